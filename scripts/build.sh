@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures (once) and builds the project in build/ with all cores.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+werror="${BLORPTIDE_WERROR:-OFF}"
+args=(-S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DBLORPTIDE_WERROR=$werror")
+if [[ ! -f build/CMakeCache.txt ]] || ! grep -q "^BLORPTIDE_WERROR:BOOL=$werror\$" build/CMakeCache.txt; then
+  cmake "${args[@]}" >/dev/null
+fi
+cmake --build build -j"$(nproc)"

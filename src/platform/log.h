@@ -1,0 +1,20 @@
+#pragma once
+// Two output channels: the debug log, whose lines are dropped unless a handler is installed,
+// and plain lines on standard output.
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+using DebugLogHandler = std::function<void(std::string_view line)>;
+
+// Installs (or, with an empty function, removes) the debug-log handler.
+void setDebugLogHandler(DebugLogHandler handler);
+
+// Sends one line to the debug-log handler, if any.
+void debugLog(std::string_view line);
+
+// Writes one line and a line end to standard output.
+void printLine(std::string_view line);
+
+}  // namespace platform
