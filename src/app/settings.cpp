@@ -1,0 +1,91 @@
+#include "app/settings.h"
+
+int FPSCounter;
+float music;
+float sound;
+int screendepth;
+int screenwidth;
+int screenheight;
+int jsuicideButton;
+int jFireDownButton;
+int jFireUpButton;
+int jfireLeftButton;
+int jFireRightButton;
+std::string jFireXAxis;
+std::string jFireYAxis;
+std::string jMoveXAxis;
+std::string jMoveYAxis;
+int usejoy;
+float jThreshhold;
+int upkey;
+int downkey;
+int leftkey;
+int rightkey;
+int joystickport;
+std::string achievements;
+int hours;
+int minutes;
+int seconds;
+int backgrounds = 1;
+int reflections;
+int mousetype;
+int shootup = 73;
+int shootdown = 75;
+int shootleft = 74;
+int shootright = 76;
+int closerangekey = 32;
+int keysonly;
+int xbox;
+int firstjoy;
+std::string playername;
+int expert;
+int wexoProfileId;
+int firstplay;
+std::array<std::string, 4> tags;
+int antialias;
+int autosub;
+int extraint1;
+
+int currentModeWidth;
+int currentModeHeight;
+int currentModeDepth;
+
+std::array<int, 20> achievementFlags;
+
+float screenScaleX = 1.0f;
+float screenScaleY = 1.0f;
+float screenScaleDiff = 0.0f;
+
+void resetSettingsGlobals() {
+    FPSCounter = 0;
+    music = sound = 0.0f;
+    screendepth = screenwidth = screenheight = 0;
+    jsuicideButton = jFireDownButton = jFireUpButton = jfireLeftButton = jFireRightButton = 0;
+    jFireXAxis.clear();
+    jFireYAxis.clear();
+    jMoveXAxis.clear();
+    jMoveYAxis.clear();
+    usejoy = 0;
+    jThreshhold = 0.0f;
+    upkey = downkey = leftkey = rightkey = 0;
+    joystickport = 0;
+    achievements.clear();
+    hours = minutes = seconds = 0;
+    backgrounds = 1;
+    reflections = 0;
+    mousetype = 0;
+    shootup = 73;
+    shootdown = 75;
+    shootleft = 74;
+    shootright = 76;
+    closerangekey = 32;
+    keysonly = xbox = firstjoy = 0;
+    playername.clear();
+    expert = wexoProfileId = firstplay = 0;
+    tags = {};
+    antialias = autosub = extraint1 = 0;
+    currentModeWidth = currentModeHeight = currentModeDepth = 0;
+    achievementFlags = {};
+    screenScaleX = screenScaleY = 1.0f;
+    screenScaleDiff = 0.0f;
+}
