@@ -1,0 +1,156 @@
+#pragma once
+// An ordered list of game objects with the semantics the game loops rely on:
+//  - elements stay in the order they were added (addLast) or inserted (addFirst);
+//  - while a walk is running, removing the current element or any other is safe, and a removed
+//    element is not visited afterwards;
+//  - elements appended during a walk are visited by that same walk.
+//
+// Storage is a vector with tombstones: removal marks an entry dead, and dead entries are
+// compacted away once no walk is running. Walks are by index, so appends never invalidate them.
+//
+//   for (auto& e : list) { ... list.remove(e) ... list.addLast(x) ... }
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+template <typename T>
+class List {
+    struct Entry {
+        T value;
+        bool alive;
+    };
+
+public:
+    class iterator {
+    public:
+        iterator(List* list, std::size_t index) : list_(list), index_(index) {
+            if (list_) {
+                ++list_->walks_;
+                seenFront_ = list_->frontInserts_;
+                skipDead();
+            }
+        }
+        iterator(const iterator&) = delete;
+        iterator& operator=(const iterator&) = delete;
+        ~iterator() {
+            if (list_ && --list_->walks_ == 0) list_->compactIfWorthIt();
+        }
+        T& operator*() {
+            sync();
+            return list_->entries_[index_].value;
+        }
+        T* operator->() { return &**this; }
+        iterator& operator++() {
+            sync();
+            ++index_;
+            skipDead();
+            return *this;
+        }
+        // Only compared against end(): true while elements remain (including ones appended so far).
+        bool operator!=(const iterator&) {
+            sync();
+            return index_ < list_->entries_.size();
+        }
+
+    private:
+        // Elements inserted at the front since the last step moved ours further back.
+        void sync() {
+            index_ += list_->frontInserts_ - seenFront_;
+            seenFront_ = list_->frontInserts_;
+        }
+        void skipDead() {
+            while (index_ < list_->entries_.size() && !list_->entries_[index_].alive) ++index_;
+        }
+        List* list_;
+        std::size_t index_;
+        std::size_t seenFront_ = 0;
+    };
+
+    iterator begin() { return iterator(this, 0); }
+    iterator end() { return iterator(nullptr, 0); }
+
+    void addLast(T value) {
+        entries_.push_back({std::move(value), true});
+        ++count_;
+    }
+
+    // An element put in front during a walk lies behind the walk and is not visited by it.
+    void addFirst(T value) {
+        entries_.insert(entries_.begin(), Entry{std::move(value), true});
+        ++count_;
+        ++frontInserts_;
+    }
+
+    // Removes the first live element equal to value. False when there is none.
+    bool remove(const T& value) {
+        for (auto& e : entries_) {
+            if (e.alive && e.value == value) {
+                e.alive = false;
+                --count_;
+                if (walks_ == 0) compactIfWorthIt();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool contains(const T& value) const {
+        for (const auto& e : entries_)
+            if (e.alive && e.value == value) return true;
+        return false;
+    }
+
+    void clear() {
+        if (walks_ == 0) {
+            entries_.clear();
+        } else {
+            for (auto& e : entries_) e.alive = false;
+        }
+        count_ = 0;
+    }
+
+    std::size_t count() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+    // First and last live elements; the list must not be empty.
+    T& first() {
+        for (auto& e : entries_)
+            if (e.alive) return e.value;
+        return entries_.front().value;
+    }
+    T& last() {
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if (it->alive) return it->value;
+        return entries_.back().value;
+    }
+
+    // The n-th live element (0-based); the index must be below count().
+    T& at(std::size_t n) {
+        for (auto& e : entries_)
+            if (e.alive && n-- == 0) return e.value;
+        return entries_.back().value;
+    }
+
+private:
+    void compact() {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].alive) {
+                if (out != i) entries_[out] = std::move(entries_[i]);
+                ++out;
+            }
+        entries_.resize(out);
+    }
+    void compactIfWorthIt() {
+        if (entries_.size() > count_) compact();
+    }
+
+    std::vector<Entry> entries_;
+    std::size_t count_ = 0;
+    int walks_ = 0;
+    std::size_t frontInserts_ = 0;
+};
+
+}  // namespace platform
