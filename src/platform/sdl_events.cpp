@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <chrono>
+
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
 #include "platform/keycodes.h"
@@ -76,8 +78,17 @@ void dispatch(const SDL_Event& e) {
 
 void pumpEvents() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    // Asking the system for new events costs about 10 us with X11, and a tick makes dozens of
+    // queries; once a millisecond is enough. Events already queued are always delivered.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point lastPump;
+    Clock::time_point now = Clock::now();
+    if (now - lastPump >= std::chrono::milliseconds(1)) {
+        SDL_PumpEvents();
+        lastPump = now;
+    }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) dispatch(e);
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) dispatch(e);
 }
 
 }  // namespace platform::sdl

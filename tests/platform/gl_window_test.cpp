@@ -1,5 +1,6 @@
 // Needs a display (Xvfb with Mesa's software GL in CI); skips without one.
 #include <GL/glew.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -106,6 +107,47 @@ TEST_F(GlWindow, OneHundredTwentyFlipsInAWindowTakeAboutTwoSeconds) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(seconds, 1.95);
     EXPECT_LE(seconds, 3.0);  // generous: a loaded CI machine may draw slower than the limit
+}
+
+void pushWindowEvent(Uint32 windowId, Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = windowId;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(GlWindow, FocusAndCloseEventsOfTheGameWindowOnly) {
+    ASSERT_TRUE(platform::openGraphics(320, 240, false));
+    Uint32 id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    ASSERT_NE(id, 0u);
+    // Let the window's own focus events (sent after it is mapped) arrive first.
+    for (int i = 0; i < 10; ++i) {
+        SDL_Delay(20);
+        platform::appSuspended();
+    }
+    platform::setAppSuspended(false);
+    platform::clearCloseRequest();
+    pushWindowEvent(id, SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(platform::appSuspended());
+    pushWindowEvent(id, SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(platform::appSuspended());
+    pushWindowEvent(id + 1000, SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(id + 1000, SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(platform::appSuspended());
+    EXPECT_FALSE(platform::appCloseRequested());
+    pushWindowEvent(id, SDL_WINDOWEVENT_CLOSE);
+    EXPECT_TRUE(platform::appCloseRequested());
+    platform::clearCloseRequest();
+}
+
+TEST_F(GlWindow, TitleIsKeptForTheNextWindow) {
+    platform::setWindowTitle("Blorptide");
+    ASSERT_TRUE(platform::openGraphics(320, 240, false));
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), "Blorptide");
+    platform::setWindowIcon(std::vector<uint8_t>(16 * 16 * 4, 200), 16, 16);
+    ASSERT_TRUE(platform::openGraphics(400, 300, false));
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), "Blorptide");
 }
 
 TEST_F(GlWindow, ListsTheDisplayModes) {
