@@ -1,0 +1,89 @@
+#include "platform/keyboard.h"
+
+#include <array>
+#include <deque>
+
+#include "platform/keycodes.h"
+#include "platform/video_backend.h"
+
+namespace platform {
+namespace {
+
+// Typed characters beyond this many are dropped until someone reads the queue.
+constexpr std::size_t kMaxQueuedChars = 64;
+
+struct KeyboardState {
+    std::array<bool, kKeyCodeCount> down{};
+    std::array<int, kKeyCodeCount> hits{};
+    std::deque<int> chars;
+};
+
+KeyboardState& state() {
+    static KeyboardState s;
+    return s;
+}
+
+bool validCode(int code) { return code > 0 && code < kKeyCodeCount; }
+
+bool rawDown(int code) { return state().down[static_cast<std::size_t>(code)]; }
+
+}  // namespace
+
+bool keyDown(int code) {
+    if (!validCode(code)) return false;
+    pumpEvents();
+    if (rawDown(code)) return true;
+    if (code == vk::kLeftSystem) return rawDown(vk::kLeftAlt);
+    if (code == vk::kRightSystem) return rawDown(vk::kRightAlt);
+    return false;
+}
+
+int keyHit(int code) {
+    if (!validCode(code)) return 0;
+    pumpEvents();
+    int& hits = state().hits[static_cast<std::size_t>(code)];
+    int n = hits;
+    hits = 0;
+    return n;
+}
+
+int getChar() {
+    pumpEvents();
+    auto& chars = state().chars;
+    if (chars.empty()) return 0;
+    int c = chars.front();
+    chars.pop_front();
+    return c;
+}
+
+void flushKeys() {
+    pumpEvents();
+    state().hits.fill(0);
+    state().chars.clear();
+}
+
+void pressKey(int code) {
+    if (!validCode(code)) return;
+    auto i = static_cast<std::size_t>(code);
+    state().down[i] = true;
+    ++state().hits[i];
+}
+
+void releaseKey(int code) {
+    if (!validCode(code)) return;
+    state().down[static_cast<std::size_t>(code)] = false;
+}
+
+void typeChar(int codePoint) {
+    if (codePoint <= 0) return;
+    auto& chars = state().chars;
+    if (chars.size() < kMaxQueuedChars) chars.push_back(codePoint);
+}
+
+void resetKeyboard() {
+    state().down.fill(false);
+    state().hits.fill(0);
+    state().chars.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Polled keyboard: keys held down, hit counts since the last read, and the queue of typed
+// characters. Keys are Windows virtual-key codes (platform/keycodes.h). Every query first lets
+// the active backend deliver pending window events.
+//
+// The system key (91 left, 92 right) is Super; Alt on the same side also counts as the system
+// key for keyDown, because Linux desktops often keep Super for themselves. Hits of 91 and 92
+// come from Super only, so a key panel that waits for any hit still sees Alt as 164 or 165.
+
+namespace platform {
+
+// Whether the key is held now. Codes outside 1..255 are never down.
+bool keyDown(int code);
+// How often the key was pressed since its hits were last read or flushed; reading clears them.
+int keyHit(int code);
+// The next typed character (a Unicode code point), 0 when none is waiting.
+int getChar();
+// Forgets every pending hit and typed character; keys held stay down.
+void flushKeys();
+
+// Input delivery: the SDL backend calls these for real key events, and headless runs and tests
+// call them to feed input by code. A press counts one hit; auto-repeat is not a press.
+void pressKey(int code);
+void releaseKey(int code);
+void typeChar(int codePoint);
+// Every key up, no hits, no typed characters.
+void resetKeyboard();
+
+}  // namespace platform

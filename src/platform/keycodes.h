@@ -1,0 +1,22 @@
+#pragma once
+// Keys are named by Windows virtual-key codes throughout the game (13 Return, 27 Escape,
+// 32 Space, 65 A ...). The SDL backend maps each physical key, by its SDL scancode (its place on
+// a US keyboard), to one of these codes.
+
+namespace platform {
+
+// The codes the platform layer itself refers to.
+namespace vk {
+constexpr int kLeftSystem = 91;    // left Super ("Windows") key
+constexpr int kRightSystem = 92;   // right Super key
+constexpr int kLeftAlt = 164;
+constexpr int kRightAlt = 165;
+}  // namespace vk
+
+// Key codes run from 1 to kKeyCodeCount - 1.
+constexpr int kKeyCodeCount = 256;
+
+// The virtual-key code of an SDL scancode; 0 for a key the game has no code for.
+int virtualKeyFromScancode(int scancode);
+
+}  // namespace platform

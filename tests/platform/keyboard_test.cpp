@@ -1,0 +1,80 @@
+#include "platform/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "null_platform.h"
+
+namespace {
+
+class Keyboard : public ::testing::Test {
+protected:
+    testsupport::NullPlatform platform_;
+};
+
+TEST_F(Keyboard, HitsCountPressesSinceTheLastReadAndReadingClearsThem) {
+    platform::pressKey(81);
+    platform::releaseKey(81);
+    platform::pressKey(81);
+    EXPECT_TRUE(platform::keyDown(81));
+    EXPECT_EQ(platform::keyHit(81), 2);
+    EXPECT_EQ(platform::keyHit(81), 0);
+    EXPECT_TRUE(platform::keyDown(81));  // reading hits does not release the key
+    platform::releaseKey(81);
+    EXPECT_FALSE(platform::keyDown(81));
+    EXPECT_EQ(platform::keyHit(81), 0);
+}
+
+TEST_F(Keyboard, HitsOfOneKeyLeaveOtherKeysAlone) {
+    platform::pressKey(70);
+    platform::pressKey(81);
+    EXPECT_EQ(platform::keyHit(70), 1);
+    EXPECT_EQ(platform::keyHit(81), 1);
+    EXPECT_FALSE(platform::keyDown(65));
+}
+
+TEST_F(Keyboard, FlushForgetsHitsAndTypedCharactersButNotHeldKeys) {
+    platform::pressKey(32);
+    platform::typeChar('a');
+    platform::flushKeys();
+    EXPECT_EQ(platform::keyHit(32), 0);
+    EXPECT_EQ(platform::getChar(), 0);
+    EXPECT_TRUE(platform::keyDown(32));
+}
+
+TEST_F(Keyboard, TypedCharactersComeOutInOrder) {
+    for (int c : {int{'H'}, int{'i'}, int{' '}, 0xE9}) platform::typeChar(c);
+    EXPECT_EQ(platform::getChar(), 'H');
+    EXPECT_EQ(platform::getChar(), 'i');
+    EXPECT_EQ(platform::getChar(), ' ');
+    EXPECT_EQ(platform::getChar(), 0xE9);
+    EXPECT_EQ(platform::getChar(), 0);
+}
+
+TEST_F(Keyboard, AltCountsAsTheSystemKeyOfItsSideWhileHeld) {
+    platform::pressKey(164);  // left Alt
+    EXPECT_TRUE(platform::keyDown(91));
+    EXPECT_FALSE(platform::keyDown(92));
+    EXPECT_TRUE(platform::keyDown(164));
+    EXPECT_EQ(platform::keyHit(91), 0);  // a panel waiting for a key still sees Alt as 164
+    EXPECT_EQ(platform::keyHit(164), 1);
+    platform::releaseKey(164);
+    platform::pressKey(165);
+    EXPECT_TRUE(platform::keyDown(92));
+    EXPECT_FALSE(platform::keyDown(91));
+}
+
+TEST_F(Keyboard, SuperIsTheSystemKey) {
+    platform::pressKey(92);
+    EXPECT_TRUE(platform::keyDown(92));
+    EXPECT_EQ(platform::keyHit(92), 1);
+}
+
+TEST_F(Keyboard, CodesOutsideTheTableAreIgnored) {
+    for (int code : {0, -1, 256, 1000}) {
+        platform::pressKey(code);
+        EXPECT_FALSE(platform::keyDown(code)) << code;
+        EXPECT_EQ(platform::keyHit(code), 0) << code;
+    }
+}
+
+}  // namespace
