@@ -181,15 +181,13 @@ int TEntity::EntityParent(TEntity* new_parent, int glob) {
     }
     AddParent(new_parent);
     if (glob == 1) {
-        PositionEntity(gx, gy, gz, 1);
-        RotateEntity(gpitch, gyaw, groll, 1);
-        ScaleEntity(gsx, gsy, gsz, 1);
-    } else {
-        UpdateMat(0);
-        if (!child_list.empty()) {
-            UpdateChildren(this);
-        }
+        // PositionEntity, RotateEntity and ScaleEntity in global terms; each reads only the
+        // ancestors, so the matrices are recomputed once at the end.
+        SetLocalPosition(gx, gy, gz, 1);
+        SetLocalRotation(gpitch, gyaw, groll, 1);
+        SetLocalScale(gsx, gsy, gsz, 1);
     }
+    RefreshMatrix(true);
     return 0;
 }
 

@@ -272,6 +272,11 @@ protected:
     // Recomputes mat from the local values (under the parent's matrix, if any) and, when
     // children is true and there are children, the whole subtree.
     void RefreshMatrix(bool children = true);
+    // The local values that PositionEntity, RotateEntity and ScaleEntity set, without the
+    // matrix update that follows them.
+    void SetLocalPosition(float x, float y, float z, int glob);
+    void SetLocalRotation(float pitch, float yaw, float roll, int glob);
+    void SetLocalScale(float x, float y, float z, int glob);
 
     // Inserts item into list by `order`: positive orders from the front, the rest from the
     // back, so equal orders keep insertion order.

@@ -7,6 +7,12 @@
 using engine3d::atan2Deg;
 
 int TEntity::PositionEntity(float x, float y, float z, int glob) {
+    SetLocalPosition(x, y, z, glob);
+    RefreshMatrix();
+    return 0;
+}
+
+void TEntity::SetLocalPosition(float x, float y, float z, int glob) {
     px = x;
     py = y;
     pz = -z;
@@ -27,8 +33,6 @@ int TEntity::PositionEntity(float x, float y, float z, int glob) {
         py = m.grid[3][1];
         pz = m.grid[3][2];
     }
-    RefreshMatrix();
-    return 0;
 }
 
 int TEntity::MoveEntity(float x, float y, float z) {
@@ -66,6 +70,12 @@ int TEntity::TranslateEntity(float x, float y, float z, int glob) {
 }
 
 int TEntity::ScaleEntity(float x, float y, float z, int glob) {
+    SetLocalScale(x, y, z, glob);
+    RefreshMatrix();
+    return 0;
+}
+
+void TEntity::SetLocalScale(float x, float y, float z, int glob) {
     sx = x;
     sy = y;
     sz = z;
@@ -76,11 +86,15 @@ int TEntity::ScaleEntity(float x, float y, float z, int glob) {
             sz /= e->sz;
         }
     }
+}
+
+int TEntity::RotateEntity(float pitch, float yaw, float roll, int glob) {
+    SetLocalRotation(pitch, yaw, roll, glob);
     RefreshMatrix();
     return 0;
 }
 
-int TEntity::RotateEntity(float pitch, float yaw, float roll, int glob) {
+void TEntity::SetLocalRotation(float pitch, float yaw, float roll, int glob) {
     rx = -pitch;
     ry = yaw;
     rz = roll;
@@ -89,8 +103,6 @@ int TEntity::RotateEntity(float pitch, float yaw, float roll, int glob) {
         ry -= parent->EntityYaw(1);
         rz -= parent->EntityRoll(1);
     }
-    RefreshMatrix();
-    return 0;
 }
 
 int TEntity::TurnEntity(float pitch, float yaw, float roll, int /*glob*/) {
