@@ -79,7 +79,7 @@ int EntityShininess(TEntity* ent, float shine);
 int EntityBlend(TEntity* ent, int mode);
 int EntityFX(TEntity* ent, int fx);
 int EntityAutoFade(TEntity* ent, float near, float far);
-// The entity must be a mesh or a sprite.
+// Meant for meshes and sprites; on other entities it only paints their brush.
 void PaintEntity(TEntity* ent, const std::shared_ptr<TBrush>& brush);
 int EntityOrder(TEntity* ent, int order);
 int ShowEntity(TEntity* ent);

@@ -19,6 +19,7 @@ TEST_F(WorldTest, ZIsStoredNegatedAndReportedAsGiven) {
     EXPECT_FLOAT_EQ(GetMatElement(p, 3, 2), -3);
     EXPECT_FLOAT_EQ(GetMatElement(p, 3, 0), EntityX(p, 1));
     EXPECT_FLOAT_EQ(GetMatElement(p, 3, 1), 2);
+    EXPECT_FLOAT_EQ(GetMatElement(p, 4, 0), 0);  // outside the matrix
 
     RotateEntity(p, 30, 0, 0);
     EXPECT_FLOAT_EQ(p->rx, -30);
