@@ -1,0 +1,147 @@
+#pragma once
+// The flat command set: free functions through which the game drives the scene engine. Each
+// is a thin wrapper named after the engine operation it calls. A command for an instance
+// operation takes the object first, then the operation's own arguments in their order, and
+// returns the operation's result unchanged; a command for a class function takes exactly that
+// function's arguments. Commands check nothing themselves: passing none where an object is
+// expected is a caller error.
+//
+// Defaults follow the game's usage: glob 0 for placement and queries, glob 1 for EntityParent,
+// no parent for the creators.
+//
+// This header covers the world settings, entities, cameras, lights, pivots and the direction
+// functions; meshes, surfaces, sprites, textures, brushes, picking and the frame add theirs.
+#include <memory>
+#include <string>
+
+#include "engine3d/brush.h"
+#include "engine3d/camera.h"
+#include "engine3d/entity.h"
+#include "engine3d/global.h"
+#include "engine3d/light.h"
+#include "engine3d/pivot.h"
+
+class TSurface;
+
+// ---- World (commands_world.cpp) -----------------------------------------------------------
+int AmbientLight(float red, float green, float blue);
+int ClearCollisions();
+int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
+int Collisions(int src_type, int des_type, int col_method, int response);
+
+// ---- Entity placement (commands_placement.cpp) --------------------------------------------
+int PositionEntity(TEntity* ent, float x, float y, float z, int glob = 0);
+int MoveEntity(TEntity* ent, float x, float y, float z);
+int TranslateEntity(TEntity* ent, float x, float y, float z, int glob = 0);
+int ScaleEntity(TEntity* ent, float x, float y, float z, int glob = 0);
+int RotateEntity(TEntity* ent, float pitch, float yaw, float roll, int glob = 0);
+int TurnEntity(TEntity* ent, float pitch, float yaw, float roll, int glob = 0);
+int PointEntity(TEntity* ent, TEntity* target, float roll = 0);
+
+// ---- Entity hierarchy, lifetime and queries (commands_entity.cpp) -------------------------
+int EntityParent(TEntity* ent, TEntity* parent, int glob = 1);
+TEntity* GetParent(TEntity* ent);
+int CountChildren(TEntity* ent);
+TEntity* GetChild(TEntity* ent, int n);
+TEntity* FindChild(TEntity* ent, const std::string& name);
+TEntity* CopyEntity(TEntity* ent, TEntity* parent = nullptr);
+// Frees the entity and its subtree; every pointer to them is invalid afterwards.
+int FreeEntity(TEntity* ent);
+
+float EntityX(TEntity* ent, int glob = 0);
+float EntityY(TEntity* ent, int glob = 0);
+float EntityZ(TEntity* ent, int glob = 0);
+float EntityPitch(TEntity* ent, int glob = 0);
+float EntityYaw(TEntity* ent, int glob = 0);
+float EntityRoll(TEntity* ent, int glob = 0);
+float EntityScaleX(TEntity* ent, int glob = 0);
+float EntityScaleY(TEntity* ent, int glob = 0);
+float EntityScaleZ(TEntity* ent, int glob = 0);
+float GetMatElement(TEntity* ent, int row, int column);
+float EntityDistance(TEntity* ent, TEntity* other);
+float DeltaYaw(TEntity* ent, TEntity* other);
+float DeltaPitch(TEntity* ent, TEntity* other);
+std::string EntityClass(TEntity* ent);
+std::string EntityName(TEntity* ent);
+
+// Results through TFormedX, TFormedY and TFormedZ.
+int TFormPoint(float x, float y, float z, TEntity* source, TEntity* dest);
+int TFormVector(float x, float y, float z, TEntity* source, TEntity* dest);
+int TFormNormal(float x, float y, float z, TEntity* source, TEntity* dest);
+float TFormedX();
+float TFormedY();
+float TFormedZ();
+
+// ---- Entity appearance (commands_appearance.cpp) ------------------------------------------
+int EntityColor(TEntity* ent, float red, float green, float blue);
+int EntityAlpha(TEntity* ent, float alpha);
+int EntityShininess(TEntity* ent, float shine);
+int EntityBlend(TEntity* ent, int mode);
+int EntityFX(TEntity* ent, int fx);
+int EntityAutoFade(TEntity* ent, float near, float far);
+// Meant for meshes and sprites; on other entities it only paints their brush.
+void PaintEntity(TEntity* ent, const std::shared_ptr<TBrush>& brush);
+int EntityOrder(TEntity* ent, int order);
+int ShowEntity(TEntity* ent);
+int HideEntity(TEntity* ent);
+int NameEntity(TEntity* ent, const std::string& name);
+int MeshCullRadius(TEntity* ent, float radius);
+
+// ---- Entity animation state (commands_appearance.cpp) -------------------------------------
+int Animate(TEntity* ent, int mode = 1, float speed = 1, int seq = 0, int trans = 0);
+int Animating(TEntity* ent);
+int AnimLength(TEntity* ent);
+int AnimSeq(TEntity* ent);
+float AnimTime(TEntity* ent);
+int ExtractAnimSeq(TEntity* ent, int first, int last, int base = 0);
+
+// ---- Entity collision and pick settings (commands_collision.cpp) --------------------------
+int EntityRadius(TEntity* ent, float rx, float ry = 0);
+int EntityBox(TEntity* ent, float x, float y, float z, float w, float h, float d);
+int EntityType(TEntity* ent, int type, int recursive = 0);
+int GetEntityType(TEntity* ent);
+int EntityPickMode(TEntity* ent, int mode, int obscurer = 1);
+int ResetEntity(TEntity* ent);
+TEntity* EntityCollided(TEntity* ent, int type);
+int CountCollisions(TEntity* ent);
+float CollisionX(TEntity* ent, int index);
+float CollisionY(TEntity* ent, int index);
+float CollisionZ(TEntity* ent, int index);
+float CollisionNX(TEntity* ent, int index);
+float CollisionNY(TEntity* ent, int index);
+float CollisionNZ(TEntity* ent, int index);
+float CollisionTime(TEntity* ent, int index);
+TEntity* CollisionEntity(TEntity* ent, int index);
+TSurface* CollisionSurface(TEntity* ent, int index);
+int CollisionTriangle(TEntity* ent, int index);
+
+// ---- Cameras (commands_camera.cpp) --------------------------------------------------------
+TCamera* CreateCamera(TEntity* parent = nullptr);
+int CameraViewport(TCamera* cam, int x, int y, int width, int height);
+int CameraClsColor(TCamera* cam, float red, float green, float blue);
+int CameraClsMode(TCamera* cam, int clear_color, int clear_zbuffer);
+int CameraRange(TCamera* cam, float near, float far);
+int CameraZoom(TCamera* cam, float zoom);
+int CameraProjMode(TCamera* cam, int mode);
+int CameraFogMode(TCamera* cam, int mode);
+int CameraFogColor(TCamera* cam, float red, float green, float blue);
+int CameraFogRange(TCamera* cam, float near, float far);
+int CameraProject(TCamera* cam, float x, float y, float z);
+// The last CameraProject's results, whatever camera made it.
+float ProjectedX();
+float ProjectedY();
+float ProjectedZ();
+// 0 outside the camera's view, else a positive whole number (the float result truncated).
+int EntityInView(TEntity* ent, TCamera* cam);
+
+// ---- Lights and pivots (commands_light.cpp) -----------------------------------------------
+// None when all eight light slots are taken.
+TLight* CreateLight(int type = 1, TEntity* parent = nullptr);
+int LightColor(TLight* light, float red, float green, float blue);
+int LightConeAngles(TLight* light, float inner, float outer);
+int LightRange(TLight* light, float range);
+TPivot* CreatePivot(TEntity* parent = nullptr);
+
+// ---- Directions (commands_math.cpp) ------------------------------------------------------
+float VectorYaw(float x, float y, float z);
+float VectorPitch(float x, float y, float z);
