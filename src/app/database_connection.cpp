@@ -1,6 +1,7 @@
 #include "app/database_connection.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/database_schema.h"
@@ -22,9 +23,10 @@ DbExitHook& exitHook() {
 // still be rescued.
 [[noreturn]] void refuseFile(platform::Database& db) {
     const std::string why = db.errorText();
+    std::error_code ec;
+    const auto where = std::filesystem::absolute(db.fileName(), ec);
     platform::debugLog("failed to load ZK3D.dtb " + why);
-    platform::printLine("The settings database " +
-                        platform::joinPath(platform::currentDir(), kFileName) +
+    platform::printLine("The settings database " + (ec ? db.fileName() : where.string()) +
                         " cannot be used: " + why);
     platform::printLine(
         "It has been left exactly as it was. Move it elsewhere to start with new settings.");
@@ -65,12 +67,20 @@ void openSettingsDatabase(std::string_view folder) {
         platform::changeDir(folder);
     }
     platform::printLine(platform::currentDir());
+    openSettingsFile(kFileName);
+}
 
-    settingsDb = platform::Database::open("SQLITE", kFileName, "", 0, "", "", "");
+void openSettingsFile(std::string_view file) {
+    settingsDb = platform::Database::open("SQLITE", file, "", 0, "", "", "");
     if (!settingsDb) {
         platform::debugLog("failed to load ZK3D.dtb ");
         dbEndProcess();
     }
     if (!settingsDb->isOpen() || !settingsDb->integrityOk()) refuseFile(*settingsDb);
+    // Saves append to a write-ahead log instead of journalling and syncing the file on every
+    // commit: still all-or-nothing when the process dies, at a fraction of the cost. Where the
+    // log is not available SQLite keeps its rollback journal, which is just as safe.
+    settingsDb->execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    settingsDb->clearError();
     createSettingsSchema();
 }

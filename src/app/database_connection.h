@@ -41,3 +41,6 @@ enum class FailureChannel { DebugLog, StandardOutput };
 // cannot be opened, or is not a database or is damaged, is left as it is and ends the process
 // with a message saying so.
 void openSettingsDatabase(std::string_view folder);
+
+// The same for a file named directly, without entering a folder or printing it.
+void openSettingsFile(std::string_view file);

@@ -44,9 +44,8 @@ protected:
 
     // Opens (or reopens) the file as settingsDb and gives it its schema.
     void openGameDb() {
-        settingsDb = platform::Database::open("SQLITE", path());
+        openSettingsFile(path());
         ASSERT_TRUE(settingsDb && settingsDb->isOpen());
-        createSettingsSchema();
     }
 
     std::string path() const { return dir.file("ZK3D.dtb"); }

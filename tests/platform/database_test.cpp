@@ -206,12 +206,14 @@ TEST(DatabaseIntegrity, DamagedPageIsFoundAndFileStaysUnchanged) {
     {
         auto db = Database::open("SQLITE", path);
         ASSERT_TRUE(db->execute("CREATE TABLE t (a, b); CREATE INDEX ti ON t(a)"));
+        ASSERT_TRUE(db->beginTransaction());
         auto ins = db->prepare("INSERT INTO t VALUES (?, ?)");
         for (int i = 0; i < 500; ++i) {
             ins.bind(1, i);
             ins.bind(2, std::string(60, 'a' + i % 26));
             ASSERT_TRUE(ins.run());
         }
+        ASSERT_TRUE(db->commit());
         EXPECT_TRUE(db->integrityOk());
     }
     std::string bytes = readBytes(path);
