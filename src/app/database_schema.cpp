@@ -1,7 +1,6 @@
 #include "app/database_schema.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 #include <string>
 #include <utility>

@@ -50,8 +50,10 @@ void checkSettingsRanges() {
     }
     if (screenwidth < kMinScreenWidth || screenwidth > kMaxScreenSide ||
         screenheight < kMinScreenHeight || screenheight > kMaxScreenSide) {
+        // The saved display cannot be trusted at all: start in the default window.
         screenwidth = intDefault("screenwidth");
         screenheight = intDefault("screenheight");
+        screendepth = intDefault("screendepth");
     }
     // 0 and 1 open full screen; every other mode is a window, kept as the one the display
     // toggle switches from.

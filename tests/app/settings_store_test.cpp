@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadValueCase{"screenwidth = 0", &screenwidth, 800},
                       BadValueCase{"screenwidth = 0", &screenheight, 600},
                       BadValueCase{"screenheight = 100000", &screenwidth, 800},
+                      BadValueCase{"screenheight = 100000, screendepth = 1", &screendepth, 7},
                       BadValueCase{"screenwidth = -1280", &screenwidth, 800},
                       BadValueCase{"screenwidth = 1920, screenheight = 1080", &screenheight, 1080},
                       BadValueCase{"screendepth = 3", &screendepth, 7},
