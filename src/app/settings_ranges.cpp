@@ -1,0 +1,61 @@
+#include "app/settings_ranges.h"
+
+#include <string_view>
+
+#include "app/settings.h"
+#include "app/settings_columns.h"
+
+namespace {
+
+struct Range {
+    std::string_view column;
+    int min;
+    int max;
+};
+
+// Key codes index the 256-entry key tables; the joystick port indexes the port table of at most
+// 256 joysticks; gamepad buttons index the 32 buttons a pad reports.
+constexpr Range kRanges[] = {
+    {"upkey", 1, 254},         {"downkey", 1, 254},          {"leftkey", 1, 254},
+    {"rightkey", 1, 254},      {"shootup", 1, 254},          {"shootdown", 1, 254},
+    {"shootleft", 1, 254},     {"shootright", 1, 254},       {"closerangekey", 1, 254},
+    {"joystickport", 0, 255},  {"jsuicideButton", 0, 31},    {"jFireDownButton", 0, 31},
+    {"jFireUpButton", 0, 31},  {"jfireLeftButton", 0, 31},   {"jFireRightButton", 0, 31},
+};
+
+constexpr int kMinScreenWidth = 320;
+constexpr int kMinScreenHeight = 200;
+constexpr int kMaxScreenSide = 16384;
+constexpr int kWindowedMode = 7;
+
+const SettingColumn* findColumn(std::string_view name) {
+    for (const auto& column : settingColumns())
+        if (name == column.name) return &column;
+    return nullptr;
+}
+
+int intDefault(std::string_view name) {
+    const auto* column = findColumn(name);
+    return column ? std::get<int>(column->defaultValue) : 0;
+}
+
+}  // namespace
+
+void checkSettingsRanges() {
+    for (const auto& range : kRanges) {
+        const auto* column = findColumn(range.column);
+        if (!column) continue;
+        int* value = std::get<int*>(column->loaded);
+        if (*value < range.min || *value > range.max) *value = intDefault(range.column);
+    }
+    if (screenwidth < kMinScreenWidth || screenwidth > kMaxScreenSide ||
+        screenheight < kMinScreenHeight || screenheight > kMaxScreenSide) {
+        // The saved display cannot be trusted at all: start in the default window.
+        screenwidth = intDefault("screenwidth");
+        screenheight = intDefault("screenheight");
+        screendepth = intDefault("screendepth");
+    }
+    // 0 and 1 open full screen; every other mode is a window, kept as the one the display
+    // toggle switches from.
+    if (screendepth != 0 && screendepth != 1) screendepth = kWindowedMode;
+}

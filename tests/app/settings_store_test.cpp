@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "app/settings_store.h"
+#include "game_database_fixture.h"
+
+namespace {
+
+class SettingsStoreTest : public GameDatabaseTest {
+protected:
+    // loadSettings, returning what it printed.
+    std::string load() {
+        ::testing::internal::CaptureStdout();
+        loadSettings();
+        return ::testing::internal::GetCapturedStdout();
+    }
+};
+
+TEST_F(SettingsStoreTest, NewFileLoadsTheDefaults) {
+    EXPECT_EQ(load(), "name: \nUID: 0\nXBOX: 0\n");
+    EXPECT_EQ(FPSCounter, 0);
+    EXPECT_FLOAT_EQ(music, 1.0f);
+    EXPECT_FLOAT_EQ(sound, 1.0f);
+    EXPECT_EQ(screendepth, 7);
+    EXPECT_EQ(screenwidth, 800);
+    EXPECT_EQ(screenheight, 600);
+    EXPECT_EQ((std::array{jsuicideButton, jFireDownButton, jFireUpButton, jfireLeftButton,
+                          jFireRightButton}),
+              (std::array{7, 3, 0, 2, 1}));
+    EXPECT_EQ((std::array{jFireXAxis, jFireYAxis, jMoveXAxis, jMoveYAxis}),
+              (std::array<std::string, 4>{"joyz", "joyr", "joyx", "joyy"}));
+    EXPECT_FLOAT_EQ(jThreshhold, 0.25f);
+    EXPECT_EQ((std::array{upkey, downkey, leftkey, rightkey}), (std::array{87, 83, 65, 68}));
+    EXPECT_EQ((std::array{shootup, shootdown, shootleft, shootright, closerangekey}),
+              (std::array{73, 75, 74, 76, 32}));
+    EXPECT_EQ(achievements, "00000000000000000000");
+    EXPECT_EQ((std::array{backgrounds, mousetype, firstplay, autosub}), (std::array{1, 1, 1, 1}));
+    EXPECT_EQ((std::array{usejoy, joystickport, hours, minutes, seconds, reflections, keysonly,
+                          xbox, firstjoy, expert, wexoProfileId, antialias, extraint1}),
+              (std::array{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(playername, "");
+    EXPECT_EQ(tags, (std::array<std::string, 4>{"global", "", "", ""}));
+}
+
+TEST_F(SettingsStoreTest, EveryColumnRoundTripsAndTheScreenTakesTheOpenMode) {
+    FPSCounter = 1;
+    music = 0.3f;
+    sound = 0.65f;
+    screenwidth = 640, screenheight = 480, screendepth = 7;  // not what is saved
+    currentModeWidth = 1024, currentModeHeight = 768, currentModeDepth = 1;
+    jsuicideButton = 9, jFireDownButton = 4, jFireUpButton = 5, jfireLeftButton = 6,
+    jFireRightButton = 8;
+    jFireXAxis = "joyu", jFireYAxis = "joyv", jMoveXAxis = "None", jMoveYAxis = "joyx";
+    usejoy = 1;
+    jThreshhold = 0.4f;
+    upkey = 38, downkey = 40, leftkey = 37, rightkey = 39, joystickport = 2;
+    achievementFlags = {1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    hours = 101, minutes = 59, seconds = 58;
+    backgrounds = 0, reflections = 1, mousetype = 2;
+    shootup = 104, shootdown = 98, shootleft = 100, shootright = 102, closerangekey = 13;
+    keysonly = 1, xbox = 1, firstjoy = 1;
+    playername = "Ace Pilot";
+    expert = 1, wexoProfileId = 4242, firstplay = 0;
+    tags[1] = "red", tags[2] = "green", tags[3] = "blue";
+    antialias = 4, autosub = 0, extraint1 = 1;
+    saveSettings();
+    EXPECT_EQ(achievements, "10110000000000000001");
+
+    resetGlobals();
+    EXPECT_EQ(load(), "name: Ace Pilot\nUID: 4242\nXBOX: 1\n");
+    EXPECT_EQ(FPSCounter, 1);
+    EXPECT_FLOAT_EQ(music, 0.3f);
+    EXPECT_FLOAT_EQ(sound, 0.65f);
+    EXPECT_EQ((std::array{screenwidth, screenheight, screendepth}), (std::array{1024, 768, 1}));
+    EXPECT_EQ((std::array{jsuicideButton, jFireDownButton, jFireUpButton, jfireLeftButton,
+                          jFireRightButton}),
+              (std::array{9, 4, 5, 6, 8}));
+    EXPECT_EQ((std::array{jFireXAxis, jFireYAxis, jMoveXAxis, jMoveYAxis}),
+              (std::array<std::string, 4>{"joyu", "joyv", "None", "joyx"}));
+    EXPECT_EQ(usejoy, 1);
+    EXPECT_FLOAT_EQ(jThreshhold, 0.4f);
+    EXPECT_EQ((std::array{upkey, downkey, leftkey, rightkey, joystickport}),
+              (std::array{38, 40, 37, 39, 2}));
+    EXPECT_EQ(achievements, "10110000000000000001");
+    EXPECT_EQ((std::array{hours, minutes, seconds, backgrounds, reflections, mousetype}),
+              (std::array{101, 59, 58, 0, 1, 2}));
+    EXPECT_EQ((std::array{shootup, shootdown, shootleft, shootright, closerangekey}),
+              (std::array{104, 98, 100, 102, 13}));
+    EXPECT_EQ((std::array{keysonly, xbox, firstjoy, expert, wexoProfileId, firstplay}),
+              (std::array{1, 1, 1, 1, 4242, 0}));
+    EXPECT_EQ(tags, (std::array<std::string, 4>{"global", "red", "green", "blue"}));
+    EXPECT_EQ((std::array{antialias, autosub, extraint1}), (std::array{4, 0, 1}));
+    // Spare columns are left alone.
+    EXPECT_EQ(query("SELECT extraint20 || '/' || extravarchar1 || '/' || count(*) FROM setupData"),
+              "0//1");
+}
+
+struct AchievementCase {
+    const char* saved;
+    std::vector<int> setFlags;
+    const char* savedAgain;
+};
+
+void PrintTo(const AchievementCase& c, std::ostream* os) { *os << '"' << c.saved << '"'; }
+
+class AchievementDigits : public SettingsStoreTest,
+                          public ::testing::WithParamInterface<AchievementCase> {};
+
+TEST_P(AchievementDigits, DecodeAndSaveBack) {
+    achievements = GetParam().saved;
+    decodeAchievementFlags();
+    std::array<int, 20> expected{};
+    for (int i : GetParam().setFlags) expected[i] = 1;
+    EXPECT_EQ(achievementFlags, expected);
+    saveSettings();
+    EXPECT_EQ(query("SELECT achievements FROM setupData"), GetParam().savedAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AchievementDigits,
+    ::testing::Values(AchievementCase{"10100000000000000001", {0, 2, 19}, "10100000000000000001"},
+                      AchievementCase{"1", {0}, "10000000000000000000"},
+                      AchievementCase{"", {}, "00000000000000000000"},
+                      AchievementCase{"1x1- 000000000000001", {0, 2, 19}, "10100000000000000001"}));
+
+TEST_F(SettingsStoreTest, DigitsOtherThanOneAreKeptButDoNotCountAsSet) {
+    achievements = "21000000000000000009";
+    decodeAchievementFlags();
+    EXPECT_EQ(achievementFlags[0], 2);
+    EXPECT_EQ(achievementFlags[19], 9);
+    buildAchievementString();
+    EXPECT_EQ(achievements, "21000000000000000009");
+}
+
+TEST_F(SettingsStoreTest, QuotesAndSqlInNamesAreStoredAsTextAndChangeNothingElse) {
+    exec("INSERT INTO scores VALUES (null, 5, 0, '2020-01-01 00:00:00', 0)");
+    playername = "Robert'); DROP TABLE scores; --";
+    tags[1] = "it's";
+    tags[2] = "\"; UPDATE setupData SET hours = 99; --";
+    tags[3] = "finalé";
+    saveSettings();
+    resetGlobals();
+    load();
+    EXPECT_EQ(playername, "Robert'); DROP TABLE scores; --");
+    EXPECT_EQ(tags[1], "it's");
+    EXPECT_EQ(tags[2], "\"; UPDATE setupData SET hours = 99; --");
+    EXPECT_EQ(tags[3], "finalé");
+    EXPECT_EQ(hours, 0);
+    EXPECT_EQ(query("SELECT hex(tag3) FROM setupData"), "66696E616CC3A9");
+    EXPECT_EQ(inspect()->tables().size(), 11u);
+    EXPECT_EQ(queryInt("SELECT count(*) FROM scores"), 1);
+}
+
+struct BadValueCase {
+    const char* assignment;
+    int* global;
+    int expected;
+};
+
+void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.assignment; }
+
+class OutOfRangeSetting : public SettingsStoreTest,
+                          public ::testing::WithParamInterface<BadValueCase> {};
+
+TEST_P(OutOfRangeSetting, IsReplacedByItsDefault) {
+    exec(std::string("UPDATE setupData SET ") + GetParam().assignment);
+    load();
+    EXPECT_EQ(*GetParam().global, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OutOfRangeSetting,
+    ::testing::Values(BadValueCase{"screenwidth = 0", &screenwidth, 800},
+                      BadValueCase{"screenwidth = 0", &screenheight, 600},
+                      BadValueCase{"screenheight = 100000", &screenwidth, 800},
+                      BadValueCase{"screenheight = 100000, screendepth = 1", &screendepth, 7},
+                      BadValueCase{"screenwidth = -1280", &screenwidth, 800},
+                      BadValueCase{"screenwidth = 1920, screenheight = 1080", &screenheight, 1080},
+                      BadValueCase{"screendepth = 3", &screendepth, 7},
+                      BadValueCase{"screendepth = 0", &screendepth, 0},
+                      BadValueCase{"screendepth = 1", &screendepth, 1},
+                      BadValueCase{"upkey = 0", &upkey, 87},
+                      BadValueCase{"shootleft = 300", &shootleft, 74},
+                      BadValueCase{"closerangekey = -1", &closerangekey, 32},
+                      BadValueCase{"rightkey = 226", &rightkey, 226},
+                      BadValueCase{"joystickport = 256", &joystickport, 0},
+                      BadValueCase{"joystickport = 255", &joystickport, 255},
+                      BadValueCase{"jFireDownButton = 40", &jFireDownButton, 3},
+                      BadValueCase{"jsuicideButton = -2", &jsuicideButton, 7}));
+
+TEST_F(SettingsStoreTest, MissingRowKeepsTheGlobalsAndSavesNothing) {
+    exec("DELETE FROM setupData");
+    hours = 5;
+    playername = "kept";
+    screenwidth = 1280, screenheight = 720;
+    EXPECT_EQ(load(), "");
+    EXPECT_EQ(hours, 5);
+    EXPECT_EQ(playername, "kept");
+    EXPECT_EQ(screenwidth, 1280);
+    EXPECT_NO_THROW(saveSettings());
+    EXPECT_EQ(queryInt("SELECT count(*) FROM setupData"), 0);
+}
+
+TEST_F(SettingsStoreTest, FailedSaveEndsTheProgramWithItsLines) {
+    exec("CREATE TRIGGER no_save BEFORE UPDATE ON setupData BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+    debugLines.clear();
+    playername = "lost";
+    EXPECT_THROW(saveSettings(), FatalExit);
+    ASSERT_EQ(debugLines.size(), 3u);
+    EXPECT_EQ(debugLines[0], "Failed to  update setupData table");
+    EXPECT_EQ(debugLines[1], "Terminating Program");
+    EXPECT_EQ(debugLines[2], "(statement) failed to run statement : disk says no");
+    EXPECT_FALSE(settingsDb->isOpen());
+    EXPECT_EQ(query("SELECT playername FROM setupData"), "");
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include "platform/database.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include "temp_dir.h"
+
+using platform::Database;
+using Step = platform::DatabaseStatement::Step;
+
+namespace {
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = Database::open("SQLITE", dir.file("t.db"));
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->isOpen()) << db->errorText();
+    }
+    testsupport::TempDir dir;
+    std::unique_ptr<Database> db;
+};
+
+TEST(DatabaseOpen, UnknownDriverGivesNoConnection) {
+    testsupport::TempDir dir;
+    EXPECT_EQ(Database::open("MYSQL", dir.file("t.db")), nullptr);
+}
+
+TEST(DatabaseOpen, FileThatCannotBeOpenedGivesClosedConnectionWithReason) {
+    testsupport::TempDir dir;
+    auto db = Database::open("SQLITE", dir.file("missing/folder/t.db"));
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_TRUE(db->hasError());
+    EXPECT_EQ(db->errorText().rfind("(connection) cannot open ", 0), 0u) << db->errorText();
+    // Everything on a closed connection fails cleanly.
+    EXPECT_FALSE(db->execute("CREATE TABLE t (a)"));
+    EXPECT_FALSE(db->prepare("SELECT 1").valid());
+    EXPECT_TRUE(db->tables().empty());
+}
+
+TEST_F(DatabaseTest, BoundValuesRoundTripInEveryColumnType) {
+    ASSERT_TRUE(db->execute("CREATE TABLE t (i integer, big long, f real, s varchar(30), n)"));
+    const std::string tricky = "O'Neil\"; DROP TABLE t; -- finalé!";
+    auto ins = db->prepare("INSERT INTO t VALUES (?, ?, ?, ?, ?)");
+    ASSERT_TRUE(ins.valid());
+    EXPECT_TRUE(ins.bind(1, -7));
+    EXPECT_TRUE(ins.bind(2, std::int64_t{5'000'000'000}));
+    EXPECT_TRUE(ins.bind(3, 0.25));
+    EXPECT_TRUE(ins.bind(4, tricky));
+    EXPECT_TRUE(ins.bindNull(5));
+    EXPECT_TRUE(ins.run());
+
+    auto sel = db->prepare("SELECT i, big, f, s, n, hex(s) FROM t");
+    ASSERT_EQ(sel.step(), Step::Row);
+    EXPECT_EQ(sel.columnCount(), 6);
+    EXPECT_EQ(sel.columnName(1), "big");
+    EXPECT_EQ(sel.columnInt(0), -7);
+    EXPECT_EQ(sel.columnInt64(1), 5'000'000'000);
+    EXPECT_FLOAT_EQ(sel.columnFloat(2), 0.25f);
+    EXPECT_EQ(sel.columnText(3), tricky);
+    EXPECT_EQ(sel.columnText(4), "");
+    EXPECT_EQ(sel.columnInt(4), 0);
+    // Stored as UTF-8: é is C3 A9.
+    EXPECT_NE(sel.columnText(5).find("C3A9"), std::string::npos);
+    // Out-of-range columns read as nothing rather than failing.
+    EXPECT_EQ(sel.columnInt(99), 0);
+    EXPECT_EQ(sel.columnText(-1), "");
+    EXPECT_EQ(sel.step(), Step::Done);
+    EXPECT_EQ(db->tables(), std::vector<std::string>{"t"});
+}
+
+TEST_F(DatabaseTest, ReusedStatementTakesNewValuesAfterEachRun) {
+    ASSERT_TRUE(db->execute("CREATE TABLE t (a integer)"));
+    auto ins = db->prepare("INSERT INTO t VALUES (?)");
+    for (int i = 1; i <= 3; ++i) {
+        ins.bind(1, i);
+        ASSERT_TRUE(ins.run());
+    }
+    auto sum = db->prepare("SELECT sum(a), count(*) FROM t");
+    ASSERT_EQ(sum.step(), Step::Row);
+    EXPECT_EQ(sum.columnInt(0), 6);
+    EXPECT_EQ(sum.columnInt(1), 3);
+}
+
+TEST_F(DatabaseTest, ErrorStateDescribesTheLastFailureAndClearsOnSuccess) {
+    EXPECT_FALSE(db->execute("SELECT * FROM nowhere"));
+    EXPECT_TRUE(db->hasError());
+    EXPECT_EQ(db->errorText(), "(statement) failed to run statement : no such table: nowhere");
+
+    EXPECT_FALSE(db->prepare("SELEKT 1").valid());
+    EXPECT_EQ(db->errorText().rfind("(statement) failed to prepare statement : ", 0), 0u);
+
+    EXPECT_TRUE(db->execute("CREATE TABLE t (a integer unique)"));
+    EXPECT_FALSE(db->hasError());
+    EXPECT_EQ(db->errorText(), "");
+
+    ASSERT_TRUE(db->execute("INSERT INTO t VALUES (1)"));
+    auto dup = db->prepare("INSERT INTO t VALUES (?)");
+    dup.bind(1, 1);
+    EXPECT_EQ(dup.step(), Step::Error);
+    EXPECT_NE(db->errorText().find("UNIQUE constraint failed"), std::string::npos);
+
+    // A value bound to a parameter that does not exist stops the statement from running.
+    auto bad = db->prepare("INSERT INTO t VALUES (?)");
+    EXPECT_FALSE(bad.bind(2, 5));
+    EXPECT_FALSE(bad.run());
+    EXPECT_TRUE(db->hasError());
+    EXPECT_NE(db->errorText().find("bind value 2"), std::string::npos);
+}
+
+TEST_F(DatabaseTest, TablesListsUserTablesInCreationOrder) {
+    ASSERT_TRUE(db->execute(
+        "CREATE TABLE zeta (id integer primary key AUTOINCREMENT);"
+        "CREATE TABLE alpha (a); CREATE VIEW v AS SELECT 1; CREATE TABLE mid_dle (a)"));
+    // sqlite_sequence (made by AUTOINCREMENT) and views are not tables of the file's own.
+    EXPECT_EQ(db->tables(), (std::vector<std::string>{"zeta", "alpha", "mid_dle"}));
+}
+
+TEST_F(DatabaseTest, RollbackAndCloseDiscardAnUnfinishedTransaction) {
+    ASSERT_TRUE(db->execute("CREATE TABLE t (a)"));
+    ASSERT_TRUE(db->beginTransaction());
+    EXPECT_TRUE(db->inTransaction());
+    ASSERT_TRUE(db->execute("INSERT INTO t VALUES (1)"));
+    ASSERT_TRUE(db->rollback());
+    EXPECT_FALSE(db->inTransaction());
+
+    ASSERT_TRUE(db->beginTransaction());
+    ASSERT_TRUE(db->execute("INSERT INTO t VALUES (2)"));
+    db->close();
+    db->close();  // twice is harmless
+
+    auto again = Database::open("SQLITE", dir.file("t.db"));
+    auto count = again->prepare("SELECT count(*) FROM t");
+    ASSERT_EQ(count.step(), Step::Row);
+    EXPECT_EQ(count.columnInt(0), 0);
+}
+
+TEST_F(DatabaseTest, StatementOutlivingItsConnectionIsInert) {
+    ASSERT_TRUE(db->execute("CREATE TABLE t (a); INSERT INTO t VALUES (1)"));
+    auto st = db->prepare("SELECT a FROM t");
+    db.reset();
+    EXPECT_EQ(st.step(), Step::Error);
+    EXPECT_EQ(st.columnInt(0), 0);
+}
+
+// A file that does not hold a database is refused before SQLite can write anything to it.
+struct NotADatabaseCase {
+    const char* what;
+    std::string bytes;
+};
+
+void PrintTo(const NotADatabaseCase& c, std::ostream* os) { *os << c.what; }
+
+class RefusedFile : public ::testing::TestWithParam<NotADatabaseCase> {};
+
+TEST_P(RefusedFile, IsReportedAndLeftByteForByte) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("t.db");
+    writeBytes(path, GetParam().bytes);
+    auto db = Database::open("SQLITE", path);
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_NE(db->errorText().find("refused to open"), std::string::npos) << db->errorText();
+    db.reset();
+    EXPECT_EQ(readBytes(path), GetParam().bytes);
+}
+
+std::string sqliteHeaderPrefix(std::size_t n) {
+    std::string s("SQLite format 3\0", 16);
+    s.resize(n, '\x01');
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFile,
+    ::testing::Values(NotADatabaseCase{"one byte", "x"},
+                      NotADatabaseCase{"text", "name=player\nscore=12\n"},
+                      NotADatabaseCase{"short header", sqliteHeaderPrefix(40)},
+                      NotADatabaseCase{"png", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(600, 'p')},
+                      NotADatabaseCase{"garbage page", sqliteHeaderPrefix(4096)}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (auto& c : n)
+            if (c == ' ') c = '_';
+        return n;
+    });
+
+TEST(DatabaseIntegrity, DamagedPageIsFoundAndFileStaysUnchanged) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("t.db");
+    {
+        auto db = Database::open("SQLITE", path);
+        ASSERT_TRUE(db->execute("CREATE TABLE t (a, b); CREATE INDEX ti ON t(a)"));
+        ASSERT_TRUE(db->beginTransaction());
+        auto ins = db->prepare("INSERT INTO t VALUES (?, ?)");
+        for (int i = 0; i < 500; ++i) {
+            ins.bind(1, i);
+            ins.bind(2, std::string(60, 'a' + i % 26));
+            ASSERT_TRUE(ins.run());
+        }
+        ASSERT_TRUE(db->commit());
+        EXPECT_TRUE(db->integrityOk());
+    }
+    std::string bytes = readBytes(path);
+    ASSERT_GT(bytes.size(), 8192u);
+    // Scribble over the middle of the last page, leaving the header intact.
+    for (std::size_t i = bytes.size() - 3000; i < bytes.size() - 1000; ++i) bytes[i] = '\x5a';
+    writeBytes(path, bytes);
+
+    auto db = Database::open("SQLITE", path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->isOpen());  // the header is intact: only a full check finds the damage
+    EXPECT_FALSE(db->integrityOk());
+    EXPECT_NE(db->errorText().find("damaged database"), std::string::npos) << db->errorText();
+    db.reset();
+    EXPECT_EQ(readBytes(path), bytes);
+}
+
+TEST(DatabaseOpen, EmptyFileIsANewDatabase) {
+    testsupport::TempDir dir;
+    writeBytes(dir.file("t.db"), "");
+    auto db = Database::open("SQLITE", dir.file("t.db"));
+    ASSERT_TRUE(db->isOpen());
+    EXPECT_TRUE(db->integrityOk());
+    EXPECT_TRUE(db->tables().empty());
+}
+
+}  // namespace
