@@ -1,5 +1,7 @@
 #include "platform/audio_ogg_memory.h"
 
+#include "platform/audio_resampler.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -21,8 +23,13 @@ bool OggMemoryFile::open(const unsigned char* data, std::size_t size) {
     callbacks.tell_func = &OggMemoryFile::tellCallback;
     callbacks.close_func = nullptr;
     if (ov_open_callbacks(this, &file_, nullptr, 0, callbacks) != 0) return false;
+    // libvorbisfile may leave a chained file positioned at its last part: start at the first.
+    if (ov_pcm_tell(&file_) != 0 && ov_pcm_seek(&file_, 0) != 0) {
+        ov_clear(&file_);
+        return false;
+    }
     const vorbis_info* info = ov_info(&file_, -1);
-    if (info == nullptr || info->channels < 1 || info->rate < 1) {
+    if (info == nullptr || info->channels < 1 || info->rate < kMinSourceRate || info->rate > kMaxSourceRate) {
         ov_clear(&file_);
         return false;
     }
@@ -32,14 +39,18 @@ bool OggMemoryFile::open(const unsigned char* data, std::size_t size) {
     return true;
 }
 
-int OggMemoryFile::readFloat(float*** pcm, int maxFrames) {
+int OggMemoryFile::readFloat(float*** pcm, int maxFrames, int& channels) {
+    channels = 0;
     if (!open_) return 0;
     // A hole in the data (OV_HOLE) is skipped; any other error ends the file.
     for (int attempts = 0; attempts < 8; ++attempts) {
         int section = 0;
         long n = ov_read_float(&file_, pcm, maxFrames, &section);
         if (n == OV_HOLE) continue;
-        return n > 0 ? static_cast<int>(n) : 0;
+        const vorbis_info* info = n > 0 ? ov_info(&file_, -1) : nullptr;
+        if (info == nullptr || info->channels < 1) return 0;
+        channels = info->channels;
+        return static_cast<int>(n);
     }
     return 0;
 }

@@ -19,12 +19,14 @@ public:
     bool open(const unsigned char* data, std::size_t size);
 
     bool isOpen() const { return open_; }
+    // Channels and rate of the file's first part.
     int channels() const { return channels_; }
     int rate() const { return rate_; }
 
-    // Decodes up to maxFrames frames; returns the frames read (0 at the end or on an error) and
-    // points pcm at one float array per channel.
-    int readFloat(float*** pcm, int maxFrames);
+    // Decodes up to maxFrames frames; returns the frames read (0 at the end or on an error),
+    // points pcm at one float array per channel and sets channels to their count (a chained
+    // file may change it from one part to the next).
+    int readFloat(float*** pcm, int maxFrames, int& channels);
 
     // Goes back to the first frame.
     bool rewind();

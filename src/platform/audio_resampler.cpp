@@ -10,16 +10,21 @@ Resampler::Resampler(int channels, int fromRate, int toRate)
 }
 
 void Resampler::reset() {
-    // One silent frame stands before the first one; at the first output position it has no
-    // weight.
+    // A frame stands before the first one (a copy of it, once it comes), so that the first
+    // frames can be interpolated like all others.
     frames_.assign(static_cast<std::size_t>(channels_), 0.0f);
+    started_ = false;
     current_ = 1;
     fraction_ = 0;
     finished_ = false;
 }
 
 void Resampler::push(const float* in, std::size_t frames) {
-    if (finished_) return;
+    if (finished_ || frames == 0) return;
+    if (!started_) {
+        std::copy(in, in + channels_, frames_.begin());
+        started_ = true;
+    }
     frames_.insert(frames_.end(), in, in + frames * static_cast<std::size_t>(channels_));
 }
 

@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// Sound files of rates outside this range are refused.
+inline constexpr int kMinSourceRate = 1000;
+inline constexpr int kMaxSourceRate = 384000;
+
 class Resampler {
 public:
     Resampler(int channels, int fromRate, int toRate);
@@ -28,6 +32,7 @@ private:
     std::vector<float> frames_;  // input; frame 0 is the one before the current one
     std::size_t current_ = 1;    // input frame at or before the next output position
     std::int64_t fraction_ = 0;  // how far past current_, in units of 1 / toRate_
+    bool started_ = false;  // the first input frame has come
     bool finished_ = false;
 };
 

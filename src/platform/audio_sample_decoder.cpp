@@ -6,11 +6,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/audio.h"
 #include "platform/audio_ogg_memory.h"
 #include "platform/audio_resampler.h"
 
 namespace platform {
 namespace {
+
+// A sample is cut after ten minutes: a tiny file of silence could otherwise unpack to more
+// memory than there is.
+constexpr std::size_t kMaxSampleFrames = std::size_t{600} * kAudioMixRate;
 
 // Gathers float frames of one or two channels into 16-bit PCM at the mix rate.
 class PcmBuilder {
@@ -28,6 +33,8 @@ public:
         drain();
     }
 
+    bool full() const { return pcm_.frames() >= kMaxSampleFrames; }
+
     PcmBuffer finish() {
         if (!same_) {
             resampler_.finish();
@@ -44,9 +51,12 @@ private:
     }
 
     void append(const float* in, std::size_t frames) {
+        frames = std::min(frames, kMaxSampleFrames - std::min(kMaxSampleFrames, pcm_.frames()));
         const std::size_t count = frames * static_cast<std::size_t>(pcm_.channels);
-        for (std::size_t i = 0; i < count; ++i)
-            pcm_.samples.push_back(static_cast<std::int16_t>(std::clamp(std::lround(in[i] * 32768.0f), -32768L, 32767L)));
+        for (std::size_t i = 0; i < count; ++i) {
+            const float v = std::isfinite(in[i]) ? std::clamp(in[i], -1.0f, 1.0f) : 0.0f;
+            pcm_.samples.push_back(static_cast<std::int16_t>(std::min(std::lround(v * 32768.0f), 32767L)));
+        }
     }
 
     PcmBuffer pcm_;
@@ -81,8 +91,25 @@ float wavValue(SDL_AudioFormat format, const Uint8* p, std::size_t i) {
     }
 }
 
+// True when every RIFF chunk up to and including "data" lies within the bytes. SDL's reader
+// allocates what a chunk header claims before reading it, so a short file claiming gigabytes
+// must not reach it.
+bool wavChunksFit(const unsigned char* data, std::size_t size) {
+    std::size_t pos = 12;
+    while (size - pos >= 8) {
+        const std::size_t length = static_cast<std::size_t>(data[pos + 4]) | static_cast<std::size_t>(data[pos + 5]) << 8 |
+                                   static_cast<std::size_t>(data[pos + 6]) << 16 |
+                                   static_cast<std::size_t>(data[pos + 7]) << 24;
+        if (length > size - pos - 8) return false;
+        if (std::memcmp(data + pos, "data", 4) == 0) return true;
+        pos += 8 + length + (length & 1);
+        if (pos > size) return false;
+    }
+    return false;
+}
+
 std::optional<PcmBuffer> decodeWav(const unsigned char* data, std::size_t size, int mixRate) {
-    if (size > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+    if (size > static_cast<std::size_t>(INT32_MAX) || !wavChunksFit(data, size)) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr) return std::nullopt;
     SDL_AudioSpec spec{};
@@ -91,7 +118,7 @@ std::optional<PcmBuffer> decodeWav(const unsigned char* data, std::size_t size, 
     if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) return std::nullopt;
     const bool known = spec.format == AUDIO_U8 || spec.format == AUDIO_S16LSB || spec.format == AUDIO_S32LSB ||
                        spec.format == AUDIO_F32LSB;
-    if (!known || spec.channels < 1 || spec.freq < 1) {
+    if (!known || spec.channels < 1 || spec.freq < kMinSourceRate || spec.freq > kMaxSourceRate) {
         SDL_FreeWAV(buffer);
         return std::nullopt;
     }
@@ -101,7 +128,7 @@ std::optional<PcmBuffer> decodeWav(const unsigned char* data, std::size_t size, 
     PcmBuilder builder(static_cast<int>(kept), spec.freq, mixRate);
     std::vector<float> piece;
     constexpr std::size_t kPiece = 4096;
-    for (std::size_t start = 0; start < frames; start += kPiece) {
+    for (std::size_t start = 0; start < frames && !builder.full(); start += kPiece) {
         const std::size_t n = std::min(kPiece, frames - start);
         piece.resize(n * kept);
         for (std::size_t f = 0; f < n; ++f)
@@ -119,10 +146,11 @@ std::optional<PcmBuffer> decodeOgg(const unsigned char* data, std::size_t size, 
     PcmBuilder builder(kept, file.rate(), mixRate);
     std::vector<float> piece;
     float** pcm = nullptr;
-    for (int n; (n = file.readFloat(&pcm, 4096)) > 0;) {
+    int channels = 0;
+    for (int n; !builder.full() && (n = file.readFloat(&pcm, 4096, channels)) > 0;) {
         piece.resize(static_cast<std::size_t>(n * kept));
         for (int f = 0; f < n; ++f)
-            for (int c = 0; c < kept; ++c) piece[static_cast<std::size_t>(f * kept + c)] = pcm[c][f];
+            for (int c = 0; c < kept; ++c) piece[static_cast<std::size_t>(f * kept + c)] = pcm[std::min(c, channels - 1)][f];
         builder.add(piece.data(), static_cast<std::size_t>(n));
     }
     return builder.finish();

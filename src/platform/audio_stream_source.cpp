@@ -1,5 +1,7 @@
 #include "platform/audio_stream_source.h"
 
+#include <cmath>
+
 namespace platform {
 namespace {
 constexpr int kChunkFrames = 1024;
@@ -19,14 +21,16 @@ std::unique_ptr<AudioStreamSource> AudioStreamSource::open(const unsigned char* 
 
 int AudioStreamSource::decode(float* out, int maxFrames) {
     float** pcm = nullptr;
-    int n = file_.readFloat(&pcm, maxFrames);
-    if (n == 0 && loop_ && file_.rewind()) n = file_.readFloat(&pcm, maxFrames);
+    int channels = 0;
+    int n = file_.readFloat(&pcm, maxFrames, channels);
+    if (n == 0 && loop_ && file_.rewind()) n = file_.readFloat(&pcm, maxFrames, channels);
     if (n <= 0) return 0;
     // Mono plays on both sides; of more than two channels the first two are kept.
-    const int right = file_.channels() > 1 ? 1 : 0;
+    const int right = channels > 1 ? 1 : 0;
+    auto clean = [](float v) { return std::isfinite(v) ? v : 0.0f; };  // damaged data can decode to NaN
     for (int i = 0; i < n; ++i) {
-        out[2 * i] = pcm[0][i];
-        out[2 * i + 1] = pcm[right][i];
+        out[2 * i] = clean(pcm[0][i]);
+        out[2 * i + 1] = clean(pcm[right][i]);
     }
     return n;
 }

@@ -126,6 +126,8 @@ TEST_F(NullAudioTest, BytesThatAreNoSoundFileAreRefused) {
     Bytes truncatedOgg(ogg.begin(), ogg.begin() + 40);
     Bytes riffNotWave = wav;
     std::copy_n("AVI ", 4, riffNotWave.begin() + 8);
+    Bytes overlongWav = wav;  // its data chunk claims 2 GB
+    std::copy_n("\xff\xff\xff\x7f", 4, overlongWav.begin() + 40);
     Bytes garbage(500, 0x5a);
     struct Case {
         const char* what;
@@ -136,6 +138,7 @@ TEST_F(NullAudioTest, BytesThatAreNoSoundFileAreRefused) {
     for (const Case& c : {Case{"wav", &wav, true, false}, Case{"ogg", &ogg, true, true},
                           Case{"truncated ogg", &truncatedOgg, false, false},
                           Case{"riff that is no wave", &riffNotWave, false, false},
+                          Case{"wav claiming more than it holds", &overlongWav, false, false},
                           Case{"garbage", &garbage, false, false}}) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(static_cast<bool>(loadSample(*c.bytes)), c.sample);
@@ -146,6 +149,23 @@ TEST_F(NullAudioTest, BytesThatAreNoSoundFileAreRefused) {
     }
     EXPECT_FALSE(platform::audioSampleLoad(nullptr, 0, 1, 0));
     EXPECT_FALSE(platform::audioStreamCreate(nullptr, 0, true));
+}
+
+// A chained file whose second part has fewer channels than its first plays both parts.
+TEST_F(NullAudioTest, ChainedOggWithFewerChannelsLaterPlaysThrough) {
+    Bytes chained = testsupport::makeOgg(testsupport::sineWave(440.0, 0.5f, 4000, 2, kRate), 2, kRate, 0.4f, 1);
+    Bytes mono = testsupport::makeOgg(testsupport::sineWave(660.0, 0.5f, 4000, 1, kRate), 1, kRate, 0.4f, 2);
+    chained.insert(chained.end(), mono.begin(), mono.end());
+    AudioChannel sample = channelOf(chained);
+    AudioChannel stream = platform::audioStreamCreate(chained.data(), chained.size(), false);
+    ASSERT_TRUE(sample && stream);
+    for (AudioChannel ch : {sample, stream}) {
+        platform::audioChannelPlay(ch, true);
+        Output out = pull(8000 + 2000);
+        EXPECT_GT(out.peak(6000, 7900), 0.3f);
+        EXPECT_NEAR(out.left(7000), out.right(7000), 1e-6f);  // the mono part is on both sides
+        EXPECT_EQ(platform::audioChannelIsActive(ch), AudioActivity::Stopped);
+    }
 }
 
 TEST_F(NullAudioTest, ChannelsOfOneSamplePlayIndependently) {

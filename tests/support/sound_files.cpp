@@ -49,7 +49,7 @@ Bytes makeWav(const std::vector<std::int16_t>& interleaved, int channels, int ra
     return b;
 }
 
-Bytes makeOgg(const std::vector<float>& interleaved, int channels, int rate, float quality) {
+Bytes makeOgg(const std::vector<float>& interleaved, int channels, int rate, float quality, int serial) {
     vorbis_info info;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
@@ -63,7 +63,7 @@ Bytes makeOgg(const std::vector<float>& interleaved, int channels, int rate, flo
     vorbis_block block;
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
+    ogg_stream_init(&stream, serial);
 
     Bytes out;
     ogg_packet header, headerComment, headerCode;

@@ -12,7 +12,8 @@ using Bytes = std::vector<unsigned char>;
 Bytes makeWav(const std::vector<std::int16_t>& interleaved, int channels, int rate);
 
 // An Ogg Vorbis file of interleaved float samples (-1..1), encoded at the given VBR quality.
-Bytes makeOgg(const std::vector<float>& interleaved, int channels, int rate, float quality = 0.4f);
+// Files of different serial numbers may be chained by putting their bytes one after the other.
+Bytes makeOgg(const std::vector<float>& interleaved, int channels, int rate, float quality = 0.4f, int serial = 1);
 
 // `frames` frames of the same value on every channel.
 std::vector<std::int16_t> constantPcm(std::int16_t value, int frames, int channels);
