@@ -1,0 +1,21 @@
+// Sound bytes of any shape: decoding them as a sample, or playing them as a stream, must end
+// in a refusal or in sound, never in a crash or a hang.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/audio_sample_decoder.h"
+#include "platform/audio_stream_source.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    platform::decodeSoundFile(data, size, platform::kAudioMixRate);
+    if (auto stream = platform::AudioStreamSource::open(data, size, platform::kAudioMixRate, true)) {
+        std::vector<float> out(2 * 4096);
+        for (int i = 0; i < 64 && stream->read(out.data(), 4096) == 4096; ++i) {
+        }
+        stream->rewind();
+        stream->read(out.data(), 4096);
+    }
+    return 0;
+}

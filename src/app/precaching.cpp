@@ -1,0 +1,3 @@
+#include "app/precaching.h"
+
+int precaching = 1;

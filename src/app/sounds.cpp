@@ -1,0 +1,82 @@
+#include "app/sounds.h"
+
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "platform/embedded_files.h"
+#include "platform/log.h"
+
+#define BLORPTIDE_DEFINE_CHANNEL(name, file) TBassChannel name;
+#define BLORPTIDE_DEFINE_STREAM(name, file, loops) TBassStream name;
+BLORPTIDE_SOUND_CHANNELS(BLORPTIDE_DEFINE_CHANNEL)
+BLORPTIDE_MUSIC_STREAMS(BLORPTIDE_DEFINE_STREAM)
+#undef BLORPTIDE_DEFINE_CHANNEL
+#undef BLORPTIDE_DEFINE_STREAM
+
+TBassSample flamethrowersample;
+
+namespace {
+
+// Every sample allows this many channels; when all exist, a new one takes over the oldest.
+constexpr int kMaxChannelsPerSample = 65535;
+
+struct SoundEntry {
+    TBassChannel* channel;
+    std::string_view file;
+};
+
+struct MusicEntry {
+    TBassStream* stream;
+    std::string_view file;
+    bool loops;
+};
+
+#define BLORPTIDE_CHANNEL_ENTRY(name, file) SoundEntry{&name, file},
+#define BLORPTIDE_STREAM_ENTRY(name, file, loops) MusicEntry{&name, file, loops},
+const SoundEntry kChannels[] = {BLORPTIDE_SOUND_CHANNELS(BLORPTIDE_CHANNEL_ENTRY)};
+const MusicEntry kStreams[] = {BLORPTIDE_MUSIC_STREAMS(BLORPTIDE_STREAM_ENTRY)};
+#undef BLORPTIDE_CHANNEL_ENTRY
+#undef BLORPTIDE_STREAM_ENTRY
+
+static_assert(std::size(kChannels) == kSoundChannelCount);
+static_assert(std::size(kStreams) == kMusicStreamCount);
+
+const platform::EmbeddedFile* findSoundFile(std::string_view name) {
+    const platform::EmbeddedFile* file = platform::findEmbeddedFile(name);
+    if (file == nullptr) platform::debugLog("missing embedded sound: " + std::string(name));
+    return file;
+}
+
+}  // namespace
+
+bool startAudio(platform::AudioBackend backend) {
+    int error = platform::audioStart(backend);
+    if (error != 0) platform::debugLog("cant intitialise bass : " + std::to_string(error));
+    return error == 0;
+}
+
+void loadSounds() {
+    flamethrowersample = {};
+    for (const SoundEntry& entry : kChannels) {
+        *entry.channel = {};
+        const platform::EmbeddedFile* file = findSoundFile(entry.file);
+        if (file == nullptr) continue;
+        TBassSample sample = platform::audioSampleLoad(file->data, file->size, kMaxChannelsPerSample,
+                                                       platform::kAudioSampleTakeOverOldest);
+        *entry.channel = platform::audioSampleGetChannel(sample);
+        if (entry.channel == &flamethrowersnd) flamethrowersample = sample;
+    }
+    for (const MusicEntry& entry : kStreams) {
+        *entry.stream = {};
+        const platform::EmbeddedFile* file = findSoundFile(entry.file);
+        if (file == nullptr) continue;
+        *entry.stream = platform::audioStreamCreate(file->data, file->size, entry.loops);
+    }
+}
+
+void resetSoundGlobals() {
+    for (const SoundEntry& entry : kChannels) *entry.channel = {};
+    for (const MusicEntry& entry : kStreams) *entry.stream = {};
+    flamethrowersample = {};
+}
