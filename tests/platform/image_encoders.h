@@ -37,7 +37,7 @@ struct PngSpec {
 
 Bytes encodePng(const PngSpec& spec);
 
-// components 1 (grey) or 3 (RGB), pixels packed row by row.
+// components 1 (grey), 3 (RGB) or 4 (CMYK), pixels packed row by row.
 Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, int quality = 95,
                  bool progressive = false);
 
