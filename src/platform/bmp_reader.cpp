@@ -127,12 +127,12 @@ void putRgb(std::uint8_t* d, const Rgb& c, bool alpha) {
     if (alpha) d[3] = 255;
 }
 
-// Uncompressed rows, bottom-up unless the header says top-down.
+// Uncompressed rows, bottom-up unless the header says top-down. The caller has checked that
+// the data holds them all.
 std::string readRows(decode::LeReader& r, const BmpHeader& h, const std::array<Rgb, 256>& palette, Pixmap& out) {
     const std::uint64_t rowBits = static_cast<std::uint64_t>(h.width) * h.bitCount;
     const std::uint64_t stride = (rowBits + 31) / 32 * 4;
     const std::uint64_t lastRow = (rowBits + 7) / 8;  // the last row may lack its padding
-    if (r.remaining() < stride * static_cast<std::uint64_t>(h.height - 1) + lastRow) return "pixel data is truncated";
 
     const bool alpha = out.format() == PixelFormat::RGBA8888;
     const int outBpp = out.bytesPerPixel();
@@ -235,12 +235,18 @@ PixmapResult decodeBmp(const void* data, std::size_t size, const PixmapDecodeLim
     }
     if (dataOffset < r.pos() || !r.seek(dataOffset)) return decode::failure("BMP: bad pixel data offset");
 
+    const bool rle = h.compression == kRle8 || h.compression == kRle4;
+    if (!rle) {
+        // Checked before the map is made, so a short file claiming a huge image costs nothing.
+        const std::uint64_t rowBits = static_cast<std::uint64_t>(h.width) * h.bitCount;
+        const std::uint64_t needed = (rowBits + 31) / 32 * 4 * static_cast<std::uint64_t>(h.height - 1) + (rowBits + 7) / 8;
+        if (r.remaining() < needed) return decode::failure("BMP: pixel data is truncated");
+    }
     const bool alpha = (h.bitCount == 16 || h.bitCount == 32) && channelsFor(h)[3].mask != 0;
     Pixmap out = Pixmap::create(static_cast<int>(h.width), static_cast<int>(h.height),
                                 alpha ? PixelFormat::RGBA8888 : PixelFormat::RGB888);
     if (out.empty()) return decode::failure("BMP: out of memory");
-    const std::string why = (h.compression == kRle8 || h.compression == kRle4) ? readRle(r, h, palette, out)
-                                                                               : readRows(r, h, palette, out);
+    const std::string why = rle ? readRle(r, h, palette, out) : readRows(r, h, palette, out);
     if (!why.empty()) return decode::failure("BMP: " + why);
     return decode::success(std::move(out));
 }

@@ -53,9 +53,10 @@ AxisTaps axisTaps(int src, int dst) {
     return t;
 }
 
+// Weights are never negative, so v is too and truncating v + 0.5 rounds to nearest.
 std::uint8_t toByte(float v) {
-    const float r = std::floor(v + 0.5f);
-    return static_cast<std::uint8_t>(std::clamp(r, 0.0f, 255.0f));
+    const int r = static_cast<int>(v + 0.5f);
+    return static_cast<std::uint8_t>(r > 255 ? 255 : r);
 }
 
 }  // namespace

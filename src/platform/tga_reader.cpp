@@ -69,29 +69,40 @@ PixelFormat formatOf(const TgaHeader& h) {
 // Places pixels in the map in file order, following the origin bits.
 class PixelSink {
 public:
-    PixelSink(Pixmap& out, const TgaHeader& h) : out_(out), h_(h), total_(std::int64_t{h.width} * h.height) {}
+    PixelSink(Pixmap& out, const TgaHeader& h)
+        : out_(out), h_(h), bpp_(out.bytesPerPixel()), step_(h.rightFirst() ? -bpp_ : bpp_) {
+        startRow();
+    }
 
-    bool full() const { return n_ >= total_; }
+    bool full() const { return fileRow_ >= h_.height; }
     void put(const Rgba& c) {
-        const int fileRow = static_cast<int>(n_ / h_.width);
-        const int fileCol = static_cast<int>(n_ % h_.width);
-        const int y = h_.topFirst() ? fileRow : h_.height - 1 - fileRow;
-        const int x = h_.rightFirst() ? h_.width - 1 - fileCol : fileCol;
-        std::uint8_t* d = out_.pixelAt(x, y);
-        switch (out_.format()) {
-            case PixelFormat::I8:
-            case PixelFormat::A8: d[0] = c[0]; break;
-            case PixelFormat::RGB888: d[0] = c[0], d[1] = c[1], d[2] = c[2]; break;
-            case PixelFormat::RGBA8888: d[0] = c[0], d[1] = c[1], d[2] = c[2], d[3] = c[3]; break;
+        switch (bpp_) {
+            case 1: d_[0] = c[0]; break;
+            case 3: d_[0] = c[0], d_[1] = c[1], d_[2] = c[2]; break;
+            default: d_[0] = c[0], d_[1] = c[1], d_[2] = c[2], d_[3] = c[3]; break;
         }
-        ++n_;
+        d_ += step_;
+        if (++col_ == h_.width) {
+            ++fileRow_;
+            startRow();
+        }
     }
 
 private:
+    void startRow() {
+        col_ = 0;
+        if (full()) return;
+        const int y = h_.topFirst() ? fileRow_ : h_.height - 1 - fileRow_;
+        d_ = out_.pixelAt(h_.rightFirst() ? h_.width - 1 : 0, y);
+    }
+
     Pixmap& out_;
     const TgaHeader& h_;
-    std::int64_t total_;
-    std::int64_t n_ = 0;
+    int bpp_;
+    int step_;
+    int fileRow_ = 0;
+    int col_ = 0;
+    std::uint8_t* d_ = nullptr;
 };
 
 }  // namespace
