@@ -59,6 +59,20 @@ std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(r > 255 ? 255 : r);
 }
 
+// One row horizontally, from blended source floats into target bytes.
+template <int Channels>
+void resampleRow(const float* src, const AxisTaps& xs, std::uint8_t* d, int width) {
+    for (int x = 0; x < width; ++x, d += Channels) {
+        float acc[Channels] = {};
+        for (int k = xs.first[x]; k < xs.first[x + 1]; ++k) {
+            const float* p = src + static_cast<std::size_t>(xs.index[k]) * Channels;
+            const float w = xs.weight[k];
+            for (int c = 0; c < Channels; ++c) acc[c] += p[c] * w;
+        }
+        for (int c = 0; c < Channels; ++c) d[c] = toByte(acc[c]);
+    }
+}
+
 }  // namespace
 
 Pixmap resizePixmap(const Pixmap& source, int width, int height) {
@@ -82,15 +96,10 @@ Pixmap resizePixmap(const Pixmap& source, int width, int height) {
             const float w = ys.weight[k];
             for (std::size_t i = 0; i < srcFloats; ++i) blended[i] += s[i] * w;
         }
-        std::uint8_t* d = out.row(y);
-        for (int x = 0; x < width; ++x, d += channels) {
-            float acc[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-            for (int k = xs.first[x]; k < xs.first[x + 1]; ++k) {
-                const float* p = blended.data() + static_cast<std::size_t>(xs.index[k]) * channels;
-                const float w = xs.weight[k];
-                for (int c = 0; c < channels; ++c) acc[c] += p[c] * w;
-            }
-            for (int c = 0; c < channels; ++c) d[c] = toByte(acc[c]);
+        switch (channels) {
+            case 1: resampleRow<1>(blended.data(), xs, out.row(y), width); break;
+            case 3: resampleRow<3>(blended.data(), xs, out.row(y), width); break;
+            default: resampleRow<4>(blended.data(), xs, out.row(y), width); break;
         }
     }
     return out;
