@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/embedded_files.h"
+#include "platform/path_lookup.h"
 
 namespace platform {
 namespace {
@@ -51,7 +52,11 @@ std::unique_ptr<ByteStream> ByteStream::open(std::string_view path) {
         s->size_ = f->size;
         return s;
     }
-    if (!loadFile(std::string(path), s->owned_)) return nullptr;
+    if (!loadFile(std::string(path), s->owned_)) {
+        // A name written with other letter case or with backslashes still finds its file.
+        const std::string found = lookupPath(path);
+        if (found.empty() || found == path || !loadFile(found, s->owned_)) return nullptr;
+    }
     s->data_ = s->owned_.data();
     s->size_ = s->owned_.size();
     return s;

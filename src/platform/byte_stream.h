@@ -3,7 +3,9 @@
 //
 //   "incbin::NAME"       an embedded file (exact name)
 //   "littleendian::PATH" PATH opened so that multi-byte values are read little-endian
-//   anything else        a file on disk, multi-byte values in the machine's own order
+//   anything else        a file on disk, multi-byte values in the machine's own order; a name
+//                        that differs from the file's in letter case or uses backslashes is
+//                        still found (platform/path_lookup.h)
 //
 // A read past the end never yields garbage: the value read is 0 and failed() turns true
 // and stays true, so a caller can check once after a run of reads.
