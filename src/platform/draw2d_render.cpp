@@ -105,7 +105,10 @@ void setUp2DState(int width, int height) {
 
 bool available() { return activeBackend() == Backend::Sdl && graphicsOpen(); }
 
-bool contextCurrent() { return activeBackend() == Backend::Sdl && SDL_GL_GetCurrentContext() != nullptr; }
+// Asks SDL only: images held in globals are freed at exit, when the backend module may already
+// be gone. A texture exists only if a context was made, and SDL answers no context once its
+// video is shut down.
+bool contextCurrent() { return SDL_GL_GetCurrentContext() != nullptr; }
 
 unsigned int createTexture(const std::uint8_t* rgba, int width, int height, int flags) {
     if (!available() || rgba == nullptr || width <= 0 || height <= 0) return 0;

@@ -11,7 +11,7 @@ namespace platform::render2d {
 
 // True when the SDL backend has graphics open, so GL calls reach a real context.
 bool available();
-// True when some GL context is current (textures can be made and freed).
+// True when some GL context is current (textures can be freed).
 bool contextCurrent();
 
 struct TexturedVertex {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/fonts.h"
+#include "app/geometry.h"
 #include "null_platform.h"
 #include "platform/draw2d_font.h"
 #include "platform/draw2d_state.h"
@@ -120,6 +121,18 @@ TEST_F(DrawHelpersTest, ResetDrawStatePutsBackBlendAlphaScaleRotationAndColour) 
     // Not part of the reset.
     EXPECT_EQ(s.lineWidth, 6.0f);
     EXPECT_EQ(s.font, font);
+}
+
+TEST_F(DrawHelpersTest, RectDrawsItselfFilledInTheCurrentUnits) {
+    platform::setScale(2, 2);
+    rect::Create(1, 2, 3, 4).draw();
+    const platform::DrawRecord& r = onlyRecord();
+    EXPECT_EQ(r.kind, platform::DrawKind::Rect);
+    EXPECT_EQ(r.x, 1.0f);
+    EXPECT_EQ(r.y, 2.0f);
+    EXPECT_EQ(r.width, 3.0f);
+    EXPECT_EQ(r.height, 4.0f);
+    EXPECT_EQ(r.state.scaleX, 2.0f);
 }
 
 TEST(GameFontsTest, BuildsTheThreeFontsAndSelectsTheSmallOne) {
