@@ -67,7 +67,7 @@ Image atlas() {
     });
     cell(img, 2, 0, [](float u, float v) {
         float d = std::fabs(std::sqrt(u * u + v * v) - 0.72f);
-        float a = std::exp(-d * 14) + 0.15f * std::exp(-d * 4);
+        float a = std::exp(-d * 14) + 0.15f * std::exp(-d * 9);
         return Rgba{1, 1, 1, std::min(1.0f, a)};
     });
     const int frameCells[15][2] = {{3, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {0, 2},

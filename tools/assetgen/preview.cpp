@@ -77,6 +77,18 @@ void writePreviewSheets(const std::string& dir, const std::map<std::string, Imag
     }
     writeSheet(dir + "/images-interface.png", "Interface pictures and achievement icons", ui);
     writeSheet(dir + "/images-textures.png", "Textures, skies, floor frames and the particle atlas", textures);
+    auto atlas = images.find("images/particletextures.png");
+    if (atlas != images.end()) {
+        // The atlas as the additive particle pass shows it: colour times alpha over black.
+        Image shown(atlas->second.width(), atlas->second.height(), rgb(0, 0, 0, 1));
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const Rgba& p = atlas->second.at(x, y);
+                shown.at(x, y) = {p.r * p.a, p.g * p.a, p.b * p.a, 1};
+            }
+        }
+        writeFileIfChanged(dir + "/particle-atlas.png", encodePng(shown, PngMode::Rgb));
+    }
 
     const Image* env = nullptr;
     auto it = images.find("images/metaltex.png");
