@@ -241,7 +241,7 @@ public:
         model_.version = static_cast<int>(le32(b_, 8));
         if (model_.version >= 100) return fail("version 100 or more");
         size_t at = 12, end = b_.size();
-        while (at < end && model_.error.empty()) at = chunk(at, end, "");
+        while (at < end && model_.error.empty()) at = chunk(at, end, "", 0);
         return model_;
     }
 
@@ -259,7 +259,7 @@ private:
     }
 
     // Reads one chunk starting at `at` inside [at, end); returns the offset after it.
-    size_t chunk(size_t at, size_t end, const std::string& parent) {
+    size_t chunk(size_t at, size_t end, const std::string& parent, int depth) {
         if (at + 8 > end) {
             fail("chunk header cut short");
             return end;
@@ -270,6 +270,7 @@ private:
             fail("chunk " + t + " runs past its parent");
             return end;
         }
+        model_.chunks.push_back({depth, t, size});
         if (t == "TEXS" || t == "BRUS") {
             if (!parent.empty()) fail(t + " inside " + parent);
         } else if (t == "NODE") {
@@ -280,7 +281,7 @@ private:
                 return stop;
             }
             p += 40;
-            while (p < stop && model_.error.empty()) p = chunk(p, stop, "NODE");
+            while (p < stop && model_.error.empty()) p = chunk(p, stop, "NODE", depth + 1);
         } else if (t == "MESH") {
             if (parent != "NODE") fail("MESH outside a NODE");
             model_.meshes.emplace_back();
@@ -290,13 +291,15 @@ private:
                 std::string inner = tag(p);
                 if (inner == "VRTS") {
                     sawVrts = true;
+                    model_.chunks.push_back({depth + 1, inner, le32(b_, p + 4)});
                     p = vrts(p, stop);
                 } else if (inner == "TRIS") {
                     if (!sawVrts) fail("TRIS before VRTS");
                     sawTris = true;
+                    model_.chunks.push_back({depth + 1, inner, le32(b_, p + 4)});
                     p = tris(p, stop);
                 } else {
-                    p = chunk(p, stop, "MESH");
+                    p = chunk(p, stop, "MESH", depth + 1);
                 }
             }
             if (!sawVrts || !sawTris) fail("MESH without VRTS or TRIS");

@@ -33,9 +33,15 @@ struct ModelMesh {
     std::vector<float> normals;    // nx, ny, nz per vertex (empty without normals)
     std::vector<int> triangles;    // three ids per triangle, all TRIS chunks together
 };
+struct Chunk {
+    int depth;        // 0 for chunks directly inside BB3D
+    std::string tag;
+    std::size_t size;  // content bytes
+};
 struct Model {
     int version = 0;
     int nodes = 0;
+    std::vector<Chunk> chunks;  // in file order
     std::vector<ModelMesh> meshes;
     std::string error;
 };
