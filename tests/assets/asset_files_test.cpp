@@ -150,9 +150,10 @@ TEST(AssetFiles, SoundsLastAsLongAsTheGameLetsThemPlay) {
             EXPECT_GT(s.seconds, 0.02) << name;
         }
     }
-    // Started once per session and only faded afterwards: they must outlast a wave.
-    EXPECT_GE(seconds["sfx/CockpitAlarm3.wav"], 50.0);
-    EXPECT_GE(seconds["sfx/CockpitAlarm4.wav"], 50.0);
+    // Started once when a stage is set up and only faded afterwards: they must outlast a
+    // wave (about 3000 ticks of 60 Hz) with its replays after deaths.
+    EXPECT_GE(seconds["sfx/CockpitAlarm3.wav"], 100.0);
+    EXPECT_GE(seconds["sfx/CockpitAlarm4.wav"], 100.0);
     EXPECT_GE(seconds["sfx/bleeps.ogg"], 20.0);
     // Played every tick or on every shot: they must be short.
     EXPECT_LT(seconds["sfx/pshot.ogg"], 0.3);

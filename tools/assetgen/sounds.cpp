@@ -168,8 +168,8 @@ std::vector<Entry> catalogue() {
     add("deathwave.wav", synth(withLayers(sweep(1200, 60, 1.4f, 1), boom(1.4f, 40, 0.4f)), 25));
     add("cra.wav", synth(crackle(0.8f, 110), 26));
     add("cra2.wav", synth({{Layer{.wave = Wave::Noise, .length = 0.5f, .attack = 0.05f, .decay = 1.2f, .volume = 0.5f, .cutoff = 600, .cutoffEnd = 4000, .resonance = 3}}}, 27));
-    add("CockpitAlarm3.wav", synth(alarm(660, 550, 0.8f, 60, Wave::Square), 28));
-    add("CockpitAlarm4.wav", synth(alarm(990, 990, 0.25f, 60, Wave::Pulse), 29));
+    add("CockpitAlarm3.wav", synth(alarm(660, 550, 0.8f, 120, Wave::Square), 28));
+    add("CockpitAlarm4.wav", synth(alarm(990, 990, 0.25f, 120, Wave::Pulse), 29));
     add("powerup2.ogg", synth(pickup(60, {0, 4, 7, 12, 16, 19, 24}, 0.5f)));
     add("SmartBomb.wav", synth(withLayers(boom(2.0f, 35, 1.0f), sweep(80, 2000, 1.2f)), 30));
     add("BellComplete.wav", synth(withLayers(bell(84, 1.5f), bell(91, 1.2f))));
