@@ -298,6 +298,12 @@ MeshBuilder newtarget() {
     return m;
 }
 
+// Most enemies turn with roll -Angle and move along their own +X: their fronts face +X.
+MeshBuilder faceForward(MeshBuilder m) {
+    m.transform(rotZ(180));
+    return m;
+}
+
 struct Def {
     const char* name;
     std::function<MeshBuilder()> build;
@@ -312,17 +318,17 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"newplayerspikes3", playerSpikes},
         {"menuplayer", menuPlayer},
         {"menuplayerred", menuPlayer},
-        {"newrocket", rocket},
-        {"newmoonrocket", rocket},
+        {"newrocket", [] { return faceForward(rocket()); }},
+        {"newmoonrocket", [] { return faceForward(rocket()); }},
         {"1ajet", jet},
-        {"new9ajet", [] { return dart(2.0f, 1.3f, 1); }},
-        {"14bship", [] { return dart(2.0f, 1.6f, 0); }},
-        {"new8cship", [] { return dart(2.0f, 1.2f, 2); }},
-        {"new9cship", [] { return dart(1.8f, 1.8f, 1); }},
-        {"12cship", [] { return dart(2.0f, 1.0f, 0); }},
-        {"ship11a", [] { return dart(2.0f, 1.4f, 2); }},
-        {"newhollowship", [] { MeshBuilder m = ring(0.8f, 0.18f); m.append(dart(1.2f, 0.8f, 0)); return m; }},
-        {"newfalc", [] { return dart(2.0f, 2.0f, 2); }},
+        {"new9ajet", [] { return faceForward(dart(2.0f, 1.3f, 1)); }},
+        {"14bship", [] { return faceForward(dart(2.0f, 1.6f, 0)); }},
+        {"new8cship", [] { return faceForward(dart(2.0f, 1.2f, 2)); }},
+        {"new9cship", [] { return faceForward(dart(1.8f, 1.8f, 1)); }},
+        {"12cship", [] { return faceForward(dart(2.0f, 1.0f, 0)); }},
+        {"ship11a", [] { return faceForward(dart(2.0f, 1.4f, 2)); }},
+        {"newhollowship", [] { MeshBuilder m = ring(0.8f, 0.18f); m.append(faceForward(dart(1.2f, 0.8f, 0))); return m; }},
+        {"newfalc", [] { MeshBuilder m = dart(2.0f, 2.0f, 2); m.transform(rotZ(90)); return m; }},  // flies along local -Y
         {"newswooper7b", [] { return winged(1.1f, 0.4f, 0.35f); }},
         // Grunts and invaders: voxel glyphs and small spiky drones.
         {"grunt1", [] { return spiky(4, 0.5f, 0.5f, 1, false); }},
@@ -375,15 +381,15 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"crawler", [] { return segmented(5, 2.0f, 0.4f, 0.5f); }},
         {"triplecrawler", [] { return segmented(3, 1.6f, 0.45f, 0.2f); }},
         {"newcrawler2", [] { return segmented(4, 1.8f, 0.45f, 0.4f); }},
-        {"snakehead", [] { MeshBuilder m = sphere(0.55f, 16, 10); m.transform(scale(1.3f, 1, 0.7f)); m.append(cone({-0.5f, 0.25f, -0.2f}, {-0.9f, 0.45f, -0.2f}, 0.1f, 6)); m.append(cone({-0.5f, -0.25f, -0.2f}, {-0.9f, -0.45f, -0.2f}, 0.1f, 6)); return m; }},
+        {"snakehead", [] { return faceForward([] { MeshBuilder m = sphere(0.55f, 16, 10); m.transform(scale(1.3f, 1, 0.7f)); m.append(cone({-0.5f, 0.25f, -0.2f}, {-0.9f, 0.45f, -0.2f}, 0.1f, 6)); m.append(cone({-0.5f, -0.25f, -0.2f}, {-0.9f, -0.45f, -0.2f}, 0.1f, 6)); return m; }()); }},
         {"snake2", [] { MeshBuilder m = sphere(0.5f, 14, 9); m.transform(scale(1, 1, 0.7f)); m.append(torus(0.5f, 0.06f, 24, 6)); return m; }},
         {"newwoodlousehead", [] { MeshBuilder m = sphere(0.6f, 16, 10); m.transform(scale(0.8f, 1.2f, 0.6f)); m.append(tube({{-0.3f, 0.4f, 0}, {-0.9f, 0.8f, 0}}, 0.05f, false, 6)); m.append(tube({{-0.3f, -0.4f, 0}, {-0.9f, -0.8f, 0}}, 0.05f, false, 6)); return m; }},
         {"newwoodlousebody", [] { MeshBuilder m = lathe({{0, -0.5f}, {0.7f, -0.35f}, {0.9f, 0}, {0.7f, 0.3f}, {0, 0.4f}}, 24); m.transform(scale(0.7f, 1.2f, 1)); return m; }},
         {"newwoodlousetail", [] { MeshBuilder m = sphere(0.6f, 14, 9); m.transform(scale(0.7f, 1.0f, 0.6f)); m.append(cone({0.3f, 0.3f, 0}, {0.9f, 0.5f, 0}, 0.08f, 6)); m.append(cone({0.3f, -0.3f, 0}, {0.9f, -0.5f, 0}, 0.08f, 6)); return m; }},
         {"newdna", dna},
-        {"newbug8a", [] { return winged(0.9f, -0.2f, 0.4f); }},
+        {"newbug8a", [] { MeshBuilder m = winged(0.9f, 0.2f, 0.4f); m.transform(rotZ(90)); return m; }},  // flies along local -Y
         // Winged family.
-        {"newswooperhead", [] { MeshBuilder m = sphere(0.6f, 16, 10); m.transform(scale(1.3f, 0.8f, 0.7f)); m.append(cone({-0.7f, 0, 0}, {-1.1f, 0, 0}, 0.2f, 8)); return m; }},
+        {"newswooperhead", [] { return faceForward([] { MeshBuilder m = sphere(0.6f, 16, 10); m.transform(scale(1.3f, 0.8f, 0.7f)); m.append(cone({-0.7f, 0, 0}, {-1.1f, 0, 0}, 0.2f, 8)); return m; }()); }},
         {"newswooperwing", swooperWing},
         {"birdwing", swooperWing},
         {"newtankerwings", [] { return winged(1.2f, 0.3f, 0.3f); }},
@@ -412,10 +418,10 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"new6ccornercannon", cornerCannon},
         {"new10cgunner", [] { return turret(0.6f, 0.9f, 2); }},
         {"new10cwotsit", [] { return blob(0.7f, 0.25f, 40); }},
-        {"new8clasergit", [] { MeshBuilder m = capsule(0.8f, 0.3f, 14); m.append(cone({-0.6f, 0, 0}, {-1.1f, 0, 0}, 0.15f, 8)); return m; }},
+        {"new8clasergit", [] { return faceForward([] { MeshBuilder m = capsule(0.8f, 0.3f, 14); m.append(cone({-0.6f, 0, 0}, {-1.1f, 0, 0}, 0.15f, 8)); return m; }()); }},
         {"newnorita8c", [] { return ringed(2, 0.5f, 41); }},
         {"harvester", [] { MeshBuilder m = blades(2, 1.0f, 0.0f); m.append(ring(0.45f, 0.1f)); return m; }},
-        {"newflamer", [] { MeshBuilder m = sphere(0.45f, 14, 10); m.append(cone({-0.3f, 0, 0}, {-1.0f, 0, 0}, 0.25f, 10)); m.append(ring(0.5f, 0.06f)); return m; }},
+        {"newflamer", [] { MeshBuilder m = sphere(0.45f, 14, 10); m.append(cone({0.3f, 0, 0}, {1.0f, 0, 0}, 0.25f, 10)); m.append(ring(0.5f, 0.06f)); return m; }},
         {"zap", lightningBolt},
         {"lightningmesh2", lightningBolt},
         {"14alaser", laserBeam},
@@ -425,7 +431,7 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"newdropcube", [] { return box(0.8f, 0.8f, 0.8f); }},
         {"newsquaredropper", [] { MeshBuilder m = box(0.7f, 0.7f, 0.3f); m.append(ring(0.95f, 0.07f, 4), rotZ(45)); return m; }},
         {"newmirror2", mirror},
-        {"mouse2", [] { MeshBuilder m = sphere(0.6f, 16, 10); m.transform(scale(1.4f, 0.9f, 0.6f)); m.append(sphere(0.2f, 10, 8), translate(0.3f, 0.5f, 0)); m.append(sphere(0.2f, 10, 8), translate(0.3f, -0.5f, 0)); m.append(tube({{0.8f, 0, 0}, {1.2f, 0.2f, 0}, {1.5f, 0, 0}}, 0.04f, false, 6)); return m; }},
+        {"mouse2", [] { return faceForward([] { MeshBuilder m = sphere(0.6f, 16, 10); m.transform(scale(1.4f, 0.9f, 0.6f)); m.append(sphere(0.2f, 10, 8), translate(0.3f, 0.5f, 0)); m.append(sphere(0.2f, 10, 8), translate(0.3f, -0.5f, 0)); m.append(tube({{0.8f, 0, 0}, {1.2f, 0.2f, 0}, {1.5f, 0, 0}}, 0.04f, false, 6)); return m; }()); }},
         {"new13box", [] { MeshBuilder m = box(0.7f, 0.7f, 0.7f); m.append(ring(0.9f, 0.05f)); return m; }},
         {"13cblob", [] { return blob(0.8f, 0.3f, 42); }},
         {"3bthing", [] { return blob(0.8f, 0.2f, 43); }},
