@@ -160,6 +160,37 @@ TEST(AssetFiles, SoundsLastAsLongAsTheGameLetsThemPlay) {
     EXPECT_LT(seconds["sfx/playerrezin.wav"], 0.3);
 }
 
+TEST(AssetFiles, LoopingTracksJoinWithoutASeam) {
+    // The menu, title and intro tracks loop: no fade or silence at the end, and the last
+    // sample leads into the first like any other neighbouring pair.
+    for (const auto& [name, path] : embeddedList()) {
+        if (name != "music/Vantrelo - Suicide Via Toilet Cleaning Oatmeals.ogg" && name != "music/Vantrelo - You Can't Stop Him.ogg" &&
+            name != "music/dirtysex.ogg") {
+            continue;
+        }
+        std::vector<float> s;
+        Sound info = decodeOgg(readBytes(path), &s);
+        ASSERT_TRUE(info.error.empty()) << name;
+        ASSERT_GT(s.size(), 44100u);
+        auto rms = [&](size_t from, size_t count) {
+            double acc = 0;
+            for (size_t i = from; i < from + count; ++i) acc += static_cast<double>(s[i]) * s[i];
+            return std::sqrt(acc / static_cast<double>(count));
+        };
+        double whole = rms(0, s.size()), tail = rms(s.size() - 11025, 11025);
+        EXPECT_GT(tail, 0.3 * whole) << name << " fades out before its loop point";
+        double meanStep = 0, maxStep = 0;
+        for (size_t i = 1; i < s.size(); ++i) {
+            double d = std::fabs(s[i] - s[i - 1]);
+            meanStep += d;
+            maxStep = std::max(maxStep, d);
+        }
+        meanStep /= static_cast<double>(s.size() - 1);
+        double seam = std::fabs(s.front() - s.back());
+        EXPECT_LT(seam, std::max(8 * meanStep, 0.5 * maxStep)) << name << " jumps at its loop point";
+    }
+}
+
 Model loadModel(const std::string& path) {
     Model m = walkB3d(readBytes(kRes + path));
     EXPECT_TRUE(m.error.empty()) << path << ": " << m.error;

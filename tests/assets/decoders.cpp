@@ -200,7 +200,7 @@ size_t oggRead(void* out, size_t size, size_t n, void* src) {
 }
 }  // namespace
 
-Sound decodeOgg(const Bytes& bytes) {
+Sound decodeOgg(const Bytes& bytes, std::vector<float>* left) {
     Sound s;
     OggMemory mem{&bytes, 0};
     ov_callbacks cb{oggRead, nullptr, nullptr, nullptr};
@@ -213,16 +213,17 @@ Sound decodeOgg(const Bytes& bytes) {
     s.sampleRate = static_cast<int>(vi->rate);
     s.channels = vi->channels;
     long long frames = 0;
-    char buf[8192];
     int section = 0;
     for (;;) {
-        long got = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
+        float** pcm = nullptr;
+        long got = ov_read_float(&vf, &pcm, 4096, &section);
         if (got == 0) break;
         if (got < 0) {
             s.error = "decoding error in the stream";
             break;
         }
-        frames += got / (2 * s.channels);
+        if (left) left->insert(left->end(), pcm[0], pcm[0] + got);
+        frames += got;
     }
     ov_clear(&vf);
     s.seconds = static_cast<double>(frames) / s.sampleRate;

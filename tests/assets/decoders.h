@@ -26,7 +26,8 @@ struct Sound {
     std::string error;
 };
 Sound decodeWav(const Bytes& bytes);
-Sound decodeOgg(const Bytes& bytes);
+// With `left`, the first channel's samples are kept there.
+Sound decodeOgg(const Bytes& bytes, std::vector<float>* left = nullptr);
 
 struct ModelMesh {
     std::vector<float> positions;  // x, y, z per vertex

@@ -290,7 +290,7 @@ void addInterfaceImages(std::vector<ImageAsset>& v) {
     add("images/uparrowhighlight.png", F::MaskedPng, [] { return arrowButton(-90, true); });
     add("images/rightarrowhighlight.png", F::MaskedPng, [] { return arrowButton(0, true); });
     add("images/bonus.png", F::MaskedPng, [] { return caption("BONUS!", 1024, 256, palette::gold, 200); });
-    add("images/1-up.png", F::MaskedPng, [] { return caption("1-UP", 256, 128, palette::lime, 100); });
+    add("images/1-up.png", F::MaskedPng, [] { return caption("1-UP", 512, 256, palette::lime, 200); });
     add("images/frenzy.png", F::MaskedPng, [] { return caption("FRENZY!", 1024, 256, magenta, 200); });
     add("images/super.png", F::MaskedPng, [] { return caption("SUPER!", 1024, 256, cyan, 200); });
     add("images/medal.png", F::MaskedPng, [] { return medal(palette::gold, palette::red); });
