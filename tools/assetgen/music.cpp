@@ -22,10 +22,12 @@ struct TrackStyle {
     std::vector<int> chords;  // scale degrees, one per bar, cycled
     float seconds;            // wanted length
     bool loops;
-    int drums;                // pattern family 0..3
+    int drums;                // pattern family 0..4 (4: half time)
     float acid;               // resonance of the bass filter (acid squelch when high)
     Wave lead;
     unsigned seed;
+    int bassStyle;            // 0 syncopated, 1 rolling off-beat sixteenths, 2 pumping octaves
+    std::string form;         // body of the arrangement in 4-bar blocks, cycled (see renderTrack)
 };
 
 const std::vector<int> kMinor = {0, 2, 3, 5, 7, 8, 10};
@@ -36,16 +38,16 @@ const std::vector<int> kHarmonic = {0, 2, 3, 5, 7, 8, 11};
 
 const std::vector<TrackStyle>& styles() {
     static const std::vector<TrackStyle> s = {
-        {"music/Vantrelo - Suicide Via Toilet Cleaning Oatmeals.ogg", 118, 57, kDorian, {0, 5, 3, 4}, 70, true, 1, 2.0f, Wave::Triangle, 11},
-        {"music/Vantrelo - You Can't Stop Him.ogg", 128, 52, kMinor, {0, 5, 2, 6}, 60, true, 0, 3.0f, Wave::Saw, 12},
-        {"music/TowerOfOne.ogg", 140, 50, kHarmonic, {0, 0, 5, 4}, 85, false, 2, 4.0f, Wave::Square, 13},
-        {"music/LifeISPain.ogg", 132, 53, kPhrygian, {0, 1, 0, 6}, 80, false, 0, 3.0f, Wave::Saw, 14},
-        {"music/Vantrelo - The Revenge Theme.ogg", 150, 55, kMinor, {0, 3, 4, 4}, 80, false, 3, 2.5f, Wave::Pulse, 15},
-        {"music/Vantrelo - Bigass Gatling Gun.ogg", 160, 48, kMinor, {0, 6, 5, 4}, 80, false, 2, 5.0f, Wave::Saw, 16},
-        {"music/Vantrelo - Death To All Saturdays.ogg", 145, 58, kDorian, {0, 3, 0, 4}, 80, false, 1, 3.5f, Wave::Square, 17},
-        {"music/Evil sounding acid thing.ogg", 135, 45, kPhrygian, {0, 0, 1, 0}, 85, false, 0, 8.0f, Wave::Saw, 18},
-        {"music/Typical Goatrance.ogg", 145, 52, kHarmonic, {0, 0, 5, 6}, 90, false, 3, 6.0f, Wave::Saw, 19},
-        {"music/dirtysex.ogg", 100, 60, kMajor, {0, 5, 3, 4}, 65, true, 1, 1.5f, Wave::Triangle, 20},
+        {"music/Vantrelo - Suicide Via Toilet Cleaning Oatmeals.ogg", 118, 57, kDorian, {0, 5, 3, 4}, 70, true, 1, 2.0f, Wave::Triangle, 11, 0, "AABDBA"},
+        {"music/Vantrelo - You Can't Stop Him.ogg", 128, 52, kMinor, {0, 5, 2, 6}, 60, true, 0, 3.0f, Wave::Saw, 12, 2, "ABHDAB"},
+        {"music/TowerOfOne.ogg", 140, 50, kHarmonic, {0, 0, 5, 4}, 85, false, 2, 4.0f, Wave::Square, 13, 1, "AABHDBH"},
+        {"music/LifeISPain.ogg", 132, 53, kPhrygian, {0, 1, 0, 6}, 80, false, 4, 3.0f, Wave::Saw, 14, 0, "ABADBH"},
+        {"music/Vantrelo - The Revenge Theme.ogg", 150, 55, kMinor, {0, 3, 4, 4}, 80, false, 3, 2.5f, Wave::Pulse, 15, 2, "AHBDAH"},
+        {"music/Vantrelo - Bigass Gatling Gun.ogg", 160, 48, kMinor, {0, 6, 5, 4}, 80, false, 2, 5.0f, Wave::Saw, 16, 1, "AABBDHH"},
+        {"music/Vantrelo - Death To All Saturdays.ogg", 145, 58, kDorian, {0, 3, 0, 4}, 80, false, 1, 3.5f, Wave::Square, 17, 2, "ABDABH"},
+        {"music/Evil sounding acid thing.ogg", 135, 45, kPhrygian, {0, 0, 1, 0}, 85, false, 0, 8.0f, Wave::Saw, 18, 0, "AAADBBH"},
+        {"music/Typical Goatrance.ogg", 145, 52, kHarmonic, {0, 0, 5, 6}, 90, false, 3, 6.0f, Wave::Saw, 19, 1, "AABHDHB"},
+        {"music/dirtysex.ogg", 100, 60, kMajor, {0, 5, 3, 4}, 65, true, 4, 1.5f, Wave::Triangle, 20, 2, "ABDB"},
     };
     return s;
 }
@@ -221,35 +223,48 @@ void renderTrack(const TrackStyle& st, Audio& out) {
     NoteStyle arpStyle{Wave::Pulse, 0.002f, 0.05f, 2200, 1800, 18, 1.2f, 0.03f, -0.35f, 0.5f, 0};
     NoteStyle padStyle{Wave::Saw, 0.5f, 0.8f, 900, 200, 1, 0.8f, 0.18f, 0.0f, 0.5f, 0};
 
+    // Arrangement in 4-bar blocks: I intro (drums, arpeggio, pad), A and B the two lead
+    // motifs over the full band, H the first motif an octave up, D a breakdown (pad and
+    // arpeggio only), O the outro of a track that ends. The body cycles the style's form.
+    std::string blocks = "I";
+    for (int k = 1; static_cast<int>(blocks.size()) < bars / 4 - (st.loops ? 0 : 1); ++k) {
+        blocks += st.form[static_cast<size_t>(k - 1) % st.form.size()];
+    }
+    if (!st.loops) blocks += 'O';
     for (int b = 0; b < bars; ++b) {
         size_t t0 = static_cast<size_t>(b) * barSamples;
-        float section = static_cast<float>(b) / bars;
-        // Arrangement: intro (drums and arp), main A, B with the second motif, breakdown, A again.
-        bool intro = b < 4, breakdown = section > 0.55f && section < 0.66f, outro = !st.loops && b >= bars - 2;
-        bool drums = !breakdown, bass = !intro && !breakdown, lead = !intro && !outro && (b / 4) % 2 == 1,
-             pad = breakdown || (b / 8) % 2 == 1 || intro;
-        bool useB = section > 0.33f && section < 0.55f;
+        char block = blocks[static_cast<size_t>(b / 4)];
+        bool intro = block == 'I', breakdown = block == 'D', outro = block == 'O' && b % 4 >= 2;
+        bool drums = !breakdown, bass = !intro && !breakdown, lead = block == 'A' || block == 'B' || block == 'H',
+             pad = breakdown || intro || block == 'B' || block == 'O';
+        bool useB = block == 'B';
+        int leadOctave = block == 'H' ? 1 : 0;
+        bool fill = b % 4 == 3 && b + 1 < bars && blocks[static_cast<size_t>((b + 1) / 4)] != block;
         int chord = st.chords[static_cast<size_t>(b) % st.chords.size()];
         auto at = [&](int sixteenth) { return t0 + static_cast<size_t>(sixteenth * step * kRate); };
 
         if (drums) {
             for (int i = 0; i < 16; ++i) {
-                bool k = st.drums == 1 ? (i == 0 || i == 6 || i == 10) : (i % 4 == 0);
+                bool k = st.drums == 1 ? (i == 0 || i == 6 || i == 10) : st.drums == 4 ? (i == 0 || i == 10) : (i % 4 == 0);
                 if (st.drums == 3 && i == 14 && b % 2) k = true;
                 if (k) kick(m, at(i), 0.9f);
-                if ((i == 4 || i == 12) && !intro) snare(m, at(i), st.drums == 2 ? 0.55f : 0.45f, rng);
+                bool sn = st.drums == 4 ? i == 8 : (i == 4 || i == 12);
+                if (sn && !intro) snare(m, at(i), st.drums == 2 ? 0.55f : 0.45f, rng);
                 bool h = st.drums == 2 ? true : (i % 2 == 1 || (st.drums == 3 && i % 4 == 2));
                 if (h) hat(m, at(i), (i % 4 == 2 ? 0.22f : 0.12f), i % 8 == 6 ? 0.12f : 0.04f, rng);
             }
-            if (b % 8 == 7 && !outro) for (int i = 12; i < 16; ++i) snare(m, at(i), 0.3f + 0.05f * (i - 12), rng);
+            if (fill && !outro) for (int i = 12; i < 16; ++i) snare(m, at(i), 0.3f + 0.05f * (i - 12), rng);
         }
         if (bass) {
             for (int i = 0; i < 16; ++i) {
-                if (!bassRhythm[static_cast<size_t>(i)]) continue;
-                float n = degree(chord, -2) + static_cast<float>(bassOffsets[static_cast<size_t>(i)]);
+                bool on = st.bassStyle == 1 ? i % 4 != 0 : st.bassStyle == 2 ? i % 2 == 0 : bassRhythm[static_cast<size_t>(i)] != 0;
+                if (!on) continue;
+                float n = degree(chord, -2);
+                if (st.bassStyle == 2) n += (i % 4 == 2) ? 12.0f : 0.0f;
+                else n += static_cast<float>(bassOffsets[static_cast<size_t>(i)]);
                 NoteStyle s = bassStyle;
                 s.envAmount = 900 + 900 * std::sin(0.37f * static_cast<float>(b * 16 + i));  // filter motion
-                synthNote(m, cache, 0, at(i), n, step * 0.7f, 0.32f, s);
+                synthNote(m, cache, 0, at(i), n, step * (st.bassStyle == 2 ? 1.4f : 0.7f), 0.32f, s);
             }
         }
         if (!outro) {
@@ -267,7 +282,7 @@ void renderTrack(const TrackStyle& st, Audio& out) {
                 int d = motif[static_cast<size_t>(i)];
                 if (d < 0) continue;
                 int len = (i + 1 < 8 && motif[static_cast<size_t>(i + 1)] < 0) ? 2 : 1;
-                synthNote(m, cache, 2, at(i * 2), degree(chord + d, 0), step * 2 * len * 0.9f, 0.16f, leadStyle);
+                synthNote(m, cache, 2, at(i * 2), degree(chord + d, leadOctave), step * 2 * len * 0.9f, leadOctave ? 0.13f : 0.16f, leadStyle);
             }
         }
         if (pad) {
