@@ -81,21 +81,27 @@ TEST(AssetFiles, EmbeddedFilesAreListedInRegistrationOrderAndDecode) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " bad files, first: " << problems.front();
 }
 
-TEST(AssetFiles, TwoDPicturesUseBlackAsTheirOnlyTransparency) {
-    // The 2D layer masks black: a pixel is transparent exactly when it is black.
+TEST(AssetFiles, TwoDPicturesMaskBlackAndFadeTheirGlows) {
+    // The 2D layer masks black: every black pixel is fully transparent; every other pixel
+    // shows, and soft edges carry partial alpha rather than dark opaque fringes.
     for (const auto& p : twoDImagePaths()) {
         if (!endsWith(p, ".png")) continue;
         Picture pic = decodePng(readBytes(kRes + p));
         ASSERT_TRUE(pic.error.empty()) << p;
-        size_t opaque = 0, mismatched = 0;
+        ASSERT_TRUE(pic.hasAlpha) << p;
+        size_t opaque = 0, blackShown = 0, colourHidden = 0, darkOpaque = 0;
         for (size_t i = 0; i < pic.rgba.size(); i += 4) {
-            bool black = pic.rgba[i] == 0 && pic.rgba[i + 1] == 0 && pic.rgba[i + 2] == 0;
-            std::uint8_t a = pic.rgba[i + 3];
-            if (a != 0) ++opaque;
-            if ((black && a != 0) || (!black && a != 255)) ++mismatched;
+            std::uint8_t r = pic.rgba[i], g = pic.rgba[i + 1], b = pic.rgba[i + 2], a = pic.rgba[i + 3];
+            bool black = (r | g | b) == 0;
+            if (a == 255) ++opaque;
+            if (black && a != 0) ++blackShown;
+            if (!black && a == 0) ++colourHidden;
+            if (!black && a == 255 && std::max({r, g, b}) < 6) ++darkOpaque;
         }
-        EXPECT_EQ(mismatched, 0u) << p;
-        EXPECT_GT(opaque, 0u) << p << " draws nothing";
+        EXPECT_EQ(blackShown, 0u) << p;
+        EXPECT_EQ(colourHidden, 0u) << p;
+        EXPECT_GT(opaque, 0u) << p << " has no solid part";
+        EXPECT_LT(darkOpaque, pic.rgba.size() / 4 / 50) << p << " has opaque near-black fringes";
     }
 }
 

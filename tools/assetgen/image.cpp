@@ -318,7 +318,16 @@ std::vector<std::uint8_t> toRgba8(const Image& img, bool maskBlack) {
         for (int x = 0; x < img.width(); ++x) {
             const Rgba& p = img.at(x, y);
             std::uint8_t r = q(p.r), g = q(p.g), b = q(p.b), a = q(p.a);
-            if (maskBlack) a = (r | g | b) ? 255 : 0;
+            if (maskBlack) {
+                // The pixels hold light (colour times coverage): store the colour itself with the
+                // coverage as alpha, so glows fade over whatever is behind them; what would be
+                // black, or has no coverage, is the transparent mask colour.
+                float k = p.a > 0 ? 1.0f / std::min(1.0f, p.a) : 0.0f;
+                r = q(p.r * k);
+                g = q(p.g * k);
+                b = q(p.b * k);
+                if (a == 0 || (r | g | b) == 0) r = g = b = a = 0;
+            }
             out[i++] = r; out[i++] = g; out[i++] = b; out[i++] = a;
         }
     }

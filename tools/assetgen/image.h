@@ -79,8 +79,9 @@ TextMask renderText(const std::string& fontFile, const std::string& text, int pi
 void drawText(Image& img, const std::string& fontFile, const std::string& text, float cx, float cy, int pixelSize,
               Rgba colour, float glow, float maxWidth = 0);
 
-// Converts to 8-bit RGBA. With maskBlack, pixels that would quantise to black become fully
-// transparent black and every other pixel opaque (the 2D drawing layer's mask colour).
+// Converts to 8-bit RGBA. With maskBlack the colour is stored apart from its coverage (alpha),
+// and pixels without colour or coverage become fully transparent black, the 2D drawing
+// layer's mask colour.
 std::vector<std::uint8_t> toRgba8(const Image& img, bool maskBlack);
 
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "image_codecs.h"
+#include "mockup.h"
 #include "raster.h"
 
 namespace assetgen {
@@ -35,9 +36,9 @@ Image thumbnail(const Image& src, bool opaque) {
         for (int x = 0; x < w; ++x) {
             Rgba p = small.at(x, y);
             Rgba& d = out.at(ox + x, oy + y);
+            // Pixels hold light already weighted by coverage: draw them "over" the checker.
             float a = opaque ? 1.0f : std::clamp(p.a, 0.0f, 1.0f);
-            // Pictures without alpha (textures) show as they are; others blend by alpha.
-            d = mix(d, {std::min(1.0f, p.r), std::min(1.0f, p.g), std::min(1.0f, p.b), 1}, a);
+            d = {std::min(1.0f, d.r * (1 - a) + p.r), std::min(1.0f, d.g * (1 - a) + p.g), std::min(1.0f, d.b * (1 - a) + p.b), 1};
         }
     }
     return out;
@@ -77,6 +78,7 @@ void writePreviewSheets(const std::string& dir, const std::map<std::string, Imag
     }
     writeSheet(dir + "/images-interface.png", "Interface pictures and achievement icons", ui);
     writeSheet(dir + "/images-textures.png", "Textures, skies, floor frames and the particle atlas", textures);
+    writeFileIfChanged(dir + "/menu-mockup.png", encodePng(menuMockup(images), PngMode::Rgb));
     auto atlas = images.find("images/particletextures.png");
     if (atlas != images.end()) {
         // The atlas as the additive particle pass shows it: colour times alpha over black.
