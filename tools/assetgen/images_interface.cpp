@@ -208,10 +208,15 @@ Image note() {
 }
 
 Image shipHeader() {
+    // The player's ship seen from above, nose left, with its engines lit, beside its title.
     Image img(512, 128);
-    std::vector<std::pair<float, float>> ship = {{60, 64}, {130, 30}, {120, 56}, {170, 64}, {120, 72}, {130, 98}};
-    drawNeon(img, sdPolygon(ship), {.colour = cyan, .lineWidth = 3, .glow = 6, .fill = 0.4f});
-    drawText(img, displayFontFile(), "PILOT", 330, 64, 72, magenta, 6, 300);
+    std::vector<std::pair<float, float>> hull = {{28, 64}, {88, 47}, {136, 22}, {150, 30}, {136, 54}, {150, 64},
+                                                 {136, 74}, {150, 98}, {136, 106}, {88, 81}};
+    fillShape(img, sdPolygon(hull), palette::panel);
+    drawNeon(img, sdPolygon(hull), {.colour = cyan, .lineWidth = 3, .glow = 6});
+    drawNeon(img, sdCircle(78, 64, 9), {.colour = palette::white, .lineWidth = 2, .glow = 4, .fill = 0.6f});
+    for (float y : {40.0f, 88.0f}) drawNeon(img, sdCircle(156, y, 5), {.colour = palette::amber, .lineWidth = 2, .glow = 10, .fill = 1});
+    drawText(img, displayFontFile(), "PILOT", 330, 64, 80, magenta, 6, 300);
     return img;
 }
 
