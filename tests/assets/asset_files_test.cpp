@@ -230,6 +230,8 @@ TEST(AssetFiles, ModelsHaveUnitNormalsOnTheirFrontSides) {
         EXPECT_EQ(bad, 0u) << p << " normals not of length 1";
         EXPECT_EQ(against, 0u) << p << " triangles facing against their normals";
         EXPECT_GT(mesh.triangles.size(), 0u) << p;
+        // The engine keeps triangle corners as 16-bit vertex numbers.
+        EXPECT_LT(mesh.positions.size() / 3, 65536u) << p;
     }
 }
 
