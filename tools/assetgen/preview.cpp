@@ -106,6 +106,19 @@ void writePreviewSheets(const std::string& dir, const std::map<std::string, Imag
         (border ? borders : characters).emplace_back(path, renderModel(mesh, kThumb, env ? *env : fallback, tint));
     }
     writeSheet(dir + "/models.png", "Models as the game camera sees them (chrome sphere map)", characters);
+    // A closer look at the pieces players see most, face on and tilted to show depth.
+    const char* featured[] = {"models/newplayerbody2.b3d", "models/menuplayer.b3d", "borders/border11_1.b3d", "models/boss15b.b3d",
+                              "models/15cboss1.b3d", "models/crusher.b3d", "models/newgrunt8.b3d", "models/msdburger.b3d"};
+    std::vector<std::pair<std::string, Image>> close;
+    for (const char* f : featured) {
+        auto m = models.find(f);
+        if (m == models.end()) continue;
+        for (float tilt : {0.0f, -55.0f}) {
+            Image big = renderModel(m->second, 2 * kThumb, env ? *env : fallback, rgb(0.7f, 0.95f, 1.0f), tilt);
+            close.emplace_back(std::string(f) + (tilt != 0 ? " (tilted)" : ""), big.resized(kThumb, kThumb));
+        }
+    }
+    writeSheet(dir + "/models-closer.png", "Key models, face on and tilted", close);
     writeSheet(dir + "/borders.png", "Arena walls and border templates", borders);
 }
 
