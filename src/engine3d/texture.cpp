@@ -21,7 +21,8 @@ void removeFromList(const TTexture* tex) {
 
 }  // namespace
 
-TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::shared_ptr<TTexture>& tex) {
+TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::shared_ptr<TTexture>& tex,
+                                       int frame_width, int frame_height, int first_frame, int frame_count) {
     if (tex == nullptr) {
         tex = std::make_shared<TTexture>();
     }
@@ -33,6 +34,10 @@ TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::
     tex->file_abs = FileAbs(ResolvedPath(name));
     tex->flags = flags;
     tex->FilterFlags();
+    tex->frame_width = frame_width;
+    tex->frame_height = frame_height;
+    tex->first_frame = first_frame;
+    tex->no_frames = std::max(frame_count, 1);
 
     std::shared_ptr<TTexture> found = tex->TexInList();
     if (found != nullptr && found != tex) {
@@ -75,7 +80,7 @@ std::shared_ptr<TTexture> TTexture::LoadAnimTexture(const std::string& file, int
     if ((flags & kCubeMap) != 0) {
         return LoadCubeMapTexture(file, flags, std::move(tex));
     }
-    const LoadStep step = LoadImage(file, flags, tex);
+    const LoadStep step = LoadImage(file, flags, tex, frame_width, frame_height, first_frame, frame_count);
     if (step == LoadStep::Failed) {
         return nullptr;
     }
@@ -88,8 +93,7 @@ std::shared_ptr<TTexture> TTexture::LoadAnimTexture(const std::string& file, int
         frame_width = image_width;
         frame_height = image_height;
     }
-    const int count = std::max(frame_count, 1);
-    tex->no_frames = count;
+    const int count = tex->no_frames;
     tex->ResetNames(static_cast<size_t>(count));
 
     // Cells row by row; a frame outside the image gets no texture.
@@ -266,10 +270,10 @@ int TTexture::MipmapHeight(int level) const {
 }
 
 int TTexture::ClampFrame(const TTexture* tex, int frame) {
-    if (tex != nullptr && frame > tex->no_frames - 1) {
-        frame = tex->no_frames - 1;
+    if (tex == nullptr) {
+        return 0;
     }
-    return std::max(frame, 0);
+    return std::max(std::min(frame, tex->no_frames - 1), 0);
 }
 
 unsigned TTexture::FrameName(int frame) const {

@@ -56,6 +56,9 @@ public:
     int no_mipmaps = 0;  // levels below the base level of the last frame uploaded
     int cube_face = 0;   // face BackBufferToTex writes
     int cube_mode = 1;   // 1 reflection map, 2 normal map
+    // How a loaded image was cut into frames (frame size, first cell, count), so that a load
+    // of the same file cut differently is not answered with these frames.
+    int frame_width = 0, frame_height = 0, first_frame = 0;
 
     // Every texture made or loaded and not yet freed, in the order they joined.
     static inline std::list<std::shared_ptr<TTexture>> texture_list;
@@ -121,8 +124,8 @@ public:
     // The path a found name opens: on disk, the file's own spelling (letter case, slashes);
     // a stream name as it is.
     static std::string ResolvedPath(const std::string& file_name);
-    // An equal texture (same file, flags, blend, scales, positions and angle) in
-    // texture_list, or none.
+    // An equal texture (same file, flags, blend, scales, positions and angle, cut into the
+    // same frames) in texture_list, or none.
     std::shared_ptr<TTexture> TexInList() const;
 
     // ---- Pixel maps --------------------------------------------------------------------
@@ -135,7 +138,7 @@ public:
     static platform::Pixmap ApplyAlpha(const platform::Pixmap& rgba);
 
     // ---- For brushes and the renderer --------------------------------------------------
-    // frame clamped to 0 .. no_frames − 1 (0 for none).
+    // frame clamped to 0 .. no_frames − 1 (0 when there is no texture).
     static int ClampFrame(const TTexture* tex, int frame);
     // The texture name of a frame, 0 when the frame has none (out of range, freed, failed).
     unsigned FrameName(int frame) const;
@@ -151,5 +154,7 @@ private:
     // The file steps shared by LoadAnimTexture and LoadCubeMapTexture: find, name, filters,
     // reuse, then decode into pixmap (RGBA) with the alpha and mask rules. tex (made when
     // none) becomes the equal texture already loaded when there is one (Reused).
-    static LoadStep LoadImage(const std::string& file, int flags, std::shared_ptr<TTexture>& tex);
+    static LoadStep LoadImage(const std::string& file, int flags, std::shared_ptr<TTexture>& tex,
+                              int frame_width = 0, int frame_height = 0, int first_frame = 0,
+                              int frame_count = 1);
 };

@@ -72,7 +72,9 @@ std::string TTexture::FileAbs(const std::string& file_name) {
 std::shared_ptr<TTexture> TTexture::TexInList() const {
     for (const auto& tex : texture_list) {
         if (tex->file == file && tex->flags == flags && tex->blend == blend && tex->u_scale == u_scale &&
-            tex->v_scale == v_scale && tex->u_pos == u_pos && tex->v_pos == v_pos && tex->angle == angle) {
+            tex->v_scale == v_scale && tex->u_pos == u_pos && tex->v_pos == v_pos && tex->angle == angle &&
+            tex->frame_width == frame_width && tex->frame_height == frame_height &&
+            tex->first_frame == first_frame && tex->no_frames == no_frames) {
             return tex;
         }
     }
