@@ -1,6 +1,7 @@
 #pragma once
 // Per-stage progress records: one levelprofiledata per stage, kept in levelProfiles and saved in
-// the table leveldata. The menu adds the fields it alone uses (challenge texts, points, ranks).
+// the table leveldata (all but the challenge texts). The menu adds the fields it alone uses
+// (points, ranks).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,9 @@ struct levelprofiledata {
     int expertcombo = 0;
     int expertmedal = 0;
     int misc2 = 0;
+    // The challenge's title, its story (2 to 4) and its goal (5 to 8), set at start-up.
+    std::string challenge_desc1, challenge_desc2, challenge_desc3, challenge_desc4;
+    std::string challenge_desc5, challenge_desc6, challenge_desc7, challenge_desc8;
 };
 
 inline constexpr int kProfileLevels = 15;

@@ -15,6 +15,7 @@ constexpr std::size_t kMaxQueuedChars = 64;
 struct KeyboardState {
     std::array<bool, kKeyCodeCount> down{};
     std::array<int, kKeyCodeCount> hits{};
+    std::array<int, kKeyCodeCount> systemHits{};
     std::deque<int> chars;
 };
 
@@ -26,6 +27,18 @@ KeyboardState& state() {
 bool validCode(int code) { return code > 0 && code < kKeyCodeCount; }
 
 bool rawDown(int code) { return state().down[static_cast<std::size_t>(code)]; }
+
+bool systemKeyHeld() {
+    return rawDown(vk::kLeftSystem) || rawDown(vk::kRightSystem) || rawDown(vk::kLeftAlt) ||
+           rawDown(vk::kRightAlt);
+}
+
+int takeCount(std::array<int, kKeyCodeCount>& counts, int code) {
+    int& count = counts[static_cast<std::size_t>(code)];
+    int n = count;
+    count = 0;
+    return n;
+}
 
 }  // namespace
 
@@ -41,10 +54,13 @@ bool keyDown(int code) {
 int keyHit(int code) {
     if (!validCode(code)) return 0;
     pumpEvents();
-    int& hits = state().hits[static_cast<std::size_t>(code)];
-    int n = hits;
-    hits = 0;
-    return n;
+    return takeCount(state().hits, code);
+}
+
+int systemKeyHit(int code) {
+    if (!validCode(code)) return 0;
+    pumpEvents();
+    return takeCount(state().systemHits, code);
 }
 
 int getChar() {
@@ -59,12 +75,15 @@ int getChar() {
 void flushKeys() {
     pumpEvents();
     state().hits.fill(0);
+    state().systemHits.fill(0);
     state().chars.clear();
 }
 
 void pressKey(int code) {
     if (!validCode(code)) return;
     auto i = static_cast<std::size_t>(code);
+    // The system key itself is not "with" a system key, whichever side is down.
+    if (systemKeyHeld()) ++state().systemHits[i];
     state().down[i] = true;
     ++state().hits[i];
 }
@@ -83,6 +102,7 @@ void typeChar(int codePoint) {
 void resetKeyboard() {
     state().down.fill(false);
     state().hits.fill(0);
+    state().systemHits.fill(0);
     state().chars.clear();
 }
 

@@ -13,9 +13,14 @@ namespace platform {
 bool keyDown(int code);
 // How often the key was pressed since its hits were last read or flushed; reading clears them.
 int keyHit(int code);
+// How often the key was pressed while a system key was down (as keyDown(91) or keyDown(92)
+// sees it), since those presses were last read or flushed; reading clears them. Such presses
+// count for keyHit too, and reading one count leaves the other. Key combinations with the
+// system key read this, so a key pressed on its own never counts towards them.
+int systemKeyHit(int code);
 // The next typed character (a Unicode code point), 0 when none is waiting.
 int getChar();
-// Forgets every pending hit and typed character; keys held stay down.
+// Forgets every pending hit (system-key presses too) and typed character; keys held stay down.
 void flushKeys();
 
 // Input delivery: the SDL backend calls these for real key events, and headless runs and tests

@@ -78,3 +78,25 @@ TEST_F(Keyboard, CodesOutsideTheTableAreIgnored) {
 }
 
 }  // namespace
+
+TEST_F(Keyboard, SystemKeyHitsCountOnlyPressesMadeWhileASystemKeyIsDown) {
+    platform::pressKey(81);  // Q alone
+    platform::releaseKey(81);
+    platform::pressKey(91);
+    EXPECT_EQ(platform::systemKeyHit(81), 0);
+    EXPECT_EQ(platform::systemKeyHit(91), 0);  // the system key is not pressed "with" itself
+    platform::pressKey(81);
+    EXPECT_EQ(platform::systemKeyHit(81), 1);
+    EXPECT_EQ(platform::systemKeyHit(81), 0);
+    EXPECT_EQ(platform::keyHit(81), 2);  // plain hits still count both presses
+    platform::releaseKey(91);
+
+    platform::pressKey(165);  // right Alt stands in for the system key
+    platform::pressKey(70);
+    platform::flushKeys();
+    EXPECT_EQ(platform::systemKeyHit(70), 0);
+    platform::releaseKey(70);
+    platform::pressKey(70);
+    EXPECT_EQ(platform::keyHit(70), 1);
+    EXPECT_EQ(platform::systemKeyHit(70), 1);  // reading one count leaves the other
+}

@@ -1,0 +1,54 @@
+#include "app/display_toggle.h"
+
+#include "app/draw_helpers.h"
+#include "app/engine_bridge.h"
+#include "app/fonts.h"
+#include "app/graphics_open.h"
+#include "app/settings.h"
+#include "app/settings_store.h"
+#include "platform/draw2d_frame.h"
+#include "platform/draw2d_state.h"
+#include "platform/keyboard.h"
+#include "platform/keycodes.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr int kToggleKey = 70;  // F
+constexpr int kFullScreenMode = 1;
+constexpr int kWindowedMode = 7;
+
+void showReloadingFrame() {
+    RenderWorld();
+    Begin2D();
+    resetDrawState();
+    buildFonts();
+    platform::setImageFont(fontSmall);
+    drawText("Reloading...", 0.5f * static_cast<float>(screenwidth), 0.5f * static_cast<float>(screenheight), 1);
+    End2D();
+    platform::flip();
+}
+
+}  // namespace
+
+int displayToggle() {
+    const bool systemHeld = platform::keyDown(platform::vk::kLeftSystem) || platform::keyDown(platform::vk::kRightSystem);
+    const int hits = platform::systemKeyHit(kToggleKey);
+    if (!systemHeld || hits == 0) return 0;
+    screendepth = screendepth == kWindowedMode ? kFullScreenMode : kWindowedMode;
+    reopenGraphics();
+    return 1;
+}
+
+void reopenGraphics() {
+    if (platform::in2DState()) End2D();
+    currentModeDepth = screendepth;
+    currentModeWidth = screenwidth;
+    currentModeHeight = screenheight;
+    saveSettings();
+    platform::closeGraphics();
+    loadSettings();
+    computeScreenScale();
+    openGameGraphics();
+    showReloadingFrame();
+}

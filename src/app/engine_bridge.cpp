@@ -1,0 +1,44 @@
+#include "app/engine_bridge.h"
+
+#include "platform/draw2d_frame.h"
+#include "platform/log.h"
+#include "platform/path_lookup.h"
+#include "platform/window.h"
+
+#ifdef BLORPTIDE_BRIDGE_FRAME
+void Graphics3D(int width, int height, int depth, int mode, int rate, int /*flags*/) {
+    const bool fullScreen = mode == 0 || mode == 1;
+    TGlobal::width = width;
+    TGlobal::height = height;
+    TGlobal::depth = fullScreen ? (depth == 0 ? 16 : depth) : 0;
+    TGlobal::mode = mode;
+    TGlobal::rate = rate;
+    platform::openGraphics(width, height, fullScreen, rate);
+}
+
+int RenderWorld() {
+    platform::clearScreen();
+    return 0;
+}
+
+int UpdateWorld(float /*anim_speed*/) { return 0; }
+
+int Begin2D() {
+    platform::begin2DState();
+    return 0;
+}
+
+int End2D() {
+    platform::end2DState();
+    return 0;
+}
+#endif
+
+#ifdef BLORPTIDE_BRIDGE_MODELS
+TMesh* LoadMesh(const std::string& file, TEntity* parent) {
+    if (platform::lookupPath(file).empty()) {
+        platform::debugLog("ERROR: Cannot load model: " + file + " (missing)");
+    }
+    return CreateCube(parent);
+}
+#endif

@@ -1,0 +1,198 @@
+#include "app/first_run.h"
+
+#include <string>
+#include <vector>
+
+#include "app/draw_helpers.h"
+#include "app/engine_bridge.h"
+#include "app/fonts.h"
+#include "app/logged_scores.h"
+#include "app/settings.h"
+#include "app/settings_store.h"
+#include "app/shutdown.h"
+#include "app/sound_helpers.h"
+#include "app/startup_state.h"
+#include "menu/titlescreen.h"
+#include "panels/firstrunjoystickpanel.h"
+#include "platform/draw2d_font.h"
+#include "platform/draw2d_frame.h"
+#include "platform/draw2d_state.h"
+#include "platform/keyboard.h"
+#include "platform/log.h"
+#include "platform/mouse.h"
+#include "platform/window.h"
+#include "scores/score_service.h"
+
+namespace {
+
+constexpr float kFadeEnd = 2.0f;
+constexpr float kFadeStep = 0.01f;
+constexpr float kFadeSkipTo = 1.5f;
+constexpr int kSpaceKey = 32;
+constexpr int kEscapeKey = 27;
+
+// The camera and light of the start-up screens, from step 1 to the end of the splash.
+struct StartupScene {
+    TCamera* camera = nullptr;
+    TLight* light = nullptr;
+};
+
+StartupScene makeStartupScene() {
+    StartupScene scene;
+    scene.camera = CreateCamera();
+    PositionEntity(scene.camera, 0, 0, -20);
+    CameraZoom(scene.camera, 0.0016f);
+    CameraProjMode(scene.camera, 2);
+    PositionEntity(scene.camera, 800, -600, -400);
+    CameraRange(scene.camera, 1, 1000);
+    scene.light = CreateLight(1);
+    if (scene.light != nullptr) PositionEntity(scene.light, 0, 0, -20);
+    return scene;
+}
+
+void freeStartupScene(StartupScene& scene) {
+    if (scene.light != nullptr) FreeEntity(scene.light);
+    if (scene.camera != nullptr) FreeEntity(scene.camera);
+    scene = {};
+}
+
+// What every start-up screen does first in each frame.
+void answerQuitRequests() {
+    if (platform::appCloseRequested()) quitGame();
+    checkQuitKeys();
+}
+
+void showConnectingFrame() {
+    RenderWorld();
+    Begin2D();
+    platform::drawText("connecting...", 10.0f * screenScaleX, 570.0f * screenScaleY);
+    End2D();
+    platform::flip();
+    platform::clearScreen();
+}
+
+bool skipPressed() {
+    const int space = platform::keyHit(kSpaceKey);
+    const int escape = platform::keyHit(kEscapeKey);
+    const int click = platform::mouseHit(1);
+    return space + escape + click > 0;
+}
+
+}  // namespace
+
+int firstPlayStep() {
+    if (firstplay != 1) {
+        platform::printLine("already played");
+        return 1;
+    }
+    platform::printLine("first play");
+    firstplay = 0;
+    onlineProfilePrompt();
+    saveSettings();
+    return 0;
+}
+
+void firstRunGamepadSetup() {
+    if (joystickCount < 1 || firstjoy != 0) return;
+    firstrunjoystickpanel panel;
+    usejoy = 1;
+    Collisions(1, 2, 2, 2);
+    Collisions(2, 1, 2, 2);
+    int finished = 0;
+    while (finished == 0) {
+        answerQuitRequests();
+        UpdateWorld(1);
+        ClearCollisions();
+        RenderWorld();
+        Begin2D();
+        finished = panel.Update();
+        End2D();
+        platform::flip();
+    }
+    firstjoy = 1;
+    panel.Free();
+}
+
+void testScoreService(int mayTest) {
+    if (autosub != 1) {
+        scoreServiceOnline = 0;
+    } else if (mayTest == 0) {
+        // The profile prompt ran during this start and left the service's state behind.
+    } else if (wexoProfileId == 0) {
+        scoreServiceOnline = 0;
+        platform::printLine("no profile");
+    } else {
+        std::string error;
+        if (checkProfileConnection(error, playername, playerpassword, caBundlePath, wexoProfileId) == 1) {
+            scoreServiceOnline = 1;
+            platform::printLine("can connect");
+        } else {
+            scoreServiceOnline = 0;
+            platform::printLine("no connection");
+        }
+    }
+    if (scoreServiceOnline != 1) return;
+    std::vector<loggedScore> queued;
+    loadLoggedScores(queued);
+    if (queued.empty()) return;
+    platform::printLine("found logged, will upload");
+    sendLoggedScores("", playername, playerpassword, wexoProfileId, caBundlePath, 1);
+}
+
+void dropMissingGamepad() {
+    if (usejoy == 1 && joystickCount == 0) {
+        usejoy = 0;
+        keysonly = 0;
+    }
+}
+
+void showStudioSplash() {
+    float fade = 0.0f;
+    playSound(yes3snd, 1, 1.0f);
+    while (fade < kFadeEnd) {
+        answerQuitRequests();
+        RenderWorld();
+        fade += kFadeStep;
+        Begin2D();
+        platform::setImageFont(fontLarge);
+        platform::setBlend(platform::BlendMode::Alpha);
+        platform::setAlpha(fade);
+        platform::setScale(0.8f * screenScaleX, 0.8f * screenScaleY);
+        drawText("Quennet's Games", 400.0f * screenScaleX, 300.0f * screenScaleY, 1);
+        platform::setImageFont(fontSmall);
+        platform::setScale(0.8f * screenScaleX, 0.8f * screenScaleY);
+        drawText("- 2011 -", 400.0f * screenScaleX, 350.0f * screenScaleY, 1);
+        platform::setScale(0.35f * screenScaleX, 0.35f * screenScaleY);
+        End2D();
+        if (skipPressed()) fade = kFadeSkipTo;
+        platform::flip();
+    }
+}
+
+void runTitleScreen() {
+    titlescreen title;
+    title.createent();
+    while (title.Update() == 0) {
+        answerQuitRequests();
+        RenderWorld();
+        Begin2D();
+        title.draw2d();
+        End2D();
+        platform::flip();
+    }
+    title.freeall();
+}
+
+void runFirstRunAndTitle() {
+    StartupScene scene = makeStartupScene();
+    const int mayTest = firstPlayStep();
+    firstRunGamepadSetup();
+    showConnectingFrame();
+    testScoreService(mayTest);
+    dropMissingGamepad();
+    showStudioSplash();
+    freeStartupScene(scene);
+    platform::setScale(1.0f, 1.0f);
+    platform::setImageFont(fontSmall);
+    runTitleScreen();
+}

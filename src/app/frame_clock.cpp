@@ -1,0 +1,33 @@
+#include "app/frame_clock.h"
+
+#include <cstdint>
+
+int firstpass = 0;
+int lasttime = 0;
+int tickremainder = 0;
+
+int frameClockElapsed(int now) {
+    int elapsed = 0;
+    if (firstpass != 0) {
+        elapsed = static_cast<int>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(lasttime));
+    } else {
+        firstpass = 1;
+    }
+    lasttime = now;
+    return elapsed;
+}
+
+bool frameClockDraws(int elapsed) {
+    if (elapsed <= 0) return true;
+    // A long stall (a blocking request) must not overflow: its ticks are all due anyway.
+    const long long acc = static_cast<long long>(elapsed) * tickmul + tickremainder;
+    const long long due = acc / tickdiv;
+    tickremainder = static_cast<int>(acc - due * tickdiv);
+    return due <= 0;
+}
+
+void resetFrameClock() {
+    firstpass = 0;
+    lasttime = 0;
+    tickremainder = 0;
+}

@@ -1,0 +1,77 @@
+#include "app/shutdown.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/database_connection.h"
+#include "app/engine_bridge.h"
+#include "app/level_data.h"
+#include "app/settings_store.h"
+#include "app/startup_state.h"
+#include "platform/audio.h"
+#include "platform/keyboard.h"
+#include "platform/keycodes.h"
+#include "platform/log.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr int kQuitKey = 81;  // Q
+
+GameExitHook& exitHook() {
+    static GameExitHook hook;
+    return hook;
+}
+
+void closeDatabase() {
+    if (settingsDb) settingsDb->close();
+    settingsDb.reset();
+}
+
+[[noreturn]] void endProcess(int exitCode) {
+    std::fflush(stdout);
+    if (auto& hook = exitHook()) hook(exitCode);
+    std::exit(exitCode);
+}
+
+// Everything after the saves, common to both endings.
+[[noreturn]] void releaseAndEnd() {
+    closeDatabase();
+    platform::audioFree();
+    platform::showPointer();
+    ClearWorld(1, 1, 1);
+    platform::closeGraphics();
+    platform::showPointer();
+    endProcess(0);
+}
+
+}  // namespace
+
+void setGameExitHook(GameExitHook hook) { exitHook() = std::move(hook); }
+
+int checkQuitKeys() {
+    const bool systemHeld = platform::keyDown(platform::vk::kLeftSystem) || platform::keyDown(platform::vk::kRightSystem);
+    const int hits = platform::systemKeyHit(kQuitKey);
+    if (systemHeld && hits > 0) quitGame();
+    return 0;
+}
+
+void quitGame() {
+    if (levelProgressLoaded == 1) saveLevelData();
+    saveSettings();
+    releaseAndEnd();
+}
+
+void abortStart(std::string_view why) {
+    platform::debugLog("cannot start: " + std::string(why));
+    closeDatabase();
+    platform::audioFree();
+    platform::showPointer();
+    endProcess(1);
+}
+
+void shutDownNormally() {
+    saveSettings();
+    releaseAndEnd();
+}

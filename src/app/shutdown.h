@@ -1,0 +1,29 @@
+#pragma once
+// Ending the game: the quit keys, quitting at once, and the normal shutdown after the outer
+// loop. Each saves what it must, releases the sound, the 3D world and the graphics in a fixed
+// order and ends the process with exit code 0.
+#include <functional>
+#include <string_view>
+
+// The system key (91 or 92 held) with Q pressed while it was held: quitGame. A Q pressed
+// without the system key never counts, and such a combination not answered at once is dropped,
+// so it cannot end the game later. Returns 0.
+int checkQuitKeys();
+
+// Saves the level progress (once it has been loaded) and the settings, closes the database,
+// frees the sound, shows the mouse pointer, clears the 3D world, closes the graphics and ends
+// the process with exit code 0.
+[[noreturn]] void quitGame();
+
+// The end of the outer loop: saves the settings (not the level progress, which the menu saves
+// after every run), then closes and ends as quitGame does.
+[[noreturn]] void shutDownNormally();
+
+// Start-up could not go on (no window at all): logs why, closes the database without saving,
+// frees the sound and ends the process with exit code 1.
+[[noreturn]] void abortStart(std::string_view why);
+
+// Replaces how the game ends the process (tests throw instead). An empty function restores
+// std::exit; should the hook return, the process ends anyway.
+using GameExitHook = std::function<void(int exitCode)>;
+void setGameExitHook(GameExitHook hook);

@@ -1,0 +1,87 @@
+#include "app/outer_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/fonts.h"
+#include "app/frame_clock.h"
+#include "app/settings.h"
+#include "app/settings_store.h"
+#include "game_exit_fixture.h"
+#include "menu/newmenu.h"
+#include "platform/draw2d_trace.h"
+#include "platform/keyboard.h"
+#include "platform/window.h"
+#include "test_fonts.h"
+
+namespace {
+
+constexpr int kQ = 81;
+constexpr int kLeftSystem = 91;
+
+class OuterLoop : public GameExitTest {
+protected:
+    void SetUp() override {
+        GameExitTest::SetUp();
+        loadSettings();
+        currentModeWidth = screenwidth;
+        currentModeHeight = screenheight;
+        currentModeDepth = screendepth;
+        platform::openGraphics(800, 600, false);
+        ASSERT_TRUE(testsupport::registerTestFonts());
+        buildFonts();
+        resetFrameClock();
+        menu = newmenu::Create();
+        menu->createent();
+    }
+    void TearDown() override {
+        resetFrameClock();
+        GameExitTest::TearDown();
+    }
+
+    // Whether the pass at clock reading now drew the menu.
+    bool passDraws(int now) {
+        platform::DrawRecorder recorder;
+        EXPECT_EQ(outerLoopPass(*menu, now), 0);
+        return std::any_of(recorder.records().begin(), recorder.records().end(),
+                           [](const platform::DrawRecord& r) { return r.kind == platform::DrawKind::Text; });
+    }
+
+    std::shared_ptr<newmenu> menu;
+};
+
+TEST_F(OuterLoop, DrawsOnPassesTheFrameClockAllows) {
+    EXPECT_TRUE(passDraws(1000));    // first pass: no time has passed
+    EXPECT_FALSE(passDraws(1017));   // a tick came due
+    EXPECT_TRUE(passDraws(1018));    // less than a tick since
+    EXPECT_FALSE(passDraws(1118));
+}
+
+TEST_F(OuterLoop, ACloseRequestEndsTheLoopInEveryMenuState) {
+    for (int active : {1, 0}) {
+        menu->settingsactive = active;
+        platform::clearCloseRequest();
+        EXPECT_EQ(outerLoopPass(*menu, 0), 0);
+        platform::postCloseRequest();
+        EXPECT_EQ(outerLoopPass(*menu, 10), 1) << active;
+    }
+}
+
+TEST_F(OuterLoop, QuitKeysAreAnsweredOnlyWhileSettingsAreActive) {
+    menu->settingsactive = 0;
+    platform::pressKey(kLeftSystem);
+    platform::pressKey(kQ);
+    EXPECT_EQ(outerLoopPass(*menu, 0), 0);
+    platform::releaseKey(kQ);
+    menu->settingsactive = 1;
+    platform::pressKey(kQ);
+    EXPECT_THROW(outerLoopPass(*menu, 10), GameExit);
+}
+
+TEST_F(OuterLoop, TheMenuEndsTheLoopWhenThePlayerLeaves) {
+    platform::pressKey(27);
+    EXPECT_EQ(outerLoopPass(*menu, 0), 1);
+}
+
+}  // namespace
