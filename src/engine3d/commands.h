@@ -10,7 +10,8 @@
 // no parent for the creators.
 //
 // This header covers the world settings, entities, cameras, lights, pivots and the direction
-// functions; meshes, surfaces, sprites, textures, brushes, picking and the frame add theirs.
+// functions, the world step and picking; meshes, surfaces, sprites, textures, brushes and the
+// frame add theirs.
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "engine3d/entity.h"
 #include "engine3d/global.h"
 #include "engine3d/light.h"
+#include "engine3d/pick_state.h"
 #include "engine3d/pivot.h"
 
 class TSurface;
@@ -28,6 +30,7 @@ int AmbientLight(float red, float green, float blue);
 int ClearCollisions();
 int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
 int Collisions(int src_type, int des_type, int col_method, int response);
+int UpdateWorld(float anim_speed = 1);
 
 // ---- Entity placement (commands_placement.cpp) --------------------------------------------
 int PositionEntity(TEntity* ent, float x, float y, float z, int glob = 0);
@@ -114,6 +117,22 @@ float CollisionTime(TEntity* ent, int index);
 TEntity* CollisionEntity(TEntity* ent, int index);
 TSurface* CollisionSurface(TEntity* ent, int index);
 int CollisionTriangle(TEntity* ent, int index);
+
+// ---- Picking (commands_pick.cpp) ---------------------------------------------------------
+TEntity* CameraPick(TCamera* cam, float x, float y);
+TEntity* EntityPick(TEntity* ent, float range);
+int EntityVisible(TEntity* src, TEntity* dest);
+TEntity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius = 0);
+TEntity* PickedEntity();
+float PickedNX();
+float PickedNY();
+float PickedNZ();
+TSurface* PickedSurface();
+float PickedTime();
+int PickedTriangle();
+float PickedX();
+float PickedY();
+float PickedZ();
 
 // ---- Cameras (commands_camera.cpp) --------------------------------------------------------
 TCamera* CreateCamera(TEntity* parent = nullptr);

@@ -35,6 +35,7 @@ int TGlobal::ClearWorld(int entities, int /*brushes*/, int /*textures*/) {
         TPick::pick_list.clear();
         TPick::picked_ent = nullptr;
         TPick::picked_surf = nullptr;
+        TPick::picked_surf_owner = nullptr;
     }
     return 0;
 }
