@@ -7,6 +7,10 @@ struct rect {
     float x = 0, y = 0, w = 0, h = 0;
 
     static rect Create(float x, float y, float w, float h) { return rect{x, y, w, h}; }
+
+    // Draws the rectangle filled in the 2D overlay with the current 2D state, in whatever units
+    // that state uses (the fields are not scaled by the screen factors).
+    void draw() const;
 };
 
 struct poly_vert {

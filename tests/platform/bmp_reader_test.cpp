@@ -166,14 +166,7 @@ TEST(BmpReader, DecodesEveryDepthLayoutAndCompression) {
     for (const BmpCase& c : bmpCases()) {
         SCOPED_TRACE(c.name);
         const Bytes file = makeBmp(c.spec);
-        const platform::PixmapResult r = platform::decodeBmp(file.data(), file.size());
-        ASSERT_TRUE(r.ok()) << r.error;
-        ASSERT_EQ(r.pixmap.width(), c.spec.width);
-        ASSERT_EQ(r.pixmap.height(), c.spec.height);
-        EXPECT_EQ(r.pixmap.format(), c.format);
-        for (int y = 0; y < c.spec.height; ++y)
-            for (int x = 0; x < c.spec.width; ++x)
-                EXPECT_EQ(testimages::rgbaAt(r.pixmap, x, y), c.top[static_cast<std::size_t>(y * c.spec.width + x)]) << "at " << x << "," << y;
+        testimages::expectDecoded(platform::decodeBmp(file.data(), file.size()), c.spec.width, c.spec.height, c.format, c.top);
     }
 }
 

@@ -3,9 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/pixmap.h"
 #include "platform/pixmap_convert.h"
+#include "platform/pixmap_decode.h"
 
 namespace testimages {
 
@@ -22,6 +26,18 @@ inline bool near(const Rgba& a, const Rgba& b, int tolerance) {
     for (int i = 0; i < 4; ++i)
         if (std::abs(a[i] - b[i]) > tolerance) return false;
     return true;
+}
+
+// Checks a decode's success, size, format and every pixel (expected top row first).
+inline void expectDecoded(const platform::PixmapResult& r, int width, int height, platform::PixelFormat format,
+                          const std::vector<Rgba>& expected) {
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.pixmap.width(), width);
+    ASSERT_EQ(r.pixmap.height(), height);
+    EXPECT_EQ(r.pixmap.format(), format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            EXPECT_EQ(rgbaAt(r.pixmap, x, y), expected[static_cast<std::size_t>(y * width + x)]) << "at " << x << "," << y;
 }
 
 }  // namespace testimages

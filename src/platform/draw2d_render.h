@@ -1,0 +1,42 @@
+#pragma once
+// Inside the 2D layer: the OpenGL side. Every function here does nothing while GL drawing is
+// not available (the null backend, or no graphics open), which is what makes the 2D layer's
+// draw calls harmless no-ops in headless runs.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/draw2d_state.h"
+
+namespace platform::render2d {
+
+// True when the SDL backend has graphics open, so GL calls reach a real context.
+bool available();
+// True when some GL context is current (textures can be freed).
+bool contextCurrent();
+
+struct TexturedVertex {
+    float x, y, u, v;
+};
+
+// Texture object for RGBA pixels (tightly packed rows) with the image flags' filtering
+// (2 filtered, 4 mip-mapped). 0 when GL is not available.
+unsigned int createTexture(const std::uint8_t* rgba, int width, int height, int flags);
+void deleteTexture(unsigned int texture);
+
+void applyLineWidth(float width);
+
+// Draw with the current colour, alpha and blend mode. Quads take four corners each, in order
+// around the quad; the fan's first point is its centre.
+void texturedQuads(unsigned int texture, const TexturedVertex* vertices, std::size_t count);
+void flatQuad(const Point2 corners[4]);
+void flatLine(Point2 from, Point2 to);
+void flatFan(const Point2* points, std::size_t count);
+// Clears colour and depth of the whole window to the clear colour.
+void clearScreen();
+
+// See draw2d_frame.h.
+void begin2D();
+void end2D();
+bool inside2D();
+
+}  // namespace platform::render2d

@@ -1,0 +1,105 @@
+#include "platform/draw2d_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/draw2d_render.h"
+
+namespace platform {
+namespace {
+
+DrawState& state() {
+    static DrawState s;
+    return s;
+}
+
+ImageLoadSettings& loadSettings() {
+    static ImageLoadSettings s;
+    return s;
+}
+
+int clampColour(int value) { return std::clamp(value, 0, 255); }
+
+}  // namespace
+
+const DrawState& drawState() { return state(); }
+
+void setColour(int red, int green, int blue) {
+    DrawState& s = state();
+    s.red = clampColour(red);
+    s.green = clampColour(green);
+    s.blue = clampColour(blue);
+}
+
+void setAlpha(float alpha) {
+    // NaN would reach GL as an undefined colour; treat it as invisible.
+    state().alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void setBlend(int mode) {
+    if (mode >= 1 && mode <= 5) state().blend = static_cast<BlendMode>(mode);
+}
+
+void setBlend(BlendMode mode) { setBlend(static_cast<int>(mode)); }
+
+void setScale(float scaleX, float scaleY) {
+    state().scaleX = scaleX;
+    state().scaleY = scaleY;
+}
+
+void setRotation(float degrees) { state().rotation = degrees; }
+
+void setLineWidth(float width) {
+    state().lineWidth = width;
+    render2d::applyLineWidth(width);
+}
+
+void setClearColour(int red, int green, int blue) {
+    DrawState& s = state();
+    s.clearRed = clampColour(red);
+    s.clearGreen = clampColour(green);
+    s.clearBlue = clampColour(blue);
+}
+
+void setImageFont(std::shared_ptr<ImageFont> font) { state().font = std::move(font); }
+
+const std::shared_ptr<ImageFont>& imageFont() { return state().font; }
+
+const ImageLoadSettings& imageLoadSettings() { return loadSettings(); }
+
+void setMaskColour(int red, int green, int blue) {
+    ImageLoadSettings& s = loadSettings();
+    s.maskRed = clampColour(red);
+    s.maskGreen = clampColour(green);
+    s.maskBlue = clampColour(blue);
+}
+
+void setAutoImageFlags(int flags) { loadSettings().defaultFlags = flags < 0 ? 3 : flags; }
+
+void setAutoMidHandle(bool enabled) { loadSettings().autoMidHandle = enabled; }
+
+void resetDrawModule() {
+    state() = DrawState{};
+    loadSettings() = ImageLoadSettings{};
+}
+
+Transform2 currentTransform() {
+    const DrawState& s = state();
+    Transform2 t;
+    if (s.rotation == 0.0f) {
+        t.ix = s.scaleX;
+        t.jy = s.scaleY;
+        return t;
+    }
+    const double radians = static_cast<double>(s.rotation) * std::numbers::pi / 180.0;
+    const auto c = static_cast<float>(std::cos(radians));
+    const auto sn = static_cast<float>(std::sin(radians));
+    t.ix = c * s.scaleX;
+    t.iy = -sn * s.scaleY;
+    t.jx = sn * s.scaleX;
+    t.jy = c * s.scaleY;
+    return t;
+}
+
+}  // namespace platform

@@ -1,0 +1,318 @@
+// Needs a display (Xvfb with Mesa's software GL in CI); skips without one.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/draw2d_font.h"
+#include "platform/draw2d_frame.h"
+#include "platform/draw2d_image.h"
+#include "platform/draw2d_primitives.h"
+#include "platform/draw2d_state.h"
+#include "platform/window.h"
+#include "test_fonts.h"
+
+namespace {
+
+using platform::Image;
+using platform::ImageRef;
+using platform::Pixmap;
+using platform::PixelFormat;
+using Rgb = std::array<int, 3>;
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+
+class Draw2dGl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+        platform::selectBackend(platform::Backend::Sdl);
+        ASSERT_TRUE(platform::openGraphics(kWidth, kHeight, false));
+        platform::resetDrawModule();
+        platform::begin2DState();
+        platform::clearScreen();
+    }
+    void TearDown() override {
+        if (!platform::graphicsOpen()) return;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        platform::end2DState();
+        GLint depth = -1;
+        glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+        EXPECT_EQ(depth, 0);
+        platform::closeGraphics();
+        platform::resetDrawModule();
+    }
+
+    // The colour at window pixel (x, y), y down from the top.
+    static Rgb pixel(int x, int y) {
+        std::array<GLubyte, 4> rgba{};
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    static void expectPixel(int x, int y, Rgb want, int tolerance = 3) {
+        const Rgb got = pixel(x, y);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(got[static_cast<std::size_t>(i)], want[static_cast<std::size_t>(i)], tolerance)
+                << "pixel (" << x << ", " << y << ") channel " << i;
+        }
+    }
+
+    // The smallest box around the pixels brighter than half in a region; x1/y1 < x0 when none.
+    struct Box {
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    };
+    static Box litBox(int left, int top, int right, int bottom) {
+        std::vector<GLubyte> rgba(static_cast<std::size_t>(kWidth * kHeight * 4));
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        Box box;
+        for (int y = std::max(0, top); y <= std::min(kHeight - 1, bottom); ++y) {
+            for (int x = std::max(0, left); x <= std::min(kWidth - 1, right); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + static_cast<std::size_t>(x)) * 4;
+                if (rgba[i] > 128) {
+                    box.x0 = std::min(box.x0, x);
+                    box.x1 = std::max(box.x1, x);
+                    box.y0 = std::min(box.y0, y);
+                    box.y1 = std::max(box.y1, y);
+                }
+            }
+        }
+        return box;
+    }
+
+    static ImageRef solidImage(int width, int height, Rgb colour, int alpha = 255, int flags = 0) {
+        Pixmap p = Pixmap::create(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                std::uint8_t* d = p.pixelAt(x, y);
+                d[0] = static_cast<std::uint8_t>(colour[0]);
+                d[1] = static_cast<std::uint8_t>(colour[1]);
+                d[2] = static_cast<std::uint8_t>(colour[2]);
+                d[3] = static_cast<std::uint8_t>(alpha);
+            }
+        return Image::fromPixmaps({p}, flags);
+    }
+};
+
+TEST_F(Draw2dGl, FilledRectangleCoversExactlyItsPixels) {
+    platform::setColour(255, 0, 0);
+    platform::drawRect(100, 50, 40, 20);
+    expectPixel(100, 50, {255, 0, 0});
+    expectPixel(139, 69, {255, 0, 0});
+    expectPixel(99, 50, {0, 0, 0});
+    expectPixel(140, 50, {0, 0, 0});
+    expectPixel(100, 49, {0, 0, 0});
+    expectPixel(100, 70, {0, 0, 0});
+}
+
+TEST_F(Draw2dGl, ScaleAndRotationTurnShapesAroundTheirPoint) {
+    platform::setColour(0, 255, 0);
+    platform::setScale(2, 1);
+    platform::setRotation(90);
+    platform::drawRect(200, 100, 30, 10);  // now 10 wide to the left, 60 tall downwards
+    expectPixel(195, 130, {0, 255, 0});
+    expectPixel(191, 158, {0, 255, 0});
+    expectPixel(205, 130, {0, 0, 0});
+    expectPixel(195, 165, {0, 0, 0});
+    expectPixel(185, 130, {0, 0, 0});
+}
+
+TEST_F(Draw2dGl, BlendModesCombineWithTheScreenAsTheyShould) {
+    struct Case {
+        const char* name;
+        int mode;
+        float alpha;
+        Rgb want;
+    };
+    // Colour (200, 100, 0) over grey 100.
+    const Case cases[] = {
+        {"solid", 1, 0.5f, {200, 100, 0}},
+        {"mask, alpha one half", 2, 0.5f, {200, 100, 0}},
+        {"mask, alpha below one half", 2, 0.4f, {100, 100, 100}},
+        {"alpha", 3, 0.5f, {150, 100, 50}},
+        {"light", 4, 0.5f, {200, 150, 100}},
+        {"shade", 5, 0.5f, {78, 39, 0}},
+    };
+    platform::setClearColour(100, 100, 100);
+    platform::clearScreen();
+    int x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setBlend(c.mode);
+        platform::setAlpha(c.alpha);
+        platform::setColour(200, 100, 0);
+        platform::drawRect(static_cast<float>(x), 0, 20, 20);
+        expectPixel(x + 10, 10, c.want);
+        x += 30;
+    }
+}
+
+TEST_F(Draw2dGl, MaskedImageShowsTheScreenThroughTheMaskColour) {
+    Pixmap p = Pixmap::create(2, 2, PixelFormat::RGB888);
+    const std::uint8_t pixels[] = {0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0};
+    std::copy(std::begin(pixels), std::end(pixels), p.pixels());
+    ImageRef image = Image::fromPixmaps({p}, platform::kMaskedImage);
+    ASSERT_NE(image, nullptr);
+    platform::setClearColour(0, 0, 255);
+    platform::clearScreen();
+    platform::setScale(10, 10);
+    platform::drawImage(image, 50, 50);
+    expectPixel(55, 55, {0, 0, 255});
+    expectPixel(65, 55, {255, 255, 255});
+    expectPixel(55, 65, {255, 255, 255});
+    expectPixel(65, 65, {0, 0, 255});
+    expectPixel(75, 55, {0, 0, 255});  // outside the picture
+}
+
+TEST_F(Draw2dGl, AlphaBlendedImagesMixByTheirOwnAlphaAndTheStateAlpha) {
+    platform::setClearColour(0, 0, 255);
+    platform::clearScreen();
+    platform::setScale(20, 20);
+    platform::drawImage(solidImage(1, 1, {255, 0, 0}, 128), 100, 100);
+    expectPixel(110, 110, {128, 0, 127});
+    platform::setAlpha(0.5f);
+    platform::drawImage(solidImage(1, 1, {0, 255, 0}), 200, 100);
+    expectPixel(210, 110, {0, 128, 127});
+}
+
+TEST_F(Draw2dGl, ImagesAreDrawnByTheirHandleAndFrame) {
+    Pixmap red = Pixmap::create(10, 10), green = Pixmap::create(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            std::uint8_t* r = red.pixelAt(x, y);
+            std::uint8_t* g = green.pixelAt(x, y);
+            r[0] = 255, r[3] = 255;
+            g[1] = 255, g[3] = 255;
+        }
+    ImageRef image = Image::fromPixmaps({red, green}, 0);
+    image->midHandle();
+    platform::drawImage(image, 200, 200, 1);
+    expectPixel(195, 195, {0, 255, 0});
+    expectPixel(204, 204, {0, 255, 0});
+    expectPixel(194, 200, {0, 0, 0});
+    expectPixel(205, 200, {0, 0, 0});
+    platform::drawImage(image, 300, 200, 0);
+    expectPixel(300, 200, {255, 0, 0});
+}
+
+TEST_F(Draw2dGl, TextLiesInsideItsMeasuredBox) {
+    ASSERT_TRUE(testsupport::registerTestFonts());
+    platform::setImageFont(platform::loadImageFont(testsupport::kTestFontPath, 20, 5));
+    ASSERT_NE(platform::imageFont(), nullptr);
+    const int width = platform::textWidth("HHHH");
+    const int ascender = platform::imageFont()->ascender();
+    platform::drawText("HHHH", 100, 120);
+    const Box box = litBox(80, 100, 100 + width + 20, 120 + 40);
+    // The ink starts and ends within a few pixels of the measured width (side bearings).
+    EXPECT_GE(box.x0, 100);
+    EXPECT_LE(box.x0, 104);
+    EXPECT_LT(box.x1, 100 + width);
+    EXPECT_GE(box.x1, 100 + width - 5);
+    // Capitals stand on the baseline, below the top of the line box.
+    EXPECT_GT(box.y0, 120);
+    EXPECT_EQ(box.y1, 120 + ascender - 1);
+
+    // Twice the scale, twice the ink.
+    platform::clearScreen();
+    platform::setScale(2, 2);
+    platform::drawText("HHHH", 10, 150);
+    const Box big = litBox(0, 140, kWidth - 1, kHeight - 1);
+    EXPECT_NEAR(big.x1 - big.x0 + 1, 2 * (box.x1 - box.x0 + 1), 3);
+    EXPECT_NEAR(big.y1 - big.y0 + 1, 2 * (box.y1 - box.y0 + 1), 3);
+}
+
+TEST_F(Draw2dGl, LinesOvalsAndClear) {
+    platform::setColour(255, 255, 255);
+    platform::drawLine(10, 200, 100, 200);
+    expectPixel(50, 200, {255, 255, 255});
+    expectPixel(50, 202, {0, 0, 0});
+    platform::setLineWidth(5);
+    platform::drawLine(10, 250, 100, 250);
+    expectPixel(50, 252, {255, 255, 255});
+    expectPixel(50, 256, {0, 0, 0});
+
+    platform::drawOval(100, 100, 60, 40);
+    expectPixel(130, 120, {255, 255, 255});
+    expectPixel(103, 120, {255, 255, 255});
+    expectPixel(130, 138, {255, 255, 255});
+    expectPixel(102, 102, {0, 0, 0});
+    expectPixel(157, 137, {0, 0, 0});
+
+    platform::setClearColour(10, 20, 30);
+    platform::clearScreen();
+    expectPixel(130, 120, {10, 20, 30});
+}
+
+TEST_F(Draw2dGl, SectionsRestoreTheStateTheyFoundAndNeverGrowTheStacks) {
+    platform::end2DState();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glViewport(10, 10, 50, 50);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glScalef(2, 2, 2);
+    glMatrixMode(GL_MODELVIEW);
+
+    for (int i = 0; i < 50; ++i) {
+        platform::begin2DState();
+        platform::begin2DState();  // ignored
+        EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+        EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(viewport[2], kWidth);
+        platform::setBlend(4);
+        platform::drawRect(0, 0, 5, 5);
+        platform::end2DState();
+        platform::end2DState();  // ignored
+    }
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[0], 10);
+    EXPECT_EQ(viewport[2], 50);
+    GLfloat projection[16] = {};
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    EXPECT_EQ(projection[0], 2.0f);
+    GLint depths[4] = {};
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depths[0]);
+    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &depths[1]);
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depths[2]);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depths[3]);
+    EXPECT_EQ(depths[0], 0);
+    EXPECT_EQ(depths[1], 0);
+    EXPECT_EQ(depths[2], 1);
+    EXPECT_EQ(depths[3], 1);
+    // The 2D state itself carries over from section to section.
+    EXPECT_EQ(platform::drawState().blend, platform::BlendMode::Light);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    platform::begin2DState();
+}
+
+TEST_F(Draw2dGl, ReopeningTheGraphicsInsideASectionLosesNothing) {
+    ImageRef image = solidImage(4, 4, {0, 255, 255});
+    platform::drawImage(image, 10, 10);
+    // The graphics are reopened while the 2D section is open; its end is then ignored.
+    ASSERT_TRUE(platform::openGraphics(kWidth, kHeight, false));
+    platform::end2DState();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    platform::begin2DState();
+    platform::clearScreen();
+    platform::drawImage(image, 20, 20);  // the texture made before is still there
+    expectPixel(21, 21, {0, 255, 255});
+}
+
+}  // namespace
