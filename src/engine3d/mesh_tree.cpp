@@ -86,6 +86,9 @@ int CMeshTree::BuildNode(std::vector<int> list, const std::vector<CVector>& cent
         leaf.first = static_cast<int>(leaf_triangles.size());
         leaf.count = static_cast<int>(list.size());
         leaf_triangles.insert(leaf_triangles.end(), list.begin(), list.end());
+        for (int t : list) {
+            leaf_boxes.push_back(TriangleBounds(triangles[static_cast<size_t>(t)]));
+        }
         leaves.push_back(number);
         return number;
     }
@@ -140,11 +143,12 @@ bool CMeshTree::Sweep(const CLine& line, float r, const CTransform& transform, C
             stack[depth++] = node.left;
             continue;
         }
-        for (int t : Triangles(node)) {
-            const CTriangle& tri = triangles[static_cast<size_t>(t)];
-            if (!TriangleBounds(tri).overlaps(query)) {
+        const auto end = static_cast<size_t>(node.first + node.count);
+        for (auto i = static_cast<size_t>(node.first); i < end; ++i) {
+            if (!leaf_boxes[i].overlaps(query)) {
                 continue;
             }
+            const CTriangle& tri = triangles[static_cast<size_t>(leaf_triangles[i])];
             if (engine3d::sweepTriangle(line, r, transform * vertices[static_cast<size_t>(tri.v[0])],
                                         transform * vertices[static_cast<size_t>(tri.v[1])],
                                         transform * vertices[static_cast<size_t>(tri.v[2])], contact)) {

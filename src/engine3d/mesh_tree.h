@@ -52,6 +52,7 @@ struct CMeshTree {
     std::vector<CTreeNode> nodes;  // nodes[0] is the root
     std::vector<int> leaves;       // node numbers of the leaves, in creation order
     std::vector<int> leaf_triangles;
+    std::vector<CBox> leaf_boxes;  // the corner bounds of each entry of leaf_triangles
 
     // Builds the tree over a copy of info's triangles and vertices. A node with more than 16
     // triangles is split at the median of the triangle centres along its box's longest axis

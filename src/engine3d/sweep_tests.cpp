@@ -111,22 +111,6 @@ float planeTime(const CLine& line, float r, const CVector& corner, const CVector
 
 }  // namespace
 
-bool CBox::overlaps(const CBox& o) const {
-    // Each comparison is false when either side is NaN, so a non-finite box meets nothing.
-    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
-           o.min.z <= max.z;
-}
-
-void CBox::expand(const CVector& p) {
-    min.Update(std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z));
-    max.Update(std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z));
-}
-
-CPlane CPlane::Through(const CVector& p0, const CVector& p1, const CVector& p2) {
-    const CVector n = (p1 - p0).cross(p2 - p0).normalised();
-    return CPlane{n, -n.dot(p0)};
-}
-
 namespace engine3d {
 
 bool acceptContact(const CLine& line, float t, const CVector& n, CContact& contact) {

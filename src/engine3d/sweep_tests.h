@@ -23,10 +23,16 @@ struct CBox {
     CVector max;
 
     // True when the two boxes share a point on every axis (touching counts). A NaN bound
-    // never overlaps anything.
-    bool overlaps(const CBox& o) const;
+    // never overlaps anything: each comparison with NaN is false.
+    bool overlaps(const CBox& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+               o.min.z <= max.z;
+    }
     // Grows the box to hold p.
-    void expand(const CVector& p);
+    void expand(const CVector& p) {
+        min.Update(p.x < min.x ? p.x : min.x, p.y < min.y ? p.y : min.y, p.z < min.z ? p.z : min.z);
+        max.Update(p.x > max.x ? p.x : max.x, p.y > max.y ? p.y : max.y, p.z > max.z ? p.z : max.z);
+    }
 };
 
 // The points p with n·p + d = 0; n·p + d is p's signed distance.
@@ -35,7 +41,10 @@ struct CPlane {
     float d = 0;
 
     // The plane through three points: n = normalise((p1 − p0) × (p2 − p0)), d = −n·p0.
-    static CPlane Through(const CVector& p0, const CVector& p1, const CVector& p2);
+    static CPlane Through(const CVector& p0, const CVector& p1, const CVector& p2) {
+        const CVector normal = (p1 - p0).cross(p2 - p0).normalised();
+        return CPlane{normal, -normal.dot(p0)};
+    }
     float distance(const CVector& p) const { return n.dot(p) + d; }
 };
 
