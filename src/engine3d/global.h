@@ -34,7 +34,8 @@ struct TGlobal {
     // last pick's entity and surface. The brushes flag has no effect. With textures nonzero:
     // frees every texture of the texture list.
     static int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
-    // One world step: the collision update, then the keyframe animation step.
+    // One world step: the collision update (the keyframe animation step, which follows it,
+    // comes with animation).
     static int UpdateWorld(float anim_speed = 1);
     // The collision update: every shown entity of a collision type that moved since the last
     // update is swept from its old position to its current one against the entities its

@@ -1,8 +1,8 @@
 #pragma once
-#include <cmath>
 // Direction angles of TVector (the flat commands VectorYaw and VectorPitch) and CVector, the
 // point-or-direction record of the collision core, with the arithmetic the core needs.
 // Both work in the user-facing, left-handed space (x right, y up, z into the screen).
+#include <cmath>
 
 struct TVector {
     // The yaw (degrees) that faces the direction: ATan2(−x, z). y is ignored.

@@ -1,4 +1,4 @@
-// The world step: collisions first, then the animation step.
+// The world step: collisions first; the animation step goes after them.
 #include "engine3d/global.h"
 
 int TGlobal::UpdateWorld(float /*anim_speed*/) {
