@@ -2,7 +2,8 @@
 // polygons, slide): 500 moving type-1 spheres against one 5,000-triangle wall mesh. Every
 // other step the spheres are placed beyond the wall, so half the steps sweep 500 spheres into
 // it and slide them along, and the other half move them back freely. Only UpdateWorld is
-// timed; "median_us" is the median of the single calls.
+// timed; "median_us" is the median of the single calls, "into_wall_us" and "free_us" the
+// medians of the two kinds of step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,6 +55,7 @@ void BM_CollisionPass(benchmark::State& state) {
     UpdateWorld();  // builds the tree
 
     std::vector<double> calls;
+    std::vector<double> steps[2];  // [0] into the wall, [1] free
     int step = 0;
     for (auto _ : state) {
         ++step;
@@ -67,9 +69,15 @@ void BM_CollisionPass(benchmark::State& state) {
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         calls.push_back(took.count() * 1e6);
+        steps[step % 2 == 1 ? 0 : 1].push_back(took.count() * 1e6);
     }
-    std::sort(calls.begin(), calls.end());
-    state.counters["median_us"] = calls.empty() ? 0.0 : calls[calls.size() / 2];
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["median_us"] = median(calls);
+    state.counters["into_wall_us"] = median(steps[0]);
+    state.counters["free_us"] = median(steps[1]);
     state.counters["contacts_last"] = CountCollisions(spheres.front()) + CountCollisions(spheres.back());
     ClearWorld(1, 0, 0);
     TCollisionPair::collision_pairs.clear();
