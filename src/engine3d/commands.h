@@ -9,8 +9,9 @@
 // Defaults follow the game's usage: glob 0 for placement and queries, glob 1 for EntityParent,
 // no parent for the creators.
 //
-// This header covers the world settings, entities, cameras, lights, pivots, meshes, surfaces,
-// textures, brushes and the direction functions; sprites, picking and the frame add theirs.
+// This header covers the world settings and step, entities, cameras, lights, pivots, meshes,
+// surfaces, textures, brushes, picking and the direction functions; sprites and the frame add
+// theirs.
 //
 // Texture loads give none for a file that is missing or cannot be decoded (the game does not
 // check), so every command that takes a texture accepts none: EntityTexture and BrushTexture
@@ -24,6 +25,7 @@
 #include "engine3d/global.h"
 #include "engine3d/light.h"
 #include "engine3d/mesh.h"
+#include "engine3d/pick_state.h"
 #include "engine3d/pivot.h"
 #include "engine3d/surface.h"
 #include "engine3d/texture.h"
@@ -33,6 +35,7 @@ int AmbientLight(float red, float green, float blue);
 int ClearCollisions();
 int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
 int Collisions(int src_type, int des_type, int col_method, int response);
+int UpdateWorld(float anim_speed = 1);
 
 // ---- Entity placement (commands_placement.cpp) --------------------------------------------
 int PositionEntity(TEntity* ent, float x, float y, float z, int glob = 0);
@@ -121,6 +124,22 @@ float CollisionTime(TEntity* ent, int index);
 TEntity* CollisionEntity(TEntity* ent, int index);
 TSurface* CollisionSurface(TEntity* ent, int index);
 int CollisionTriangle(TEntity* ent, int index);
+
+// ---- Picking (commands_pick.cpp) ---------------------------------------------------------
+TEntity* CameraPick(TCamera* cam, float x, float y);
+TEntity* EntityPick(TEntity* ent, float range);
+int EntityVisible(TEntity* src, TEntity* dest);
+TEntity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius = 0);
+TEntity* PickedEntity();
+float PickedNX();
+float PickedNY();
+float PickedNZ();
+TSurface* PickedSurface();
+float PickedTime();
+int PickedTriangle();
+float PickedX();
+float PickedY();
+float PickedZ();
 
 // ---- Cameras (commands_camera.cpp) --------------------------------------------------------
 TCamera* CreateCamera(TEntity* parent = nullptr);

@@ -4,8 +4,8 @@
 // TCamera::camera_list, TLight::light_list, TCollisionPair::collision_pairs,
 // collision_type_lists (collision_data.h) and TPick::pick_list (pick_state.h).
 //
-// Opening the graphics, rendering and the per-frame update come with the renderer; everything
-// here works without a window or a GL context.
+// Opening the graphics and rendering come with the renderer; everything here works without a
+// window or a GL context.
 
 struct TGlobal {
     // Graphics size in pixels; cameras take their default viewport from it.
@@ -34,4 +34,12 @@ struct TGlobal {
     // last pick's entity and surface. The brushes flag has no effect. With textures nonzero:
     // frees every texture of the texture list.
     static int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
+    // One world step: the collision update (the keyframe animation step, which follows it,
+    // comes with animation).
+    static int UpdateWorld(float anim_speed = 1);
+    // The collision update: every shown entity of a collision type that moved since the last
+    // update is swept from its old position to its current one against the entities its
+    // type's rules name, responds to what it meets and records the contacts. Types are taken
+    // in ascending order and each entity is finished before the next is swept.
+    static void UpdateCollisions();
 };
