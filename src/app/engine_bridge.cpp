@@ -21,8 +21,6 @@ int RenderWorld() {
     return 0;
 }
 
-int UpdateWorld(float /*anim_speed*/) { return 0; }
-
 int Begin2D() {
     platform::begin2DState();
     return 0;
