@@ -104,6 +104,8 @@ void firstRunGamepadSetup() {
         UpdateWorld(1);
         ClearCollisions();
         RenderWorld();
+        // The panel's sparks, glows and ship ring go here, in one additive quad batch over
+        // the 3D frame, once the panel has an arena and a ship.
         Begin2D();
         finished = panel.Update();
         End2D();
