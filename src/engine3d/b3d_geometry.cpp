@@ -28,8 +28,9 @@ const std::shared_ptr<TBrush>& B3dReader::BrushAt(int id) const {
 }
 
 void B3dReader::ReadMesh() {
+    // Negative brush ids mean none; others must name a brush read before.
     mesh_brush_ = ReadInt();
-    if (mesh_brush_ != -1) {
+    if (mesh_brush_ >= 0) {
         BrushAt(mesh_brush_);
     }
     mesh_ = MakeMesh();
@@ -95,7 +96,7 @@ void B3dReader::ReadVertices() {
 
 void B3dReader::ReadTriangles() {
     const int brush_id = ReadInt();
-    if (brush_id != -1) {
+    if (brush_id >= 0) {
         BrushAt(brush_id);
     }
     if (mesh_ == nullptr) {
@@ -138,10 +139,10 @@ void B3dReader::ReadTriangles() {
         surf.AddTriangle(v0, v1, v2);
     }
 
-    if (mesh_brush_ != -1) {
+    if (mesh_brush_ >= 0) {
         mesh_->PaintEntity(*BrushAt(mesh_brush_));
     }
-    if (brush_id != -1) {
+    if (brush_id >= 0) {
         surf.PaintSurface(*BrushAt(brush_id));
     }
     if (PeekTag() != "TRIS") {

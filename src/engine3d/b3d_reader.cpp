@@ -44,6 +44,15 @@ std::string B3dReader::ReadString() {
 }
 
 
+void B3dReader::CheckSize(int size) const {
+    if (size < 0) {
+        Fail(b3d_reason::kChunkSize);
+    }
+    if (static_cast<std::size_t>(size) > in_.size() - in_.pos()) {
+        Fail(b3d_reason::kTruncated);  // the chunk runs past the end of the file
+    }
+}
+
 bool B3dReader::MoreEntries() const { return !in_.eof() && TModel::NewTag(PeekTag()) == 0; }
 
 // ---- The chunk loop --------------------------------------------------------------------
@@ -53,10 +62,7 @@ TEntity* B3dReader::Read() {
         Fail(b3d_reason::kNotB3d);
     }
     in_.readInt();  // tag
-    const int size = ReadInt();
-    if (size < 0 || static_cast<std::size_t>(size) > in_.size() - in_.pos()) {
-        Fail(b3d_reason::kChunkSize);
-    }
+    CheckSize(ReadInt());
     if (ReadInt() >= 100) {
         Fail(b3d_reason::kVersion);
     }
@@ -109,9 +115,7 @@ void B3dReader::ReadHeader() {
     tag_ = PeekTag();
     in_.readInt();
     const int size = ReadInt();
-    if (size < 0 || static_cast<std::size_t>(size) > in_.size() - in_.pos()) {
-        Fail(b3d_reason::kChunkSize);
-    }
+    CheckSize(size);
     if (tag_ == "NODE") {
         EnterNode(static_cast<std::int64_t>(in_.pos()) + size);
     }
@@ -178,7 +182,10 @@ void B3dReader::ReadNode() {
     float pitch = 0;
     float yaw = 0;
     float roll = 0;
-    TQuaternion::QuatToEuler(node_.qw, node_.qx, node_.qy, -node_.qz, pitch, yaw, roll);
+    // The angles of the rotation the node's matrix is made with (MakeMesh, and the bones'
+    // bind matrices), so that placing the entity later, which rebuilds its matrix from the
+    // angles, keeps its orientation.
+    TQuaternion::QuatToEuler(-node_.qw, node_.qx, node_.qy, -node_.qz, pitch, yaw, roll);
     node_.rx = -pitch;
     node_.ry = yaw;
     node_.rz = roll;

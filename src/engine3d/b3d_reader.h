@@ -53,8 +53,8 @@ public:
     static constexpr int kMaxLevels = 100;
     // The largest frame count an "ANIM" may give, and the most key frames (summed over the
     // bones) one load may allocate.
-    static constexpr int kMaxFrames = 1 << 20;
-    static constexpr std::int64_t kMaxKeySlots = 1 << 22;
+    static constexpr int kMaxFrames = 1 << 16;
+    static constexpr std::int64_t kMaxKeySlots = 1 << 20;
 
     // in is positioned at the start of the file; folder is where the model lives ("" for the
     // current folder); parent receives the root.
@@ -81,6 +81,8 @@ private:
     std::string ReadString();
     // Throws when the stream ran out inside a value.
     void CheckRead() const;
+    // Throws unless a chunk of size bytes fits in what is left of the file.
+    void CheckSize(int size) const;
     // The chunk's entries go on: not at the end and the next bytes spell no known tag.
     bool MoreEntries() const;
     std::string PeekTag() const { return TModel::ReadTag(in_); }
