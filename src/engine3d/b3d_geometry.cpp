@@ -6,6 +6,7 @@
 #include "engine3d/brush.h"
 #include "engine3d/mesh.h"
 #include "engine3d/model.h"
+#include "engine3d/smooth_normals.h"
 #include "engine3d/surface.h"
 
 namespace engine3d {
@@ -106,6 +107,7 @@ void B3dReader::ReadTriangles() {
         if (prev_tag_ == "TRIS") {
             EndTriangleRun();
         }
+        SpendVertices(pending_ != nullptr ? pending_->no_verts : 0);
         surf_ = mesh_->CreateSurface();
         if (pending_ != nullptr) {
             const TSurface& verts = *pending_;
@@ -147,18 +149,29 @@ void B3dReader::ReadTriangles() {
     }
     if (PeekTag() != "TRIS") {
         EndTriangleRun();
-        if ((vrts_flags_ & 1) == 0) {
-            mesh_->UpdateNormals();
-        }
     }
 }
 
 void B3dReader::EndTriangleRun() {
     if (run_open_ && surf_ != nullptr) {
         TModel::TrimVerts(*surf_);
+        if ((vrts_flags_ & 1) == 0) {
+            // Vertices without normals get smooth ones. Surfaces never share normals, so
+            // each surface is done once, when its run ends.
+            SmoothNormals(surf_->no_tris, surf_->no_verts, surf_->tris.data(), surf_->vert_coords.data(),
+                          surf_->vert_norm.data());
+            surf_->reset_vbo |= TSurface::kNormals;
+        }
         mesh_->GeometryChanged(true);
     }
     run_open_ = false;
+}
+
+void B3dReader::SpendVertices(std::int64_t count) {
+    vertex_copies_ += count;
+    if (vertex_copies_ > kMaxVertexCopies) {
+        Fail(b3d_reason::kVertexBudget);
+    }
 }
 
 }  // namespace engine3d

@@ -39,6 +39,7 @@ inline constexpr const char* kTextureCount = "Invalid b3d brush texture count";
 inline constexpr const char* kVertexId = "Invalid b3d vertex id";
 inline constexpr const char* kVertexFormat = "Invalid b3d vertex format";
 inline constexpr const char* kSurfaceSize = "Too many vertices in one b3d surface";
+inline constexpr const char* kVertexBudget = "Too many b3d vertices";
 inline constexpr const char* kFrameCount = "Invalid b3d frame count";
 inline constexpr const char* kKeyBudget = "Too many b3d animation keys";
 inline constexpr const char* kNoMesh = "No mesh in b3d file";
@@ -55,6 +56,9 @@ public:
     // bones) one load may allocate.
     static constexpr int kMaxFrames = 1 << 16;
     static constexpr std::int64_t kMaxKeySlots = 1 << 20;
+    // The most vertices one load may copy into surfaces and animated buffers (every triangle
+    // run starts with a copy of its mesh's vertices).
+    static constexpr std::int64_t kMaxVertexCopies = 1 << 21;
 
     // in is positioned at the start of the file; folder is where the model lives ("" for the
     // current folder); parent receives the root.
@@ -144,6 +148,10 @@ private:
     TBone* bone_ = nullptr;  // the bone whose keys are being read, until registered
     int bone_count_ = 0;
     std::int64_t key_slots_ = 0;
+    std::int64_t vertex_copies_ = 0;
+
+    // Counts vertices about to be copied against kMaxVertexCopies.
+    void SpendVertices(std::int64_t count);
 };
 
 }  // namespace engine3d

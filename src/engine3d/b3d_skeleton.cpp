@@ -49,6 +49,7 @@ void B3dReader::ReadAnim() {
     // vertex. A repeated "ANIM" rebuilds them rather than adding a second set.
     mesh_->anim_surf_list.clear();
     for (const auto& surf : *mesh_->surf_list) {
+        SpendVertices(surf->no_verts);
         auto buffer = std::make_unique<TSurface>();
         const auto n = static_cast<size_t>(surf->no_verts) + 1;
         buffer->no_verts = surf->no_verts;

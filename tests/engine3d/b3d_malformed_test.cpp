@@ -214,6 +214,24 @@ TEST_F(B3dTest, ASkeletonWithoutAMeshIsNotAModel) {
     EXPECT_TRUE(TEntity::entity_list.empty());
 }
 
+TEST_F(B3dTest, TriangleRunsCannotMultiplyTheVertices) {
+    // Every run of another brush starts from a copy of all the mesh's vertices; a run whose
+    // triangle spans them all keeps them. Small files must not demand huge models.
+    b3d::File file;
+    file.brushes = {b3d::Brush{"a", 1, 1, 1, 1, 0, 1, 0, {}}, b3d::Brush{"b", 1, 1, 1, 1, 0, 1, 0, {}}};
+    b3d::Mesh mesh;
+    mesh.texCoordSets = 0;
+    const int count = 20000;
+    mesh.vertices.resize(count);
+    for (int run = 0; run < 120; ++run) {
+        mesh.triangleSets.push_back({run % 2, {{0, count - 1, run}}});
+    }
+    file.root = meshNode("wide", mesh);
+    EXPECT_EQ(failure(b3d::write(file)), "Too many b3d vertices");
+    file.root.mesh->triangleSets.resize(20);
+    EXPECT_EQ(failure(b3d::write(file)), "");
+}
+
 TEST_F(B3dTest, VertexFormatsOutsideTheFormatAreRefused) {
     for (auto [sets, components] : {std::pair{9, 2}, {1, 5}, {-1, 2}, {1, -2}}) {
         Bytes bytes = b3d::write(fullModel());
