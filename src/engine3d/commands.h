@@ -104,6 +104,9 @@ int AnimLength(TEntity* ent);
 int AnimSeq(TEntity* ent);
 float AnimTime(TEntity* ent);
 int ExtractAnimSeq(TEntity* ent, int first, int last, int base = 0);
+// (commands_model.cpp)
+int SetAnimTime(TEntity* ent, float time, int seq = 0);
+int LoadAnimSeq(TEntity* ent, const std::string& file);
 
 // ---- Entity collision and pick settings (commands_collision.cpp) --------------------------
 int EntityRadius(TEntity* ent, float rx, float ry = 0);
@@ -175,6 +178,10 @@ float VectorPitch(float x, float y, float z);
 // ---- Meshes (commands_mesh.cpp) -----------------------------------------------------------
 TMesh* CreateMesh(TEntity* parent = nullptr);
 TMesh* CreateCube(TEntity* parent = nullptr);
+// B3D models (commands_model.cpp): collapsed into one mesh, or as their hierarchy; a cube when
+// the file cannot be loaded.
+TMesh* LoadMesh(const std::string& file, TEntity* parent = nullptr);
+TMesh* LoadAnimMesh(const std::string& file, TEntity* parent = nullptr);
 // None for segments outside 2..100 (sphere) or 3..100 (cylinder, cone).
 TMesh* CreateSphere(int segments = 8, TEntity* parent = nullptr);
 TMesh* CreateCylinder(int segments = 8, int solid = 1, TEntity* parent = nullptr);
