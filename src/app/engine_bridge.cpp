@@ -1,8 +1,6 @@
 #include "app/engine_bridge.h"
 
 #include "platform/draw2d_frame.h"
-#include "platform/log.h"
-#include "platform/path_lookup.h"
 #include "platform/window.h"
 
 #ifdef BLORPTIDE_BRIDGE_FRAME
@@ -29,14 +27,5 @@ int Begin2D() {
 int End2D() {
     platform::end2DState();
     return 0;
-}
-#endif
-
-#ifdef BLORPTIDE_BRIDGE_MODELS
-TMesh* LoadMesh(const std::string& file, TEntity* parent) {
-    if (platform::lookupPath(file).empty()) {
-        platform::debugLog("ERROR: Cannot load model: " + file + " (missing)");
-    }
-    return CreateCube(parent);
 }
 #endif

@@ -1,12 +1,9 @@
 #pragma once
 // Temporary: the scene-engine commands the start-up needs that the engine does not offer yet
-// (opening the 3D graphics, the frame, the 2D overlay bracket, model loading).
-// Each group is declared here only while the engine lacks it; once the engine's own header
-// (engine3d/gl_frame.h for the frame, engine3d/model.h for models) exists, the engine's
-// commands are used and the stand-ins below compile to nothing. Delete this file when both
-// have arrived.
-#include <string>
-
+// (opening the 3D graphics, the frame, the 2D overlay bracket). They are declared here only
+// while the engine lacks them; once the engine's own header engine3d/gl_frame.h exists, the
+// engine's commands are used and the stand-ins below compile to nothing. Delete this file
+// then.
 #include "engine3d/commands.h"
 
 #if !__has_include("engine3d/gl_frame.h")
@@ -17,10 +14,4 @@ void Graphics3D(int width, int height, int depth = 0, int mode = 0, int rate = 6
 int RenderWorld();
 int Begin2D();
 int End2D();
-#endif
-
-#if !__has_include("engine3d/model.h")
-#define BLORPTIDE_BRIDGE_MODELS 1
-// The stand-in cannot read models: every load gives a cube, and a missing file is logged.
-TMesh* LoadMesh(const std::string& file, TEntity* parent = nullptr);
 #endif

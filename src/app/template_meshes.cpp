@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/engine_bridge.h"
 #include "app/startup_state.h"
+#include "engine3d/commands.h"
 #include "platform/paths.h"
 
 #define BLORPTIDE_DEFINE_TEMPLATE(name, file) TMesh* name = nullptr;
