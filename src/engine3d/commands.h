@@ -29,6 +29,17 @@ int ClearCollisions();
 int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
 int Collisions(int src_type, int des_type, int col_method, int response);
 
+// ---- Graphics, the frame and the 2D overlay (commands_frame.cpp) --------------------------
+// All six arguments are passed on; flags has no effect.
+void Graphics3D(int width, int height, int depth = 0, int mode = 0, int rate = 60, int flags = -1);
+int RenderWorld();
+int UpdateWorld(float anim_speed = 1);
+int AntiAlias(int samples);
+int Wireframe(int enable);
+int Begin2D();
+int End2D();
+void Text(int x, int y, const std::string& text);
+
 // ---- Entity placement (commands_placement.cpp) --------------------------------------------
 int PositionEntity(TEntity* ent, float x, float y, float z, int glob = 0);
 int MoveEntity(TEntity* ent, float x, float y, float z);
