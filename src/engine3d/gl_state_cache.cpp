@@ -1,0 +1,187 @@
+#include "engine3d/gl_state_cache.h"
+
+#include <algorithm>
+
+namespace engine3d::gl {
+
+namespace {
+
+constexpr GLenum kCaps[] = {GL_BLEND,         GL_DEPTH_TEST, GL_ALPHA_TEST, GL_COLOR_MATERIAL,
+                            GL_FOG,           GL_CULL_FACE,  GL_LIGHTING,   GL_NORMALIZE};
+constexpr GLenum kUnitCaps[] = {GL_TEXTURE_2D, GL_TEXTURE_CUBE_MAP, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T,
+                                GL_TEXTURE_GEN_R};
+
+}  // namespace
+
+void StateCache::invalidate() {
+    caps_.fill(kUnknown);
+    depth_mask_ = kUnknown;
+    blend_src_ = blend_dst_ = 0;
+    shade_ = 0;
+    ambient_known_ = false;
+    material_known_ = false;
+    for (Unit& u : units_) {
+        u = Unit{};
+        u.caps.fill(kUnknown);
+    }
+    unit_ = kUnknown;
+    client_unit_ = kUnknown;
+    array_buffer_ = kUnknown;
+    element_buffer_ = kUnknown;
+}
+
+int StateCache::capIndex(GLenum cap) {
+    const auto* it = std::find(std::begin(kCaps), std::end(kCaps), cap);
+    return it == std::end(kCaps) ? -1 : static_cast<int>(it - std::begin(kCaps));
+}
+
+int StateCache::unitCapIndex(GLenum cap) {
+    const auto* it = std::find(std::begin(kUnitCaps), std::end(kUnitCaps), cap);
+    return it == std::end(kUnitCaps) ? -1 : static_cast<int>(it - std::begin(kUnitCaps));
+}
+
+void StateCache::enable(GLenum cap, bool on) {
+    const int i = capIndex(cap);
+    const int want = on ? 1 : 0;
+    if (i >= 0) {
+        if (caps_[static_cast<std::size_t>(i)] == want) return;
+        caps_[static_cast<std::size_t>(i)] = want;
+    }
+    if (on) {
+        glEnable(cap);
+    } else {
+        glDisable(cap);
+    }
+}
+
+void StateCache::depthMask(bool on) {
+    const int want = on ? 1 : 0;
+    if (depth_mask_ == want) return;
+    depth_mask_ = want;
+    glDepthMask(on ? GL_TRUE : GL_FALSE);
+}
+
+void StateCache::blendFunc(GLenum src, GLenum dst) {
+    if (blend_src_ == src && blend_dst_ == dst) return;
+    blend_src_ = src;
+    blend_dst_ = dst;
+    glBlendFunc(src, dst);
+}
+
+void StateCache::shadeModel(GLenum mode) {
+    if (shade_ == mode) return;
+    shade_ = mode;
+    glShadeModel(mode);
+}
+
+void StateCache::lightModelAmbient(const GLfloat rgba[4]) {
+    if (ambient_known_ && std::equal(rgba, rgba + 4, ambient_.begin())) return;
+    std::copy(rgba, rgba + 4, ambient_.begin());
+    ambient_known_ = true;
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, rgba);
+}
+
+void StateCache::material(const GLfloat rgba[4], GLfloat specular, GLfloat shininess) {
+    const std::array<GLfloat, 6> want = {rgba[0], rgba[1], rgba[2], rgba[3], specular, shininess};
+    if (material_known_ && want == material_) return;
+    const bool colour_same = material_known_ && std::equal(rgba, rgba + 4, material_.begin());
+    const bool specular_same = material_known_ && material_[4] == specular;
+    const bool shininess_same = material_known_ && material_[5] == shininess;
+    material_ = want;
+    material_known_ = true;
+    if (!colour_same) glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, rgba);
+    if (!specular_same) {
+        const GLfloat s[4] = {specular, specular, specular, specular};
+        glMaterialfv(GL_FRONT, GL_SPECULAR, s);
+    }
+    if (!shininess_same) glMaterialf(GL_FRONT, GL_SHININESS, shininess);
+}
+
+void StateCache::activeUnit(int unit) {
+    if (unit_ != unit) {
+        unit_ = unit;
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    }
+    if (client_unit_ != unit) {
+        client_unit_ = unit;
+        glClientActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    }
+}
+
+void StateCache::enableUnit(GLenum cap, bool on) {
+    const int i = unitCapIndex(cap);
+    const int want = on ? 1 : 0;
+    if (i >= 0 && unit_ >= 0) {
+        int& known = units_[static_cast<std::size_t>(unit_)].caps[static_cast<std::size_t>(i)];
+        if (known == want) return;
+        known = want;
+    }
+    if (on) {
+        glEnable(cap);
+    } else {
+        glDisable(cap);
+    }
+}
+
+void StateCache::bindTexture(GLenum target, GLuint name) {
+    if (unit_ >= 0) {
+        Unit& u = units_[static_cast<std::size_t>(unit_)];
+        if (u.texture_known && u.target == target && u.texture == name) return;
+        u.texture_known = true;
+        u.target = target;
+        u.texture = name;
+    }
+    glBindTexture(target, name);
+}
+
+void StateCache::texEnvMode(GLint mode) {
+    if (unit_ >= 0) {
+        GLint& known = units_[static_cast<std::size_t>(unit_)].env;
+        if (known == mode) return;
+        known = mode;
+    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+}
+
+void StateCache::identityTextureMatrix() {
+    if (unit_ >= 0) {
+        int& known = units_[static_cast<std::size_t>(unit_)].identity;
+        if (known == 1) return;
+        known = 1;
+    }
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void StateCache::textureMatrixChanged() {
+    if (unit_ >= 0) units_[static_cast<std::size_t>(unit_)].identity = 0;
+}
+
+void StateCache::texCoordArray(bool on) {
+    const int want = on ? 1 : 0;
+    if (client_unit_ >= 0) {
+        int& known = units_[static_cast<std::size_t>(client_unit_)].coord_array;
+        if (known == want) return;
+        known = want;
+    }
+    if (on) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    } else {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+}
+
+void StateCache::bindArrayBuffer(GLuint name) {
+    if (array_buffer_ == static_cast<long long>(name)) return;
+    array_buffer_ = name;
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+}
+
+void StateCache::bindElementBuffer(GLuint name) {
+    if (element_buffer_ == static_cast<long long>(name)) return;
+    element_buffer_ = name;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+}
+
+}  // namespace engine3d::gl

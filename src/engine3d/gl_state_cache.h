@@ -1,0 +1,83 @@
+#pragma once
+// A shadow of the OpenGL state that the mesh draw changes per surface, so that a state
+// already in force is not set again. Software OpenGL re-validates its pipeline after every
+// change, which costs more than the draw of a small mesh; most neighbouring surfaces share
+// their material, blend and textures.
+//
+// The cache only knows what went through it: invalidate() forgets everything, and must run
+// whenever other code may have touched GL (the renderer calls it at the start of every
+// camera). Only ever used with a current GL context.
+#include <GL/glew.h>
+
+#include <array>
+#include <cstddef>
+
+namespace engine3d::gl {
+
+class StateCache {
+public:
+    static constexpr int kUnits = 8;
+
+    void invalidate();
+
+    // Server capabilities: only those listed in capIndex are cached.
+    void enable(GLenum cap, bool on);
+    void depthMask(bool on);
+    void blendFunc(GLenum src, GLenum dst);
+    void shadeModel(GLenum mode);
+    void lightModelAmbient(const GLfloat rgba[4]);
+    // Front material: ambient and diffuse colour, specular s and shininess.
+    void material(const GLfloat rgba[4], GLfloat specular, GLfloat shininess);
+    // The material was changed behind the cache (colour material tracks vertex colours).
+    void forgetMaterial() { material_known_ = false; }
+
+    // Texture units: the active and client-active unit, and per unit the 2D and cube-map
+    // enables, texture generation, the bound texture, the environment mode and whether the
+    // texture matrix is the identity.
+    void activeUnit(int unit);
+    void enableUnit(GLenum cap, bool on);  // GL_TEXTURE_2D, GL_TEXTURE_CUBE_MAP, GL_TEXTURE_GEN_S/T/R
+    void bindTexture(GLenum target, GLuint name);
+    void texEnvMode(GLint mode);
+    // Loads the identity into the texture matrix of the active unit when it is not one.
+    void identityTextureMatrix();
+    // The active unit's texture matrix was changed to something other than the identity.
+    void textureMatrixChanged();
+    void texCoordArray(bool on);
+
+    // Buffer bindings for the vertex arrays.
+    void bindArrayBuffer(GLuint name);
+    void bindElementBuffer(GLuint name);
+
+    int unit() const { return unit_; }
+
+private:
+    enum : int { kUnknown = -1 };
+    static int capIndex(GLenum cap);
+    static int unitCapIndex(GLenum cap);
+
+    std::array<int, 8> caps_{};
+    int depth_mask_ = kUnknown;
+    GLenum blend_src_ = 0, blend_dst_ = 0;
+    GLenum shade_ = 0;
+    std::array<GLfloat, 4> ambient_{};
+    bool ambient_known_ = false;
+    std::array<GLfloat, 6> material_{};
+    bool material_known_ = false;
+
+    struct Unit {
+        std::array<int, 5> caps{};
+        GLenum target = 0;
+        GLuint texture = 0;
+        bool texture_known = false;
+        GLint env = kUnknown;
+        int identity = kUnknown;
+        int coord_array = kUnknown;
+    };
+    std::array<Unit, kUnits> units_{};
+    int unit_ = kUnknown;
+    int client_unit_ = kUnknown;
+    long long array_buffer_ = kUnknown;
+    long long element_buffer_ = kUnknown;
+};
+
+}  // namespace engine3d::gl
