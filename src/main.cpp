@@ -1,2 +1,10 @@
 // blorptide: the executable. Start-up, the outer loop and shutdown live in src/app.
-int main() { return 0; }
+
+// Registers the music, sounds and fonts linked into the executable (generated from
+// cmake/EmbeddedFiles.cmake); runs before anything else.
+void registerEmbeddedFiles();
+
+int main() {
+    registerEmbeddedFiles();
+    return 0;
+}

@@ -9,8 +9,12 @@
 // Defaults follow the game's usage: glob 0 for placement and queries, glob 1 for EntityParent,
 // no parent for the creators.
 //
-// This header covers the world settings, entities, cameras, lights, pivots and the direction
-// functions; meshes, surfaces, sprites, textures, brushes, picking and the frame add theirs.
+// This header covers the world settings, entities, cameras, lights, pivots, meshes, surfaces,
+// textures, brushes and the direction functions; sprites, picking and the frame add theirs.
+//
+// Texture loads give none for a file that is missing or cannot be decoded (the game does not
+// check), so every command that takes a texture accepts none: EntityTexture and BrushTexture
+// empty the layer, the others do nothing and return 0 or an empty name.
 #include <memory>
 #include <string>
 
@@ -19,9 +23,10 @@
 #include "engine3d/entity.h"
 #include "engine3d/global.h"
 #include "engine3d/light.h"
+#include "engine3d/mesh.h"
 #include "engine3d/pivot.h"
-
-class TSurface;
+#include "engine3d/surface.h"
+#include "engine3d/texture.h"
 
 // ---- World (commands_world.cpp) -----------------------------------------------------------
 int AmbientLight(float red, float green, float blue);
@@ -92,6 +97,8 @@ int EntityFX(TEntity* ent, int fx);
 int EntityAutoFade(TEntity* ent, float near, float far);
 // Meant for meshes and sprites; on other entities it only paints their brush.
 void PaintEntity(TEntity* ent, const std::shared_ptr<TBrush>& brush);
+// Meant for meshes and sprites; on other entities it only sets their brush's layer.
+void EntityTexture(TEntity* ent, const std::shared_ptr<TTexture>& tex, int frame = 0, int index = 0);
 int EntityOrder(TEntity* ent, int order);
 int ShowEntity(TEntity* ent);
 int HideEntity(TEntity* ent);
@@ -156,3 +163,89 @@ TPivot* CreatePivot(TEntity* parent = nullptr);
 // ---- Directions (commands_math.cpp) ------------------------------------------------------
 float VectorYaw(float x, float y, float z);
 float VectorPitch(float x, float y, float z);
+
+// ---- Meshes (commands_mesh.cpp) -----------------------------------------------------------
+TMesh* CreateMesh(TEntity* parent = nullptr);
+TMesh* CreateCube(TEntity* parent = nullptr);
+// None for segments outside 2..100 (sphere) or 3..100 (cylinder, cone).
+TMesh* CreateSphere(int segments = 8, TEntity* parent = nullptr);
+TMesh* CreateCylinder(int segments = 8, int solid = 1, TEntity* parent = nullptr);
+TMesh* CreateCone(int segments = 8, int solid = 1, TEntity* parent = nullptr);
+TMesh* CopyMesh(TMesh* mesh, TEntity* parent = nullptr);
+void AddMesh(TMesh* source, TMesh* target);
+void FlipMesh(TMesh* mesh);
+void PaintMesh(TMesh* mesh, const std::shared_ptr<TBrush>& brush);
+void FitMesh(TMesh* mesh, float x, float y, float z, float width, float height, float depth, int uniform = 0);
+void ScaleMesh(TMesh* mesh, float x, float y, float z);
+void RotateMesh(TMesh* mesh, float pitch, float yaw, float roll);
+void PositionMesh(TMesh* mesh, float x, float y, float z);
+int UpdateNormals(TMesh* mesh);
+TSurface* CreateSurface(TMesh* mesh, const std::shared_ptr<TBrush>& brush = nullptr);
+int CountSurfaces(TMesh* mesh);
+// index from 1; none outside 1..CountSurfaces.
+TSurface* GetSurface(TMesh* mesh, int index);
+TSurface* FindSurface(TMesh* mesh, const std::shared_ptr<TBrush>& brush);
+float MeshWidth(TMesh* mesh);
+float MeshHeight(TMesh* mesh);
+float MeshDepth(TMesh* mesh);
+
+// ---- Surfaces (commands_surface.cpp) ------------------------------------------------------
+int AddVertex(TSurface* surf, float x, float y, float z, float u = 0, float v = 0, float w = 0);
+int AddTriangle(TSurface* surf, int v0, int v1, int v2);
+int CountVertices(TSurface* surf);
+int CountTriangles(TSurface* surf);
+int ClearSurface(TSurface* surf, int clear_verts = 1, int clear_tris = 1);
+int PaintSurface(TSurface* surf, const std::shared_ptr<TBrush>& brush);
+int VertexCoords(TSurface* surf, int vid, float x, float y, float z);
+int VertexColor(TSurface* surf, int vid, float red, float green, float blue, float alpha = 1);
+int VertexNormal(TSurface* surf, int vid, float nx, float ny, float nz);
+int VertexTexCoords(TSurface* surf, int vid, float u, float v, float w = 0, int coord_set = 0);
+float VertexX(TSurface* surf, int vid);
+float VertexY(TSurface* surf, int vid);
+float VertexZ(TSurface* surf, int vid);
+float VertexRed(TSurface* surf, int vid);
+float VertexGreen(TSurface* surf, int vid);
+float VertexBlue(TSurface* surf, int vid);
+float VertexAlpha(TSurface* surf, int vid);
+float VertexNX(TSurface* surf, int vid);
+float VertexNY(TSurface* surf, int vid);
+float VertexNZ(TSurface* surf, int vid);
+float VertexU(TSurface* surf, int vid, int coord_set = 0);
+float VertexV(TSurface* surf, int vid, int coord_set = 0);
+float VertexW(TSurface* surf, int vid, int coord_set = 0);
+int TriangleVertex(TSurface* surf, int tri, int corner);
+
+// ---- Brushes (commands_brush.cpp) ---------------------------------------------------------
+std::shared_ptr<TBrush> CreateBrush(float red = 255, float green = 255, float blue = 255);
+std::shared_ptr<TBrush> LoadBrush(const std::string& file, int flags = 1, float u_scale = 1, float v_scale = 1);
+int FreeBrush(const std::shared_ptr<TBrush>& brush);
+int BrushColor(const std::shared_ptr<TBrush>& brush, float red, float green, float blue);
+int BrushAlpha(const std::shared_ptr<TBrush>& brush, float alpha);
+int BrushShininess(const std::shared_ptr<TBrush>& brush, float shine);
+int BrushTexture(const std::shared_ptr<TBrush>& brush, const std::shared_ptr<TTexture>& tex, int frame = 0,
+                 int index = 0);
+int BrushBlend(const std::shared_ptr<TBrush>& brush, int mode);
+int BrushFX(const std::shared_ptr<TBrush>& brush, int fx);
+std::shared_ptr<TBrush> GetEntityBrush(TEntity* ent);
+std::shared_ptr<TBrush> GetSurfaceBrush(TSurface* surf);
+
+// ---- Textures (commands_texture.cpp) ------------------------------------------------------
+std::shared_ptr<TTexture> LoadTexture(const std::string& file, int flags = 1);
+std::shared_ptr<TTexture> LoadAnimTexture(const std::string& file, int flags, int frame_width, int frame_height,
+                                          int first_frame, int frame_count);
+std::shared_ptr<TTexture> CreateTexture(int width, int height, int flags = 1, int frames = 1);
+void FreeTexture(const std::shared_ptr<TTexture>& tex);
+int TextureBlend(const std::shared_ptr<TTexture>& tex, int mode);
+int TextureCoords(const std::shared_ptr<TTexture>& tex, int coord_set);
+int ScaleTexture(const std::shared_ptr<TTexture>& tex, float u, float v);
+int PositionTexture(const std::shared_ptr<TTexture>& tex, float u, float v);
+int RotateTexture(const std::shared_ptr<TTexture>& tex, float angle);
+int TextureWidth(const std::shared_ptr<TTexture>& tex);
+int TextureHeight(const std::shared_ptr<TTexture>& tex);
+std::string TextureName(const std::shared_ptr<TTexture>& tex);
+std::shared_ptr<TTexture> GetBrushTexture(const std::shared_ptr<TBrush>& brush, int index = 0);
+int ClearTextureFilters();
+int TextureFilter(const std::string& text, int flags);
+int SetCubeFace(const std::shared_ptr<TTexture>& tex, int face);
+int SetCubeMode(const std::shared_ptr<TTexture>& tex, int mode);
+int BackBufferToTex(const std::shared_ptr<TTexture>& tex, int mipmap_level = 0, int frame = 0);

@@ -7,6 +7,9 @@ int EntityBlend(TEntity* ent, int mode) { return ent->EntityBlend(mode); }
 int EntityFX(TEntity* ent, int fx) { return ent->EntityFX(fx); }
 int EntityAutoFade(TEntity* ent, float near, float far) { return ent->EntityAutoFade(near, far); }
 void PaintEntity(TEntity* ent, const std::shared_ptr<TBrush>& brush) { ent->PaintEntity(*brush); }
+void EntityTexture(TEntity* ent, const std::shared_ptr<TTexture>& tex, int frame, int index) {
+    ent->EntityTexture(tex, frame, index);
+}
 int EntityOrder(TEntity* ent, int order) { return ent->EntityOrder(order); }
 int ShowEntity(TEntity* ent) { return ent->ShowEntity(); }
 int HideEntity(TEntity* ent) { return ent->HideEntity(); }

@@ -23,6 +23,7 @@
 //   scaled radius) to the frustum test;
 // - EntityBlend lets a mesh also set the blend of its surface brushes.
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,10 @@ public:
     // Copies the brush's textures, colour, alpha, shine, blend, fx, name and no_texs into the
     // entity's own brush (not tex_frame).
     int PaintEntity(const TBrush& source);
+    // Puts the texture (none empties the layer) into brush slot index 0..7, raises no_texs to
+    // index + 1 and stores the frame clamped into the texture's frames. An index outside 0..7
+    // is ignored.
+    int EntityTexture(const std::shared_ptr<TTexture>& texture, int frame = 0, int index = 0);
     // Sets the draw order; cameras also re-sort themselves in camera_list.
     virtual int EntityOrder(int order);
     int ShowEntity();

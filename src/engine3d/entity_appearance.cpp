@@ -1,5 +1,6 @@
 // TEntity appearance: the entity brush, draw order, visibility, name and cull radius.
 #include "engine3d/entity.h"
+#include "engine3d/texture.h"
 
 int TEntity::EntityColor(float red, float green, float blue) {
     brush.red = red / 255.0f;
@@ -36,17 +37,12 @@ int TEntity::EntityAutoFade(float near, float far) {
 }
 
 int TEntity::PaintEntity(const TBrush& source) {
-    brush.no_texs = source.no_texs;
-    brush.name = source.name;
-    brush.red = source.red;
-    brush.green = source.green;
-    brush.blue = source.blue;
-    brush.alpha = source.alpha;
-    brush.shine = source.shine;
-    brush.blend = source.blend;
-    brush.fx = source.fx;
-    brush.tex = source.tex;
+    brush.PaintFrom(source);
     return 0;
+}
+
+int TEntity::EntityTexture(const std::shared_ptr<TTexture>& texture, int frame, int index) {
+    return brush.BrushTexture(texture, frame, index);
 }
 
 int TEntity::EntityOrder(int new_order) {

@@ -3,6 +3,7 @@
 #include "engine3d/collision_data.h"
 #include "engine3d/entity.h"
 #include "engine3d/pick_state.h"
+#include "engine3d/texture.h"
 
 int TGlobal::AmbientLight(float red, float green, float blue) {
     ambient_red = red / 255.0f;
@@ -25,7 +26,7 @@ int TGlobal::Collisions(int src_type, int des_type, int col_method, int response
 
 int TGlobal::ClearCollisions() { return 0; }
 
-int TGlobal::ClearWorld(int entities, int /*brushes*/, int /*textures*/) {
+int TGlobal::ClearWorld(int entities, int /*brushes*/, int textures) {
     if (entities != 0) {
         // Freeing an entity frees its subtree, which may take later entries with it.
         while (!TEntity::entity_list.empty()) {
@@ -35,6 +36,13 @@ int TGlobal::ClearWorld(int entities, int /*brushes*/, int /*textures*/) {
         TPick::pick_list.clear();
         TPick::picked_ent = nullptr;
         TPick::picked_surf = nullptr;
+    }
+    if (textures != 0) {
+        // Freeing a texture takes it out of the list being walked.
+        const auto listed = TTexture::texture_list;
+        for (const auto& tex : listed) {
+            tex->FreeTexture();
+        }
     }
     return 0;
 }

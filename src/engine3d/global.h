@@ -33,8 +33,8 @@ struct TGlobal {
     // Keeps every registered rule: rules stay in force until the program ends.
     static int ClearCollisions();
     // With entities nonzero: frees every entity, then empties the pick list and forgets the
-    // last pick's entity and surface. The brushes flag has no effect; textures are freed once
-    // the texture list exists.
+    // last pick's entity and surface. The brushes flag has no effect. With textures nonzero:
+    // frees every texture of the texture list.
     static int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
     // One world step: the collision update, then the animation step of every entity whose
     // animation runs (world_update.h).

@@ -1,0 +1,100 @@
+// TTexture: power-of-two sizes, alpha from brightness, and handing frames and cube faces to
+// the render backend.
+#include <algorithm>
+#include <cstdint>
+
+#include "engine3d/texture.h"
+#include "platform/log.h"
+#include "platform/pixmap_resize.h"
+
+using engine3d::renderBackend;
+using engine3d::TextureTarget;
+
+int TTexture::Pow2Size(int n) {
+    int size = 1;
+    while (size < n && size < (1 << 30)) {
+        size *= 2;
+    }
+    return size;
+}
+
+platform::Pixmap TTexture::AdjustPixmap(const platform::Pixmap& map) {
+    const int w = Pow2Size(map.width());
+    const int h = Pow2Size(map.height());
+    if (map.empty() || (w == map.width() && h == map.height())) {
+        return map;
+    }
+    return platform::resizePixmap(map, w, h);
+}
+
+platform::Pixmap TTexture::ApplyAlpha(const platform::Pixmap& rgba) {
+    if (rgba.empty() || rgba.format() != platform::PixelFormat::RGBA8888) {
+        return rgba;
+    }
+    for (int y = 0; y < rgba.height(); ++y) {
+        std::uint8_t* p = rgba.row(y);
+        for (int x = 0; x < rgba.width(); ++x, p += 4) {
+            p[3] = static_cast<std::uint8_t>((p[0] + p[1] + p[2]) / 3);
+        }
+    }
+    return rgba;
+}
+
+void TTexture::ResetNames(size_t count) {
+    for (unsigned name : gltex) {
+        if (name != 0) {
+            renderBackend().deleteTexture(name);
+        }
+    }
+    gltex.assign(count, 0);
+}
+
+void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame) {
+    platform::Pixmap level = AdjustPixmap(frame_map);
+    if (level.empty() || frame >= gltex.size()) {
+        platform::debugLog("ERROR: Cannot upload texture frame: " + file);
+        return;
+    }
+    width = level.width();
+    height = level.height();
+    auto& backend = renderBackend();
+    const unsigned name = backend.createTexture(false);
+    backend.uploadPixmapTexture(name, TextureTarget::Texture2D, 0, level);
+    no_mipmaps = 0;
+    if ((flags & kMipmapped) != 0) {
+        int w = width;
+        int h = height;
+        while (w > 1 || h > 1) {
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+            level = platform::resizePixmap(level, w, h);
+            if (level.empty()) {
+                break;
+            }
+            ++no_mipmaps;
+            backend.uploadPixmapTexture(name, TextureTarget::Texture2D, no_mipmaps, level);
+        }
+    }
+    gltex[frame] = name;
+}
+
+void TTexture::UploadCubeFaces(const platform::Pixmap& faces_map) {
+    static constexpr TextureTarget kFaces[6] = {TextureTarget::CubeNegativeX, TextureTarget::CubePositiveZ,
+                                                TextureTarget::CubePositiveX, TextureTarget::CubeNegativeZ,
+                                                TextureTarget::CubePositiveY, TextureTarget::CubeNegativeY};
+    ResetNames(1);
+    const int face_width = faces_map.width() / 6;
+    auto& backend = renderBackend();
+    const unsigned name = backend.createTexture(true);
+    for (int i = 0; i < 6; ++i) {
+        const platform::Pixmap face = AdjustPixmap(faces_map.window(i * face_width, 0, face_width, faces_map.height()));
+        if (face.empty()) {
+            platform::debugLog("ERROR: Cannot cut cube face " + std::to_string(i) + " of texture: " + file);
+            continue;
+        }
+        width = face.width();
+        height = face.height();
+        backend.uploadPixmapTexture(name, kFaces[i], 0, face);
+    }
+    gltex[0] = name;
+}

@@ -1,0 +1,290 @@
+// Checks the files tools/assetgen made in the build folder: every path of the asset inventory
+// is there and decodes, the embedded list is in the registration order, and the properties
+// the game depends on hold (sizes, mask colour, atlas alpha, long sounds, wall measurements).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "decoders.h"
+#include "inventory_paths.h"
+
+namespace {
+
+using namespace assettest;
+
+const std::string kRes = std::string(BLORPTIDE_BUILD_DIR) + "/res/";
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// (embedded name, generated path) pairs as listed in cmake/EmbeddedFiles.cmake.
+std::vector<std::pair<std::string, std::string>> embeddedList() {
+    std::ifstream in(std::string(BLORPTIDE_SOURCE_DIR) + "/cmake/EmbeddedFiles.cmake");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::regex pair("\"([^\"]+)\" \"\\$\\{BLORPTIDE_EMBEDDED_DIR\\}/([^\"]+)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it) {
+        pairs.emplace_back((*it)[1], std::string(BLORPTIDE_BUILD_DIR) + "/embedded/" + (*it)[2].str());
+    }
+    return pairs;
+}
+
+std::string decodeProblem(const std::string& path) {
+    Bytes b = readBytes(path);
+    if (b.empty()) return "missing or empty";
+    if (endsWith(path, ".png")) return decodePng(b).error;
+    if (endsWith(path, ".jpg")) return decodeJpeg(b).error;
+    if (endsWith(path, ".bmp")) return decodeBmp(b).error;
+    if (endsWith(path, ".b3d")) return walkB3d(b).error;
+    if (endsWith(path, ".wav")) return decodeWav(b).error;
+    if (endsWith(path, ".ogg")) return decodeOgg(b).error;
+    if (endsWith(path, ".TTF")) {
+        bool font = b.size() > 4 && (std::equal(b.begin(), b.begin() + 4, "\x00\x01\x00\x00") || std::equal(b.begin(), b.begin() + 4, "OTTO") ||
+                                     std::equal(b.begin(), b.begin() + 4, "true"));
+        return font ? "" : "not a TrueType or OpenType font";
+    }
+    if (endsWith(path, ".crt")) {
+        std::string text(b.begin(), b.end());
+        return text.find("-----BEGIN CERTIFICATE-----") != std::string::npos ? "" : "no certificate in the bundle";
+    }
+    return "unknown kind of file";
+}
+
+TEST(AssetFiles, EveryResourcePathOfTheInventoryIsPresentAndDecodes) {
+    ASSERT_EQ(resourcePaths().size(), 371u);
+    std::vector<std::string> problems;
+    for (const auto& p : resourcePaths()) {
+        std::string why = decodeProblem(kRes + p);
+        if (!why.empty()) problems.push_back(p + ": " + why);
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size() << " bad files, first: " << problems.front();
+}
+
+TEST(AssetFiles, EmbeddedFilesAreListedInRegistrationOrderAndDecode) {
+    auto list = embeddedList();
+    ASSERT_EQ(list.size(), embeddedNames().size());
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].first, embeddedNames()[i]) << "registration position " << i;
+        std::string why = decodeProblem(list[i].second);
+        if (!why.empty()) problems.push_back(list[i].first + ": " + why);
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size() << " bad files, first: " << problems.front();
+}
+
+TEST(AssetFiles, TwoDPicturesMaskBlackAndFadeTheirGlows) {
+    // The 2D layer masks black: every black pixel is fully transparent; every other pixel
+    // shows, and soft edges carry partial alpha rather than dark opaque fringes.
+    for (const auto& p : twoDImagePaths()) {
+        if (!endsWith(p, ".png")) continue;
+        Picture pic = decodePng(readBytes(kRes + p));
+        ASSERT_TRUE(pic.error.empty()) << p;
+        ASSERT_TRUE(pic.hasAlpha) << p;
+        size_t opaque = 0, blackShown = 0, colourHidden = 0, darkOpaque = 0;
+        for (size_t i = 0; i < pic.rgba.size(); i += 4) {
+            std::uint8_t r = pic.rgba[i], g = pic.rgba[i + 1], b = pic.rgba[i + 2], a = pic.rgba[i + 3];
+            bool black = (r | g | b) == 0;
+            if (a == 255) ++opaque;
+            if (black && a != 0) ++blackShown;
+            if (!black && a == 0) ++colourHidden;
+            if (!black && a == 255 && std::max({r, g, b}) < 6) ++darkOpaque;
+        }
+        EXPECT_EQ(blackShown, 0u) << p;
+        EXPECT_EQ(colourHidden, 0u) << p;
+        EXPECT_GT(opaque, 0u) << p << " has no solid part";
+        EXPECT_LT(darkOpaque, pic.rgba.size() / 4 / 50) << p << " has opaque near-black fringes";
+    }
+}
+
+TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {
+    Picture pic = decodePng(readBytes(kRes + "images/screenoverlay.png"));
+    EXPECT_EQ(pic.width, 800);
+    EXPECT_EQ(pic.height, 600);
+}
+
+TEST(AssetFiles, ParticleAtlasCellsHaveRealAlpha) {
+    Picture pic = decodePng(readBytes(kRes + "images/particletextures.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    ASSERT_EQ(pic.width, pic.height);
+    auto alphaAt = [&](float u, float v) {
+        int x = std::min(pic.width - 1, static_cast<int>(u * pic.width)), y = std::min(pic.height - 1, static_cast<int>(v * pic.height));
+        return pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3];
+    };
+    auto maxAlpha = [&](float u, float v, float size) {
+        int best = 0;
+        for (float y = v; y < v + size; y += 0.004f) {
+            for (float x = u; x < u + size; x += 0.004f) best = std::max<int>(best, alphaAt(x, y));
+        }
+        return best;
+    };
+    // Every used cell draws a shape with solid parts and stays clear at its corner, so quads
+    // show a shape rather than a square: glow, streak, ring, sparkle, dropped square, flame
+    // puff, heart, the 15 explosion frames, and the blood drop in its quarter cell.
+    std::vector<std::array<float, 3>> cells = {{0, 0, 0.2f}, {0.2f, 0, 0.2f}, {0.4f, 0, 0.2f}, {0.6f, 0.6f, 0.2f},
+                                               {0.8f, 0.6f, 0.2f}, {0, 0.8f, 0.2f}, {0.6f, 0.8f, 0.2f}, {0.2f, 0.9f, 0.1f}};
+    const float frames[15][2] = {{0.6f, 0}, {0.8f, 0}, {0, 0.2f}, {0.2f, 0.2f}, {0.4f, 0.2f}, {0.6f, 0.2f}, {0.8f, 0.2f}, {0, 0.4f},
+                                 {0.2f, 0.4f}, {0.4f, 0.4f}, {0.6f, 0.4f}, {0.8f, 0.4f}, {0, 0.6f}, {0.2f, 0.6f}, {0.4f, 0.6f}};
+    for (const auto& f : frames) cells.push_back({f[0], f[1], 0.2f});
+    for (const auto& c : cells) {
+        EXPECT_GT(maxAlpha(c[0], c[1], c[2]), 100) << "cell at " << c[0] << "," << c[1];
+        EXPECT_LT(alphaAt(c[0] + 0.003f, c[1] + 0.003f), 8) << "corner of cell at " << c[0] << "," << c[1];
+    }
+}
+
+TEST(AssetFiles, SoundsLastAsLongAsTheGameLetsThemPlay) {
+    std::map<std::string, double> seconds;
+    for (const auto& [name, path] : embeddedList()) {
+        if (endsWith(name, ".TTF")) continue;
+        Bytes b = readBytes(path);
+        Sound s = endsWith(name, ".wav") ? decodeWav(b) : decodeOgg(b);
+        seconds[name] = s.seconds;
+        if (name.rfind("music/", 0) == 0) {
+            EXPECT_GE(s.seconds, 60.0) << name;
+            EXPECT_LE(s.seconds, 180.0) << name;
+            EXPECT_EQ(s.channels, 2) << name;
+        } else {
+            EXPECT_GT(s.seconds, 0.02) << name;
+        }
+    }
+    // Started once when a stage is set up and only faded afterwards: they must outlast a
+    // wave (about 3000 ticks of 60 Hz) with its replays after deaths.
+    EXPECT_GE(seconds["sfx/CockpitAlarm3.wav"], 100.0);
+    EXPECT_GE(seconds["sfx/CockpitAlarm4.wav"], 100.0);
+    EXPECT_GE(seconds["sfx/bleeps.ogg"], 20.0);
+    // Played every tick or on every shot: they must be short.
+    EXPECT_LT(seconds["sfx/pshot.ogg"], 0.3);
+    EXPECT_LT(seconds["sfx/playerrezin.wav"], 0.3);
+}
+
+TEST(AssetFiles, LoopingTracksJoinWithoutASeam) {
+    // The menu, title and intro tracks loop: no fade or silence at the end, and the last
+    // sample leads into the first like any other neighbouring pair.
+    for (const auto& [name, path] : embeddedList()) {
+        if (name != "music/Vantrelo - Suicide Via Toilet Cleaning Oatmeals.ogg" && name != "music/Vantrelo - You Can't Stop Him.ogg" &&
+            name != "music/dirtysex.ogg") {
+            continue;
+        }
+        std::vector<float> s;
+        Sound info = decodeOgg(readBytes(path), &s);
+        ASSERT_TRUE(info.error.empty()) << name;
+        ASSERT_GT(s.size(), 44100u);
+        auto rms = [&](size_t from, size_t count) {
+            double acc = 0;
+            for (size_t i = from; i < from + count; ++i) acc += static_cast<double>(s[i]) * s[i];
+            return std::sqrt(acc / static_cast<double>(count));
+        };
+        double whole = rms(0, s.size()), tail = rms(s.size() - 11025, 11025);
+        EXPECT_GT(tail, 0.3 * whole) << name << " fades out before its loop point";
+        double meanStep = 0, maxStep = 0;
+        for (size_t i = 1; i < s.size(); ++i) {
+            double d = std::fabs(s[i] - s[i - 1]);
+            meanStep += d;
+            maxStep = std::max(maxStep, d);
+        }
+        meanStep /= static_cast<double>(s.size() - 1);
+        double seam = std::fabs(s.front() - s.back());
+        EXPECT_LT(seam, std::max(8 * meanStep, 0.5 * maxStep)) << name << " jumps at its loop point";
+    }
+}
+
+Model loadModel(const std::string& path) {
+    Model m = walkB3d(readBytes(kRes + path));
+    EXPECT_TRUE(m.error.empty()) << path << ": " << m.error;
+    EXPECT_EQ(m.meshes.size(), 1u) << path;
+    return m;
+}
+
+TEST(AssetFiles, ModelsHaveUnitNormalsOnTheirFrontSides) {
+    for (const auto& p : resourcePaths()) {
+        if (!endsWith(p, ".b3d")) continue;
+        Model m = loadModel(p);
+        if (m.meshes.empty()) continue;
+        const auto& mesh = m.meshes[0];
+        ASSERT_EQ(mesh.normals.size(), mesh.positions.size()) << p << " has no normals";
+        size_t bad = 0, against = 0;
+        for (size_t i = 0; i < mesh.normals.size(); i += 3) {
+            float l = std::hypot(mesh.normals[i], mesh.normals[i + 1], mesh.normals[i + 2]);
+            if (std::fabs(l - 1) > 1e-3f) ++bad;
+        }
+        // A triangle's front (b - a) x (c - a) and its vertex normals point the same way.
+        const auto& P = mesh.positions;
+        const auto& N = mesh.normals;
+        for (size_t t = 0; t < mesh.triangles.size(); t += 3) {
+            int a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+            float ux = P[b * 3] - P[a * 3], uy = P[b * 3 + 1] - P[a * 3 + 1], uz = P[b * 3 + 2] - P[a * 3 + 2];
+            float vx = P[c * 3] - P[a * 3], vy = P[c * 3 + 1] - P[a * 3 + 1], vz = P[c * 3 + 2] - P[a * 3 + 2];
+            float fx = uy * vz - uz * vy, fy = uz * vx - ux * vz, fz = ux * vy - uy * vx;
+            float nx = N[a * 3] + N[b * 3] + N[c * 3], ny = N[a * 3 + 1] + N[b * 3 + 1] + N[c * 3 + 1], nz = N[a * 3 + 2] + N[b * 3 + 2] + N[c * 3 + 2];
+            if (fx * nx + fy * ny + fz * nz < 0) ++against;
+        }
+        EXPECT_EQ(bad, 0u) << p << " normals not of length 1";
+        EXPECT_EQ(against, 0u) << p << " triangles facing against their normals";
+        EXPECT_GT(mesh.triangles.size(), 0u) << p;
+        // The engine keeps triangle corners as 16-bit vertex numbers.
+        EXPECT_LT(mesh.positions.size() / 3, 65536u) << p;
+    }
+}
+
+// Smallest distance from the centre to the wall in the plane the ship moves in (z = 0).
+float innerRadius(const ModelMesh& mesh) {
+    float r = 1e9f;
+    for (size_t i = 0; i < mesh.positions.size(); i += 3) {
+        if (std::fabs(mesh.positions[i + 2]) > 0.02f) continue;
+        r = std::min(r, std::hypot(mesh.positions[i], mesh.positions[i + 1]));
+    }
+    return r;
+}
+
+TEST(AssetFiles, ArenaWallsAreMadeToMeasure) {
+    struct Ring {
+        const char* path;
+        float inner;  // model units: the stage's bullet circle divided by its scale
+    };
+    const Ring rings[] = {{"borders/border11_1.b3d", 7.3f}, {"borders/border5.b3d", 2.6f}, {"borders/newborder2v3.b3d", 4.0f},
+                          {"borders/border7a.b3d", 2.25f}, {"borders/spikeborder.b3d", 500 / 70.0f}};
+    for (const auto& r : rings) {
+        Model m = loadModel(r.path);
+        ASSERT_FALSE(m.meshes.empty());
+        EXPECT_NEAR(innerRadius(m.meshes[0]), r.inner, 0.03f) << r.path;
+    }
+    // The rectangular frame: inner half-extents 3 (x) by 4 (y).
+    Model frame = loadModel("models/border.b3d");
+    ASSERT_FALSE(frame.meshes.empty());
+    float minX = 1e9f, minY = 1e9f;
+    const auto& P = frame.meshes[0].positions;
+    for (size_t i = 0; i < P.size(); i += 3) {
+        if (std::fabs(P[i + 2]) > 0.02f) continue;
+        if (std::fabs(P[i + 1]) < 2) minX = std::min(minX, std::fabs(P[i]));
+        if (std::fabs(P[i]) < 1.5f) minY = std::min(minY, std::fabs(P[i + 1]));
+    }
+    EXPECT_NEAR(minX, 3.0f, 0.03f);
+    EXPECT_NEAR(minY, 4.0f, 0.03f);
+}
+
+TEST(AssetFiles, ShipNosePointsAlongMinusX) {
+    Model m = loadModel("models/newplayerbody2.b3d");
+    ASSERT_FALSE(m.meshes.empty());
+    float lo = 1e9f, hi = -1e9f, loY = 1e9f, hiY = -1e9f;
+    const auto& P = m.meshes[0].positions;
+    for (size_t i = 0; i < P.size(); i += 3) {
+        lo = std::min(lo, P[i]);
+        hi = std::max(hi, P[i]);
+        loY = std::min(loY, P[i + 1]);
+        hiY = std::max(hiY, P[i + 1]);
+    }
+    EXPECT_LT(lo, -0.9f);
+    EXPECT_GT(-lo, hi) << "the pointed end is on -X";
+    EXPECT_NEAR(loY, -hiY, 1e-3f) << "symmetric across the X axis";
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// Pictures of the 2D interface: panels, buttons, headers, arrows, pop-up captions, control
+// icons and sprites. Black is the mask colour: everything not drawn stays pure black.
+#include <cmath>
+
+#include "image_assets.h"
+
+namespace assetgen {
+namespace {
+
+using palette::cyan;
+using palette::magenta;
+
+constexpr float kPi = 3.14159265f;
+
+// A rounded plate: dark fill, neon rim, soft outer glow.
+Image plate(int w, int h, Rgba rim, float round, float fillLevel = 1, float margin = 10) {
+    Image img(w, h);
+    float hw = w / 2.0f - margin, hh = h / 2.0f - margin;
+    fillShape(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), scaled(palette::panel, fillLevel));
+    drawNeon(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), {.colour = rim, .lineWidth = 3, .glow = margin * 0.5f, .glowStrength = 0.6f});
+    return img;
+}
+
+Image brightPlate(int w, int h, Rgba colour, float round) {
+    Image img(w, h);
+    float hw = w / 2.0f - 10, hh = h / 2.0f - 10;
+    drawNeon(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round),
+             {.colour = colour, .lineWidth = 4, .glow = 5, .glowStrength = 0.7f, .fill = 0.55f, .hotCore = 0.8f});
+    // A lighter band across the top third reads as a sheen.
+    fillShape(img, sdBox(w / 2.0f, h * 0.33f, hw - 8, hh * 0.25f, hh * 0.2f), mix(colour, palette::white, 0.6f));
+    return img;
+}
+
+std::vector<std::pair<float, float>> arrowPoints(float cx, float cy, float size, float angleDeg) {
+    // A chunky arrow pointing right before rotation.
+    std::vector<std::pair<float, float>> p = {{-0.55f, -0.22f}, {0.05f, -0.22f}, {0.05f, -0.5f}, {0.6f, 0.0f},
+                                              {0.05f, 0.5f},    {0.05f, 0.22f},  {-0.55f, 0.22f}};
+    float a = angleDeg * kPi / 180, c = std::cos(a), s = std::sin(a);
+    for (auto& [x, y] : p) {
+        float rx = x * c - y * s, ry = x * s + y * c;
+        x = cx + rx * size;
+        y = cy + ry * size;
+    }
+    return p;
+}
+
+Image arrowButton(float angleDeg, bool highlight) {
+    Image img(128, 128);
+    drawNeon(img, sdCircle(64, 64, 50), {.colour = cyan, .lineWidth = 3, .glow = 6, .fill = highlight ? 0.5f : 0.0f});
+    if (!highlight) fillShape(img, sdCircle(64, 64, 48), palette::panel);
+    drawNeon(img, sdPolygon(arrowPoints(64, 64, 62, angleDeg)),
+             {.colour = highlight ? palette::white : cyan, .lineWidth = 3, .glow = 4, .fill = highlight ? 1.0f : 0.6f});
+    return img;
+}
+
+Image caption(const std::string& text, int w, int h, Rgba colour, int pixelSize) {
+    Image img(w, h);
+    drawText(img, displayFontFile(), text, w / 2.0f, h / 2.0f, pixelSize, colour, pixelSize * 0.12f, w * 0.92f);
+    return img;
+}
+
+Image medal(Rgba metal, Rgba ribbon) {
+    Image img(512, 512);
+    fillShape(img, sdPolygon({{180, 20}, {250, 20}, {290, 230}, {220, 230}}), scaled(ribbon, 0.8f));
+    fillShape(img, sdPolygon({{332, 20}, {262, 20}, {222, 230}, {292, 230}}), ribbon);
+    drawNeon(img, sdCircle(256, 330, 150), {.colour = metal, .lineWidth = 8, .glow = 12, .fill = 0.45f, .hotCore = 0.7f});
+    drawNeon(img, sdStar(256, 330, 95, 40, 5), {.colour = palette::white, .lineWidth = 4, .glow = 8, .fill = 0.8f});
+    return img;
+}
+
+Image padButton(const std::string& label, Rgba colour, bool round) {
+    Image img(128, 128);
+    Sdf body = round ? sdCircle(64, 64, 52) : sdBox(64, 64, 56, 32, 16);
+    fillShape(img, body, scaled(colour, 0.25f));
+    drawNeon(img, body, {.colour = colour, .lineWidth = 4, .glow = 5});
+    drawText(img, displayFontFile(), label, 64, 66, round ? 64 : 46, palette::white, 3, 100);
+    return img;
+}
+
+Image stick(Rgba colour, const std::string& label) {
+    Image img(128, 128);
+    drawNeon(img, sdCircle(64, 64, 54), {.colour = colour, .lineWidth = 3, .glow = 5});
+    fillShape(img, sdCircle(64, 64, 36), scaled(colour, 0.3f));
+    drawNeon(img, sdCircle(64, 64, 36), {.colour = colour, .lineWidth = 3, .glow = 4});
+    for (int i = 0; i < 4; ++i) {
+        float a = i * kPi / 2;
+        float x = 64 + 46 * std::cos(a), y = 64 + 46 * std::sin(a);
+        drawNeon(img, sdPolygon(arrowPoints(x, y, 14, i * 90.0f)), {.colour = palette::white, .lineWidth = 1.5f, .glow = 3, .fill = 1});
+    }
+    drawText(img, displayFontFile(), label, 64, 66, 36, palette::white, 2);
+    return img;
+}
+
+Image mouse(int highlight) {  // -1 none, 0 left, 1 right, 2 body without buttons
+    Image img(256, 320);
+    Sdf body = sdBox(128, 170, 96, 140, 90);
+    fillShape(img, body, palette::panel);
+    drawNeon(img, body, {.colour = cyan, .lineWidth = 4, .glow = 8});
+    if (highlight != 2) {
+        drawNeon(img, sdSegment(128, 34, 128, 150), {.colour = cyan, .lineWidth = 3, .glow = 5});
+        drawNeon(img, sdSegment(36, 150, 220, 150), {.colour = cyan, .lineWidth = 3, .glow = 5});
+    }
+    if (highlight == 0 || highlight == 1) {
+        float x = highlight == 0 ? 80 : 176;
+        fillShape(img, sdBox(x, 95, 40, 50, 20), scaled(magenta, 0.9f));
+        drawNeon(img, sdBox(x, 95, 40, 50, 20), {.colour = magenta, .lineWidth = 3, .glow = 10, .fill = 0.6f});
+    }
+    return img;
+}
+
+Image biscuit(int kind) {
+    Image img(128, 128);
+    const Rgba colours[] = {rgb(0.9f, 0.55f, 0.2f), rgb(0.55f, 0.3f, 0.15f), rgb(0.45f, 0.25f, 0.12f),
+                            rgb(1.0f, 0.45f, 0.75f), rgb(1.0f, 0.85f, 0.4f), rgb(1.0f, 0.3f, 0.3f)};
+    Rgba c = colours[kind];
+    switch (kind) {
+        case 0:  // fig roll: a log with a filling swirl
+            drawNeon(img, sdBox(64, 64, 52, 28, 20), {.colour = c, .lineWidth = 3, .glow = 5, .fill = 0.4f});
+            drawNeon(img, sdRing(64, 64, 14), {.colour = palette::magenta, .lineWidth = 4, .glow = 4});
+            break;
+        case 1:  // chocolate digestive: a round biscuit half dark
+            drawNeon(img, sdCircle(64, 64, 50), {.colour = rgb(0.9f, 0.6f, 0.3f), .lineWidth = 3, .glow = 5, .fill = 0.35f});
+            drawNeon(img, sdCircle(64, 64, 38), {.colour = c, .lineWidth = 2, .glow = 3, .fill = 0.6f});
+            break;
+        case 2:  // bourbon: an oblong with dots
+            drawNeon(img, sdBox(64, 64, 54, 26, 6), {.colour = c, .lineWidth = 3, .glow = 5, .fill = 0.5f});
+            for (int i = 0; i < 5; ++i) fillShape(img, sdCircle(28.0f + i * 18, 64, 4), palette::amber);
+            break;
+        case 3:  // pink wafer: stripes
+            drawNeon(img, sdBox(64, 64, 52, 32, 4), {.colour = c, .lineWidth = 3, .glow = 5, .fill = 0.3f});
+            for (int i = 0; i < 3; ++i) drawNeon(img, sdSegment(16, 48.0f + i * 16, 112, 48.0f + i * 16), {.colour = palette::white, .lineWidth = 2, .glow = 2});
+            break;
+        case 4:  // custard cream: rectangle with a scroll
+            drawNeon(img, sdBox(64, 64, 52, 36, 8), {.colour = c, .lineWidth = 3, .glow = 5, .fill = 0.35f});
+            drawNeon(img, sdStar(64, 64, 22, 10, 6), {.colour = palette::white, .lineWidth = 2, .glow = 3});
+            break;
+        default:  // jam ring: ring with a red heart of jam
+            drawNeon(img, sdCircle(64, 64, 50), {.colour = rgb(1, 0.8f, 0.5f), .lineWidth = 3, .glow = 5, .fill = 0.3f});
+            drawNeon(img, sdCircle(64, 64, 20), {.colour = c, .lineWidth = 3, .glow = 6, .fill = 0.9f});
+            break;
+    }
+    return img;
+}
+
+Image screenOverlay() {
+    Image img(800, 600);
+    // Faint blue scanlines, a vignette towards the edges and neon corner brackets.
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            float dx = (x - 400) / 400.0f, dy = (y - 300) / 300.0f;
+            float v = std::pow(std::min(1.0f, std::sqrt(dx * dx + dy * dy) / 1.35f), 3.0f);
+            float scan = (y % 3 == 0) ? 0.05f : 0.0f;
+            img.addLight(x, y, rgb(0.05f, 0.12f, 0.35f), v * 0.6f + scan);
+        }
+    }
+    NeonStyle s{.colour = cyan, .lineWidth = 3, .glow = 8, .glowStrength = 0.7f};
+    const float m = 24, l = 90;
+    for (int cx = 0; cx < 2; ++cx) {
+        for (int cy = 0; cy < 2; ++cy) {
+            float x = cx ? 800 - m : m, y = cy ? 600 - m : m;
+            float sx = cx ? -1.0f : 1.0f, sy = cy ? -1.0f : 1.0f;
+            drawNeon(img, sdSegment(x, y, x + sx * l, y), s);
+            drawNeon(img, sdSegment(x, y, x, y + sy * l), s);
+        }
+    }
+    return img;
+}
+
+Image ring(int size, Rgba colour, float thickness) {
+    Image img(size, size);
+    float c = size / 2.0f;
+    drawNeon(img, sdRing(c, c, size * 0.36f), {.colour = colour, .lineWidth = thickness, .glow = size * 0.06f, .glowStrength = 0.9f});
+    return img;
+}
+
+Image blob() {
+    Image img(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            float d = std::hypot(x + 0.5f - 32, y + 0.5f - 32) / 31.0f;
+            float v = std::max(0.0f, 1 - d);
+            img.addLight(x, y, palette::white, v * v * 1.1f);
+        }
+    }
+    return img;
+}
+
+Image bullet() {
+    Image img(64, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            float dx = (x + 0.5f - 32) / 30.0f, dy = (y + 0.5f - 16) / 13.0f;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float core = std::max(0.0f, 1 - d);
+            img.addLight(x, y, palette::white, std::pow(core, 1.5f) * 1.3f);
+        }
+    }
+    return img;
+}
+
+Image note() {
+    Image img(256, 256, rgb(0.02f, 0.0f, 0.06f));
+    for (int i = 0; i < 5; ++i) drawNeon(img, sdSegment(0, 60.0f + i * 34, 256, 60.0f + i * 34), {.colour = palette::violet, .lineWidth = 2, .glow = 4, .glowStrength = 0.4f});
+    drawNeon(img, sdCircle(100, 190, 26), {.colour = magenta, .lineWidth = 4, .glow = 8, .fill = 0.9f});
+    drawNeon(img, sdSegment(124, 190, 124, 50), {.colour = magenta, .lineWidth = 6, .glow = 8});
+    drawNeon(img, sdPolygon({{124, 50}, {180, 80}, {180, 110}, {124, 84}}), {.colour = magenta, .lineWidth = 3, .glow = 6, .fill = 0.9f});
+    return img;
+}
+
+Image shipHeader() {
+    // The player's ship seen from above, nose left, with its engines lit, beside its title.
+    Image img(512, 128);
+    std::vector<std::pair<float, float>> hull = {{28, 64}, {88, 47}, {136, 22}, {150, 30}, {136, 54}, {150, 64},
+                                                 {136, 74}, {150, 98}, {136, 106}, {88, 81}};
+    fillShape(img, sdPolygon(hull), palette::panel);
+    drawNeon(img, sdPolygon(hull), {.colour = cyan, .lineWidth = 3, .glow = 6});
+    drawNeon(img, sdCircle(78, 64, 9), {.colour = palette::white, .lineWidth = 2, .glow = 4, .fill = 0.6f});
+    for (float y : {40.0f, 88.0f}) drawNeon(img, sdCircle(156, y, 5), {.colour = palette::amber, .lineWidth = 2, .glow = 10, .fill = 1});
+    drawText(img, displayFontFile(), "PILOT", 330, 64, 80, magenta, 6, 300);
+    return img;
+}
+
+Image keyButton() {
+    Image img(256, 128);
+    fillShape(img, sdBox(128, 64, 112, 48, 18), rgb(0.08f, 0.1f, 0.16f));
+    drawNeon(img, sdBox(128, 64, 112, 48, 18), {.colour = palette::white, .lineWidth = 4, .glow = 6});
+    drawNeon(img, sdBox(128, 56, 96, 32, 12), {.colour = rgb(0.5f, 0.6f, 0.8f), .lineWidth = 2, .glow = 3});
+    return img;
+}
+
+Image chalStar() {
+    Image img(128, 128);
+    drawNeon(img, sdStar(64, 66, 58, 24, 5), {.colour = palette::gold, .lineWidth = 4, .glow = 6, .fill = 0.7f, .hotCore = 0.8f});
+    return img;
+}
+
+Image tutorialRing() {
+    Image img(256, 256);
+    drawNeon(img, sdRing(128, 128, 100), {.colour = palette::lime, .lineWidth = 6, .glow = 10});
+    for (int i = 0; i < 12; ++i) {
+        float a = i * kPi / 6, c = std::cos(a), s = std::sin(a);
+        drawNeon(img, sdSegment(128 + 110 * c, 128 + 110 * s, 128 + 122 * c, 128 + 122 * s), {.colour = palette::lime, .lineWidth = 3, .glow = 4});
+    }
+    return img;
+}
+
+Image containerSides(Rgba rim) {
+    // The panel body: a dark column with neon edges; stretched tall by the panels.
+    Image img(800, 64);
+    fillShape(img, sdBox(400, 32, 380, 40, 0), palette::panel);
+    for (float x : {22.0f, 778.0f}) drawNeon(img, sdSegment(x, -10, x, 74), {.colour = rim, .lineWidth = 4, .glow = 6});
+    for (float x : {34.0f, 766.0f}) drawNeon(img, sdSegment(x, -10, x, 74), {.colour = rim, .lineWidth = 1.5f, .glow = 2, .glowStrength = 0.3f});
+    return img;
+}
+
+Image containerTop(Rgba rim) {
+    // The panel cap: rounded top corners that continue the side lines; drawn mirrored below.
+    Image img(800, 64);
+    Sdf cap = sdBox(400, 66, 378, 52, 40);
+    fillShape(img, cap, palette::panel);
+    drawNeon(img, cap, {.colour = rim, .lineWidth = 4, .glow = 6});
+    drawNeon(img, sdSegment(300, 20, 500, 20), {.colour = palette::white, .lineWidth = 3, .glow = 5});
+    return img;
+}
+
+Image header(bool inverse) {
+    Image img(512, 128);
+    if (!inverse) return brightPlate(512, 128, cyan, 40);
+    // The inverse plate lights the rim and the corners only (drawn additively over the header).
+    drawNeon(img, sdBox(256, 64, 246, 54, 40), {.colour = magenta, .lineWidth = 5, .glow = 8, .glowStrength = 0.8f});
+    for (float x : {40.0f, 472.0f}) drawNeon(img, sdCircle(x, 64, 8), {.colour = palette::white, .lineWidth = 2, .glow = 6, .fill = 1});
+    return img;
+}
+
+}  // namespace
+
+void addInterfaceImages(std::vector<ImageAsset>& v) {
+    using F = ImageFormat;
+    auto add = [&](std::string path, F format, std::function<Image()> draw) { v.push_back({std::move(path), format, std::move(draw)}); };
+    add("images/blob.bmp", F::Bmp, blob);
+    add("images/exitring.bmp", F::Bmp, [] { return ring(128, palette::white, 5); });
+    add("images/screenoverlay.png", F::MaskedPng, screenOverlay);
+    add("images/menubutton.png", F::MaskedPng, [] { return brightPlate(400, 80, magenta, 28); });
+    add("images/buttonhighlight.png", F::MaskedPng, [] { return plate(400, 80, cyan, 28); });
+    add("images/containersides.png", F::MaskedPng, [] { return containerSides(palette::violet); });
+    add("images/containersides2.png", F::MaskedPng, [] { return containerSides(cyan); });
+    add("images/containertop.png", F::MaskedPng, [] { return containerTop(palette::violet); });
+    add("images/containertop2.png", F::MaskedPng, [] { return containerTop(cyan); });
+    add("images/menuheader.png", F::MaskedPng, [] { return header(false); });
+    add("images/inversemenuheader.png", F::MaskedPng, [] { return header(true); });
+    add("images/leftarrowbutton.png", F::MaskedPng, [] { return arrowButton(180, false); });
+    add("images/rightarrowbutton.png", F::MaskedPng, [] { return arrowButton(0, false); });
+    add("images/leftarrowhighlight.png", F::MaskedPng, [] { return arrowButton(180, true); });
+    add("images/uparrowbutton.png", F::MaskedPng, [] { return arrowButton(-90, false); });
+    add("images/uparrowhighlight.png", F::MaskedPng, [] { return arrowButton(-90, true); });
+    add("images/rightarrowhighlight.png", F::MaskedPng, [] { return arrowButton(0, true); });
+    add("images/bonus.png", F::MaskedPng, [] { return caption("BONUS!", 1024, 256, palette::gold, 200); });
+    add("images/1-up.png", F::MaskedPng, [] { return caption("1-UP", 512, 256, palette::lime, 200); });
+    add("images/frenzy.png", F::MaskedPng, [] { return caption("FRENZY!", 1024, 256, magenta, 200); });
+    add("images/super.png", F::MaskedPng, [] { return caption("SUPER!", 1024, 256, cyan, 200); });
+    add("images/medal.png", F::MaskedPng, [] { return medal(palette::gold, palette::red); });
+    add("images/medal2.png", F::MaskedPng, [] { return medal(rgb(0.75f, 0.85f, 1.0f), palette::violet); });
+    add("images/keybutton.png", F::MaskedPng, keyButton);
+    add("images/xboxicons/a.png", F::MaskedPng, [] { return padButton("A", palette::lime, true); });
+    add("images/xboxicons/rb.png", F::MaskedPng, [] { return padButton("RB", palette::white, false); });
+    add("images/xboxicons/triggerr.png", F::MaskedPng, [] { return padButton("RT", palette::amber, false); });
+    add("images/xboxicons/stickl.png", F::MaskedPng, [] { return stick(cyan, "L"); });
+    add("images/xboxicons/stickr.png", F::MaskedPng, [] { return stick(magenta, "R"); });
+    add("images/mouse.png", F::MaskedPng, [] { return mouse(-1); });
+    add("images/mousenobutton.png", F::MaskedPng, [] { return mouse(2); });
+    add("images/mouseleft.png", F::MaskedPng, [] { return mouse(0); });
+    add("images/mouseright.png", F::MaskedPng, [] { return mouse(1); });
+    add("images/figrollicon.png", F::MaskedPng, [] { return biscuit(0); });
+    add("images/chocdigestiveicon.png", F::MaskedPng, [] { return biscuit(1); });
+    add("images/bourbonicon.png", F::MaskedPng, [] { return biscuit(2); });
+    add("images/custardcreamicon.png", F::MaskedPng, [] { return biscuit(4); });
+    add("images/pinkwafericon.png", F::MaskedPng, [] { return biscuit(3); });
+    add("images/jamringicon.png", F::MaskedPng, [] { return biscuit(5); });
+    add("images/note.jpg", F::Jpeg, note);
+    add("images/chalstar.png", F::MaskedPng, chalStar);
+    add("images/tutorialring.png", F::MaskedPng, tutorialRing);
+    add("images/bullet.png", F::MaskedPng, bullet);
+    add("images/zkshipheader.png", F::MaskedPng, shipHeader);
+}
+
+}  // namespace assetgen
