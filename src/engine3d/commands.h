@@ -9,8 +9,9 @@
 // Defaults follow the game's usage: glob 0 for placement and queries, glob 1 for EntityParent,
 // no parent for the creators.
 //
-// This header covers the world settings, entities, cameras, lights, pivots, meshes, surfaces,
-// textures, brushes and the direction functions; sprites, picking and the frame add theirs.
+// This header covers the world settings, the frame and the 2D overlay, entities, cameras,
+// lights, pivots, meshes, surfaces, sprites, textures, brushes and the direction functions;
+// picking and model loading add theirs.
 //
 // Texture loads give none for a file that is missing or cannot be decoded (the game does not
 // check), so every command that takes a texture accepts none: EntityTexture and BrushTexture
@@ -25,6 +26,7 @@
 #include "engine3d/light.h"
 #include "engine3d/mesh.h"
 #include "engine3d/pivot.h"
+#include "engine3d/sprite.h"
 #include "engine3d/surface.h"
 #include "engine3d/texture.h"
 
@@ -249,3 +251,11 @@ int TextureFilter(const std::string& text, int flags);
 int SetCubeFace(const std::shared_ptr<TTexture>& tex, int face);
 int SetCubeMode(const std::shared_ptr<TTexture>& tex, int mode);
 int BackBufferToTex(const std::shared_ptr<TTexture>& tex, int mipmap_level = 0, int frame = 0);
+
+// ---- Sprites (commands_sprite.cpp) --------------------------------------------------------
+TSprite* CreateSprite(TEntity* parent = nullptr);
+TSprite* LoadSprite(const std::string& file, int flags = 1, TEntity* parent = nullptr);
+int RotateSprite(TSprite* sprite, float angle);
+int ScaleSprite(TSprite* sprite, float x, float y);
+int HandleSprite(TSprite* sprite, float x, float y);
+int SpriteViewMode(TSprite* sprite, int mode);

@@ -7,7 +7,13 @@
 // The OpenGL side of opening the graphics and rendering does nothing without a GL context
 // (the null backend), so everything here also runs headless.
 
+#include <vector>
+
 class TCamera;
+class TMesh;
+
+// A camera's meshes in draw order (render_list.h).
+using RenderList = std::vector<TMesh*>;
 
 struct TGlobal {
     // Graphics size in pixels; cameras take their default viewport from it.
@@ -58,4 +64,11 @@ struct TGlobal {
     static int RenderWorldAA();
     // One camera: its view, the lights, then the meshes it sees in draw order.
     static int RenderCamera(TCamera* cam);
+    // fade_alpha of a mesh with auto fade: 0 up to fade_near from the camera, 1 from fade_far
+    // on, linear between.
+    static int AutoFade(TCamera* cam, TMesh* mesh);
+    // Inserts a mesh into a render list by its order and alpha_order (render_list.h).
+    static int RenderListAdd(TMesh* mesh, RenderList& list);
+    // Turns every sprite of the list to the camera.
+    static int UpdateSprites(TCamera* cam, const RenderList& list);
 };

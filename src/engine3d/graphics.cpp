@@ -1,7 +1,9 @@
 // Opening the 3D graphics and the OpenGL state the 3D side runs in.
 #include "engine3d/gl_frame.h"
+#include "engine3d/gl_render_backend.h"
 #include "engine3d/global.h"
 #include "engine3d/hardware_info.h"
+#include "engine3d/texture.h"
 #include "platform/window.h"
 
 namespace {
@@ -95,6 +97,17 @@ int TGlobal::Graphics3D(int new_width, int new_height, int new_depth, int new_mo
 }
 
 int TGlobal::GraphicsInit() {
+    // Every texture loaded from a file is at least coloured and mipmapped. Reopening the
+    // graphics does not add the rule again.
+    bool has_default_filter = false;
+    for (const TTextureFilter& filter : TTextureFilter::filter_list) {
+        has_default_filter = has_default_filter || (filter.text.empty() && filter.flags == 9);
+    }
+    if (!has_default_filter) {
+        TTexture::TextureFilter("", 9);
+    }
+    // Textures and buffers go to OpenGL while drawing reaches it, else nowhere.
+    engine3d::setRenderBackend(engine3d::glframe::active() ? &engine3d::glRenderBackend() : nullptr);
     THardwareInfo::GetInfo();
     vbo_enabled = THardwareInfo::has_vbo;
     engine3d::glframe::initStates();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "engine3d/render_backend.h"
 #include "platform/backend.h"
 #include "platform/draw2d_state.h"
 #include "platform/window.h"
@@ -38,6 +39,7 @@ protected:
         resetWorld();
         platform::closeGraphics();
         platform::selectBackend(platform::Backend::Null);
+        engine3d::setRenderBackend(nullptr);
     }
 
     // The colour at window pixel (x, y), y down from the top.

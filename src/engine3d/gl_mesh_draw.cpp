@@ -1,0 +1,272 @@
+// The OpenGL render backend: the fixed-function draw of one mesh, surface by surface.
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "engine3d/gl_frame.h"
+#include "engine3d/gl_render_backend.h"
+#include "engine3d/global.h"
+#include "engine3d/hardware_info.h"
+#include "engine3d/mesh.h"
+#include "engine3d/sprite.h"
+#include "engine3d/texture.h"
+
+namespace engine3d {
+
+namespace {
+
+constexpr int kFullBright = 1;
+constexpr int kVertexColours = 2;
+constexpr int kFlatShaded = 4;
+constexpr int kNoFog = 8;
+constexpr int kBothSides = 16;
+
+constexpr int kClampU = 16;
+constexpr int kClampV = 32;
+constexpr int kSphereMap = 64;
+
+const GLvoid* offset0() { return nullptr; }
+
+GLint envMode(int blend) {
+    switch (blend) {
+    case 0:
+    case 1:
+        return GL_REPLACE;
+    case 3:
+        return GL_ADD;
+    case 4:
+    case 5:
+        return GL_COMBINE;
+    default:
+        return GL_MODULATE;
+    }
+}
+
+}  // namespace
+
+void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> surfaces) {
+    if (!glframe::active()) return;
+    cache_.enable(GL_ALPHA_TEST, false);
+    const bool ordered = mesh.order != 0;
+    cache_.enable(GL_DEPTH_TEST, !ordered);
+    cache_.depthMask(!ordered);
+    const auto* sprite = dynamic_cast<const TSprite*>(&mesh);
+    const GLfloat* matrix = sprite != nullptr ? &mesh.mat_sp.grid[0][0] : &mesh.mat.grid[0][0];
+    for (const SurfaceDraw& draw : surfaces) {
+        if (draw.surf != nullptr && draw.surf->no_tris > 0) {
+            drawSurface(mesh, draw, matrix);
+        }
+    }
+}
+
+void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* draw_matrix) {
+    const TSurface& surf = *draw.surf;
+    const TBrush& eb = mesh.brush;
+    const TBrush& sb = surf.brush;
+
+    const bool blended = surf.alpha_enable == 1;
+    cache_.enable(GL_BLEND, blended);
+    cache_.depthMask(!blended);
+
+    const int blend = eb.blend != 0 ? eb.blend : sb.blend;
+    if (blend == 0 || blend == 1) {
+        cache_.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else if (blend == 2) {
+        cache_.blendFunc(GL_DST_COLOR, GL_ZERO);
+    } else if (blend == 3) {
+        cache_.blendFunc(GL_SRC_ALPHA, GL_ONE);
+    }
+
+    const int fx = eb.fx | sb.fx;
+    const GLfloat full[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const GLfloat world[4] = {TGlobal::ambient_red, TGlobal::ambient_green, TGlobal::ambient_blue, 1.0f};
+    const bool vertex_colours = (fx & kVertexColours) != 0;
+    cache_.enable(GL_COLOR_MATERIAL, vertex_colours);
+    cache_.shadeModel((fx & kFlatShaded) != 0 ? GL_FLAT : GL_SMOOTH);
+    cache_.enable(GL_FOG, fog_ && (fx & kNoFog) == 0);
+    cache_.enable(GL_CULL_FACE, (fx & kBothSides) == 0);
+
+    setArrays(mesh, draw);
+
+    cache_.lightModelAmbient((fx & kFullBright) != 0 ? full : world);
+    applyMaterial(mesh, sb);
+    releaseLayers(bindLayers(eb, sb, draw));
+
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glMultMatrixf(draw_matrix);
+    const GLvoid* indices = draw.buffers ? offset0() : static_cast<const GLvoid*>(surf.tris.data());
+    glDrawElements(GL_TRIANGLES, surf.no_tris * 3, GL_UNSIGNED_SHORT, indices);
+    glPopMatrix();
+
+    // Vertex colours overwrite the material as they are drawn.
+    if (vertex_colours) cache_.forgetMaterial();
+}
+
+void GlRenderBackend::applyMaterial(const TMesh& mesh, const TBrush& sb) {
+    const TBrush& eb = mesh.brush;
+    const GLfloat colour[4] = {eb.red * sb.red, eb.green * sb.green, eb.blue * sb.blue,
+                               eb.alpha * sb.alpha - mesh.fade_alpha};
+    float shine = eb.shine != 0.0f ? eb.shine : sb.shine;
+    if (shine != 0.0f && sb.shine != 0.0f) shine *= sb.shine;
+    cache_.material(colour, shine, 100.0f);
+}
+
+void GlRenderBackend::setArrays(const TMesh& mesh, const SurfaceDraw& draw) {
+    const TSurface& surf = *draw.surf;
+    const TSurface* positions = mesh.anim_render != 0 && draw.anim != nullptr ? draw.anim : &surf;
+    if (draw.buffers) {
+        cache_.bindArrayBuffer(positions->vbo_id[0]);
+        glVertexPointer(3, GL_FLOAT, 0, offset0());
+        cache_.bindArrayBuffer(surf.vbo_id[3]);
+        glNormalPointer(GL_FLOAT, 0, offset0());
+        cache_.bindArrayBuffer(surf.vbo_id[4]);
+        glColorPointer(4, GL_FLOAT, 0, offset0());
+        cache_.bindElementBuffer(surf.vbo_id[5]);
+    } else {
+        cache_.bindArrayBuffer(0);
+        cache_.bindElementBuffer(0);
+        glVertexPointer(3, GL_FLOAT, 0, positions->vert_coords.data());
+        glNormalPointer(GL_FLOAT, 0, surf.vert_norm.data());
+        glColorPointer(4, GL_FLOAT, 0, surf.vert_col.data());
+    }
+}
+
+unsigned GlRenderBackend::bindLayers(const TBrush& eb, const TBrush& sb, const SurfaceDraw& draw) {
+    const int count = std::min(std::max(eb.no_texs, sb.no_texs), 8);
+    unsigned used = 0;
+    for (int j = 0; j < count; ++j) {
+        const auto slot = static_cast<std::size_t>(j);
+        Layer layer;
+        if (eb.tex[slot]) {
+            layer = {eb.tex[slot].get(), eb.tex_frame};
+        } else if (sb.tex[slot]) {
+            layer = {sb.tex[slot].get(), sb.tex_frame};
+        } else {
+            continue;
+        }
+        // A freed texture (no name for the frame) leaves its layer out.
+        if (layer.tex->FrameName(layer.frame) == 0) continue;
+        const int unit = std::min(j, units_ - 1);
+        bindLayer(unit, layer, draw);
+        used |= 1u << unit;
+    }
+    return used;
+}
+
+void GlRenderBackend::bindLayer(int unit, const Layer& layer, const SurfaceDraw& draw) {
+    const TTexture& tex = *layer.tex;
+    const int flags = tex.flags;
+    const GLuint name = tex.FrameName(layer.frame);
+    const bool cube = (flags & TTexture::kCubeMap) != 0;
+    const bool sphere = (flags & kSphereMap) != 0;
+    cache_.activeUnit(unit);
+
+    if (cube) {
+        cache_.enableUnit(GL_TEXTURE_2D, false);
+        cache_.enableUnit(GL_TEXTURE_CUBE_MAP, true);
+        cache_.bindTexture(GL_TEXTURE_CUBE_MAP, name);
+    } else {
+        cache_.enableUnit(GL_TEXTURE_CUBE_MAP, false);
+        cache_.enableUnit(GL_TEXTURE_2D, true);
+        cache_.bindTexture(GL_TEXTURE_2D, name);
+    }
+    cache_.enable(GL_ALPHA_TEST, (flags & TTexture::kMasked) != 0);
+
+    UnitParams& params = params_[unit];
+    if (params.name != name || params.flags != flags) {
+        params.name = name;
+        params.flags = flags;
+        if (cube) {
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        } else {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            (flags & TTexture::kMipmapped) != 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, (flags & kClampU) != 0 ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, (flags & kClampV) != 0 ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+        }
+    }
+
+    if (cube) {
+        const GLint gen = tex.cube_mode == 2 ? GL_NORMAL_MAP : GL_REFLECTION_MAP;
+        glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, gen);
+        glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, gen);
+        glTexGeni(GL_R, GL_TEXTURE_GEN_MODE, gen);
+        cache_.enableUnit(GL_TEXTURE_GEN_S, true);
+        cache_.enableUnit(GL_TEXTURE_GEN_T, true);
+        cache_.enableUnit(GL_TEXTURE_GEN_R, true);
+    } else {
+        if (sphere) {
+            glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+            glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+        }
+        cache_.enableUnit(GL_TEXTURE_GEN_S, sphere);
+        cache_.enableUnit(GL_TEXTURE_GEN_T, sphere);
+        cache_.enableUnit(GL_TEXTURE_GEN_R, false);
+    }
+
+    const GLint env = envMode(tex.blend);
+    cache_.texEnvMode(env);
+    if (env == GL_COMBINE) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, tex.blend == 4 ? GL_DOT3_RGB : GL_MODULATE);
+        glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, tex.blend == 5 ? 2.0f : 1.0f);
+    }
+
+    cache_.texCoordArray(true);
+    const TSurface& surf = *draw.surf;
+    if (draw.buffers) {
+        cache_.bindArrayBuffer(tex.coords != 0 ? surf.vbo_id[2] : surf.vbo_id[1]);
+        glTexCoordPointer(2, GL_FLOAT, 0, offset0());
+    } else {
+        glTexCoordPointer(2, GL_FLOAT, 0,
+                          tex.coords != 0 ? surf.vert_tex_coords1.data() : surf.vert_tex_coords0.data());
+    }
+
+    const bool moved = tex.u_pos != 0.0f || tex.v_pos != 0.0f;
+    const bool turned = tex.angle != 0.0f;
+    const bool scaled = tex.u_scale != 1.0f || tex.v_scale != 1.0f;
+    if (!moved && !turned && !scaled && !sphere && !cube) {
+        cache_.identityTextureMatrix();
+        return;
+    }
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    if (moved) glTranslatef(tex.u_pos, tex.v_pos, 0.0f);
+    if (turned) glRotatef(tex.angle, 0.0f, 0.0f, 1.0f);
+    if (tex.u_scale != 0.0f || tex.v_scale != 0.0f) glScalef(tex.u_scale, tex.v_scale, 1.0f);
+    if (sphere || cube) glScalef(1.0f, -1.0f, -1.0f);
+    if (cube) {
+        // The inverse of the view's rotation: reflections are looked up in world space.
+        GLdouble inverse[16] = {};
+        for (int c = 0; c < 3; ++c) {
+            for (int r = 0; r < 3; ++r) inverse[4 * c + r] = view_[4 * r + c];
+        }
+        inverse[15] = 1.0;
+        glMultMatrixd(inverse);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    cache_.textureMatrixChanged();
+}
+
+void GlRenderBackend::releaseLayers(unsigned keep) {
+    const unsigned release = units_in_use_ & ~keep;
+    for (int unit = 0; unit < gl::StateCache::kUnits; ++unit) {
+        if ((release & (1u << unit)) == 0) continue;
+        cache_.activeUnit(unit);
+        cache_.identityTextureMatrix();
+        cache_.enableUnit(GL_TEXTURE_2D, false);
+        cache_.enableUnit(GL_TEXTURE_CUBE_MAP, false);
+        cache_.enableUnit(GL_TEXTURE_GEN_S, false);
+        cache_.enableUnit(GL_TEXTURE_GEN_T, false);
+        cache_.enableUnit(GL_TEXTURE_GEN_R, false);
+        cache_.texCoordArray(false);
+    }
+    units_in_use_ = keep;
+}
+
+}  // namespace engine3d
