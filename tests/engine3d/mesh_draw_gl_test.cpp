@@ -1,0 +1,211 @@
+// Meshes, sprites and textures drawn on a real GL context, probed pixel by pixel.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gl_fixture.h"
+#include "scene_fixture.h"
+#include "temp_dir.h"
+
+namespace {
+
+using engine3dtest::GlWorldTest;
+using engine3dtest::Rgba;
+
+class MeshDrawGl : public GlWorldTest {
+protected:
+    testsupport::TempDir dir;
+
+    void SetUp() override {
+        GlWorldTest::SetUp();
+        if (IsSkipped()) return;
+        AmbientLight(0, 0, 0);
+    }
+    void TearDown() override {
+        ClearWorld(0, 0, 1);
+        TGlobal::AmbientLight(127.5f, 127.5f, 127.5f);
+        GlWorldTest::TearDown();
+    }
+
+    std::string texturePath(const std::string& name) const { return dir.path() + "/" + name; }
+
+    static std::vector<GLubyte> frame() {
+        std::vector<GLubyte> rgba(static_cast<std::size_t>(kWidth * kHeight * 4));
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    }
+};
+
+TEST_F(MeshDrawGl, ADirectionalLightLightsTheFacesItShinesOn) {
+    CreateCamera();
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    TLight* light = CreateLight(1);  // shines along +z, onto the face toward the camera
+    RenderWorld();
+    expectPixel(160, 120, {255, 255, 255});
+    expectPixel(5, 5, {0, 0, 0});
+
+    // Turned 45°: two faces show, each at cos 45° of the light.
+    RotateEntity(cube, 0, 45, 0);
+    RenderWorld();
+    expectPixel(150, 120, {180, 180, 180}, 4);
+    expectPixel(170, 120, {180, 180, 180}, 4);
+
+    // Turning the light away leaves only the ambient light, which is black here.
+    RotateEntity(cube, 0, 0, 0);
+    TurnEntity(light, 0, 180, 0);
+    RenderWorld();
+    expectPixel(160, 120, {0, 0, 0});
+    AmbientLight(255, 0, 0);
+    RenderWorld();
+    expectPixel(160, 120, {255, 0, 0});
+    // Moving a directional light changes nothing.
+    TurnEntity(light, 0, 180, 0);
+    RenderWorld();
+    const engine3dtest::Rgb before = pixel(160, 120);
+    PositionEntity(light, 50, -20, 30);
+    RenderWorld();
+    EXPECT_EQ(pixel(160, 120), before);
+}
+
+TEST_F(MeshDrawGl, TwoCamerasLayeredByClearModes) {
+    // The background camera sees a green cube; the play camera, far away, sees a blue one
+    // and keeps the background's picture, clearing only depth.
+    TCamera* background = CreateCamera();
+    CameraClsColor(background, 255, 0, 0);
+    TMesh* green = CreateCube();
+    PositionEntity(green, 0, 0, 4);
+    EntityColor(green, 0, 255, 0);
+    EntityFX(green, 1);
+
+    TCamera* play = CreateCamera();
+    CameraClsMode(play, 0, 1);
+    CameraProjMode(play, 2);
+    CameraZoom(play, 0.1f);  // a 20-unit-wide box
+    PositionEntity(play, 1000, 0, 0);
+    TMesh* blue = CreateCube();
+    PositionEntity(blue, 1000, 0, 990);  // deeper in its camera's range than the green cube
+    EntityColor(blue, 0, 0, 255);
+    EntityFX(blue, 1);
+
+    RenderWorld();
+    expectPixel(160, 120, {0, 0, 255});  // over the green cube: the depth buffer was fresh
+    expectPixel(125, 120, {0, 255, 0});  // the green cube beside the smaller blue one
+    expectPixel(5, 5, {255, 0, 0});      // the background camera's clear colour
+
+    CameraClsMode(play, 0, 0);  // the background's depth now hides the blue cube
+    RenderWorld();
+    expectPixel(160, 120, {0, 255, 0});
+}
+
+TEST_F(MeshDrawGl, AnAdditiveSpriteAddsItsColour) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 100, 0, 0);
+    CreateLight(1);  // sprites have no normals: the light must not spoil the full-bright colour
+    TSprite* glow = CreateSprite();
+    PositionEntity(glow, 0, 0, 10);
+    EntityColor(glow, 0, 100, 200);
+    EntityBlend(glow, 3);
+    RenderWorld();
+    expectPixel(160, 120, {100, 100, 200});
+    expectPixel(100, 120, {100, 0, 0});
+    // Twice over the same spot adds twice.
+    TSprite* second = static_cast<TSprite*>(CopyEntity(glow));
+    PositionEntity(second, 0, 0, 9);
+    RenderWorld();
+    expectPixel(160, 120, {100, 200, 255});
+}
+
+TEST_F(MeshDrawGl, MaskedTextureLeavesBlackOutAndAlphaTextureBlends) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 0, 0, 255);
+    // Left half black, right half white.
+    engine3dtest::writeTga(texturePath("mask.tga"), 16, 16, false, [](int x, int) {
+        return x < 8 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+    });
+    engine3dtest::writeTga(texturePath("glass.tga"), 16, 16, true,
+                           [](int, int) { return Rgba{255, 255, 255, 128}; });
+    auto mask = LoadTexture(texturePath("mask.tga"), 1 + 4);
+    auto glass = LoadTexture(texturePath("glass.tga"), 2);
+    ASSERT_TRUE(mask);
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(mask->flags, 1 + 4 + 8) << "the default filter adds colour and mipmaps";
+
+    TSprite* left = CreateSprite();
+    PositionEntity(left, -3, 0, 10);
+    ScaleSprite(left, 2, 2);
+    EntityTexture(left, mask);
+    TSprite* right = CreateSprite();
+    PositionEntity(right, 3, 0, 10);
+    ScaleSprite(right, 2, 2);
+    EntityTexture(right, glass);
+    RenderWorld();
+    // The masked sprite spans x 80..144 on screen: its black half is not drawn at all.
+    expectPixel(95, 120, {0, 0, 255});
+    expectPixel(130, 120, {255, 255, 255});
+    // The alpha texture: half white over blue.
+    expectPixel(208, 120, {128, 128, 255}, 4);
+    EXPECT_GT(right->alpha_order, 0.0f);
+    EXPECT_EQ(left->alpha_order, 0.0f);
+}
+
+TEST_F(MeshDrawGl, BufferObjectsDrawWhatClientArraysDraw) {
+    CreateCamera();
+    CreateLight(1);
+    TMesh* ball = CreateSphere(24);
+    PositionEntity(ball, 0, 0, 4);
+    EntityColor(ball, 200, 150, 50);
+    ASSERT_GE(ball->GetSurface(1)->no_tris, TMesh::kBufferTriangles);
+    ASSERT_EQ(TGlobal::vbo_enabled, 1);
+    RenderWorld();
+    EXPECT_NE(ball->GetSurface(1)->vbo_id[0], 0u) << "drawn from buffer objects";
+    const auto with_buffers = frame();
+    TGlobal::vbo_enabled = 0;
+    RenderWorld();
+    TGlobal::vbo_enabled = 1;
+    EXPECT_EQ(frame(), with_buffers);
+    expectPixel(160, 120, {200, 150, 50}, 4);
+}
+
+TEST_F(MeshDrawGl, AnOverlayWithNothingDrawnChangesNoFrame) {
+    TCamera* cam = CreateCamera();
+    CameraFogMode(cam, 1);
+    CameraFogRange(cam, 1, 20);
+    CameraFogColor(cam, 0, 0, 80);
+    CreateLight(1);
+    engine3dtest::writeTga(texturePath("checker.tga"), 8, 8, false, [](int x, int y) {
+        return (x + y) % 2 == 0 ? Rgba{255, 255, 255, 255} : Rgba{40, 40, 40, 255};
+    });
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    TurnEntity(cube, 20, 30, 0);
+    EntityTexture(cube, LoadTexture(texturePath("checker.tga")));
+    TSprite* glow = CreateSprite();
+    PositionEntity(glow, 2, 1, 4);
+    EntityBlend(glow, 3);
+    RenderWorld();
+    const auto plain = frame();
+    Begin2D();
+    End2D();
+    RenderWorld();
+    EXPECT_EQ(frame(), plain);
+}
+
+TEST_F(MeshDrawGl, BackBufferToTexCopiesTheScreenCorner) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 255, 128, 0);
+    RenderWorld();
+    auto copy = CreateTexture(64, 64);
+    BackBufferToTex(copy);
+    CameraClsColor(cam, 0, 0, 0);
+    TSprite* shown = CreateSprite();
+    PositionEntity(shown, 0, 0, 10);
+    EntityTexture(shown, copy);
+    RenderWorld();
+    expectPixel(160, 120, {255, 128, 0});
+    expectPixel(20, 20, {0, 0, 0});
+}
+
+}  // namespace
