@@ -21,6 +21,9 @@ constexpr int kFlatShaded = 4;
 constexpr int kNoFog = 8;
 constexpr int kBothSides = 16;
 
+// Surfaces up to this many vertices are tested against the view before they are drawn.
+constexpr int kClipTestVertices = 64;
+
 constexpr int kClampU = 16;
 constexpr int kClampV = 32;
 constexpr int kSphereMap = 64;
@@ -52,15 +55,27 @@ void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> s
     cache_.depthMask(!ordered);
     const auto* sprite = dynamic_cast<const TSprite*>(&mesh);
     const GLfloat* matrix = sprite != nullptr ? &mesh.mat_sp.grid[0][0] : &mesh.mat.grid[0][0];
+    GLfloat model_view[16];
+    GLfloat clip[16];
+    gl::multiply(view_f_, matrix, model_view);
+    gl::multiply(view_proj_, matrix, clip);
     for (const SurfaceDraw& draw : surfaces) {
         if (draw.surf != nullptr && draw.surf->no_tris > 0) {
-            drawSurface(mesh, draw, matrix);
+            drawSurface(mesh, draw, model_view, clip);
         }
     }
 }
 
-void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* draw_matrix) {
+void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view,
+                                  const GLfloat* clip) {
     const TSurface& surf = *draw.surf;
+    // A small surface wholly outside the view would draw no pixel: leave it out. Meshes with
+    // FX flags skip the frustum test, so sprites reach every camera.
+    const TSurface& positions = mesh.anim_render != 0 && draw.anim != nullptr ? *draw.anim : surf;
+    if (positions.no_verts <= kClipTestVertices &&
+        gl::outsideClipVolume(clip, positions.vert_coords.data(), positions.no_verts)) {
+        return;
+    }
     const TBrush& eb = mesh.brush;
     const TBrush& sb = surf.brush;
 
@@ -86,18 +101,15 @@ void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, co
     cache_.enable(GL_FOG, fog_ && (fx & kNoFog) == 0);
     cache_.enable(GL_CULL_FACE, (fx & kBothSides) == 0);
 
-    setArrays(mesh, draw);
+    setArrays(mesh, draw, model_view);
 
     cache_.lightModelAmbient((fx & kFullBright) != 0 ? full : world);
     applyMaterial(mesh, sb);
+    staged_sets_ = 0;
     releaseLayers(bindLayers(eb, sb, draw));
 
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glMultMatrixf(draw_matrix);
     const GLvoid* indices = draw.buffers ? offset0() : static_cast<const GLvoid*>(surf.tris.data());
     glDrawElements(GL_TRIANGLES, surf.no_tris * 3, GL_UNSIGNED_SHORT, indices);
-    glPopMatrix();
 
     // Vertex colours overwrite the material as they are drawn.
     if (vertex_colours) cache_.forgetMaterial();
@@ -112,24 +124,29 @@ void GlRenderBackend::applyMaterial(const TMesh& mesh, const TBrush& sb) {
     cache_.material(colour, shine, 100.0f);
 }
 
-void GlRenderBackend::setArrays(const TMesh& mesh, const SurfaceDraw& draw) {
+void GlRenderBackend::setArrays(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view) {
     const TSurface& surf = *draw.surf;
-    const TSurface* positions = mesh.anim_render != 0 && draw.anim != nullptr ? draw.anim : &surf;
+    const TSurface& positions = mesh.anim_render != 0 && draw.anim != nullptr ? *draw.anim : surf;
     if (draw.buffers) {
-        cache_.bindArrayBuffer(positions->vbo_id[0]);
-        glVertexPointer(3, GL_FLOAT, 0, offset0());
-        cache_.bindArrayBuffer(surf.vbo_id[3]);
-        glNormalPointer(GL_FLOAT, 0, offset0());
-        cache_.bindArrayBuffer(surf.vbo_id[4]);
-        glColorPointer(4, GL_FLOAT, 0, offset0());
+        cache_.vertexPointer(positions.vbo_id[0], offset0());
+        cache_.normalPointer(surf.vbo_id[3], offset0());
+        cache_.colorPointer(surf.vbo_id[4], offset0());
         cache_.bindElementBuffer(surf.vbo_id[5]);
-    } else {
-        cache_.bindArrayBuffer(0);
-        cache_.bindElementBuffer(0);
-        glVertexPointer(3, GL_FLOAT, 0, positions->vert_coords.data());
-        glNormalPointer(GL_FLOAT, 0, surf.vert_norm.data());
-        glColorPointer(4, GL_FLOAT, 0, surf.vert_col.data());
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixf(model_view);
+        cache_.modelviewChanged();
+        return;
     }
+    const int count = surf.no_verts;
+    staging_.reserve(count);
+    staging_.stagePositions(model_view, positions.vert_coords.data(), std::min(count, positions.no_verts));
+    staging_.stageNormals(model_view, surf.vert_norm.data(), count);
+    staging_.stageColours(surf.vert_col.data(), count);
+    cache_.vertexPointer(0, staging_.positions());
+    cache_.normalPointer(0, staging_.normals());
+    cache_.colorPointer(0, staging_.colours());
+    cache_.bindElementBuffer(0);
+    cache_.identityModelview();
 }
 
 unsigned GlRenderBackend::bindLayers(const TBrush& eb, const TBrush& sb, const SurfaceDraw& draw) {
@@ -219,12 +236,16 @@ void GlRenderBackend::bindLayer(int unit, const Layer& layer, const SurfaceDraw&
 
     cache_.texCoordArray(true);
     const TSurface& surf = *draw.surf;
+    const int set = tex.coords != 0 ? 1 : 0;
     if (draw.buffers) {
-        cache_.bindArrayBuffer(tex.coords != 0 ? surf.vbo_id[2] : surf.vbo_id[1]);
-        glTexCoordPointer(2, GL_FLOAT, 0, offset0());
+        cache_.texCoordPointer(set == 1 ? surf.vbo_id[2] : surf.vbo_id[1], offset0());
     } else {
-        glTexCoordPointer(2, GL_FLOAT, 0,
-                          tex.coords != 0 ? surf.vert_tex_coords1.data() : surf.vert_tex_coords0.data());
+        if ((staged_sets_ & (1u << set)) == 0) {
+            staging_.stageTexCoords(set, set == 1 ? surf.vert_tex_coords1.data() : surf.vert_tex_coords0.data(),
+                                    surf.no_verts);
+            staged_sets_ |= 1u << set;
+        }
+        cache_.texCoordPointer(0, staging_.texCoords(set));
     }
 
     const bool moved = tex.u_pos != 0.0f || tex.v_pos != 0.0f;

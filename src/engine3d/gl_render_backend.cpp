@@ -117,7 +117,13 @@ void GlRenderBackend::copyBackBufferToTexture(unsigned name, TextureTarget targe
 
 void GlRenderBackend::beginCamera(const TCamera& cam) {
     cache_.invalidate();
-    for (int i = 0; i < 16; ++i) view_[i] = cam.mod_mat[i];
+    for (int i = 0; i < 16; ++i) {
+        view_[i] = cam.mod_mat[i];
+        view_f_[i] = static_cast<GLfloat>(cam.mod_mat[i]);
+    }
+    GLfloat proj[16];
+    for (int i = 0; i < 16; ++i) proj[i] = static_cast<GLfloat>(cam.proj_mat[i]);
+    gl::multiply(proj, view_f_, view_proj_);
     units_ = THardwareInfo::has_vbo != 0 ? std::clamp(THardwareInfo::texture_units, 1, gl::StateCache::kUnits) : 1;
     fog_ = cam.fog_mode > 0;
     // Whatever ran before may have left units on: the first surface switches off all it
@@ -133,6 +139,9 @@ void GlRenderBackend::endCamera() {
     cache_.bindArrayBuffer(0);
     cache_.bindElementBuffer(0);
     cache_.enable(GL_FOG, fog_);
+    // Later raw-GL drawing works in the camera's view, as the camera left it.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(view_);
 }
 
 }  // namespace engine3d

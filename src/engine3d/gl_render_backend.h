@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine3d/gl_state_cache.h"
+#include "engine3d/gl_vertex_staging.h"
 #include "engine3d/render_backend.h"
 
 class TCamera;
@@ -36,17 +37,24 @@ private:
         const TTexture* tex = nullptr;
         int frame = 0;
     };
-    void drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* draw_matrix);
+    // model_view: the view times the mesh's draw matrix; clip: the projection times that.
+    void drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view, const GLfloat* clip);
     void applyMaterial(const TMesh& mesh, const TBrush& surface_brush);
     // Binds the surface's texture layers; returns the units used, one bit each.
     unsigned bindLayers(const TBrush& entity_brush, const TBrush& surface_brush, const SurfaceDraw& draw);
     void bindLayer(int unit, const Layer& layer, const SurfaceDraw& draw);
     // Switches off the units the last surface used and this one does not (keep).
     void releaseLayers(unsigned keep);
-    void setArrays(const TMesh& mesh, const SurfaceDraw& draw);
+    // The vertex arrays, and the modelview they are drawn under: surfaces in client memory are
+    // staged in eye space under an identity modelview, buffer objects draw under model_view.
+    void setArrays(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view);
 
     gl::StateCache cache_;
-    double view_[16] = {};
+    gl::VertexStaging staging_;
+    unsigned staged_sets_ = 0;  // texture coordinate sets staged for the current surface
+    double view_[16] = {};      // the camera's view, as it saved it
+    GLfloat view_f_[16] = {};   // the same in floats
+    GLfloat view_proj_[16] = {};  // projection × view
     int units_ = 1;           // texture units the layers may use
     bool fog_ = false;        // the camera's fog
     unsigned units_in_use_ = 0;  // units the last surface textured, still switched on

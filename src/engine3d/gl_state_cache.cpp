@@ -13,6 +13,31 @@ constexpr GLenum kUnitCaps[] = {GL_TEXTURE_2D, GL_TEXTURE_CUBE_MAP, GL_TEXTURE_G
 
 }  // namespace
 
+void multiply(const GLfloat* a, const GLfloat* b, GLfloat* out) {
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            out[4 * c + r] = a[r] * b[4 * c] + a[4 + r] * b[4 * c + 1] + a[8 + r] * b[4 * c + 2] + a[12 + r] * b[4 * c + 3];
+        }
+    }
+}
+
+bool outsideClipVolume(const GLfloat* m, const GLfloat* points, int count) {
+    unsigned shared = 63;
+    for (int i = 0; i < count && shared != 0; ++i) {
+        const GLfloat x = points[3 * i];
+        const GLfloat y = points[3 * i + 1];
+        const GLfloat z = points[3 * i + 2];
+        const GLfloat cx = m[0] * x + m[4] * y + m[8] * z + m[12];
+        const GLfloat cy = m[1] * x + m[5] * y + m[9] * z + m[13];
+        const GLfloat cz = m[2] * x + m[6] * y + m[10] * z + m[14];
+        const GLfloat cw = m[3] * x + m[7] * y + m[11] * z + m[15];
+        const unsigned code = (cx > cw ? 1u : 0u) | (cx < -cw ? 2u : 0u) | (cy > cw ? 4u : 0u) |
+                              (cy < -cw ? 8u : 0u) | (cz > cw ? 16u : 0u) | (cz < -cw ? 32u : 0u);
+        shared &= code;
+    }
+    return count > 0 && shared != 0;
+}
+
 void StateCache::invalidate() {
     caps_.fill(kUnknown);
     depth_mask_ = kUnknown;
@@ -28,6 +53,8 @@ void StateCache::invalidate() {
     client_unit_ = kUnknown;
     array_buffer_ = kUnknown;
     element_buffer_ = kUnknown;
+    vertex_ = normal_ = colour_ = Source{};
+    modelview_identity_ = kUnknown;
 }
 
 int StateCache::capIndex(GLenum cap) {
@@ -182,6 +209,48 @@ void StateCache::bindElementBuffer(GLuint name) {
     if (element_buffer_ == static_cast<long long>(name)) return;
     element_buffer_ = name;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+}
+
+}  // namespace engine3d::gl
+
+namespace engine3d::gl {
+
+void StateCache::vertexPointer(GLuint buffer, const void* data) {
+    if (vertex_.same(buffer, data)) return;
+    vertex_ = {buffer, data};
+    bindArrayBuffer(buffer);
+    glVertexPointer(3, GL_FLOAT, 0, data);
+}
+
+void StateCache::normalPointer(GLuint buffer, const void* data) {
+    if (normal_.same(buffer, data)) return;
+    normal_ = {buffer, data};
+    bindArrayBuffer(buffer);
+    glNormalPointer(GL_FLOAT, 0, data);
+}
+
+void StateCache::colorPointer(GLuint buffer, const void* data) {
+    if (colour_.same(buffer, data)) return;
+    colour_ = {buffer, data};
+    bindArrayBuffer(buffer);
+    glColorPointer(4, GL_FLOAT, 0, data);
+}
+
+void StateCache::texCoordPointer(GLuint buffer, const void* data) {
+    if (client_unit_ >= 0) {
+        Source& known = units_[static_cast<std::size_t>(client_unit_)].coords;
+        if (known.same(buffer, data)) return;
+        known = {buffer, data};
+    }
+    bindArrayBuffer(buffer);
+    glTexCoordPointer(2, GL_FLOAT, 0, data);
+}
+
+void StateCache::identityModelview() {
+    if (modelview_identity_ == 1) return;
+    modelview_identity_ = 1;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
 }
 
 }  // namespace engine3d::gl

@@ -14,6 +14,12 @@
 
 namespace engine3d::gl {
 
+// out = a × b for column-major 4 × 4 matrices.
+void multiply(const GLfloat* a, const GLfloat* b, GLfloat* out);
+// True when every one of count points (x, y, z, three floats each), carried into clip space by
+// clip, lies outside the same plane of the view volume: nothing drawn from them can show.
+bool outsideClipVolume(const GLfloat* clip, const GLfloat* points, int count);
+
 class StateCache {
 public:
     static constexpr int kUnits = 8;
@@ -47,6 +53,16 @@ public:
     // Buffer bindings for the vertex arrays.
     void bindArrayBuffer(GLuint name);
     void bindElementBuffer(GLuint name);
+    // Array sources: an offset into buffer (nonzero) or client memory (buffer 0). A source
+    // already set is not set again; the texture coordinates are those of the client-active
+    // unit.
+    void vertexPointer(GLuint buffer, const void* data);
+    void normalPointer(GLuint buffer, const void* data);
+    void colorPointer(GLuint buffer, const void* data);
+    void texCoordPointer(GLuint buffer, const void* data);
+    // The modelview matrix: identity, or a matrix the caller loads (forgets the identity).
+    void identityModelview();
+    void modelviewChanged() { modelview_identity_ = kUnknown; }
 
     int unit() const { return unit_; }
 
@@ -64,8 +80,17 @@ private:
     std::array<GLfloat, 6> material_{};
     bool material_known_ = false;
 
+    struct Source {
+        long long buffer = kUnknown;
+        const void* data = nullptr;
+        bool same(GLuint b, const void* d) const { return buffer == static_cast<long long>(b) && data == d; }
+    };
+    Source vertex_, normal_, colour_;
+    int modelview_identity_ = kUnknown;
+
     struct Unit {
         std::array<int, 5> caps{};
+        Source coords;
         GLenum target = 0;
         GLuint texture = 0;
         bool texture_known = false;
