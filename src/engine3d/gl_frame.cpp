@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine3d/camera.h"
 #include "engine3d/light.h"
 #include "platform/draw2d_frame.h"
@@ -92,6 +96,22 @@ void applyLightSlot(int index, const LightSlot& slot) {
     glLightfv(light, GL_POSITION, slot.position);
     glLightfv(light, GL_SPOT_DIRECTION, slot.spot_direction);
     glPopMatrix();
+}
+
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+    // Software OpenGL mallocs and frees megabyte staging buffers every frame. By default glibc
+    // trims the top of the heap after such a free and faults the pages in again at the next
+    // malloc (dozens of times a frame), which costs more than drawing the frame. Raising the
+    // trim threshold alone would also freeze the mmap threshold at 128 KiB, turning every such
+    // buffer into a fresh mapping, so both are raised.
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
 }
 
 void setWireframe(bool enable) {

@@ -28,6 +28,10 @@ void applyCamera(const TCamera& cam);
 // and spot direction are carried into the current view by the bound light's placement.
 void applyLightSlot(int index, const LightSlot& slot);
 
+// Keeps freed memory in the process heap instead of handing it back to the kernel at once
+// (glibc only; once per process).
+void keepFreedMemory();
+
 // Front faces as lines (enable) or filled.
 void setWireframe(bool enable);
 

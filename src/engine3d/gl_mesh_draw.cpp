@@ -23,6 +23,8 @@ constexpr int kBothSides = 16;
 
 // Surfaces up to this many vertices are tested against the view before they are drawn.
 constexpr int kClipTestVertices = 64;
+// The most vertices one batch of small surfaces gathers before it is drawn.
+constexpr int kBatchVertices = 4096;
 
 constexpr int kClampU = 16;
 constexpr int kClampV = 32;
@@ -49,10 +51,9 @@ GLint envMode(int blend) {
 
 void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> surfaces) {
     if (!glframe::active()) return;
-    cache_.enable(GL_ALPHA_TEST, false);
-    const bool ordered = mesh.order != 0;
-    cache_.enable(GL_DEPTH_TEST, !ordered);
-    cache_.depthMask(!ordered);
+    // Meshes with a nonzero order draw without depth test. (Depth writes follow each surface's
+    // blending, and the alpha test its textures, whatever the mesh set first.)
+    cache_.enable(GL_DEPTH_TEST, mesh.order == 0);
     const auto* sprite = dynamic_cast<const TSprite*>(&mesh);
     const GLfloat* matrix = sprite != nullptr ? &mesh.mat_sp.grid[0][0] : &mesh.mat.grid[0][0];
     GLfloat model_view[16];
@@ -96,62 +97,95 @@ void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, co
     const GLfloat full[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     const GLfloat world[4] = {TGlobal::ambient_red, TGlobal::ambient_green, TGlobal::ambient_blue, 1.0f};
     const bool vertex_colours = (fx & kVertexColours) != 0;
-    cache_.enable(GL_COLOR_MATERIAL, vertex_colours);
     cache_.shadeModel((fx & kFlatShaded) != 0 ? GL_FLAT : GL_SMOOTH);
     cache_.enable(GL_FOG, fog_ && (fx & kNoFog) == 0);
     cache_.enable(GL_CULL_FACE, (fx & kBothSides) == 0);
-
-    setArrays(mesh, draw, model_view);
-
     cache_.lightModelAmbient((fx & kFullBright) != 0 ? full : world);
-    applyMaterial(mesh, sb);
-    staged_sets_ = 0;
-    releaseLayers(bindLayers(eb, sb, draw));
 
-    const GLvoid* indices = draw.buffers ? offset0() : static_cast<const GLvoid*>(surf.tris.data());
-    glDrawElements(GL_TRIANGLES, surf.no_tris * 3, GL_UNSIGNED_SHORT, indices);
-
-    // Vertex colours overwrite the material as they are drawn.
-    if (vertex_colours) cache_.forgetMaterial();
-}
-
-void GlRenderBackend::applyMaterial(const TMesh& mesh, const TBrush& sb) {
-    const TBrush& eb = mesh.brush;
-    const GLfloat colour[4] = {eb.red * sb.red, eb.green * sb.green, eb.blue * sb.blue,
-                               eb.alpha * sb.alpha - mesh.fade_alpha};
+    // Material: ambient and diffuse from the brushes' colour and alpha, less the fade.
+    GLfloat colour[4] = {eb.red * sb.red, eb.green * sb.green, eb.blue * sb.blue, eb.alpha * sb.alpha - mesh.fade_alpha};
     float shine = eb.shine != 0.0f ? eb.shine : sb.shine;
     if (shine != 0.0f && sb.shine != 0.0f) shine *= sb.shine;
-    cache_.material(colour, shine, 100.0f);
-}
+    std::copy(colour, colour + 4, last_colour_);
+    last_vertex_colours_ = vertex_colours;
 
-void GlRenderBackend::setArrays(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view) {
-    const TSurface& surf = *draw.surf;
-    const TSurface& positions = mesh.anim_render != 0 && draw.anim != nullptr ? *draw.anim : surf;
     if (draw.buffers) {
+        // Large surfaces draw from their buffer objects, under the mesh's own modelview and
+        // with the material set as it is.
+        flushBatch();
+        cache_.enable(GL_COLOR_MATERIAL, vertex_colours);
+        cache_.material(colour, shine, 100.0f);
+        if (vertex_colours) cache_.forgetMaterial();
+        unit_sets_used_ = 0;
+        releaseLayers(bindLayers(eb, sb, draw));
         cache_.vertexPointer(positions.vbo_id[0], offset0());
         cache_.normalPointer(surf.vbo_id[3], offset0());
         cache_.colorPointer(surf.vbo_id[4], offset0());
         cache_.bindElementBuffer(surf.vbo_id[5]);
+        cache_.changing();
         glMatrixMode(GL_MODELVIEW);
         glLoadMatrixf(model_view);
         cache_.modelviewChanged();
+        glDrawElements(GL_TRIANGLES, surf.no_tris * 3, GL_UNSIGNED_SHORT, offset0());
         return;
     }
+
+    // Small surfaces are staged in eye space. The material colour goes with every vertex
+    // (colour material), unless the surface's own vertex colours are asked for, so that
+    // surfaces differing only in colour share a batch.
+    cache_.enable(GL_COLOR_MATERIAL, true);
+    cache_.forgetMaterial();
+    cache_.specular(shine, 100.0f);
+    unit_sets_used_ = 0;
+    releaseLayers(bindLayers(eb, sb, draw));
+
     const int count = surf.no_verts;
-    staging_.reserve(count);
-    staging_.stagePositions(model_view, positions.vert_coords.data(), std::min(count, positions.no_verts));
-    staging_.stageNormals(model_view, surf.vert_norm.data(), count);
-    staging_.stageColours(surf.vert_col.data(), count);
+    if (staging_.vertexCount() + count > kBatchVertices) flushBatch();
+    const int first = staging_.append(count);
+    staging_.stagePositions(first, model_view, positions.vert_coords.data(), std::min(count, positions.no_verts));
+    staging_.stageNormals(first, model_view, surf.vert_norm.data(), count);
+    if (vertex_colours) {
+        staging_.stageColours(first, surf.vert_col.data(), count);
+    } else {
+        staging_.stageColour(first, colour, count);
+    }
+    for (int set = 0; set < 2; ++set) {
+        if ((unit_sets_used_ & (1u << set)) != 0) {
+            staging_.stageTexCoords(first, set, set == 1 ? surf.vert_tex_coords1.data() : surf.vert_tex_coords0.data(),
+                                    count);
+        }
+    }
+    const std::size_t n = static_cast<std::size_t>(surf.no_tris) * 3;
+    const auto base = static_cast<GLuint>(first);
+    for (std::size_t i = 0; i < n; ++i) batch_indices_.push_back(base + surf.tris[i]);
+}
+
+void GlRenderBackend::flushBatch() {
+    if (batch_indices_.empty() || flushing_) return;
+    flushing_ = true;
+    const int unit = cache_.unit();
+    // Texture coordinates of the units the batch textures with.
+    for (int u = 0; u < gl::StateCache::kUnits; ++u) {
+        if ((units_in_use_ & (1u << u)) == 0) continue;
+        cache_.activeUnit(u);
+        cache_.texCoordPointer(0, staging_.texCoords(batch_unit_sets_[u]));
+    }
     cache_.vertexPointer(0, staging_.positions());
     cache_.normalPointer(0, staging_.normals());
     cache_.colorPointer(0, staging_.colours());
     cache_.bindElementBuffer(0);
     cache_.identityModelview();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_indices_.size()), GL_UNSIGNED_INT, batch_indices_.data());
+    batch_indices_.clear();
+    staging_.clear();
+    if (unit >= 0) cache_.activeUnit(unit);
+    flushing_ = false;
 }
 
 unsigned GlRenderBackend::bindLayers(const TBrush& eb, const TBrush& sb, const SurfaceDraw& draw) {
     const int count = std::min(std::max(eb.no_texs, sb.no_texs), 8);
     unsigned used = 0;
+    bool masked = false;  // the alpha test follows the last layer's masked flag
     for (int j = 0; j < count; ++j) {
         const auto slot = static_cast<std::size_t>(j);
         Layer layer;
@@ -166,8 +200,10 @@ unsigned GlRenderBackend::bindLayers(const TBrush& eb, const TBrush& sb, const S
         if (layer.tex->FrameName(layer.frame) == 0) continue;
         const int unit = std::min(j, units_ - 1);
         bindLayer(unit, layer, draw);
+        masked = (layer.tex->flags & TTexture::kMasked) != 0;
         used |= 1u << unit;
     }
+    cache_.enable(GL_ALPHA_TEST, masked);
     return used;
 }
 
@@ -188,10 +224,10 @@ void GlRenderBackend::bindLayer(int unit, const Layer& layer, const SurfaceDraw&
         cache_.enableUnit(GL_TEXTURE_2D, true);
         cache_.bindTexture(GL_TEXTURE_2D, name);
     }
-    cache_.enable(GL_ALPHA_TEST, (flags & TTexture::kMasked) != 0);
 
     UnitParams& params = params_[unit];
     if (params.name != name || params.flags != flags) {
+        cache_.changing();
         params.name = name;
         params.flags = flags;
         if (cube) {
@@ -211,6 +247,7 @@ void GlRenderBackend::bindLayer(int unit, const Layer& layer, const SurfaceDraw&
 
     if (cube) {
         const GLint gen = tex.cube_mode == 2 ? GL_NORMAL_MAP : GL_REFLECTION_MAP;
+        cache_.changing();
         glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, gen);
         glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, gen);
         glTexGeni(GL_R, GL_TEXTURE_GEN_MODE, gen);
@@ -219,6 +256,7 @@ void GlRenderBackend::bindLayer(int unit, const Layer& layer, const SurfaceDraw&
         cache_.enableUnit(GL_TEXTURE_GEN_R, true);
     } else {
         if (sphere) {
+            cache_.changing();
             glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
             glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
         }
@@ -230,6 +268,7 @@ void GlRenderBackend::bindLayer(int unit, const Layer& layer, const SurfaceDraw&
     const GLint env = envMode(tex.blend);
     cache_.texEnvMode(env);
     if (env == GL_COMBINE) {
+        cache_.changing();
         glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, tex.blend == 4 ? GL_DOT3_RGB : GL_MODULATE);
         glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, tex.blend == 5 ? 2.0f : 1.0f);
     }
@@ -240,12 +279,12 @@ void GlRenderBackend::bindLayer(int unit, const Layer& layer, const SurfaceDraw&
     if (draw.buffers) {
         cache_.texCoordPointer(set == 1 ? surf.vbo_id[2] : surf.vbo_id[1], offset0());
     } else {
-        if ((staged_sets_ & (1u << set)) == 0) {
-            staging_.stageTexCoords(set, set == 1 ? surf.vert_tex_coords1.data() : surf.vert_tex_coords0.data(),
-                                    surf.no_verts);
-            staged_sets_ |= 1u << set;
+        // Staged with the vertices; the batch points the unit at the set when it draws.
+        if (batch_unit_sets_[unit] != set) {
+            flushBatch();
+            batch_unit_sets_[unit] = set;
         }
-        cache_.texCoordPointer(0, staging_.texCoords(set));
+        unit_sets_used_ |= 1u << set;
     }
 
     const bool moved = tex.u_pos != 0.0f || tex.v_pos != 0.0f;
@@ -255,6 +294,7 @@ void GlRenderBackend::bindLayer(int unit, const Layer& layer, const SurfaceDraw&
         cache_.identityTextureMatrix();
         return;
     }
+    cache_.changing();
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();
     if (moved) glTranslatef(tex.u_pos, tex.v_pos, 0.0f);

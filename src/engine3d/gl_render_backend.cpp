@@ -44,6 +44,11 @@ bool contextReady() { return platform::glContextCurrent(); }
 
 }  // namespace
 
+GlRenderBackend::GlRenderBackend() {
+    // State about to change: the batch gathered under the old state is drawn first.
+    cache_.setChangeHook([](void* self) { static_cast<GlRenderBackend*>(self)->flushBatch(); }, this);
+}
+
 GlRenderBackend& glRenderBackend() {
     // Never destroyed: surfaces and textures may release their names during exit.
     static auto* backend = new GlRenderBackend();
@@ -58,6 +63,7 @@ void GlRenderBackend::createBuffers(std::span<unsigned> names) {
 
 void GlRenderBackend::deleteBuffers(std::span<const unsigned> names) {
     if (!contextReady()) return;
+    flushBatch();
     glDeleteBuffers(static_cast<GLsizei>(names.size()), names.data());
     // A deleted name may come back for a new buffer: the cached bindings would lie.
     cache_.invalidate();
@@ -83,6 +89,7 @@ unsigned GlRenderBackend::createTexture(bool /*cube*/) {
 
 void GlRenderBackend::deleteTexture(unsigned name) {
     if (!contextReady() || name == 0) return;
+    flushBatch();
     glDeleteTextures(1, &name);
     cache_.invalidate();
 }
@@ -90,6 +97,7 @@ void GlRenderBackend::deleteTexture(unsigned name) {
 void GlRenderBackend::uploadPixmapTexture(unsigned name, TextureTarget target, int level,
                                           const platform::Pixmap& rgba) {
     if (!contextReady() || name == 0 || rgba.empty() || rgba.format() != platform::PixelFormat::RGBA8888) return;
+    flushBatch();
     cache_.invalidate();
     glBindTexture(bindTarget(target), name);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
@@ -109,6 +117,7 @@ void GlRenderBackend::uploadPixmapTexture(unsigned name, TextureTarget target, i
 void GlRenderBackend::copyBackBufferToTexture(unsigned name, TextureTarget target, int level, int x, int y,
                                               int width, int height) {
     if (!glframe::active() || name == 0 || width <= 0 || height <= 0) return;
+    flushBatch();
     cache_.invalidate();
     glBindTexture(bindTarget(target), name);
     glReadBuffer(GL_BACK);
@@ -129,16 +138,22 @@ void GlRenderBackend::beginCamera(const TCamera& cam) {
     // Whatever ran before may have left units on: the first surface switches off all it
     // does not use.
     units_in_use_ = (1u << units_) - 1u;
+    batch_unit_sets_.fill(0);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
     for (UnitParams& p : params_) p = UnitParams{};
 }
 
 void GlRenderBackend::endCamera() {
     if (!glframe::active()) return;
+    flushBatch();
     releaseLayers(0);
     cache_.activeUnit(0);
     cache_.bindArrayBuffer(0);
     cache_.bindElementBuffer(0);
     cache_.enable(GL_FOG, fog_);
+    // The last surface's material stays in force, as if it had been set directly.
+    cache_.enable(GL_COLOR_MATERIAL, last_vertex_colours_);
+    if (!last_vertex_colours_) glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, last_colour_);
     // Later raw-GL drawing works in the camera's view, as the camera left it.
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixd(view_);

@@ -3,6 +3,7 @@
 // fixed-function draw of a mesh (material, blend and FX flags, texture layers, vertex arrays
 // from buffer objects or client memory). Graphics3D installs it when drawing reaches OpenGL.
 #include <array>
+#include <vector>
 
 #include "engine3d/gl_state_cache.h"
 #include "engine3d/gl_vertex_staging.h"
@@ -16,6 +17,8 @@ namespace engine3d {
 
 class GlRenderBackend : public RenderBackend {
 public:
+    GlRenderBackend();
+
     void createBuffers(std::span<unsigned> names) override;
     void deleteBuffers(std::span<const unsigned> names) override;
     void uploadBuffer(unsigned name, BufferTarget target, const void* data, std::size_t bytes) override;
@@ -39,19 +42,25 @@ private:
     };
     // model_view: the view times the mesh's draw matrix; clip: the projection times that.
     void drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view, const GLfloat* clip);
-    void applyMaterial(const TMesh& mesh, const TBrush& surface_brush);
+    // Draws the batch of staged surfaces, if any.
+    void flushBatch();
     // Binds the surface's texture layers; returns the units used, one bit each.
     unsigned bindLayers(const TBrush& entity_brush, const TBrush& surface_brush, const SurfaceDraw& draw);
     void bindLayer(int unit, const Layer& layer, const SurfaceDraw& draw);
     // Switches off the units the last surface used and this one does not (keep).
     void releaseLayers(unsigned keep);
-    // The vertex arrays, and the modelview they are drawn under: surfaces in client memory are
-    // staged in eye space under an identity modelview, buffer objects draw under model_view.
-    void setArrays(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view);
 
     gl::StateCache cache_;
+    // The batch of small surfaces waiting to be drawn: their staged vertices, the indices
+    // (offset to the staged vertices) and, per unit, the texture coordinate set it reads.
     gl::VertexStaging staging_;
-    unsigned staged_sets_ = 0;  // texture coordinate sets staged for the current surface
+    std::vector<GLuint> batch_indices_;
+    std::array<int, gl::StateCache::kUnits> batch_unit_sets_{};
+    unsigned unit_sets_used_ = 0;  // coordinate sets the current surface's layers read
+    // The last surface's material, which the draw leaves in force after the camera.
+    GLfloat last_colour_[4] = {1, 1, 1, 1};
+    bool last_vertex_colours_ = false;
+    bool flushing_ = false;
     double view_[16] = {};      // the camera's view, as it saved it
     GLfloat view_f_[16] = {};   // the same in floats
     GLfloat view_proj_[16] = {};  // projection × view

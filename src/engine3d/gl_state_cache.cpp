@@ -38,13 +38,21 @@ bool outsideClipVolume(const GLfloat* m, const GLfloat* points, int count) {
     return count > 0 && shared != 0;
 }
 
+void StateCache::changing() {
+    if (hook_ == nullptr || in_hook_) return;
+    in_hook_ = true;
+    hook_(hook_context_);
+    in_hook_ = false;
+}
+
 void StateCache::invalidate() {
     caps_.fill(kUnknown);
     depth_mask_ = kUnknown;
     blend_src_ = blend_dst_ = 0;
     shade_ = 0;
     ambient_known_ = false;
-    material_known_ = false;
+    colour_known_ = false;
+    specular_known_ = false;
     for (Unit& u : units_) {
         u = Unit{};
         u.caps.fill(kUnknown);
@@ -74,6 +82,7 @@ void StateCache::enable(GLenum cap, bool on) {
         if (caps_[static_cast<std::size_t>(i)] == want) return;
         caps_[static_cast<std::size_t>(i)] = want;
     }
+    changing();
     if (on) {
         glEnable(cap);
     } else {
@@ -85,6 +94,7 @@ void StateCache::depthMask(bool on) {
     const int want = on ? 1 : 0;
     if (depth_mask_ == want) return;
     depth_mask_ = want;
+    changing();
     glDepthMask(on ? GL_TRUE : GL_FALSE);
 }
 
@@ -92,12 +102,14 @@ void StateCache::blendFunc(GLenum src, GLenum dst) {
     if (blend_src_ == src && blend_dst_ == dst) return;
     blend_src_ = src;
     blend_dst_ = dst;
+    changing();
     glBlendFunc(src, dst);
 }
 
 void StateCache::shadeModel(GLenum mode) {
     if (shade_ == mode) return;
     shade_ = mode;
+    changing();
     glShadeModel(mode);
 }
 
@@ -105,34 +117,42 @@ void StateCache::lightModelAmbient(const GLfloat rgba[4]) {
     if (ambient_known_ && std::equal(rgba, rgba + 4, ambient_.begin())) return;
     std::copy(rgba, rgba + 4, ambient_.begin());
     ambient_known_ = true;
+    changing();
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, rgba);
 }
 
-void StateCache::material(const GLfloat rgba[4], GLfloat specular, GLfloat shininess) {
-    const std::array<GLfloat, 6> want = {rgba[0], rgba[1], rgba[2], rgba[3], specular, shininess};
-    if (material_known_ && want == material_) return;
-    const bool colour_same = material_known_ && std::equal(rgba, rgba + 4, material_.begin());
-    const bool specular_same = material_known_ && material_[4] == specular;
-    const bool shininess_same = material_known_ && material_[5] == shininess;
-    material_ = want;
-    material_known_ = true;
-    if (!colour_same) glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, rgba);
-    if (!specular_same) {
-        const GLfloat s[4] = {specular, specular, specular, specular};
-        glMaterialfv(GL_FRONT, GL_SPECULAR, s);
+void StateCache::material(const GLfloat rgba[4], GLfloat specular_value, GLfloat shininess) {
+    const bool colour_same = colour_known_ && std::equal(rgba, rgba + 4, material_colour_.begin());
+    if (colour_same && specular_known_ && specular_ == specular_value && shininess_ == shininess) return;
+    if (!colour_same) {
+        changing();
+        std::copy(rgba, rgba + 4, material_colour_.begin());
+        colour_known_ = true;
+        glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, rgba);
     }
-    if (!shininess_same) glMaterialf(GL_FRONT, GL_SHININESS, shininess);
+    specular(specular_value, shininess);
 }
 
 void StateCache::activeUnit(int unit) {
-    if (unit_ != unit) {
-        unit_ = unit;
-        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-    }
-    if (client_unit_ != unit) {
-        client_unit_ = unit;
-        glClientActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-    }
+    if (unit_ == unit && client_unit_ == unit) return;
+    changing();
+    // The hook may have selected another unit: set both whatever they were.
+    unit_ = unit;
+    client_unit_ = unit;
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glClientActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+}
+
+void StateCache::specular(GLfloat specular_value, GLfloat shininess) {
+    if (specular_known_ && specular_ == specular_value && shininess_ == shininess) return;
+    changing();
+    const bool shininess_same = specular_known_ && shininess_ == shininess;
+    specular_ = specular_value;
+    shininess_ = shininess;
+    specular_known_ = true;
+    const GLfloat s[4] = {specular_value, specular_value, specular_value, specular_value};
+    glMaterialfv(GL_FRONT, GL_SPECULAR, s);
+    if (!shininess_same) glMaterialf(GL_FRONT, GL_SHININESS, shininess);
 }
 
 void StateCache::enableUnit(GLenum cap, bool on) {
@@ -143,6 +163,7 @@ void StateCache::enableUnit(GLenum cap, bool on) {
         if (known == want) return;
         known = want;
     }
+    changing();
     if (on) {
         glEnable(cap);
     } else {
@@ -158,6 +179,7 @@ void StateCache::bindTexture(GLenum target, GLuint name) {
         u.target = target;
         u.texture = name;
     }
+    changing();
     glBindTexture(target, name);
 }
 
@@ -167,6 +189,7 @@ void StateCache::texEnvMode(GLint mode) {
         if (known == mode) return;
         known = mode;
     }
+    changing();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
 }
 
@@ -176,6 +199,7 @@ void StateCache::identityTextureMatrix() {
         if (known == 1) return;
         known = 1;
     }
+    changing();
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -192,6 +216,7 @@ void StateCache::texCoordArray(bool on) {
         if (known == want) return;
         known = want;
     }
+    changing();
     if (on) {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     } else {
@@ -201,12 +226,14 @@ void StateCache::texCoordArray(bool on) {
 
 void StateCache::bindArrayBuffer(GLuint name) {
     if (array_buffer_ == static_cast<long long>(name)) return;
+    changing();
     array_buffer_ = name;
     glBindBuffer(GL_ARRAY_BUFFER, name);
 }
 
 void StateCache::bindElementBuffer(GLuint name) {
     if (element_buffer_ == static_cast<long long>(name)) return;
+    changing();
     element_buffer_ = name;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
 }
@@ -217,6 +244,7 @@ namespace engine3d::gl {
 
 void StateCache::vertexPointer(GLuint buffer, const void* data) {
     if (vertex_.same(buffer, data)) return;
+    changing();
     vertex_ = {buffer, data};
     bindArrayBuffer(buffer);
     glVertexPointer(3, GL_FLOAT, 0, data);
@@ -224,6 +252,7 @@ void StateCache::vertexPointer(GLuint buffer, const void* data) {
 
 void StateCache::normalPointer(GLuint buffer, const void* data) {
     if (normal_.same(buffer, data)) return;
+    changing();
     normal_ = {buffer, data};
     bindArrayBuffer(buffer);
     glNormalPointer(GL_FLOAT, 0, data);
@@ -231,6 +260,7 @@ void StateCache::normalPointer(GLuint buffer, const void* data) {
 
 void StateCache::colorPointer(GLuint buffer, const void* data) {
     if (colour_.same(buffer, data)) return;
+    changing();
     colour_ = {buffer, data};
     bindArrayBuffer(buffer);
     glColorPointer(4, GL_FLOAT, 0, data);
@@ -242,12 +272,14 @@ void StateCache::texCoordPointer(GLuint buffer, const void* data) {
         if (known.same(buffer, data)) return;
         known = {buffer, data};
     }
+    changing();
     bindArrayBuffer(buffer);
     glTexCoordPointer(2, GL_FLOAT, 0, data);
 }
 
 void StateCache::identityModelview() {
     if (modelview_identity_ == 1) return;
+    changing();
     modelview_identity_ = 1;
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

@@ -7,6 +7,9 @@
 // The cache only knows what went through it: invalidate() forgets everything, and must run
 // whenever other code may have touched GL (the renderer calls it at the start of every
 // camera). Only ever used with a current GL context.
+//
+// A change hook runs just before the cache issues any GL call, so that work queued under the
+// state in force (a batch of vertices) is drawn before that state changes.
 #include <GL/glew.h>
 
 #include <array>
@@ -25,6 +28,13 @@ public:
     static constexpr int kUnits = 8;
 
     void invalidate();
+    // Runs before every GL call the cache makes (not while the hook itself runs).
+    void setChangeHook(void (*hook)(void*), void* context) {
+        hook_ = hook;
+        hook_context_ = context;
+    }
+    // Runs the hook now: callers that change GL state themselves call it first.
+    void changing();
 
     // Server capabilities: only those listed in capIndex are cached.
     void enable(GLenum cap, bool on);
@@ -35,7 +45,9 @@ public:
     // Front material: ambient and diffuse colour, specular s and shininess.
     void material(const GLfloat rgba[4], GLfloat specular, GLfloat shininess);
     // The material was changed behind the cache (colour material tracks vertex colours).
-    void forgetMaterial() { material_known_ = false; }
+    void forgetMaterial() { colour_known_ = false; }
+    // Front specular (s, s, s, s) and shininess alone, for colours that come per vertex.
+    void specular(GLfloat specular, GLfloat shininess);
 
     // Texture units: the active and client-active unit, and per unit the 2D and cube-map
     // enables, texture generation, the bound texture, the environment mode and whether the
@@ -65,11 +77,16 @@ public:
     void modelviewChanged() { modelview_identity_ = kUnknown; }
 
     int unit() const { return unit_; }
+    int clientUnit() const { return client_unit_; }
 
 private:
     enum : int { kUnknown = -1 };
     static int capIndex(GLenum cap);
     static int unitCapIndex(GLenum cap);
+
+    void (*hook_)(void*) = nullptr;
+    void* hook_context_ = nullptr;
+    bool in_hook_ = false;
 
     std::array<int, 8> caps_{};
     int depth_mask_ = kUnknown;
@@ -77,8 +94,10 @@ private:
     GLenum shade_ = 0;
     std::array<GLfloat, 4> ambient_{};
     bool ambient_known_ = false;
-    std::array<GLfloat, 6> material_{};
-    bool material_known_ = false;
+    std::array<GLfloat, 4> material_colour_{};
+    bool colour_known_ = false;
+    GLfloat specular_ = 0, shininess_ = 0;
+    bool specular_known_ = false;
 
     struct Source {
         long long buffer = kUnknown;

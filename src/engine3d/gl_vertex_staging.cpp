@@ -5,20 +5,25 @@
 
 namespace engine3d::gl {
 
-bool VertexStaging::reserve(int count) {
-    if (count <= capacity_) return false;
-    capacity_ = std::max(count, std::max(64, capacity_ * 2));
-    const auto n = static_cast<std::size_t>(capacity_);
-    positions_.assign(n * 3, 0.0f);
-    normals_.assign(n * 3, 0.0f);
-    colours_.assign(n * 4, 0.0f);
-    tex0_.assign(n * 2, 0.0f);
-    tex1_.assign(n * 2, 0.0f);
-    return true;
+void VertexStaging::clear() { count_ = 0; }
+
+int VertexStaging::append(int count) {
+    const int first = count_;
+    count_ += count;
+    const auto n = static_cast<std::size_t>(count_);
+    if (positions_.size() < n * 3) {
+        const std::size_t capacity = std::max<std::size_t>(n, std::max<std::size_t>(256, positions_.size() / 3 * 2));
+        positions_.resize(capacity * 3);
+        normals_.resize(capacity * 3);
+        colours_.resize(capacity * 4);
+        tex0_.resize(capacity * 2);
+        tex1_.resize(capacity * 2);
+    }
+    return first;
 }
 
-void VertexStaging::stagePositions(const GLfloat* m, const float* coords, int count) {
-    GLfloat* out = positions_.data();
+void VertexStaging::stagePositions(int first, const GLfloat* m, const float* coords, int count) {
+    GLfloat* out = positions_.data() + static_cast<std::size_t>(first) * 3;
     for (int i = 0; i < count; ++i, coords += 3, out += 3) {
         const float x = coords[0];
         const float y = coords[1];
@@ -29,9 +34,9 @@ void VertexStaging::stagePositions(const GLfloat* m, const float* coords, int co
     }
 }
 
-void VertexStaging::stageNormals(const GLfloat* m, const float* normals, int count) {
+void VertexStaging::stageNormals(int first, const GLfloat* m, const float* normals, int count) {
     // The inverse transpose of the 3 × 3 part is its cofactor matrix over the determinant;
-    // the scale does not matter, OpenGL normalises the result.
+    // the length does not matter, OpenGL normalises the result.
     const float a = m[0], b = m[4], c = m[8];
     const float d = m[1], e = m[5], f = m[9];
     const float g = m[2], h = m[6], k = m[10];
@@ -41,7 +46,7 @@ void VertexStaging::stageNormals(const GLfloat* m, const float* normals, int cou
     const float det = a * c00 + b * c01 + c * c02;
     // A positive factor keeps the normals pointing the way they did.
     const float s = det < 0.0f ? -1.0f : 1.0f;
-    GLfloat* out = normals_.data();
+    GLfloat* out = normals_.data() + static_cast<std::size_t>(first) * 3;
     for (int i = 0; i < count; ++i, normals += 3, out += 3) {
         const float x = normals[0];
         const float y = normals[1];
@@ -52,12 +57,19 @@ void VertexStaging::stageNormals(const GLfloat* m, const float* normals, int cou
     }
 }
 
-void VertexStaging::stageColours(const float* colours, int count) {
-    std::memcpy(colours_.data(), colours, static_cast<std::size_t>(count) * 4 * sizeof(float));
+void VertexStaging::stageColours(int first, const float* colours, int count) {
+    std::memcpy(colours_.data() + static_cast<std::size_t>(first) * 4, colours,
+                static_cast<std::size_t>(count) * 4 * sizeof(float));
 }
 
-void VertexStaging::stageTexCoords(int set, const float* coords, int count) {
-    std::memcpy(set == 0 ? tex0_.data() : tex1_.data(), coords, static_cast<std::size_t>(count) * 2 * sizeof(float));
+void VertexStaging::stageColour(int first, const GLfloat rgba[4], int count) {
+    GLfloat* out = colours_.data() + static_cast<std::size_t>(first) * 4;
+    for (int i = 0; i < count; ++i, out += 4) std::memcpy(out, rgba, 4 * sizeof(GLfloat));
+}
+
+void VertexStaging::stageTexCoords(int first, int set, const float* coords, int count) {
+    GLfloat* out = (set == 0 ? tex0_.data() : tex1_.data()) + static_cast<std::size_t>(first) * 2;
+    std::memcpy(out, coords, static_cast<std::size_t>(count) * 2 * sizeof(float));
 }
 
 }  // namespace engine3d::gl

@@ -108,6 +108,9 @@ int TGlobal::GraphicsInit() {
     }
     // Textures and buffers go to OpenGL while drawing reaches it, else nowhere.
     engine3d::setRenderBackend(engine3d::glframe::active() ? &engine3d::glRenderBackend() : nullptr);
+    if (engine3d::glframe::active()) {
+        engine3d::glframe::keepFreedMemory();
+    }
     THardwareInfo::GetInfo();
     vbo_enabled = THardwareInfo::has_vbo;
     engine3d::glframe::initStates();
