@@ -1,6 +1,7 @@
 // Meshes, sprites and textures drawn on a real GL context, probed pixel by pixel.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gl_fixture.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using engine3dtest::GlWorldTest;
+using engine3dtest::Rgb;
 using engine3dtest::Rgba;
 
 class MeshDrawGl : public GlWorldTest {
@@ -149,6 +151,51 @@ TEST_F(MeshDrawGl, MaskedTextureLeavesBlackOutAndAlphaTextureBlends) {
     expectPixel(208, 120, {128, 128, 255}, 4);
     EXPECT_GT(right->alpha_order, 0.0f);
     EXPECT_EQ(left->alpha_order, 0.0f);
+}
+
+// Small surfaces that share their state are drawn together; each must keep its own colour,
+// place and draw order.
+TEST_F(MeshDrawGl, SurfacesDrawnTogetherKeepTheirColoursAndOrder) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 0, 0, 0);
+    const struct {
+        float x;
+        Rgb colour;
+    } row[] = {{-6, {255, 0, 0}}, {-2, {0, 255, 0}}, {2, {0, 0, 255}}, {6, {255, 255, 0}}};
+    for (const auto& r : row) {
+        TSprite* s = CreateSprite();
+        PositionEntity(s, r.x, 4, 20);
+        EntityColor(s, static_cast<float>(r.colour[0]), static_cast<float>(r.colour[1]), static_cast<float>(r.colour[2]));
+    }
+    // Half-transparent, far red then near green over the same spot: green is drawn last.
+    TSprite* far = CreateSprite();
+    PositionEntity(far, 0, -4, 30);
+    ScaleSprite(far, 5, 5);
+    EntityColor(far, 255, 0, 0);
+    EntityAlpha(far, 0.5f);
+    TSprite* near = CreateSprite();
+    PositionEntity(near, 0, -4, 20);
+    ScaleSprite(near, 2, 2);
+    EntityColor(near, 0, 255, 0);
+    EntityAlpha(near, 0.5f);
+    // A mesh coloured by its vertices (FX 2) among them.
+    TMesh* tri = CreateMesh();
+    TSurface* surf = CreateSurface(tri);
+    for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, -1.0f}}) {
+        const int v = AddVertex(surf, x, y, 0);
+        VertexColor(surf, v, 255, 0, 255);
+    }
+    AddTriangle(surf, 0, 1, 2);
+    EntityFX(tri, 1 + 2 + 16);
+    PositionEntity(tri, -6, -4, 20);
+    RenderWorld();
+    for (const auto& r : row) {
+        const int x = 160 + static_cast<int>(r.x * 8);  // 8 pixels per unit at distance 20
+        expectPixel(x, 120 - 32, r.colour);
+    }
+    expectPixel(160, 152, {64, 128, 0}, 4);
+    expectPixel(138, 152, {128, 0, 0}, 4);  // only the far one reaches here
+    expectPixel(112, 154, {255, 0, 255});
 }
 
 TEST_F(MeshDrawGl, BufferObjectsDrawWhatClientArraysDraw) {
