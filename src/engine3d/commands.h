@@ -9,9 +9,9 @@
 // Defaults follow the game's usage: glob 0 for placement and queries, glob 1 for EntityParent,
 // no parent for the creators.
 //
-// This header covers the world settings, the frame and the 2D overlay, entities, cameras,
-// lights, pivots, meshes, surfaces, sprites, textures, brushes and the direction functions;
-// picking and model loading add theirs.
+// This header covers the world settings and step, the frame and the 2D overlay, entities,
+// cameras, lights, pivots, meshes, surfaces, sprites, textures, brushes, picking and the
+// direction functions; model loading adds its own.
 //
 // Texture loads give none for a file that is missing or cannot be decoded (the game does not
 // check), so every command that takes a texture accepts none: EntityTexture and BrushTexture
@@ -25,6 +25,7 @@
 #include "engine3d/global.h"
 #include "engine3d/light.h"
 #include "engine3d/mesh.h"
+#include "engine3d/pick_state.h"
 #include "engine3d/pivot.h"
 #include "engine3d/sprite.h"
 #include "engine3d/surface.h"
@@ -35,12 +36,12 @@ int AmbientLight(float red, float green, float blue);
 int ClearCollisions();
 int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
 int Collisions(int src_type, int des_type, int col_method, int response);
+int UpdateWorld(float anim_speed = 1);
 
 // ---- Graphics, the frame and the 2D overlay (commands_frame.cpp) --------------------------
 // All six arguments are passed on; flags has no effect.
 void Graphics3D(int width, int height, int depth = 0, int mode = 0, int rate = 60, int flags = -1);
 int RenderWorld();
-int UpdateWorld(float anim_speed = 1);
 int AntiAlias(int samples);
 int Wireframe(int enable);
 int Begin2D();
@@ -134,6 +135,22 @@ float CollisionTime(TEntity* ent, int index);
 TEntity* CollisionEntity(TEntity* ent, int index);
 TSurface* CollisionSurface(TEntity* ent, int index);
 int CollisionTriangle(TEntity* ent, int index);
+
+// ---- Picking (commands_pick.cpp) ---------------------------------------------------------
+TEntity* CameraPick(TCamera* cam, float x, float y);
+TEntity* EntityPick(TEntity* ent, float range);
+int EntityVisible(TEntity* src, TEntity* dest);
+TEntity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius = 0);
+TEntity* PickedEntity();
+float PickedNX();
+float PickedNY();
+float PickedNZ();
+TSurface* PickedSurface();
+float PickedTime();
+int PickedTriangle();
+float PickedX();
+float PickedY();
+float PickedZ();
 
 // ---- Cameras (commands_camera.cpp) --------------------------------------------------------
 TCamera* CreateCamera(TEntity* parent = nullptr);

@@ -5,7 +5,6 @@ void Graphics3D(int width, int height, int depth, int mode, int rate, int flags)
     TGlobal::Graphics3D(width, height, depth, mode, rate, flags);
 }
 int RenderWorld() { return TGlobal::RenderWorld(); }
-int UpdateWorld(float anim_speed) { return TGlobal::UpdateWorld(anim_speed); }
 int AntiAlias(int samples) { return TGlobal::AntiAlias(samples); }
 int Wireframe(int enable) { return TGlobal::Wireframe(enable); }
 int Begin2D() { return TPlazm2D::Begin2D(); }

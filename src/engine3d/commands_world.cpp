@@ -6,3 +6,4 @@ int ClearWorld(int entities, int brushes, int textures) { return TGlobal::ClearW
 int Collisions(int src_type, int des_type, int col_method, int response) {
     return TGlobal::Collisions(src_type, des_type, col_method, response);
 }
+int UpdateWorld(float anim_speed) { return TGlobal::UpdateWorld(anim_speed); }

@@ -80,6 +80,7 @@ int TEntity::FreeEntity() {
 }
 
 void TEntity::RemoveFromWorld() {
+    ForgetReferences();
     entity_list.erase(entity_link_);
     LeaveTypeList();
     collision_type = 0;

@@ -236,9 +236,17 @@ public:
     TEntity* CollisionEntity(int index) const;
     TSurface* CollisionSurface(int index) const;
     int CollisionTriangle(int index) const;
+    // Appends a contact of the collision update.
+    void AddImpact(const TCollisionImpact& impact);
     // Stores the pick settings; the entity joins the pick list when its mode becomes nonzero
     // and leaves it when the mode becomes 0.
     int EntityPickMode(int mode, int obscurer_flag = 1);
+    // Picks from this entity's origin along its own Z axis for range units (TPick::EntityPick).
+    TEntity* EntityPick(float range);
+    // TPick::LinePick.
+    TEntity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius = 0);
+    // 1 when nothing pickable stands between this entity and dest (TPick::EntityVisible).
+    int EntityVisible(TEntity* dest);
 
     // ---- Bounds (meshes override) ------------------------------------------------------
     // Brings the bounds that BoundingSphereNew reads up to date; nothing to do for
@@ -293,10 +301,14 @@ private:
     EntityList::iterator child_link_;   // in parent->child_list, while parent is set
     EntityList::iterator type_link_;    // in collision_type_lists[collision_type], while nonzero
     EntityList::iterator pick_link_;    // in TPick::pick_list, while pick_mode is nonzero
+    bool named_in_impacts_ = false;     // some entity's contacts have named this one
 
     void DetachFromParent();
     void JoinTypeList(int type);
     void LeaveTypeList();
+    // Clears every reference to this entity (about to be freed) from the contacts of other
+    // entities and from the last pick's results.
+    void ForgetReferences();
     const TCollisionImpact* Impact(int index) const;
     bool IsAncestorOf(const TEntity* ent) const;
     float GlobalScaleProduct(int axis) const;

@@ -87,6 +87,35 @@ TEntity* TEntity::CollisionEntity(int index) const { return Impact(index) ? Impa
 TSurface* TEntity::CollisionSurface(int index) const { return Impact(index) ? Impact(index)->surf : nullptr; }
 int TEntity::CollisionTriangle(int index) const { return Impact(index) ? Impact(index)->tri : 0; }
 
+void TEntity::AddImpact(const TCollisionImpact& impact) {
+    collision.push_back(impact);
+    ++no_collisions;
+    if (impact.ent != nullptr) {
+        impact.ent->named_in_impacts_ = true;
+    }
+}
+
+void TEntity::ForgetReferences() {
+    if (named_in_impacts_) {
+        // Contacts are kept, without the entity and its surface.
+        for (TEntity* other : entity_list) {
+            for (TCollisionImpact& impact : other->collision) {
+                if (impact.ent == this) {
+                    impact.ent = nullptr;
+                    impact.surf = nullptr;
+                }
+            }
+        }
+    }
+    if (TPick::picked_ent == this) {
+        TPick::picked_ent = nullptr;
+    }
+    if (TPick::picked_surf_owner == this) {
+        TPick::picked_surf = nullptr;
+        TPick::picked_surf_owner = nullptr;
+    }
+}
+
 int TEntity::EntityPickMode(int mode, int obscurer_flag) {
     if (pick_mode == 0 && mode != 0) {
         pick_link_ = TPick::pick_list.insert(TPick::pick_list.end(), this);
@@ -97,3 +126,11 @@ int TEntity::EntityPickMode(int mode, int obscurer_flag) {
     obscurer = obscurer_flag;
     return 0;
 }
+
+TEntity* TEntity::EntityPick(float range) { return TPick::EntityPick(this, range); }
+
+TEntity* TEntity::LinePick(float x, float y, float z, float dx, float dy, float dz, float radius) {
+    return TPick::LinePick(x, y, z, dx, dy, dz, radius);
+}
+
+int TEntity::EntityVisible(TEntity* dest) { return TPick::EntityVisible(this, dest); }

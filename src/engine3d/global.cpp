@@ -36,6 +36,7 @@ int TGlobal::ClearWorld(int entities, int /*brushes*/, int textures) {
         TPick::pick_list.clear();
         TPick::picked_ent = nullptr;
         TPick::picked_surf = nullptr;
+        TPick::picked_surf_owner = nullptr;
     }
     if (textures != 0) {
         // Freeing a texture takes it out of the list being walked.

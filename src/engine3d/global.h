@@ -45,6 +45,11 @@ struct TGlobal {
     // One world step: the collision update, then the animation step of every entity whose
     // animation runs (world_update.h).
     static int UpdateWorld(float anim_speed = 1);
+    // The collision update: every shown entity of a collision type that moved since the last
+    // update is swept from its old position to its current one against the entities its
+    // type's rules name, responds to what it meets and records the contacts. Types are taken
+    // in ascending order and each entity is finished before the next is swept.
+    static void UpdateCollisions();
 
     // ---- Graphics and the frame (graphics.cpp, render_world.cpp) -------------------------
     // Opens the 3D graphics: modes 0 and 1 open full screen at the given depth (0 becomes

@@ -12,10 +12,3 @@ float TVector::VectorPitch(float x, float y, float z) {
     const float pitch = static_cast<float>(atan2Deg(std::sqrt(x * x + z * z), y) - 90.0);
     return (pitch >= -0.0001f && pitch <= 0.0001f) ? 0.0f : pitch;
 }
-
-float CVector::length() const { return std::sqrt(x * x + y * y + z * z); }
-
-CVector CVector::normalised() const {
-    const float len = length();
-    return {x / len, y / len, z / len};
-}

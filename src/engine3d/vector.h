@@ -2,6 +2,7 @@
 // Direction angles of TVector (the flat commands VectorYaw and VectorPitch) and CVector, the
 // point-or-direction record of the collision core, with the arithmetic the core needs.
 // Both work in the user-facing, left-handed space (x right, y up, z into the screen).
+#include <cmath>
 
 struct TVector {
     // The yaw (degrees) that faces the direction: ATan2(−x, z). y is ignored.
@@ -28,7 +29,10 @@ struct CVector {
     CVector operator*(float s) const { return {x * s, y * s, z * s}; }
     float dot(const CVector& o) const { return x * o.x + y * o.y + z * o.z; }
     CVector cross(const CVector& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
-    float length() const;
+    float length() const { return std::sqrt(x * x + y * y + z * z); }
     // This vector divided by its length; a zero vector gives non-finite components.
-    CVector normalised() const;
+    CVector normalised() const {
+        const float len = length();
+        return {x / len, y / len, z / len};
+    }
 };

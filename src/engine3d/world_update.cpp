@@ -84,7 +84,7 @@ void advanceAnimation(TEntity* ent, float speed) {
 }  // namespace engine3d
 
 int TGlobal::UpdateWorld(float anim_speed) {
-    if (auto* f = engine3d::worldStepHooks().collision_update) f();
+    UpdateCollisions();
     for (TEntity* ent : TEntity::entity_list) {
         if (ent->anim != 0 && ent->anim_update == 1) {
             engine3d::advanceAnimation(ent, anim_speed);

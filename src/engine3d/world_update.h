@@ -1,13 +1,11 @@
 #pragma once
-// The steps of UpdateWorld that other parts of the engine supply: the collision update and
-// the pose of a keyframe animation. Each is a hook that does nothing until set.
+// The animation step of UpdateWorld. Posing a mesh at a frame of its keyframe animation is
+// supplied by the animation code through hooks that do nothing until set.
 class TEntity;
 
 namespace engine3d {
 
 struct WorldStepHooks {
-    // Sweeps every registered collision pair (runs first in UpdateWorld).
-    void (*collision_update)() = nullptr;
     // Poses the entity at frame time within the sequence first..last.
     void (*animate_mesh)(TEntity* ent, float time, int first, int last) = nullptr;
     // Poses the entity part of the way (time 0..1) from its current pose into the sequence.

@@ -127,8 +127,9 @@ protected:
         StepLog::calls.clear();
         auto& hooks = engine3d::worldStepHooks();
         saved_ = hooks;
-        hooks.collision_update = [] { StepLog::calls.push_back("collide"); };
-        hooks.animate_mesh = [](TEntity*, float time, int, int) {
+        hooks.animate_mesh = [](TEntity* ent, float time, int, int) {
+            // The collision update has run already when the pose is set.
+            if (CountCollisions(ent) > 0) StepLog::calls.push_back("collided");
             StepLog::calls.push_back("pose " + std::to_string(time));
         };
         hooks.animate_mesh_blend = [](TEntity*, float time, int, int) {
@@ -155,11 +156,20 @@ private:
 };
 
 TEST_F(WorldStepTest, CollisionsComeFirstThenThePose) {
-    animated(1, 1, 0, 0, 10);
-    ClearCollisions();
+    Collisions(1, 2, 1, 1);
+    TEntity* mover = animated(1, 1, 0, 0, 10);
+    EntityType(mover, 1);
+    EntityRadius(mover, 1);
+    TPivot* target = CreatePivot();
+    EntityType(target, 2);
+    EntityRadius(target, 2);
+    PositionEntity(mover, -10, 0, 0);
+    ResetEntity(mover);
+    PositionEntity(mover, 10, 0, 0);
+    ClearCollisions();  // keeps the registered pair
     UpdateWorld();
     ASSERT_EQ(StepLog::calls.size(), 2u);
-    EXPECT_EQ(StepLog::calls[0], "collide");
+    EXPECT_EQ(StepLog::calls[0], "collided");
     EXPECT_EQ(StepLog::calls[1].rfind("pose", 0), 0u);
 }
 
@@ -217,9 +227,10 @@ TEST_F(WorldStepTest, ATransitionBlendsTowardTheSequenceThenPlaysIt) {
     EXPECT_FLOAT_EQ(e->anim_time, 5.0f);
     UpdateWorld();  // 1 → 0: the sequence itself plays in the same step
     EXPECT_FLOAT_EQ(e->anim_time, 6.0f);
-    ASSERT_EQ(StepLog::calls.size(), 6u);
-    EXPECT_EQ(StepLog::calls[1], "blend " + std::to_string(0.5f));
-    EXPECT_EQ(StepLog::calls[5], "pose " + std::to_string(5.0f));
+    ASSERT_EQ(StepLog::calls.size(), 3u);
+    EXPECT_EQ(StepLog::calls[0], "blend " + std::to_string(0.5f));
+    EXPECT_EQ(StepLog::calls[1], "blend " + std::to_string(1.0f));
+    EXPECT_EQ(StepLog::calls[2], "pose " + std::to_string(5.0f));
 }
 
 TEST(HardwareInfo, FlagsComeFromSubstringsOfTheExtensionString) {
