@@ -72,12 +72,11 @@ void GlRenderBackend::deleteBuffers(std::span<const unsigned> names) {
 void GlRenderBackend::uploadBuffer(unsigned name, BufferTarget target, const void* data, std::size_t bytes) {
     if (!contextReady() || name == 0) return;
     const GLenum gl_target = target == BufferTarget::ElementArray ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
-    if (gl_target == GL_ARRAY_BUFFER) {
-        cache_.bindArrayBuffer(name);
-    } else {
-        cache_.bindElementBuffer(name);
-    }
+    // Bound directly: uploads may come outside a camera's render, when the cache is stale.
+    flushBatch();
+    glBindBuffer(gl_target, name);
     glBufferData(gl_target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
+    cache_.forgetBuffers();
 }
 
 unsigned GlRenderBackend::createTexture(bool /*cube*/) {

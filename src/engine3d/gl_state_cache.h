@@ -65,6 +65,11 @@ public:
     // Buffer bindings for the vertex arrays.
     void bindArrayBuffer(GLuint name);
     void bindElementBuffer(GLuint name);
+    // The buffer bindings were changed behind the cache.
+    void forgetBuffers() {
+        array_buffer_ = kUnknown;
+        element_buffer_ = kUnknown;
+    }
     // Array sources: an offset into buffer (nonzero) or client memory (buffer 0). A source
     // already set is not set again; the texture coordinates are those of the client-active
     // unit.
