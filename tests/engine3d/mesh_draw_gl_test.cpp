@@ -198,6 +198,42 @@ TEST_F(MeshDrawGl, SurfacesDrawnTogetherKeepTheirColoursAndOrder) {
     expectPixel(112, 154, {255, 0, 255});
 }
 
+// A strip of six faces loaded as a cube map, looked up by the eye-space normal: the face of a
+// cube turned toward the camera has normal +z in eye space, which the texture matrix turns to
+// −z, the strip's fourth face.
+TEST_F(MeshDrawGl, ACubeMapIsLookedUpByNormal) {
+    CreateCamera();
+    const Rgba faces[6] = {{255, 0, 0, 255},   {0, 255, 0, 255}, {0, 0, 255, 255},
+                           {255, 255, 0, 255}, {0, 255, 255, 255}, {255, 0, 255, 255}};
+    engine3dtest::writeTga(texturePath("sky.tga"), 6 * 8, 8, false, [&faces](int x, int) { return faces[x / 8]; });
+    auto sky = LoadTexture(texturePath("sky.tga"), 1 + 128);
+    ASSERT_TRUE(sky);
+    SetCubeMode(sky, 2);
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    EntityFX(cube, 1);
+    EntityTexture(cube, sky);
+    RenderWorld();
+    expectPixel(160, 120, {255, 255, 0});
+}
+
+TEST_F(MeshDrawGl, WireframeDrawsFrontFacesAsLines) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 0, 0, 0);
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    EntityFX(cube, 1);
+    Wireframe(1);
+    RenderWorld();
+    GLint modes[2] = {};
+    glGetIntegerv(GL_POLYGON_MODE, modes);
+    EXPECT_EQ(modes[0], GL_LINE);
+    expectPixel(160, 120, {0, 0, 0});  // the face's inside is empty
+    Wireframe(0);
+    RenderWorld();
+    expectPixel(160, 120, {255, 255, 255});
+}
+
 TEST_F(MeshDrawGl, BufferObjectsDrawWhatClientArraysDraw) {
     CreateCamera();
     CreateLight(1);
