@@ -56,27 +56,30 @@ void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> s
     cache_.enable(GL_DEPTH_TEST, mesh.order == 0);
     const auto* sprite = dynamic_cast<const TSprite*>(&mesh);
     const GLfloat* matrix = sprite != nullptr ? &mesh.mat_sp.grid[0][0] : &mesh.mat.grid[0][0];
-    GLfloat model_view[16];
     GLfloat clip[16];
-    gl::multiply(view_f_, matrix, model_view);
     gl::multiply(view_proj_, matrix, clip);
+    GLfloat model_view[16];
+    bool have_model_view = false;  // made for the first surface that is drawn
     for (const SurfaceDraw& draw : surfaces) {
-        if (draw.surf != nullptr && draw.surf->no_tris > 0) {
-            drawSurface(mesh, draw, model_view, clip);
+        if (draw.surf == nullptr || draw.surf->no_tris <= 0) continue;
+        // A small surface wholly outside the view would draw no pixel: leave it out. Meshes
+        // with FX flags skip the frustum test, so sprites reach every camera.
+        const TSurface& positions = mesh.anim_render != 0 && draw.anim != nullptr ? *draw.anim : *draw.surf;
+        if (positions.no_verts <= kClipTestVertices &&
+            gl::outsideClipVolume(clip, positions.vert_coords.data(), positions.no_verts)) {
+            continue;
         }
+        if (!have_model_view) {
+            gl::multiply(view_f_, matrix, model_view);
+            have_model_view = true;
+        }
+        drawSurface(mesh, draw, model_view);
     }
 }
 
-void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view,
-                                  const GLfloat* clip) {
+void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view) {
     const TSurface& surf = *draw.surf;
-    // A small surface wholly outside the view would draw no pixel: leave it out. Meshes with
-    // FX flags skip the frustum test, so sprites reach every camera.
     const TSurface& positions = mesh.anim_render != 0 && draw.anim != nullptr ? *draw.anim : surf;
-    if (positions.no_verts <= kClipTestVertices &&
-        gl::outsideClipVolume(clip, positions.vert_coords.data(), positions.no_verts)) {
-        return;
-    }
     const TBrush& eb = mesh.brush;
     const TBrush& sb = surf.brush;
 

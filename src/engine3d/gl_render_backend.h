@@ -40,8 +40,8 @@ private:
         const TTexture* tex = nullptr;
         int frame = 0;
     };
-    // model_view: the view times the mesh's draw matrix; clip: the projection times that.
-    void drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view, const GLfloat* clip);
+    // model_view: the view times the mesh's draw matrix.
+    void drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view);
     // Draws the batch of staged surfaces, if any.
     void flushBatch();
     // Binds the surface's texture layers; returns the units used, one bit each.
