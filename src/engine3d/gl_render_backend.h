@@ -2,6 +2,12 @@
 // The OpenGL render backend: buffer objects and textures of the shared GL context, and the
 // fixed-function draw of a mesh (material, blend and FX flags, texture layers, vertex arrays
 // from buffer objects or client memory). Graphics3D installs it when drawing reaches OpenGL.
+//
+// State goes through a cache (gl_state_cache.h) so that only real changes reach OpenGL.
+// Surfaces drawn from client memory are staged in eye space and gathered into batches of
+// surfaces that share their state (gl_vertex_staging.h); a batch is drawn when the state is
+// about to change, when it is full, and at the end of the camera. Buffer-object surfaces are
+// drawn one by one under their own modelview.
 #include <array>
 #include <vector>
 

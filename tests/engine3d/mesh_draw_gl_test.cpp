@@ -276,6 +276,28 @@ TEST_F(MeshDrawGl, AnOverlayWithNothingDrawnChangesNoFrame) {
     EXPECT_EQ(frame(), plain);
 }
 
+TEST_F(MeshDrawGl, ReopenedGraphicsDrawTheSameFrame) {
+    TCamera* cam = CreateCamera();
+    CreateLight(1);
+    engine3dtest::writeTga(texturePath("tile.tga"), 8, 8, false, [](int x, int) {
+        return x < 4 ? Rgba{255, 64, 0, 255} : Rgba{0, 128, 255, 255};
+    });
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    TurnEntity(cube, 10, 20, 0);
+    EntityTexture(cube, LoadTexture(texturePath("tile.tga")));
+    TSprite* glow = CreateSprite();
+    PositionEntity(glow, 1, 1, 4);
+    EntityBlend(glow, 3);
+    EntityColor(glow, 0, 100, 0);
+    RenderWorld();
+    const auto before = frame();
+    Graphics3D(kWidth, kHeight, 32, 2, 60, -1);  // a new window and context sharing the textures
+    RenderWorld();
+    EXPECT_EQ(frame(), before);
+    (void)cam;
+}
+
 TEST_F(MeshDrawGl, BackBufferToTexCopiesTheScreenCorner) {
     TCamera* cam = CreateCamera();
     CameraClsColor(cam, 255, 128, 0);
