@@ -2,6 +2,9 @@
 // RenderWorld, anti-aliasing settings, the world step and the hardware report.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "engine3d/utility.h"
 #include "engine3d/world_update.h"
 #include "null_platform.h"
+#include "temp_dir.h"
 #include "platform/window.h"
 #include "world_fixture.h"
 
@@ -264,6 +268,20 @@ TEST(HardwareInfo, ReportListsOnlySpaceTerminatedExtensionNames) {
         for (std::size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(lines[11 + i], c.names[i]);
         EXPECT_EQ(lines.back(), "- Ready -");
     }
+    THardwareInfo::SetInfo("", "", "", "", 0, 0, 0);
+}
+
+TEST(HardwareInfo, DisplayInfoWritesTheReportFileInTheCurrentFolder) {
+    testsupport::TempDir dir;
+    const auto old_cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    THardwareInfo::SetInfo("Vend", "Rend", "2.1", "GL_A ", 8, 4096, 8);
+    std::ofstream(THardwareInfo::report_file) << "old contents that are longer than the report will ever be ...";
+    THardwareInfo::DisplayInfo(1);
+    std::ifstream file(dir.file(THardwareInfo::report_file));
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, THardwareInfo::Report()) << "replaced, not appended";
+    std::filesystem::current_path(old_cwd);
     THardwareInfo::SetInfo("", "", "", "", 0, 0, 0);
 }
 
