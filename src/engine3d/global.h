@@ -77,3 +77,8 @@ struct TGlobal {
     // Turns every sprite of the list to the camera.
     static int UpdateSprites(TCamera* cam, const RenderList& list);
 };
+
+// The scene engine's module start, called once by the main program before Graphics3D; later
+// calls return at once. The class lists, the light slot names and the jitter table are static
+// data that exist from program start, so there is nothing left to create.
+void InitSceneEngine();

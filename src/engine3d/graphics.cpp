@@ -79,6 +79,8 @@ constexpr JitterTable kJitterTables[] = {
 
 }  // namespace
 
+void InitSceneEngine() {}
+
 int TGlobal::Graphics3D(int new_width, int new_height, int new_depth, int new_mode, int new_rate, int /*flags*/) {
     if (new_mode == 0 || new_mode == 1) {
         if (new_depth == 0) new_depth = 16;
