@@ -1,8 +1,10 @@
 // Cost of the 3D frame at 800 × 600 on the GL driver (Mesa's software GL under Xvfb): 2,000
 // textured cubes made with CopyMesh and lit by a directional light, seen by a perspective
 // background camera, and 2,000 additive textured sprites seen by an orthographic play camera
-// that clears only depth, as the game layers its two cameras. One iteration is RenderWorld
-// followed by glFinish; "fps" is frames per second. Run under xvfb-run with
+// that clears only depth, as the game layers its two cameras. Sprites are full-bright, so both
+// cameras take them (FX meshes are never frustum-culled). One iteration is RenderWorld followed
+// by glFinish; "fps" is frames per second. The arguments are the numbers of meshes and sprites:
+// the whole scene, each half alone, and an empty world. Run under xvfb-run with
 // LIBGL_ALWAYS_SOFTWARE=1; without a display the benchmark is skipped.
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
