@@ -9,9 +9,9 @@
 // Defaults follow the game's usage: glob 0 for placement and queries, glob 1 for EntityParent,
 // no parent for the creators.
 //
-// This header covers the world settings and step, the frame and the 2D overlay, entities,
-// cameras, lights, pivots, meshes, surfaces, sprites, textures, brushes, picking and the
-// direction functions; model loading adds its own.
+// This header covers the whole set: the world settings and step, the frame and the 2D overlay,
+// entities, cameras, lights, pivots, meshes and model loading, surfaces, sprites, textures,
+// brushes, picking and the direction functions.
 //
 // Texture loads give none for a file that is missing or cannot be decoded (the game does not
 // check), so every command that takes a texture accepts none: EntityTexture and BrushTexture
@@ -115,6 +115,9 @@ int AnimLength(TEntity* ent);
 int AnimSeq(TEntity* ent);
 float AnimTime(TEntity* ent);
 int ExtractAnimSeq(TEntity* ent, int first, int last, int base = 0);
+// (commands_model.cpp)
+int SetAnimTime(TEntity* ent, float time, int seq = 0);
+int LoadAnimSeq(TEntity* ent, const std::string& file);
 
 // ---- Entity collision and pick settings (commands_collision.cpp) --------------------------
 int EntityRadius(TEntity* ent, float rx, float ry = 0);
@@ -186,6 +189,10 @@ float VectorPitch(float x, float y, float z);
 // ---- Meshes (commands_mesh.cpp) -----------------------------------------------------------
 TMesh* CreateMesh(TEntity* parent = nullptr);
 TMesh* CreateCube(TEntity* parent = nullptr);
+// B3D models (commands_model.cpp): collapsed into one mesh, or as their hierarchy; a cube when
+// the file cannot be loaded.
+TMesh* LoadMesh(const std::string& file, TEntity* parent = nullptr);
+TMesh* LoadAnimMesh(const std::string& file, TEntity* parent = nullptr);
 // None for segments outside 2..100 (sphere) or 3..100 (cylinder, cone).
 TMesh* CreateSphere(int segments = 8, TEntity* parent = nullptr);
 TMesh* CreateCylinder(int segments = 8, int solid = 1, TEntity* parent = nullptr);

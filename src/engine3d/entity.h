@@ -123,7 +123,7 @@ public:
     // Turns the entity to face the target's global position, with the given roll.
     int PointEntity(const TEntity* target, float roll = 0);
 
-    // ---- Animation state (the per-step advance and the pose come with animation) -------
+    // ---- Animation (the per-update advance and the pose are TAnimation's) --------------
     // Appends a sequence of frames first..last offset by the first frame of sequence base
     // (no offset for base 0); returns its number.
     int ExtractAnimSeq(int first, int last, int base = 0);
@@ -134,6 +134,15 @@ public:
     int AnimLength() const;
     float AnimTime() const;
     int Animating() const;
+    // Poses the entity at time frames into sequence seq (wrapped into the sequence by its
+    // length) and holds it there: anim_mode −1, no advance. A sequence that does not exist is
+    // ignored.
+    int SetAnimTime(float time, int seq = 0);
+    // Appends the animation of another model file as a new sequence and returns its number:
+    // sequence 0 grows by the file's length and every bone takes the keys of the file's bone
+    // of the same name. 0 (nothing changes) when the file cannot be loaded or either side has
+    // no animation; the loaded model is freed either way.
+    int LoadAnimSeq(const std::string& file);
 
     // ---- Appearance --------------------------------------------------------------------
     int EntityColor(float red, float green, float blue);  // 0..255 each

@@ -43,7 +43,7 @@ struct TGlobal {
     // frees every texture of the texture list.
     static int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
     // One world step: the collision update, then the animation step of every entity whose
-    // animation runs (world_update.h).
+    // animation runs (TAnimation::UpdateAnimations).
     static int UpdateWorld(float anim_speed = 1);
     // The collision update: every shown entity of a collision type that moved since the last
     // update is swept from its old position to its current one against the entities its

@@ -1,6 +1,7 @@
 // TMesh: creation, copies, surfaces, leaving the world and the draw hand-off.
 #include "engine3d/mesh.h"
 
+#include "engine3d/bone.h"
 #include "engine3d/global.h"
 
 TMesh* TMesh::CreateMesh(TEntity* parent) {
@@ -61,6 +62,8 @@ TMesh* TMesh::CopyEntity(TEntity* parent) {
     }
     copy->col_tree = col_tree;
     copy->reset_bounds = reset_bounds;
+    int counter = 0;
+    CopyBonesList(copy, *copy, counter);
     return copy;
 }
 
@@ -73,7 +76,7 @@ TMesh* TMesh::CopyMesh(TEntity* parent) {
 void TMesh::RemoveFromWorld() {
     TEntity::RemoveFromWorld();
     anim_surf_list.clear();
-    bones.clear();
+    TBone::UnlistBones(*this);
 }
 
 void TMesh::GeometryChanged(bool moved) {

@@ -14,6 +14,7 @@
 // more, with buffer objects enabled) and brings those up to date, then hands the mesh to the
 // render backend, which sets the material and issues the draw.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine3d/col_tree.h"
@@ -58,7 +59,21 @@ public:
     // 3 ≤ segments ≤ 100.
     static TMesh* CreateCone(int segments = 8, int solid = 1, TEntity* parent = nullptr);
 
+    // A B3D model (model.h) collapsed into one static mesh ("Mesh") under parent: every node
+    // transform is applied to the vertices and surfaces are merged by brush. A model that
+    // cannot be loaded gives a cube (the failure is reported by the reader).
+    static TMesh* LoadMesh(const std::string& file, TEntity* parent = nullptr);
+    // A B3D model as its hierarchy of meshes and bones, the root under parent. A name ending
+    // in ".3ds" loads the ".b3d" of that name. A model that cannot be loaded gives a cube
+    // without a parent (the failure is reported by the reader).
+    static TMesh* LoadAnimMesh(const std::string& file, TEntity* parent = nullptr);
+
+    // Also copies the animated buffers (own positions, the source's bone slots) and lists the
+    // copied bones below the copy in its bones array.
     TMesh* CopyEntity(TEntity* parent = nullptr) override;
+    // Appends the bones among ent's descendants to bones, parents before their children;
+    // counter counts them.
+    static int CopyBonesList(TEntity* ent, TMesh& owner, int& counter);
     // CreateMesh (parent), then AddMesh into it.
     TMesh* CopyMesh(TEntity* parent = nullptr);
     // Appends this mesh's geometry to target: each nonempty surface goes into target's first
@@ -129,8 +144,8 @@ public:
 
 protected:
     TMesh() = default;
-    // Leaves the world's lists; drops the animated buffers and the bones. The surface list
-    // goes with its last holder.
+    // Leaves the world's lists; drops the animated buffers and empties the bones array. The
+    // surface list goes with its last holder.
     void RemoveFromWorld() override;
 
     std::vector<engine3d::SurfaceDraw> draw_list_;  // reused by Update

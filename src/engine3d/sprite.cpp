@@ -26,6 +26,25 @@ TSprite* TSprite::LoadSprite(const std::string& file, int flags, TEntity* parent
     return sprite;
 }
 
+TSprite* TSprite::CopyEntity(TEntity* parent) {
+    auto* copy = new TSprite();
+    CopyCommon(*copy, parent);
+    copy->auto_fade = auto_fade;
+    copy->fade_near = fade_near;
+    copy->fade_far = fade_far;
+    copy->brush = brush;
+    copy->no_surfs = no_surfs;
+    copy->surf_list = surf_list;
+    copy->mat_sp = mat_sp;
+    copy->angle = angle;
+    copy->scale_x = scale_x;
+    copy->scale_y = scale_y;
+    copy->handle_x = handle_x;
+    copy->handle_y = handle_y;
+    copy->view_mode = view_mode;
+    return copy;
+}
+
 int TSprite::RotateSprite(float new_angle) {
     angle = new_angle;
     return 0;
@@ -48,37 +67,28 @@ int TSprite::SpriteViewMode(int mode) {
     return 0;
 }
 
-TSprite* TSprite::CopyEntity(TEntity* parent) {
-    auto* copy = new TSprite();
-    CopyCommon(*copy, parent);
-    copy->auto_fade = auto_fade;
-    copy->fade_near = fade_near;
-    copy->fade_far = fade_far;
-    copy->brush = brush;
-    copy->no_surfs = no_surfs;
-    copy->surf_list = surf_list;
-    copy->mat_sp = mat_sp;
-    copy->angle = angle;
-    copy->scale_x = scale_x;
-    copy->scale_y = scale_y;
-    copy->handle_x = handle_x;
-    copy->handle_y = handle_y;
-    copy->view_mode = view_mode;
-    return copy;
-}
-
 void TSprite::FaceCamera(const TMatrix& camera_mat) {
     const bool scaled = scale_x != 1.0f || scale_y != 1.0f;
     if (view_mode == 2) {
         mat_sp = mat;
-        if (scaled) mat_sp.Scale(scale_x, scale_y, 1.0f);
+        if (scaled) {
+            mat_sp.Scale(scale_x, scale_y, 1.0f);
+        }
         return;
     }
     for (int c = 0; c < 3; ++c) {
-        for (int r = 0; r < 4; ++r) mat.grid[c][r] = camera_mat.grid[c][r];
+        for (int r = 0; r < 3; ++r) {
+            mat.grid[c][r] = camera_mat.grid[c][r];
+        }
     }
     mat_sp = mat;
-    if (angle != 0.0f) mat_sp.RotateRoll(angle);
-    if (scaled) mat_sp.Scale(scale_x, scale_y, 1.0f);
-    if (handle_x != 0.0f || handle_y != 0.0f) mat_sp.Translate(-handle_x, -handle_y, 0.0f);
+    if (angle != 0.0f) {
+        mat_sp.RotateRoll(angle);
+    }
+    if (scaled) {
+        mat_sp.Scale(scale_x, scale_y, 1.0f);
+    }
+    if (handle_x != 0.0f || handle_y != 0.0f) {
+        mat_sp.Translate(-handle_x, -handle_y, 0.0f);
+    }
 }

@@ -1,35 +1,42 @@
 #pragma once
-// TSprite: a mesh of one textured quad (−1..1 in x and y) drawn facing the camera, with its own
-// roll, two-axis scale and handle. Before each camera draws, the renderer turns every sprite
-// it sees to the camera (UpdateSprites) and the mesh draw uses mat_sp instead of mat.
-// Sprites are full-bright (FX 1).
+// TSprite: a mesh of one quad, (−1, −1) to (1, 1) in its own plane, drawn full-bright and
+// turned to face the camera, with its own roll, two-axis scale and handle (the point of the
+// quad, in quad units, that sits at the sprite's position). With view mode 2 the quad keeps
+// the sprite's own orientation instead, and only the scale applies.
+//
+// The draw uses mat_sp, which FaceCamera computes for the camera being rendered just before
+// the meshes are drawn (the render pass's UpdateSprites).
+#include <memory>
 #include <string>
 
 #include "engine3d/mesh.h"
 
 class TSprite : public TMesh {
 public:
-    float angle = 0;                  // roll of the quad in degrees
-    float scale_x = 1, scale_y = 1;   // along the quad's own axes
-    float handle_x = 0, handle_y = 0; // point of the quad (in its −1..1 units) at the position
-    int view_mode = 1;                // 2 keeps its own orientation; anything else faces the camera
+    float angle = 0;  // roll of the quad, degrees
+    float scale_x = 1, scale_y = 1;
+    float handle_x = 0, handle_y = 0;
+    int view_mode = 1;  // 2: keeps its own orientation; else faces the camera
 
-    // A sprite ("Sprite") attached to parent (or a root), in entity_list.
+    // A sprite ("Sprite", full-bright) attached to parent (or a root), in entity_list: one
+    // surface with the quad, uv (0, 0) at its top-left corner.
     static TSprite* CreateSprite(TEntity* parent = nullptr);
-    // CreateSprite with the file as texture layer 0 (LoadTexture (file, flags)); without the
-    // alpha (2) or masked (4) flag it draws additively (blend 3).
+    // CreateSprite with the file as its texture (layer 0); blended additively unless the
+    // flags ask for alpha (2) or masking (4).
     static TSprite* LoadSprite(const std::string& file, int flags = 1, TEntity* parent = nullptr);
+
+    // A copy sharing the quad (the surface list), with the sprite's roll, scale, handle, view
+    // mode and brush; its own empty collision tree, no animation, bounds still to compute.
+    TSprite* CopyEntity(TEntity* parent = nullptr) override;
+
     int RotateSprite(float new_angle);
     int ScaleSprite(float x, float y);
     int HandleSprite(float x, float y);
     int SpriteViewMode(int mode);
 
-    // A copy sharing the quad, with the sprite's roll, scale, handle and view mode.
-    TSprite* CopyEntity(TEntity* parent = nullptr) override;
-
-    // Sets mat_sp for a camera (with view mode 2 only the scale is applied): the sprite's mat
-    // takes the camera's rotation and scale, keeping its own position, then the roll, scale
-    // and handle follow.
+    // Sets mat_sp for a render through the camera whose global matrix is camera_mat. Facing
+    // sprites first take the camera's rotation and scale into mat (keeping their position),
+    // then roll, scale and shift by the handle; view mode 2 only scales its own matrix.
     void FaceCamera(const TMatrix& camera_mat);
 
 protected:

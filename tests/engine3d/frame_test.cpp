@@ -11,7 +11,6 @@
 
 #include "engine3d/hardware_info.h"
 #include "engine3d/utility.h"
-#include "engine3d/world_update.h"
 #include "null_platform.h"
 #include "temp_dir.h"
 #include "platform/window.h"
@@ -119,122 +118,25 @@ TEST_F(FrameTest, AntiAliasSampleCounts) {
     EXPECT_EQ(cam->viewport[2], 800);
 }
 
-// Records the order of the world step's hooks.
-struct StepLog {
-    static inline std::vector<std::string> calls;
-};
-
-class WorldStepTest : public FrameTest {
-protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        StepLog::calls.clear();
-        auto& hooks = engine3d::worldStepHooks();
-        saved_ = hooks;
-        hooks.animate_mesh = [](TEntity* ent, float time, int, int) {
-            // The collision update has run already when the pose is set.
-            if (CountCollisions(ent) > 0) StepLog::calls.push_back("collided");
-            StepLog::calls.push_back("pose " + std::to_string(time));
-        };
-        hooks.animate_mesh_blend = [](TEntity*, float time, int, int) {
-            StepLog::calls.push_back("blend " + std::to_string(time));
-        };
-    }
-    void TearDown() override {
-        engine3d::worldStepHooks() = saved_;
-        FrameTest::TearDown();
-    }
-
-    // A pivot playing frames first..last of a sequence of its own.
-    static TEntity* animated(int mode, float speed, float start, int first, int last) {
-        TEntity* e = CreatePivot();
-        e->anim = 1;
-        const int seq = ExtractAnimSeq(e, first, last);
-        Animate(e, mode, speed, seq);
-        e->anim_time = start;
-        return e;
-    }
-
-private:
-    engine3d::WorldStepHooks saved_;
-};
-
-TEST_F(WorldStepTest, CollisionsComeFirstThenThePose) {
+// UpdateWorld is the collision update and then the animation step (whose modes the animation
+// tests cover): one call does both.
+TEST_F(FrameTest, UpdateWorldCollidesThenAdvancesAnimations) {
     Collisions(1, 2, 1, 1);
-    TEntity* mover = animated(1, 1, 0, 0, 10);
-    EntityType(mover, 1);
+    TPivot* mover = CreatePivot();
     EntityRadius(mover, 1);
+    EntityType(mover, 1);
     TPivot* target = CreatePivot();
-    EntityType(target, 2);
+    PositionEntity(target, 10, 0, 0);
     EntityRadius(target, 2);
-    PositionEntity(mover, -10, 0, 0);
-    ResetEntity(mover);
-    PositionEntity(mover, 10, 0, 0);
+    EntityType(target, 2);
+    PositionEntity(mover, 20, 0, 0);
+    mover->anim = 1;
+    const int seq = ExtractAnimSeq(mover, 0, 10);
+    Animate(mover, 1, 0.5f, seq);
     ClearCollisions();  // keeps the registered pair
-    UpdateWorld();
-    ASSERT_EQ(StepLog::calls.size(), 2u);
-    EXPECT_EQ(StepLog::calls[0], "collided");
-    EXPECT_EQ(StepLog::calls[1].rfind("pose", 0), 0u);
-}
-
-TEST_F(WorldStepTest, AnimationModesAdvanceTheTime) {
-    struct Case {
-        const char* name;
-        int mode;
-        float start;
-        float want_time;
-        int want_mode;
-    };
-    const Case cases[] = {
-        {"loop wraps past the last frame", 1, 9.5f, 0.5f, 1},
-        {"ping-pong turns back at once", 2, 10.0f, 9.0f, 2},
-        {"ping-pong steps up", 2, 3.0f, 4.0f, 2},
-        {"once stops at the last frame", 3, 9.5f, 10.0f, 0},
-        {"stopped keeps its time", 0, 4.0f, 4.0f, 0},
-    };
-    for (const Case& c : cases) {
-        TEntity* e = animated(c.mode, 1.0f, c.start, 0, 10);
-        UpdateWorld();
-        EXPECT_FLOAT_EQ(e->anim_time, c.want_time) << c.name;
-        EXPECT_EQ(e->anim_mode, c.want_mode) << c.name;
-        FreeEntity(e);
-    }
-}
-
-TEST_F(WorldStepTest, PingPongComesBackDownAndTurnsAtTheFirstFrame) {
-    TEntity* e = animated(2, 1.0f, 10.0f, 0, 10);
-    for (int step = 0; step < 10; ++step) UpdateWorld();
-    EXPECT_FLOAT_EQ(e->anim_time, 0.0f);
-    EXPECT_EQ(e->anim_dir, -1);
-    UpdateWorld();  // below the first frame: back up and turn
-    EXPECT_FLOAT_EQ(e->anim_time, 0.0f);
-    EXPECT_EQ(e->anim_dir, 1);
-    UpdateWorld();
-    EXPECT_FLOAT_EQ(e->anim_time, 1.0f);
-}
-
-TEST_F(WorldStepTest, WorldSpeedScalesTheEntitySpeed) {
-    TEntity* e = animated(1, 0.5f, 0.0f, 0, 10);
     UpdateWorld(3.0f);
-    EXPECT_FLOAT_EQ(e->anim_time, 1.5f);
-}
-
-TEST_F(WorldStepTest, ATransitionBlendsTowardTheSequenceThenPlaysIt) {
-    TEntity* e = CreatePivot();
-    e->anim = 1;
-    const int seq = ExtractAnimSeq(e, 5, 9);
-    Animate(e, 1, 1.0f, seq, 3);
-    e->anim_time = 0.0f;
-    UpdateWorld();  // 3 → 2: half way
-    EXPECT_FLOAT_EQ(e->anim_time, 0.5f);
-    UpdateWorld();  // 2 → 1: the rest of the way, and the transition ends at the first frame
-    EXPECT_FLOAT_EQ(e->anim_time, 5.0f);
-    UpdateWorld();  // 1 → 0: the sequence itself plays in the same step
-    EXPECT_FLOAT_EQ(e->anim_time, 6.0f);
-    ASSERT_EQ(StepLog::calls.size(), 3u);
-    EXPECT_EQ(StepLog::calls[0], "blend " + std::to_string(0.5f));
-    EXPECT_EQ(StepLog::calls[1], "blend " + std::to_string(1.0f));
-    EXPECT_EQ(StepLog::calls[2], "pose " + std::to_string(5.0f));
+    EXPECT_EQ(EntityCollided(mover, 2), target);
+    EXPECT_FLOAT_EQ(AnimTime(mover), 1.5f);
 }
 
 TEST(HardwareInfo, FlagsComeFromSubstringsOfTheExtensionString) {

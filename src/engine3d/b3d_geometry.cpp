@@ -1,0 +1,205 @@
+// B3D reader: meshes, their vertices and their triangle runs.
+#include <algorithm>
+#include <limits>
+
+#include "engine3d/b3d_reader.h"
+#include "engine3d/brush.h"
+#include "engine3d/mesh.h"
+#include "engine3d/model.h"
+#include "engine3d/smooth_normals.h"
+#include "engine3d/surface.h"
+
+namespace engine3d {
+
+namespace {
+
+// Vertex formats beyond these are not B3D files.
+constexpr int kMaxTexCoordSets = 8;
+constexpr int kMaxTexCoordComponents = 4;
+// Triangles store 16-bit vertex numbers.
+constexpr int kMaxSurfaceVertices = 65536;
+
+}  // namespace
+
+const std::shared_ptr<TBrush>& B3dReader::BrushAt(int id) const {
+    if (id < 0 || static_cast<size_t>(id) >= brushes_.size()) {
+        Fail(b3d_reason::kBrushId);
+    }
+    return brushes_[static_cast<size_t>(id)];
+}
+
+void B3dReader::ReadMesh() {
+    // Negative brush ids mean none; others must name a brush read before.
+    mesh_brush_ = ReadInt();
+    if (mesh_brush_ >= 0) {
+        BrushAt(mesh_brush_);
+    }
+    mesh_ = MakeMesh();
+    // Triangles of this mesh may only use this mesh's vertices.
+    pending_.reset();
+    surf_ = nullptr;
+    run_open_ = false;
+}
+
+void B3dReader::ReadVertices() {
+    vrts_flags_ = ReadInt();
+    const int sets = ReadInt();
+    const int components = ReadInt();
+    if (sets < 0 || sets > kMaxTexCoordSets || components < 0 || components > kMaxTexCoordComponents) {
+        Fail(b3d_reason::kVertexFormat);
+    }
+    pending_ = std::make_unique<TSurface>();
+    TSurface& verts = *pending_;
+    const bool normals = (vrts_flags_ & 1) != 0;
+    const bool colours = (vrts_flags_ & 2) != 0;
+    while (MoreEntries()) {
+        const float x = in_.readFloat();
+        const float y = in_.readFloat();
+        const float z = in_.readFloat();
+        if (normals) {
+            last_nx_ = in_.readFloat();
+            last_ny_ = in_.readFloat();
+            last_nz_ = in_.readFloat();
+        }
+        float red = 1;
+        float green = 1;
+        float blue = 1;
+        float alpha = 1;
+        if (colours) {
+            red = in_.readFloat();
+            green = in_.readFloat();
+            blue = in_.readFloat();
+            alpha = in_.readFloat();
+        }
+        float tex[kMaxTexCoordSets][3] = {};
+        for (int j = 0; j < sets; ++j) {
+            for (int c = 0; c < components; ++c) {
+                const float value = in_.readFloat();
+                if (c < 3) {
+                    tex[j][c] = value;
+                }
+            }
+        }
+        CheckRead();
+
+        const int vid = verts.AddVertex(x, y, z);
+        if (colours) {
+            verts.VertexColor(vid, red * 255.0f, green * 255.0f, blue * 255.0f, alpha);
+        }
+        // Without normals in the file the vertex takes the last one read; UpdateNormals
+        // replaces it once the triangles are known.
+        verts.VertexNormal(vid, last_nx_, last_ny_, last_nz_);
+        for (int j = 0; j < sets && j < 2; ++j) {
+            verts.VertexTexCoords(vid, tex[j][0], tex[j][1], tex[j][2], j);
+        }
+    }
+}
+
+void B3dReader::ReadTriangles() {
+    const int brush_id = ReadInt();
+    if (brush_id >= 0) {
+        BrushAt(brush_id);
+    }
+    if (mesh_ == nullptr) {
+        Fail(b3d_reason::kVertexId);  // triangles outside any mesh name no vertices
+    }
+    if (prev_tag_ != "TRIS" || brush_id != tris_brush_ || !run_open_) {
+        if (prev_tag_ == "TRIS") {
+            EndTriangleRun();
+        }
+        SpendVertices(pending_ != nullptr ? pending_->no_verts : 0);
+        surf_ = mesh_->CreateSurface();
+        if (pending_ != nullptr) {
+            const TSurface& verts = *pending_;
+            surf_->no_verts = verts.no_verts;
+            surf_->vert_array_size = verts.vert_array_size;
+            surf_->vert_coords = verts.vert_coords;
+            surf_->vert_col = verts.vert_col;
+            surf_->vert_norm = verts.vert_norm;
+            surf_->vert_tex_coords0 = verts.vert_tex_coords0;
+            surf_->vert_tex_coords1 = verts.vert_tex_coords1;
+        }
+        run_open_ = true;
+    }
+    tris_brush_ = brush_id;
+
+    TSurface& surf = *surf_;
+    const int count = surf.no_verts;
+    while (MoreEntries()) {
+        const int v0 = in_.readInt();
+        const int v1 = in_.readInt();
+        const int v2 = in_.readInt();
+        CheckRead();
+        if (v0 < 0 || v0 >= count || v1 < 0 || v1 >= count || v2 < 0 || v2 >= count) {
+            Fail(b3d_reason::kVertexId);
+        }
+        surf.vmin = std::min({surf.vmin, v0, v1, v2});
+        surf.vmax = std::max({surf.vmax, v0, v1, v2});
+        if (surf.vmax - surf.vmin >= kMaxSurfaceVertices) {
+            Fail(b3d_reason::kSurfaceSize);
+        }
+        surf.AddTriangle(v0, v1, v2);
+    }
+
+    if (mesh_brush_ >= 0) {
+        mesh_->PaintEntity(*BrushAt(mesh_brush_));
+    }
+    if (brush_id >= 0) {
+        surf.PaintSurface(*BrushAt(brush_id));
+    }
+    if (PeekTag() != "TRIS") {
+        EndTriangleRun();
+    }
+}
+
+void B3dReader::EndTriangleRun() {
+    if (run_open_ && surf_ != nullptr) {
+        TModel::TrimVerts(*surf_);
+        if ((vrts_flags_ & 1) == 0) {
+            // Vertices without normals get smooth ones. Surfaces never share normals, so
+            // each surface is done once, when its run ends.
+            SmoothNormals(surf_->no_tris, surf_->no_verts, surf_->tris.data(), surf_->vert_coords.data(),
+                          surf_->vert_norm.data());
+            surf_->reset_vbo |= TSurface::kNormals;
+        }
+        mesh_->GeometryChanged(true);
+    }
+    run_open_ = false;
+}
+
+void B3dReader::SpendVertices(std::int64_t count) {
+    vertex_copies_ += count;
+    if (vertex_copies_ > kMaxVertexCopies) {
+        Fail(b3d_reason::kVertexBudget);
+    }
+}
+
+}  // namespace engine3d
+
+int TModel::TrimVerts(TSurface& surf) {
+    if (surf.no_tris == 0) {
+        return 0;
+    }
+    const int first = surf.vmin;
+    const int count = surf.vmax - surf.vmin + 1;
+    const int capacity = count + 1;
+    auto cut = [&](auto& array, int floats) {
+        const auto begin = array.begin() + static_cast<std::ptrdiff_t>(first) * floats;
+        std::copy(begin, begin + static_cast<std::ptrdiff_t>(count) * floats, array.begin());
+        array.resize(static_cast<size_t>(capacity) * static_cast<size_t>(floats));
+    };
+    cut(surf.vert_coords, 3);
+    cut(surf.vert_tex_coords0, 2);
+    cut(surf.vert_tex_coords1, 2);
+    cut(surf.vert_norm, 3);
+    cut(surf.vert_col, 4);
+    surf.vert_array_size = capacity;
+    surf.no_verts = count;
+    const auto offset = static_cast<std::uint16_t>(first);
+    const size_t indices = static_cast<size_t>(surf.no_tris) * 3;
+    for (size_t i = 0; i < indices; ++i) {
+        surf.tris[i] = static_cast<std::uint16_t>(surf.tris[i] - offset);
+    }
+    surf.reset_vbo = -1;
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// TModel: the reader of B3D model files. A B3D file is one "BB3D" chunk (version below 100)
+// holding textures ("TEXS"), brushes ("BRUS") and a tree of "NODE" chunks, each carrying a
+// mesh ("MESH" with "VRTS" and "TRIS"), a bone ("BONE" with "KEYS") or nothing, and the
+// animation length ("ANIM"). Numbers are little-endian 32-bit ints and floats; strings end
+// with a 0 byte.
+//
+// LoadAnimB3D builds the file's entity hierarchy in the world and returns its root mesh. A
+// load never throws and never leaves half a model behind: a file that cannot be opened, is
+// not a B3D file, ends inside a value or breaks the format's limits (chunk sizes past the end
+// of the file, ids naming nothing, nesting deeper than 100 nodes, absurd frame counts) gives
+// none, frees whatever it had made and reports why (see below). Texture names in the file are
+// looked up in the model's folder first; the process's current folder is never changed.
+//
+// Reports go to the debug log as "ERROR: Cannot load model: <file> (<reason>)"; the reasons
+// are listed in b3d_reader.h.
+#include <string>
+
+#include "platform/byte_stream.h"
+
+class TEntity;
+class TMesh;
+class TSurface;
+
+struct TModel {
+    // Loads file under parent; the root mesh, or none (reported) when the load failed or the
+    // file's root is not a mesh. error (when given) receives the reason, empty on success.
+    static TMesh* LoadAnimB3D(const std::string& file, TEntity* parent = nullptr, std::string* error = nullptr);
+
+    // Cuts the surface's vertex arrays to the vertices vmin .. vmax its triangles use and
+    // renumbers the triangles from 0; nothing happens to a surface without triangles.
+    // The range must be valid for the surface (the reader checks it).
+    static int TrimVerts(TSurface& surf);
+
+    // A string up to a 0 byte (consumed); a stream that ends first is marked failed.
+    static std::string b3dReadString(platform::ByteStream& stream);
+    // The next four bytes as characters, fewer at the end of the stream; the position is left
+    // where it was.
+    static std::string ReadTag(const platform::ByteStream& stream);
+    // 1 for the nine chunk tags the reader knows, else 0.
+    static int NewTag(const std::string& tag);
+};
