@@ -13,6 +13,7 @@
 #include "engine3d/utility.h"
 #include "null_platform.h"
 #include "temp_dir.h"
+#include "platform/draw2d_state.h"
 #include "platform/window.h"
 #include "world_fixture.h"
 
@@ -78,6 +79,20 @@ TEST_F(FrameTest, HiddenCamerasAndCamerasUnderHiddenParentsAreNotRendered) {
     EXPECT_EQ(under->viewport[2], 0);
     EXPECT_EQ(hidden->viewport[2], 0);
     EXPECT_EQ(shown->viewport[2], 800);
+}
+
+TEST_F(FrameTest, TwoDSettingsCarryOverToTheNextOverlay) {
+    Graphics3D(800, 600, 0, 2);
+    Begin2D();
+    platform::setBlend(4);
+    platform::setColour(10, 20, 30);
+    End2D();
+    RenderWorld();
+    Begin2D();
+    EXPECT_EQ(platform::drawState().blend, platform::BlendMode::Light);
+    EXPECT_EQ(platform::drawState().green, 20);
+    End2D();
+    platform::resetDrawModule();
 }
 
 TEST_F(FrameTest, AntiAliasSampleCounts) {
