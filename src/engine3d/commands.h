@@ -9,9 +9,9 @@
 // Defaults follow the game's usage: glob 0 for placement and queries, glob 1 for EntityParent,
 // no parent for the creators.
 //
-// This header covers the world settings and step, entities, cameras, lights, pivots, meshes,
-// surfaces, textures, brushes, picking and the direction functions; sprites and the frame add
-// theirs.
+// This header covers the whole set: the world settings and step, the frame and the 2D overlay,
+// entities, cameras, lights, pivots, meshes and model loading, surfaces, sprites, textures,
+// brushes, picking and the direction functions.
 //
 // Texture loads give none for a file that is missing or cannot be decoded (the game does not
 // check), so every command that takes a texture accepts none: EntityTexture and BrushTexture
@@ -27,6 +27,7 @@
 #include "engine3d/mesh.h"
 #include "engine3d/pick_state.h"
 #include "engine3d/pivot.h"
+#include "engine3d/sprite.h"
 #include "engine3d/surface.h"
 #include "engine3d/texture.h"
 
@@ -36,6 +37,16 @@ int ClearCollisions();
 int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
 int Collisions(int src_type, int des_type, int col_method, int response);
 int UpdateWorld(float anim_speed = 1);
+
+// ---- Graphics, the frame and the 2D overlay (commands_frame.cpp) --------------------------
+// All six arguments are passed on; flags has no effect.
+void Graphics3D(int width, int height, int depth = 0, int mode = 0, int rate = 60, int flags = -1);
+int RenderWorld();
+int AntiAlias(int samples);
+int Wireframe(int enable);
+int Begin2D();
+int End2D();
+void Text(int x, int y, const std::string& text);
 
 // ---- Entity placement (commands_placement.cpp) --------------------------------------------
 int PositionEntity(TEntity* ent, float x, float y, float z, int glob = 0);
@@ -264,3 +275,11 @@ int TextureFilter(const std::string& text, int flags);
 int SetCubeFace(const std::shared_ptr<TTexture>& tex, int face);
 int SetCubeMode(const std::shared_ptr<TTexture>& tex, int mode);
 int BackBufferToTex(const std::shared_ptr<TTexture>& tex, int mipmap_level = 0, int frame = 0);
+
+// ---- Sprites (commands_sprite.cpp) --------------------------------------------------------
+TSprite* CreateSprite(TEntity* parent = nullptr);
+TSprite* LoadSprite(const std::string& file, int flags = 1, TEntity* parent = nullptr);
+int RotateSprite(TSprite* sprite, float angle);
+int ScaleSprite(TSprite* sprite, float x, float y);
+int HandleSprite(TSprite* sprite, float x, float y);
+int SpriteViewMode(TSprite* sprite, int mode);

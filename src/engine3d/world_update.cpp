@@ -1,7 +1,9 @@
-// The world step: collisions first; the animation step goes after them.
+// The world step: the collision update, then the animation step.
+#include "engine3d/animation.h"
 #include "engine3d/global.h"
 
-int TGlobal::UpdateWorld(float /*anim_speed*/) {
+int TGlobal::UpdateWorld(float anim_speed) {
     UpdateCollisions();
+    TAnimation::UpdateAnimations(anim_speed);
     return 0;
 }

@@ -19,6 +19,9 @@ bool in2DState();
 // True when drawing reaches OpenGL: the SDL backend with graphics open. Callers that draw with
 // raw GL next to the 2D layer test it first, so they too do nothing in headless runs.
 bool drawingToGl();
+// True when some GL context is current, so GL objects (textures, buffers) can be made and
+// freed, also while no window is open (the shared context stays current then).
+bool glContextCurrent();
 
 // Clears the whole window (colour and depth) to the clear colour.
 void clearScreen();

@@ -247,5 +247,6 @@ void begin2DState() { render2d::begin2D(); }
 void end2DState() { render2d::end2D(); }
 bool in2DState() { return render2d::inside2D(); }
 bool drawingToGl() { return render2d::available(); }
+bool glContextCurrent() { return render2d::contextCurrent(); }
 
 }  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// A fixture for scene tests that draw: a window opened through Graphics3D on the SDL backend
+// (Xvfb with Mesa's software GL in CI), an empty world, and pixel probes of the back buffer.
+// Tests skip when no display is set.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "engine3d/render_backend.h"
+#include "platform/backend.h"
+#include "platform/draw2d_state.h"
+#include "platform/window.h"
+#include "world_fixture.h"
+
+namespace engine3dtest {
+
+using Rgb = std::array<int, 3>;
+
+class GlWorldTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 240;
+
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+        platform::selectBackend(platform::Backend::Sdl);
+        resetWorld();
+        Graphics3D(kWidth, kHeight, 32, 2, 60, -1);
+        ASSERT_TRUE(platform::graphicsOpen());
+        TGlobal::width = kWidth;
+        TGlobal::height = kHeight;
+        platform::resetDrawModule();
+    }
+    void TearDown() override {
+        if (!platform::graphicsOpen()) return;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        resetWorld();
+        platform::closeGraphics();
+        platform::selectBackend(platform::Backend::Null);
+        engine3d::setRenderBackend(nullptr);
+    }
+
+    // The colour at window pixel (x, y), y down from the top.
+    static Rgb pixel(int x, int y) {
+        std::array<GLubyte, 4> rgba{};
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    static void expectPixel(int x, int y, Rgb want, int tolerance = 3) {
+        const Rgb got = pixel(x, y);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(got[i], want[i], tolerance) << "pixel (" << x << ", " << y << ") channel " << i;
+        }
+    }
+
+    static GLint stackDepth(GLenum which) {
+        GLint depth = -1;
+        glGetIntegerv(which, &depth);
+        return depth;
+    }
+};
+
+}  // namespace engine3dtest

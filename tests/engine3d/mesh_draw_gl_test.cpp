@@ -1,0 +1,316 @@
+// Meshes, sprites and textures drawn on a real GL context, probed pixel by pixel.
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gl_fixture.h"
+#include "scene_fixture.h"
+#include "temp_dir.h"
+
+namespace {
+
+using engine3dtest::GlWorldTest;
+using engine3dtest::Rgb;
+using engine3dtest::Rgba;
+
+class MeshDrawGl : public GlWorldTest {
+protected:
+    testsupport::TempDir dir;
+
+    void SetUp() override {
+        GlWorldTest::SetUp();
+        if (IsSkipped()) return;
+        AmbientLight(0, 0, 0);
+    }
+    void TearDown() override {
+        ClearWorld(0, 0, 1);
+        TGlobal::AmbientLight(127.5f, 127.5f, 127.5f);
+        GlWorldTest::TearDown();
+    }
+
+    std::string texturePath(const std::string& name) const { return dir.path() + "/" + name; }
+
+    static std::vector<GLubyte> frame() {
+        std::vector<GLubyte> rgba(static_cast<std::size_t>(kWidth * kHeight * 4));
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    }
+};
+
+TEST_F(MeshDrawGl, ADirectionalLightLightsTheFacesItShinesOn) {
+    CreateCamera();
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    TLight* light = CreateLight(1);  // shines along +z, onto the face toward the camera
+    RenderWorld();
+    expectPixel(160, 120, {255, 255, 255});
+    expectPixel(5, 5, {0, 0, 0});
+
+    // Turned 45°: two faces show, each at cos 45° of the light.
+    RotateEntity(cube, 0, 45, 0);
+    RenderWorld();
+    expectPixel(150, 120, {180, 180, 180}, 4);
+    expectPixel(170, 120, {180, 180, 180}, 4);
+
+    // Turning the light away leaves only the ambient light, which is black here.
+    RotateEntity(cube, 0, 0, 0);
+    TurnEntity(light, 0, 180, 0);
+    RenderWorld();
+    expectPixel(160, 120, {0, 0, 0});
+    AmbientLight(255, 0, 0);
+    RenderWorld();
+    expectPixel(160, 120, {255, 0, 0});
+    // Moving a directional light changes nothing.
+    TurnEntity(light, 0, 180, 0);
+    RenderWorld();
+    const engine3dtest::Rgb before = pixel(160, 120);
+    PositionEntity(light, 50, -20, 30);
+    RenderWorld();
+    EXPECT_EQ(pixel(160, 120), before);
+}
+
+TEST_F(MeshDrawGl, TwoCamerasLayeredByClearModes) {
+    // The background camera sees a green cube; the play camera, far away, sees a blue one
+    // and keeps the background's picture, clearing only depth.
+    TCamera* background = CreateCamera();
+    CameraClsColor(background, 255, 0, 0);
+    TMesh* green = CreateCube();
+    PositionEntity(green, 0, 0, 4);
+    EntityColor(green, 0, 255, 0);
+    EntityFX(green, 1);
+
+    TCamera* play = CreateCamera();
+    CameraClsMode(play, 0, 1);
+    CameraProjMode(play, 2);
+    CameraZoom(play, 0.1f);  // a 20-unit-wide box
+    PositionEntity(play, 1000, 0, 0);
+    TMesh* blue = CreateCube();
+    PositionEntity(blue, 1000, 0, 990);  // deeper in its camera's range than the green cube
+    EntityColor(blue, 0, 0, 255);
+    EntityFX(blue, 1);
+
+    RenderWorld();
+    expectPixel(160, 120, {0, 0, 255});  // over the green cube: the depth buffer was fresh
+    expectPixel(125, 120, {0, 255, 0});  // the green cube beside the smaller blue one
+    expectPixel(5, 5, {255, 0, 0});      // the background camera's clear colour
+
+    CameraClsMode(play, 0, 0);  // the background's depth now hides the blue cube
+    RenderWorld();
+    expectPixel(160, 120, {0, 255, 0});
+}
+
+TEST_F(MeshDrawGl, AnAdditiveSpriteAddsItsColour) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 100, 0, 0);
+    CreateLight(1);  // sprites have no normals: the light must not spoil the full-bright colour
+    TSprite* glow = CreateSprite();
+    PositionEntity(glow, 0, 0, 10);
+    EntityColor(glow, 0, 100, 200);
+    EntityBlend(glow, 3);
+    RenderWorld();
+    expectPixel(160, 120, {100, 100, 200});
+    expectPixel(100, 120, {100, 0, 0});
+    // Twice over the same spot adds twice.
+    TSprite* second = static_cast<TSprite*>(CopyEntity(glow));
+    PositionEntity(second, 0, 0, 9);
+    RenderWorld();
+    expectPixel(160, 120, {100, 200, 255});
+}
+
+TEST_F(MeshDrawGl, MaskedTextureLeavesBlackOutAndAlphaTextureBlends) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 0, 0, 255);
+    // Left half black, right half white.
+    engine3dtest::writeTga(texturePath("mask.tga"), 16, 16, false, [](int x, int) {
+        return x < 8 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+    });
+    engine3dtest::writeTga(texturePath("glass.tga"), 16, 16, true,
+                           [](int, int) { return Rgba{255, 255, 255, 128}; });
+    auto mask = LoadTexture(texturePath("mask.tga"), 1 + 4);
+    auto glass = LoadTexture(texturePath("glass.tga"), 2);
+    ASSERT_TRUE(mask);
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(mask->flags, 1 + 4 + 8) << "the default filter adds colour and mipmaps";
+
+    TSprite* left = CreateSprite();
+    PositionEntity(left, -3, 0, 10);
+    ScaleSprite(left, 2, 2);
+    EntityTexture(left, mask);
+    TSprite* right = CreateSprite();
+    PositionEntity(right, 3, 0, 10);
+    ScaleSprite(right, 2, 2);
+    EntityTexture(right, glass);
+    RenderWorld();
+    // The masked sprite spans x 80..144 on screen: its black half is not drawn at all.
+    expectPixel(95, 120, {0, 0, 255});
+    expectPixel(130, 120, {255, 255, 255});
+    // The alpha texture: half white over blue.
+    expectPixel(208, 120, {128, 128, 255}, 4);
+    EXPECT_GT(right->alpha_order, 0.0f);
+    EXPECT_EQ(left->alpha_order, 0.0f);
+}
+
+// Small surfaces that share their state are drawn together; each must keep its own colour,
+// place and draw order.
+TEST_F(MeshDrawGl, SurfacesDrawnTogetherKeepTheirColoursAndOrder) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 0, 0, 0);
+    const struct {
+        float x;
+        Rgb colour;
+    } row[] = {{-6, {255, 0, 0}}, {-2, {0, 255, 0}}, {2, {0, 0, 255}}, {6, {255, 255, 0}}};
+    for (const auto& r : row) {
+        TSprite* s = CreateSprite();
+        PositionEntity(s, r.x, 4, 20);
+        EntityColor(s, static_cast<float>(r.colour[0]), static_cast<float>(r.colour[1]), static_cast<float>(r.colour[2]));
+    }
+    // Half-transparent, far red then near green over the same spot: green is drawn last.
+    TSprite* far = CreateSprite();
+    PositionEntity(far, 0, -4, 30);
+    ScaleSprite(far, 5, 5);
+    EntityColor(far, 255, 0, 0);
+    EntityAlpha(far, 0.5f);
+    TSprite* near = CreateSprite();
+    PositionEntity(near, 0, -4, 20);
+    ScaleSprite(near, 2, 2);
+    EntityColor(near, 0, 255, 0);
+    EntityAlpha(near, 0.5f);
+    // A mesh coloured by its vertices (FX 2) among them.
+    TMesh* tri = CreateMesh();
+    TSurface* surf = CreateSurface(tri);
+    for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, -1.0f}}) {
+        const int v = AddVertex(surf, x, y, 0);
+        VertexColor(surf, v, 255, 0, 255);
+    }
+    AddTriangle(surf, 0, 1, 2);
+    EntityFX(tri, 1 + 2 + 16);
+    PositionEntity(tri, -6, -4, 20);
+    RenderWorld();
+    for (const auto& r : row) {
+        const int x = 160 + static_cast<int>(r.x * 8);  // 8 pixels per unit at distance 20
+        expectPixel(x, 120 - 32, r.colour);
+    }
+    expectPixel(160, 152, {64, 128, 0}, 4);
+    expectPixel(138, 152, {128, 0, 0}, 4);  // only the far one reaches here
+    expectPixel(112, 154, {255, 0, 255});
+}
+
+// A strip of six faces loaded as a cube map, looked up by the eye-space normal: the face of a
+// cube turned toward the camera has normal +z in eye space, which the texture matrix turns to
+// −z, the strip's fourth face.
+TEST_F(MeshDrawGl, ACubeMapIsLookedUpByNormal) {
+    CreateCamera();
+    const Rgba faces[6] = {{255, 0, 0, 255},   {0, 255, 0, 255}, {0, 0, 255, 255},
+                           {255, 255, 0, 255}, {0, 255, 255, 255}, {255, 0, 255, 255}};
+    engine3dtest::writeTga(texturePath("sky.tga"), 6 * 8, 8, false, [&faces](int x, int) { return faces[x / 8]; });
+    auto sky = LoadTexture(texturePath("sky.tga"), 1 + 128);
+    ASSERT_TRUE(sky);
+    SetCubeMode(sky, 2);
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    EntityFX(cube, 1);
+    EntityTexture(cube, sky);
+    RenderWorld();
+    expectPixel(160, 120, {255, 255, 0});
+}
+
+TEST_F(MeshDrawGl, WireframeDrawsFrontFacesAsLines) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 0, 0, 0);
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    EntityFX(cube, 1);
+    Wireframe(1);
+    RenderWorld();
+    GLint modes[2] = {};
+    glGetIntegerv(GL_POLYGON_MODE, modes);
+    EXPECT_EQ(modes[0], GL_LINE);
+    expectPixel(160, 120, {0, 0, 0});  // the face's inside is empty
+    Wireframe(0);
+    RenderWorld();
+    expectPixel(160, 120, {255, 255, 255});
+}
+
+TEST_F(MeshDrawGl, BufferObjectsDrawWhatClientArraysDraw) {
+    CreateCamera();
+    CreateLight(1);
+    TMesh* ball = CreateSphere(24);
+    PositionEntity(ball, 0, 0, 4);
+    EntityColor(ball, 200, 150, 50);
+    ASSERT_GE(ball->GetSurface(1)->no_tris, TMesh::kBufferTriangles);
+    ASSERT_EQ(TGlobal::vbo_enabled, 1);
+    RenderWorld();
+    EXPECT_NE(ball->GetSurface(1)->vbo_id[0], 0u) << "drawn from buffer objects";
+    const auto with_buffers = frame();
+    TGlobal::vbo_enabled = 0;
+    RenderWorld();
+    TGlobal::vbo_enabled = 1;
+    EXPECT_EQ(frame(), with_buffers);
+    expectPixel(160, 120, {200, 150, 50}, 4);
+}
+
+TEST_F(MeshDrawGl, AnOverlayWithNothingDrawnChangesNoFrame) {
+    TCamera* cam = CreateCamera();
+    CameraFogMode(cam, 1);
+    CameraFogRange(cam, 1, 20);
+    CameraFogColor(cam, 0, 0, 80);
+    CreateLight(1);
+    engine3dtest::writeTga(texturePath("checker.tga"), 8, 8, false, [](int x, int y) {
+        return (x + y) % 2 == 0 ? Rgba{255, 255, 255, 255} : Rgba{40, 40, 40, 255};
+    });
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    TurnEntity(cube, 20, 30, 0);
+    EntityTexture(cube, LoadTexture(texturePath("checker.tga")));
+    TSprite* glow = CreateSprite();
+    PositionEntity(glow, 2, 1, 4);
+    EntityBlend(glow, 3);
+    RenderWorld();
+    const auto plain = frame();
+    Begin2D();
+    End2D();
+    RenderWorld();
+    EXPECT_EQ(frame(), plain);
+}
+
+TEST_F(MeshDrawGl, ReopenedGraphicsDrawTheSameFrame) {
+    TCamera* cam = CreateCamera();
+    CreateLight(1);
+    engine3dtest::writeTga(texturePath("tile.tga"), 8, 8, false, [](int x, int) {
+        return x < 4 ? Rgba{255, 64, 0, 255} : Rgba{0, 128, 255, 255};
+    });
+    TMesh* cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    TurnEntity(cube, 10, 20, 0);
+    EntityTexture(cube, LoadTexture(texturePath("tile.tga")));
+    TSprite* glow = CreateSprite();
+    PositionEntity(glow, 1, 1, 4);
+    EntityBlend(glow, 3);
+    EntityColor(glow, 0, 100, 0);
+    RenderWorld();
+    const auto before = frame();
+    Graphics3D(kWidth, kHeight, 32, 2, 60, -1);  // a new window and context sharing the textures
+    RenderWorld();
+    EXPECT_EQ(frame(), before);
+    (void)cam;
+}
+
+TEST_F(MeshDrawGl, BackBufferToTexCopiesTheScreenCorner) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 255, 128, 0);
+    RenderWorld();
+    auto copy = CreateTexture(64, 64);
+    BackBufferToTex(copy);
+    CameraClsColor(cam, 0, 0, 0);
+    TSprite* shown = CreateSprite();
+    PositionEntity(shown, 0, 0, 10);
+    EntityTexture(shown, copy);
+    RenderWorld();
+    expectPixel(160, 120, {255, 128, 0});
+    expectPixel(20, 20, {0, 0, 0});
+}
+
+}  // namespace
