@@ -1,11 +1,11 @@
 #include "app/display_toggle.h"
 
 #include "app/draw_helpers.h"
-#include "app/engine_bridge.h"
 #include "app/fonts.h"
 #include "app/graphics_open.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
+#include "engine3d/commands.h"
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_state.h"
 #include "platform/keyboard.h"

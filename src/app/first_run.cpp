@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/draw_helpers.h"
-#include "app/engine_bridge.h"
 #include "app/fonts.h"
 #include "app/logged_scores.h"
 #include "app/settings.h"
@@ -12,6 +11,7 @@
 #include "app/shutdown.h"
 #include "app/sound_helpers.h"
 #include "app/startup_state.h"
+#include "engine3d/commands.h"
 #include "menu/titlescreen.h"
 #include "panels/firstrunjoystickpanel.h"
 #include "platform/draw2d_font.h"

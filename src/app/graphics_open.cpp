@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/engine_bridge.h"
 #include "app/settings.h"
 #include "app/window_icon.h"
+#include "engine3d/commands.h"
 #include "platform/log.h"
 #include "platform/window.h"
 

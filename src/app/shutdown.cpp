@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/database_connection.h"
-#include "app/engine_bridge.h"
 #include "app/level_data.h"
 #include "app/settings_store.h"
 #include "app/startup_state.h"
+#include "engine3d/commands.h"
 #include "platform/audio.h"
 #include "platform/keyboard.h"
 #include "platform/keycodes.h"

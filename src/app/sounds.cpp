@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/embedded_files.h"
 #include "platform/log.h"
@@ -58,14 +59,22 @@ bool startAudio(platform::AudioBackend backend) {
 
 void loadSounds() {
     flamethrowersample = {};
+    std::vector<const SoundEntry*> found;
+    std::vector<platform::AudioFileBytes> files;
     for (const SoundEntry& entry : kChannels) {
         *entry.channel = {};
         const platform::EmbeddedFile* file = findSoundFile(entry.file);
         if (file == nullptr) continue;
-        TBassSample sample = platform::audioSampleLoad(file->data, file->size, kMaxChannelsPerSample,
-                                                       platform::kAudioSampleTakeOverOldest);
-        *entry.channel = platform::audioSampleGetChannel(sample);
-        if (entry.channel == &flamethrowersnd) flamethrowersample = sample;
+        found.push_back(&entry);
+        files.push_back({file->data, file->size});
+    }
+    // Decoding the samples is the longest part of resource loading; the sound layer spreads it
+    // over a few threads and hands the samples back in list order.
+    const std::vector<TBassSample> samples =
+        platform::audioSampleLoadAll(files, kMaxChannelsPerSample, platform::kAudioSampleTakeOverOldest);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        *found[i]->channel = platform::audioSampleGetChannel(samples[i]);
+        if (found[i]->channel == &flamethrowersnd) flamethrowersample = samples[i];
     }
     for (const MusicEntry& entry : kStreams) {
         *entry.stream = {};

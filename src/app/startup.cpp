@@ -14,6 +14,7 @@
 #include "app/shutdown.h"
 #include "app/sounds.h"
 #include "app/startup_state.h"
+#include "engine3d/global.h"
 #include "platform/clock.h"
 #include "platform/joystick.h"
 #include "platform/log.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kWindowTitle = "Blorptide";
 
 void startLibraries() {
+    InitSceneEngine();
     curl_global_init(CURL_GLOBAL_DEFAULT);
     xmlInitParser();
 }

@@ -2,9 +2,9 @@
 
 #include "app/display_toggle.h"
 #include "app/draw_helpers.h"
-#include "app/engine_bridge.h"
 #include "app/fonts.h"
 #include "app/settings.h"
+#include "engine3d/commands.h"
 #include "platform/draw2d_state.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"

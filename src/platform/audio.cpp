@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 #include "platform/audio_mixer.h"
+#include "platform/audio_sample_decoder.h"
 
 namespace platform {
 namespace {
@@ -66,6 +71,13 @@ R withMixer(R fallback, F&& f) {
     return f(*s.mixer, s.lastError);
 }
 
+// Loading decodes on at most this many threads.
+constexpr unsigned kMaxDecodeThreads = 4;
+
+std::optional<PcmBuffer> decodeBytes(const AudioFileBytes& file) {
+    return decodeSoundFile(static_cast<const unsigned char*>(file.data), file.size, kAudioMixRate);
+}
+
 }  // namespace
 
 int audioStart(AudioBackend backend) {
@@ -122,9 +134,39 @@ int audioLastError() {
 }
 
 AudioSample audioSampleLoad(const void* data, std::size_t size, int maxChannels, unsigned flags) {
+    // A layer that is not started reports so without decoding anything.
+    if (!audioStarted()) return withMixer(AudioSample{}, [](AudioMixer&, AudioError&) { return AudioSample{}; });
+    std::optional<PcmBuffer> pcm = decodeBytes(AudioFileBytes{data, size});
     return withMixer(AudioSample{}, [&](AudioMixer& m, AudioError& e) {
         e = AudioError::None;
-        return m.loadSample(data, size, maxChannels, flags, e);
+        return m.addSample(std::move(pcm), maxChannels, flags, e);
+    });
+}
+
+std::vector<AudioSample> audioSampleLoadAll(const std::vector<AudioFileBytes>& files, int maxChannels,
+                                            unsigned flags) {
+    std::vector<AudioSample> samples(files.size());
+    if (!audioStarted()) return withMixer(samples, [&](AudioMixer&, AudioError&) { return samples; });
+    std::vector<std::optional<PcmBuffer>> decoded(files.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < files.size();) decoded[i] = decodeBytes(files[i]);
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads), files.size());
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < workers; ++k) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+    return withMixer(samples, [&](AudioMixer& m, AudioError& e) {
+        e = AudioError::None;
+        AudioError worst = AudioError::None;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            samples[i] = m.addSample(std::move(decoded[i]), maxChannels, flags, e);
+            if (e != AudioError::None) worst = e;
+        }
+        e = worst;
+        return samples;
     });
 }
 

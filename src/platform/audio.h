@@ -7,6 +7,7 @@
 // or zero result. Handles are never reused, so a handle from an earlier start stays harmless.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -66,8 +67,21 @@ bool audioStarted();
 int audioLastError();
 
 // Decodes a WAV or Ogg Vorbis file held in memory (told apart by its first bytes). The bytes
-// are not kept. At most maxChannels channels may be taken from the sample.
+// are not kept. At most maxChannels channels may be taken from the sample. Decoding runs
+// outside the mixer's lock, so playing sounds go on meanwhile.
 AudioSample audioSampleLoad(const void* data, std::size_t size, int maxChannels, unsigned flags);
+
+// One file held in memory.
+struct AudioFileBytes {
+    const void* data = nullptr;
+    std::size_t size = 0;
+};
+
+// audioSampleLoad for each file, in order, with the decoding spread over a few worker threads
+// that end before it returns. The handles are those loading one by one would give; a file that
+// cannot be decoded gives an empty sample.
+std::vector<AudioSample> audioSampleLoadAll(const std::vector<AudioFileBytes>& files, int maxChannels,
+                                            unsigned flags);
 
 // Takes a new channel of the sample (see kAudioSampleTakeOverOldest for a full sample).
 AudioChannel audioSampleGetChannel(AudioSample sample);

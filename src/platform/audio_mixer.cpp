@@ -8,7 +8,12 @@ AudioMixer::AudioMixer(int rate, std::uint32_t firstHandle) : rate_(rate), nextH
 
 AudioSample AudioMixer::loadSample(const void* data, std::size_t size, int maxChannels, unsigned flags,
                                    AudioError& error) {
-    auto pcm = decodeSoundFile(static_cast<const unsigned char*>(data), size, rate_);
+    return addSample(decodeSoundFile(static_cast<const unsigned char*>(data), size, rate_), maxChannels, flags,
+                     error);
+}
+
+AudioSample AudioMixer::addSample(std::optional<PcmBuffer> pcm, int maxChannels, unsigned flags,
+                                  AudioError& error) {
     if (!pcm || maxChannels < 1) {
         error = AudioError::Format;
         return {};

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     AudioMixer(int rate, std::uint32_t firstHandle);
 
     AudioSample loadSample(const void* data, std::size_t size, int maxChannels, unsigned flags, AudioError& error);
+    // Keeps decoded sound as a new sample; nothing (Format) keeps nothing.
+    AudioSample addSample(std::optional<PcmBuffer> pcm, int maxChannels, unsigned flags, AudioError& error);
     AudioChannel takeChannel(AudioSample sample, AudioError& error);
     AudioChannel createStream(const void* data, std::size_t size, bool loop, AudioError& error);
 

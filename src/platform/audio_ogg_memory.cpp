@@ -12,6 +12,12 @@ OggMemoryFile::~OggMemoryFile() {
     if (open_) ov_clear(&file_);
 }
 
+long long OggMemoryFile::totalFrames() {
+    if (!open_) return 0;
+    const ogg_int64_t total = ov_pcm_total(&file_, -1);
+    return total > 0 ? static_cast<long long>(total) : 0;
+}
+
 bool OggMemoryFile::open(const unsigned char* data, std::size_t size) {
     if (open_ || data == nullptr || !looksLikeOgg(data, size)) return false;
     data_ = data;

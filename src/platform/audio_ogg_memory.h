@@ -23,6 +23,10 @@ public:
     int channels() const { return channels_; }
     int rate() const { return rate_; }
 
+    // Frames of the whole file (all parts) as its pages say, 0 when unknown. A hint only: a
+    // damaged file may decode to fewer or more.
+    long long totalFrames();
+
     // Decodes up to maxFrames frames; returns the frames read (0 at the end or on an error),
     // points pcm at one float array per channel and sets channels to their count (a chained
     // file may change it from one part to the next).

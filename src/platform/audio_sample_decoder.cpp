@@ -35,12 +35,21 @@ public:
 
     bool full() const { return pcm_.frames() >= kMaxSampleFrames; }
 
+    // Makes room for a source of this many frames at once, so that the samples are not copied
+    // again and again while they grow (the source's own count is only trusted up to the cap).
+    void expect(std::size_t sourceFrames, int sourceRate, int mixRate) {
+        const double frames = static_cast<double>(sourceFrames) * mixRate / std::max(sourceRate, 1) + 64.0;
+        const auto capped = static_cast<std::size_t>(std::min(frames, static_cast<double>(kMaxSampleFrames)));
+        pcm_.samples.reserve(capped * static_cast<std::size_t>(pcm_.channels));
+    }
+
     PcmBuffer finish() {
         if (!same_) {
             resampler_.finish();
             drain();
         }
-        pcm_.samples.shrink_to_fit();
+        // Only a buffer with much room to spare is copied into a tight one.
+        if (pcm_.samples.capacity() - pcm_.samples.size() > pcm_.samples.size() / 8) pcm_.samples.shrink_to_fit();
         return std::move(pcm_);
     }
 
@@ -126,6 +135,7 @@ std::optional<PcmBuffer> decodeWav(const unsigned char* data, std::size_t size, 
     const std::size_t frames = length / (SDL_AUDIO_BITSIZE(spec.format) / 8) / channels;
     const std::size_t kept = std::min<std::size_t>(channels, 2);  // of more, the first two
     PcmBuilder builder(static_cast<int>(kept), spec.freq, mixRate);
+    builder.expect(frames, spec.freq, mixRate);
     std::vector<float> piece;
     constexpr std::size_t kPiece = 4096;
     for (std::size_t start = 0; start < frames && !builder.full(); start += kPiece) {
@@ -144,6 +154,7 @@ std::optional<PcmBuffer> decodeOgg(const unsigned char* data, std::size_t size, 
     if (!file.open(data, size)) return std::nullopt;
     const int kept = std::min(file.channels(), 2);
     PcmBuilder builder(kept, file.rate(), mixRate);
+    builder.expect(static_cast<std::size_t>(file.totalFrames()), file.rate(), mixRate);
     std::vector<float> piece;
     float** pcm = nullptr;
     int channels = 0;

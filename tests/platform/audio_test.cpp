@@ -429,3 +429,39 @@ TEST(AudioLifecycleTest, DeviceBackendMixesOnItsOwnThread) {
 }
 
 }  // namespace
+
+TEST_F(NullAudioTest, LoadingManyFilesAtOnceGivesWhatLoadingThemOneByOneGives) {
+    const Bytes quiet = constantWav(100, 1000);
+    const Bytes loud = constantWav(300, kHalf);
+    const Bytes ogg = testsupport::makeOgg(testsupport::sineWave(440, 0.5f, 4410, 1, kRate), 1, kRate);
+    const Bytes junk = {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'};
+    std::vector<platform::AudioFileBytes> files;
+    for (const Bytes* b : {&quiet, &junk, &loud, &ogg}) files.push_back({b->data(), b->size()});
+    for (int i = 0; i < 20; ++i) files.push_back({loud.data(), loud.size()});
+
+    const std::vector<AudioSample> samples = platform::audioSampleLoadAll(files, 2, 0);
+    ASSERT_EQ(samples.size(), files.size());
+    EXPECT_FALSE(samples[1]);  // the bytes that are no sound file
+    EXPECT_EQ(platform::audioLastError(), static_cast<int>(platform::AudioError::Format));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (i == 1) continue;
+        ASSERT_TRUE(samples[i]) << i;
+        if (i > 0) {
+            EXPECT_GT(samples[i].id, samples[i == 2 ? 0 : i - 1].id) << "handles in file order";
+        }
+    }
+    // Each sample holds its own file: the loud one plays at its level for its length.
+    const AudioChannel channel = platform::audioSampleGetChannel(samples[2]);
+    ASSERT_TRUE(platform::audioChannelPlay(channel, true));
+    const Output out = pull(400);
+    EXPECT_NEAR(out.left(150), 0.5f, 0.01f);
+    EXPECT_EQ(out.peak(310, 400), 0.0f);
+}
+
+TEST(AudioLifecycleTest, LoadingManyFilesBeforeTheStartGivesEmptySamples) {
+    const Bytes wav = testsupport::makeWav(testsupport::constantPcm(100, 10, 1), 1, kRate);
+    const auto samples = platform::audioSampleLoadAll({{wav.data(), wav.size()}}, 1, 0);
+    ASSERT_EQ(samples.size(), 1u);
+    EXPECT_FALSE(samples[0]);
+    EXPECT_EQ(platform::audioLastError(), static_cast<int>(platform::AudioError::NotStarted));
+}
