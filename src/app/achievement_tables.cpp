@@ -1,5 +1,8 @@
 #include "app/achievement_tables.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/paths.h"
 
 std::array<std::string, kAchievementSlots> achievementTitles;
@@ -44,15 +47,18 @@ void fillAchievementTexts() {
 }
 
 void loadAchievementIcons(std::string_view resDir) {
-    for (int i = 0; i < kAchievementCount; ++i) {
-        const std::string letter(1, static_cast<char>('A' + i));
-        const auto index = static_cast<std::size_t>(i);
-        achievementIcons[index] = platform::loadImage(platform::joinPath(resDir, "ach/" + letter + "1.png"), kIconFlags);
+    // A1 … L1, then A2 … L2, decoded together.
+    std::vector<platform::ImageFile> files;
+    for (const char picture : {'1', '2'}) {
+        for (int i = 0; i < kAchievementCount; ++i) {
+            const std::string name = std::string("ach/") + static_cast<char>('A' + i) + picture + ".png";
+            files.push_back({platform::joinPath(resDir, name), kIconFlags});
+        }
     }
-    for (int i = 0; i < kAchievementCount; ++i) {
-        const std::string letter(1, static_cast<char>('A' + i));
-        const auto index = static_cast<std::size_t>(i);
-        achievementIcons2[index] = platform::loadImage(platform::joinPath(resDir, "ach/" + letter + "2.png"), kIconFlags);
+    std::vector<platform::ImageRef> images = platform::loadImages(files);
+    for (std::size_t i = 0; i < kAchievementCount; ++i) {
+        achievementIcons[i] = std::move(images[i]);
+        achievementIcons2[i] = std::move(images[kAchievementCount + i]);
     }
 }
 

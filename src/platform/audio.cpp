@@ -2,15 +2,13 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "platform/audio_mixer.h"
 #include "platform/audio_sample_decoder.h"
+#include "platform/parallel.h"
 
 namespace platform {
 namespace {
@@ -70,9 +68,6 @@ R withMixer(R fallback, F&& f) {
     }
     return f(*s.mixer, s.lastError);
 }
-
-// Loading decodes on at most this many threads.
-constexpr unsigned kMaxDecodeThreads = 4;
 
 std::optional<PcmBuffer> decodeBytes(const AudioFileBytes& file) {
     return decodeSoundFile(static_cast<const unsigned char*>(file.data), file.size, kAudioMixRate);
@@ -148,16 +143,7 @@ std::vector<AudioSample> audioSampleLoadAll(const std::vector<AudioFileBytes>& f
     std::vector<AudioSample> samples(files.size());
     if (!audioStarted()) return withMixer(samples, [&](AudioMixer&, AudioError&) { return samples; });
     std::vector<std::optional<PcmBuffer>> decoded(files.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < files.size();) decoded[i] = decodeBytes(files[i]);
-    };
-    const std::size_t workers =
-        std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads), files.size());
-    std::vector<std::thread> helpers;
-    for (std::size_t k = 1; k < workers; ++k) helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers) t.join();
+    parallelFor(files.size(), [&](std::size_t i) { decoded[i] = decodeBytes(files[i]); });
     return withMixer(samples, [&](AudioMixer& m, AudioError& e) {
         e = AudioError::None;
         AudioError worst = AudioError::None;

@@ -11,6 +11,7 @@
 // backend); each frame becomes a GL texture the first time it is drawn with GL available.
 // Textures live in the shared GL context, so they survive reopening the graphics.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,16 @@ int effectiveImageFlags(int flags);
 // Loads a PNG, JPEG, BMP or TGA file (or "incbin::NAME") as an image of one frame; nullptr
 // when it cannot be read or decoded.
 ImageRef loadImage(std::string_view path, int flags = -1);
+// One file of a batch for loadImages.
+struct ImageFile {
+    std::string path;
+    int flags = -1;
+};
+// loadImage for each file, in order, with the files decoded on a few worker threads first: the
+// images, and the log lines of files that could not be read, come out as loading them one by
+// one gives.
+std::vector<ImageRef> loadImages(const std::vector<ImageFile>& files);
+
 // Loads a strip or grid of cells of cellWidth × cellHeight, read left to right and top to
 // bottom, keeping cellCount cells from cell firstCell on; nullptr when the file cannot be
 // read or does not hold those cells.

@@ -1,16 +1,18 @@
 // Loading images of the 2D layer from image files.
 #include "platform/draw2d_image.h"
 #include "platform/log.h"
+#include "platform/parallel.h"
 #include "platform/pixmap_decode.h"
 
 namespace platform {
 namespace {
 
-Pixmap decodeFile(std::string_view path) {
-    PixmapResult result = loadPixmap(path);
+Pixmap decoded(std::string_view path, PixmapResult result) {
     if (!result.ok()) debugLog("image " + std::string(path) + ": " + result.error);
     return result.pixmap;
 }
+
+Pixmap decodeFile(std::string_view path) { return decoded(path, loadPixmap(path)); }
 
 }  // namespace
 
@@ -18,6 +20,18 @@ ImageRef loadImage(std::string_view path, int flags) {
     Pixmap pixmap = decodeFile(path);
     if (pixmap.empty()) return nullptr;
     return Image::fromPixmaps({pixmap}, flags);
+}
+
+std::vector<ImageRef> loadImages(const std::vector<ImageFile>& files) {
+    std::vector<PixmapResult> results(files.size());
+    parallelFor(files.size(), [&](std::size_t i) { results[i] = loadPixmap(files[i].path); });
+    // Masks, handles and log lines follow in file order, under the settings in force now.
+    std::vector<ImageRef> images(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Pixmap pixmap = decoded(files[i].path, std::move(results[i]));
+        if (!pixmap.empty()) images[i] = Image::fromPixmaps({pixmap}, files[i].flags);
+    }
+    return images;
 }
 
 ImageRef loadAnimImage(std::string_view path, int cellWidth, int cellHeight, int firstCell, int cellCount,

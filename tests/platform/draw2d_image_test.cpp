@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "image_encoders.h"
@@ -10,6 +11,7 @@
 #include "pixmap_probe.h"
 #include "platform/draw2d_state.h"
 #include "platform/draw2d_trace.h"
+#include "platform/log.h"
 #include "temp_dir.h"
 
 namespace {
@@ -144,6 +146,34 @@ TEST_F(ImageFileTest, LoadsAPictureFile) {
     EXPECT_EQ(image->frameCount(), 1);
     EXPECT_EQ(rgbaAt(image->pixels(0), 5, 3), (Rgba{200, 7, 200, 255}));
     EXPECT_EQ(platform::loadImage(dir.file("missing.png")), nullptr);
+}
+
+TEST_F(ImageFileTest, LoadingManyAtOnceMatchesLoadingOneByOne) {
+    const std::string grid = writeGrid();
+    std::vector<std::string> lines;
+    platform::setDebugLogHandler([&](std::string_view line) { lines.emplace_back(line); });
+    platform::setAutoMidHandle(true);
+    std::vector<platform::ImageFile> files;
+    for (int i = 0; i < 12; ++i) files.push_back({grid, i % 2 == 0 ? 1 : 2});
+    files.insert(files.begin() + 3, {dir.file("missing-a.png"), -1});
+    files.push_back({dir.file("missing-b.png"), 3});
+
+    const std::vector<ImageRef> images = platform::loadImages(files);
+    platform::setDebugLogHandler({});
+    ASSERT_EQ(images.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].path != grid) {
+            EXPECT_EQ(images[i], nullptr) << i;
+            continue;
+        }
+        ASSERT_NE(images[i], nullptr) << i;
+        EXPECT_EQ(images[i]->flags(), files[i].flags) << i;
+        EXPECT_FLOAT_EQ(images[i]->handleX(), 3.0f) << i;  // the settings in force apply
+        EXPECT_EQ(rgbaAt(images[i]->pixels(0), 5, 3), (Rgba{200, 7, 200, 255})) << i;
+    }
+    ASSERT_EQ(lines.size(), 2u);  // one line per missing file, in file order
+    EXPECT_NE(lines[0].find("missing-a.png"), std::string::npos);
+    EXPECT_NE(lines[1].find("missing-b.png"), std::string::npos);
 }
 
 TEST_F(ImageFileTest, CutsCellsIntoFramesLeftToRightThenDown) {

@@ -1,0 +1,23 @@
+#include "platform/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+void parallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next{0};
+    auto run = [&] {
+        for (std::size_t i; (i = next++) < count;) work(i);
+    };
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const std::size_t threads = std::min<std::size_t>(std::min(cores, kMaxLoadThreads), count);
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < threads; ++k) helpers.emplace_back(run);
+    run();
+    for (std::thread& t : helpers) t.join();
+}
+
+}  // namespace platform
