@@ -121,28 +121,28 @@ std::optional<PcmBuffer> decodeWav(const unsigned char* data, std::size_t size, 
     if (size > static_cast<std::size_t>(INT32_MAX) || !wavChunksFit(data, size)) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr) return std::nullopt;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) return std::nullopt;
-    const bool known = spec.format == AUDIO_U8 || spec.format == AUDIO_S16LSB || spec.format == AUDIO_S32LSB ||
-                       spec.format == AUDIO_F32LSB;
-    if (!known || spec.channels < 1 || spec.freq < kMinSourceRate || spec.freq > kMaxSourceRate) {
+    if (SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length) == nullptr) return std::nullopt;
+    const bool known = wav.format == AUDIO_U8 || wav.format == AUDIO_S16LSB || wav.format == AUDIO_S32LSB ||
+                       wav.format == AUDIO_F32LSB;
+    if (!known || wav.channels < 1 || wav.freq < kMinSourceRate || wav.freq > kMaxSourceRate) {
         SDL_FreeWAV(buffer);
         return std::nullopt;
     }
-    const std::size_t channels = spec.channels;
-    const std::size_t frames = length / (SDL_AUDIO_BITSIZE(spec.format) / 8) / channels;
+    const std::size_t channels = wav.channels;
+    const std::size_t frames = length / (SDL_AUDIO_BITSIZE(wav.format) / 8) / channels;
     const std::size_t kept = std::min<std::size_t>(channels, 2);  // of more, the first two
-    PcmBuilder builder(static_cast<int>(kept), spec.freq, mixRate);
-    builder.expect(frames, spec.freq, mixRate);
+    PcmBuilder builder(static_cast<int>(kept), wav.freq, mixRate);
+    builder.expect(frames, wav.freq, mixRate);
     std::vector<float> piece;
     constexpr std::size_t kPiece = 4096;
     for (std::size_t start = 0; start < frames && !builder.full(); start += kPiece) {
         const std::size_t n = std::min(kPiece, frames - start);
         piece.resize(n * kept);
         for (std::size_t f = 0; f < n; ++f)
-            for (std::size_t c = 0; c < kept; ++c) piece[f * kept + c] = wavValue(spec.format, buffer, (start + f) * channels + c);
+            for (std::size_t c = 0; c < kept; ++c) piece[f * kept + c] = wavValue(wav.format, buffer, (start + f) * channels + c);
         builder.add(piece.data(), n);
     }
     SDL_FreeWAV(buffer);

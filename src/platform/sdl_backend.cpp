@@ -6,7 +6,7 @@ namespace {
 class SdlBackend final : public VideoBackend {
 public:
     std::vector<DisplayMode> displayModes() override { return sdl::displayModes(); }
-    bool openWindow(const WindowSpec& spec, bool& vsync) override { return sdl::openWindow(spec, vsync); }
+    bool openWindow(const WindowSpec& request, bool& vsync) override { return sdl::openWindow(request, vsync); }
     void closeWindow() override { sdl::closeWindow(); }
     void swapBuffers() override { sdl::swapBuffers(); }
     void setTitle(const std::string& title) override { sdl::setTitle(title); }

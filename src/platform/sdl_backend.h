@@ -14,7 +14,7 @@ std::unique_ptr<VideoBackend> makeSdlBackend();
 namespace sdl {
 
 // Window and GL context (sdl_window.cpp).
-bool openWindow(const WindowSpec& spec, bool& vsync);
+bool openWindow(const WindowSpec& request, bool& vsync);
 void closeWindow();
 void swapBuffers();
 void setTitle(const std::string& title);

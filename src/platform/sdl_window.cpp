@@ -74,12 +74,12 @@ bool ensureShareContext() {
 }
 
 // Switches the display to the mode nearest to the request while the window is full screen.
-void chooseFullScreenMode(SDL_Window* window, const WindowSpec& spec) {
+void chooseFullScreenMode(SDL_Window* window, const WindowSpec& request) {
     int display = SDL_GetWindowDisplayIndex(window);
     SDL_DisplayMode wanted{};
-    wanted.w = spec.width;
-    wanted.h = spec.height;
-    wanted.refresh_rate = spec.rate;
+    wanted.w = request.width;
+    wanted.h = request.height;
+    wanted.refresh_rate = request.rate;
     SDL_DisplayMode closest{};
     if (SDL_GetClosestDisplayMode(display < 0 ? 0 : display, &wanted, &closest)) {
         SDL_SetWindowDisplayMode(window, &closest);
@@ -98,20 +98,20 @@ bool ensureVideo() {
     return v.videoReady;
 }
 
-bool openWindow(const WindowSpec& spec, bool& vsync) {
+bool openWindow(const WindowSpec& request, bool& vsync) {
     SdlVideo& v = video();
     if (!ensureVideo() || !ensureShareContext()) return false;
     SDL_GL_MakeCurrent(v.shareWindow, v.shareContext);
     setContextAttributes(true);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (spec.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
-    v.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
-                                spec.height, flags);
+    if (request.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
+    v.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
+                                request.height, flags);
     if (!v.window) {
         logSdlError("window");
         return false;
     }
-    if (spec.fullScreen) chooseFullScreenMode(v.window, spec);
+    if (request.fullScreen) chooseFullScreenMode(v.window, request);
     v.context = SDL_GL_CreateContext(v.window);
     if (!v.context) {
         logSdlError("GL context");
@@ -122,8 +122,8 @@ bool openWindow(const WindowSpec& spec, bool& vsync) {
     }
     SDL_ShowWindow(v.window);
     // Sync is asked for in full screen only; a window is paced by the frame limiter.
-    vsync = spec.fullScreen && SDL_GL_SetSwapInterval(1) == 0;
-    if (!spec.fullScreen) SDL_GL_SetSwapInterval(0);
+    vsync = request.fullScreen && SDL_GL_SetSwapInterval(1) == 0;
+    if (!request.fullScreen) SDL_GL_SetSwapInterval(0);
     initGlew();
     return true;
 }

@@ -24,7 +24,7 @@ public:
     virtual std::vector<DisplayMode> displayModes() = 0;
     // Opens the window with a current GL context. On success sets vsync to whether buffer swaps
     // wait for the display.
-    virtual bool openWindow(const WindowSpec& spec, bool& vsync) = 0;
+    virtual bool openWindow(const WindowSpec& request, bool& vsync) = 0;
     virtual void closeWindow() = 0;
     virtual void swapBuffers() = 0;
     virtual void setTitle(const std::string& title) = 0;

@@ -8,7 +8,7 @@ namespace {
 
 struct WindowState {
     bool open = false;
-    WindowSpec spec;
+    WindowSpec request;
     bool vsync = false;
     FrameLimiter limiter{kWindowFrameRate};
     std::string title;
@@ -31,12 +31,12 @@ bool openGraphics(int width, int height, bool fullScreen, int rate) {
     WindowState& s = state();
     if (s.open) closeGraphics();
     if (width <= 0 || height <= 0) return false;
-    WindowSpec spec{width, height, fullScreen, rate > 0 ? rate : kWindowFrameRate};
+    WindowSpec request{width, height, fullScreen, rate > 0 ? rate : kWindowFrameRate};
     VideoBackend& backend = videoBackend();
     bool vsync = false;
-    if (!backend.openWindow(spec, vsync)) return false;
+    if (!backend.openWindow(request, vsync)) return false;
     s.open = true;
-    s.spec = spec;
+    s.request = request;
     s.vsync = vsync;
     s.suspended = false;
     s.limiter.reset();
@@ -54,9 +54,9 @@ void closeGraphics() {
 }
 
 bool graphicsOpen() { return state().open; }
-int graphicsWidth() { return state().open ? state().spec.width : 0; }
-int graphicsHeight() { return state().open ? state().spec.height : 0; }
-bool graphicsFullScreen() { return state().open && state().spec.fullScreen; }
+int graphicsWidth() { return state().open ? state().request.width : 0; }
+int graphicsHeight() { return state().open ? state().request.height : 0; }
+bool graphicsFullScreen() { return state().open && state().request.fullScreen; }
 
 void flip() {
     WindowState& s = state();

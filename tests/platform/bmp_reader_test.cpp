@@ -26,8 +26,8 @@ struct BmpSpec {
     Bytes pixels;                        // as stored, rows padded
 };
 
-Bytes makeBmp(const BmpSpec& spec) {
-    BmpSpec s = spec;
+Bytes makeBmp(const BmpSpec& image) {
+    BmpSpec s = image;
     // Like a real writer, name a short palette's length.
     if (s.coloursUsed == 0 && s.bitCount <= 8 && s.palette.size() < (1u << s.bitCount))
         s.coloursUsed = static_cast<std::uint32_t>(s.palette.size());
@@ -59,7 +59,7 @@ Rgba rgb(std::uint32_t c) { return {static_cast<int>(c >> 16), static_cast<int>(
 
 struct BmpCase {
     const char* name;
-    BmpSpec spec;
+    BmpSpec image;
     PixelFormat format;
     std::vector<Rgba> top;  // expected pixels, top row first
     // Bytes at the end the reader can do without: the last stored row's padding, or an end
@@ -158,22 +158,22 @@ std::vector<BmpCase> bmpCases() {
         cases.push_back({"RLE4", s, PixelFormat::RGB888, {rgb(0x110000), rgb(0x002200), rgb(0x110000), rgb(0x000033), rgb(0x110000)}, 2});
     }
     for (BmpCase& c : cases)
-        if (c.spec.compression != 1 && c.spec.compression != 2) c.optionalTail = lastRowPadding(c.spec);
+        if (c.image.compression != 1 && c.image.compression != 2) c.optionalTail = lastRowPadding(c.image);
     return cases;
 }
 
 TEST(BmpReader, DecodesEveryDepthLayoutAndCompression) {
     for (const BmpCase& c : bmpCases()) {
         SCOPED_TRACE(c.name);
-        const Bytes file = makeBmp(c.spec);
-        testimages::expectDecoded(platform::decodeBmp(file.data(), file.size()), c.spec.width, c.spec.height, c.format, c.top);
+        const Bytes file = makeBmp(c.image);
+        testimages::expectDecoded(platform::decodeBmp(file.data(), file.size()), c.image.width, c.image.height, c.format, c.top);
     }
 }
 
 TEST(BmpReader, RefusesEveryTruncationOfAFile) {
     for (const BmpCase& c : bmpCases()) {
         SCOPED_TRACE(c.name);
-        const Bytes file = makeBmp(c.spec);
+        const Bytes file = makeBmp(c.image);
         for (std::size_t n = 0; n < file.size() - c.optionalTail; ++n) {
             const platform::PixmapResult r = platform::decodeBmp(file.data(), n);
             EXPECT_FALSE(r.ok()) << "accepted a prefix of " << n << " of " << file.size() << " bytes";

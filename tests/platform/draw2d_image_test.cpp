@@ -116,19 +116,19 @@ class ImageFileTest : public ImageTest {
 protected:
     // A 6 × 4 RGB PNG: a 3 × 2 grid of 2 × 2 cells, cell k coloured (40 k, 7, 200).
     std::string writeGrid() {
-        testimages::PngSpec spec;
-        spec.width = 6;
-        spec.height = 4;
-        spec.colourType = 2;
+        testimages::PngSpec image;
+        image.width = 6;
+        image.height = 4;
+        image.colourType = 2;
         for (int y = 0; y < 4; ++y) {
             testimages::Bytes row;
             for (int x = 0; x < 6; ++x) {
                 const int cell = (y / 2) * 3 + x / 2;
                 row.insert(row.end(), {static_cast<std::uint8_t>(40 * cell), 7, 200});
             }
-            spec.rows.push_back(row);
+            image.rows.push_back(row);
         }
-        const testimages::Bytes bytes = testimages::encodePng(spec);
+        const testimages::Bytes bytes = testimages::encodePng(image);
         const std::string path = dir.file("grid.png");
         std::FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);

@@ -21,29 +21,29 @@ void flushNothing(png_structp) {}
 
 }  // namespace
 
-Bytes encodePng(const PngSpec& spec) {
+Bytes encodePng(const PngSpec& image) {
     Bytes out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) std::abort();  // a fault in the test's own fixture
     png_set_write_fn(png, &out, appendBytes, flushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(spec.width), static_cast<png_uint_32>(spec.height),
-                 spec.bitDepth, spec.colourType, spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
+                 image.bitDepth, image.colourType, image.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
-    for (std::size_t i = 0; i + 2 < spec.palette.size(); i += 3)
-        palette.push_back(png_color{spec.palette[i], spec.palette[i + 1], spec.palette[i + 2]});
+    for (std::size_t i = 0; i + 2 < image.palette.size(); i += 3)
+        palette.push_back(png_color{image.palette[i], image.palette[i + 1], image.palette[i + 2]});
     if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-    if (!spec.trns.empty()) {
-        if (spec.colourType == PNG_COLOR_TYPE_PALETTE) {
-            png_set_tRNS(png, info, spec.trns.data(), static_cast<int>(spec.trns.size()), nullptr);
+    if (!image.trns.empty()) {
+        if (image.colourType == PNG_COLOR_TYPE_PALETTE) {
+            png_set_tRNS(png, info, image.trns.data(), static_cast<int>(image.trns.size()), nullptr);
         } else {
             png_color_16 key{};
-            key.gray = static_cast<png_uint_16>(spec.trns[0] << 8 | spec.trns[1]);
-            if (spec.trns.size() >= 6) {
-                key.red = static_cast<png_uint_16>(spec.trns[0] << 8 | spec.trns[1]);
-                key.green = static_cast<png_uint_16>(spec.trns[2] << 8 | spec.trns[3]);
-                key.blue = static_cast<png_uint_16>(spec.trns[4] << 8 | spec.trns[5]);
+            key.gray = static_cast<png_uint_16>(image.trns[0] << 8 | image.trns[1]);
+            if (image.trns.size() >= 6) {
+                key.red = static_cast<png_uint_16>(image.trns[0] << 8 | image.trns[1]);
+                key.green = static_cast<png_uint_16>(image.trns[2] << 8 | image.trns[3]);
+                key.blue = static_cast<png_uint_16>(image.trns[4] << 8 | image.trns[5]);
             }
             png_set_tRNS(png, info, nullptr, 0, &key);
         }
@@ -51,7 +51,7 @@ Bytes encodePng(const PngSpec& spec) {
     png_write_info(png, info);
     const int passes = png_set_interlace_handling(png);
     for (int pass = 0; pass < passes; ++pass)
-        for (const Bytes& row : spec.rows) png_write_row(png, row.data());
+        for (const Bytes& row : image.rows) png_write_row(png, row.data());
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return out;

@@ -35,7 +35,7 @@ struct PngSpec {
     std::vector<std::uint8_t> trns;      // the tRNS chunk's bytes, when not empty
 };
 
-Bytes encodePng(const PngSpec& spec);
+Bytes encodePng(const PngSpec& image);
 
 // components 1 (grey), 3 (RGB) or 4 (CMYK), pixels packed row by row.
 Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, int quality = 95,

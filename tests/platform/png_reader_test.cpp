@@ -15,7 +15,7 @@ using testimages::Rgba;
 
 struct PngCase {
     const char* name;
-    PngSpec spec;
+    PngSpec image;
     PixelFormat format;
     std::vector<Rgba> pixels;  // row by row, as RGBA
 };
@@ -73,7 +73,7 @@ std::vector<PngCase> pngCases() {
                 row.insert(row.end(), {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)});
                 c.pixels.push_back({r, g, b, 255});
             }
-            c.spec.rows.push_back(row);
+            c.image.rows.push_back(row);
         }
         cases.push_back(c);
     }
@@ -83,8 +83,8 @@ std::vector<PngCase> pngCases() {
 TEST(PngReader, DecodesEveryColourTypeToTheExpectedPixels) {
     for (const PngCase& c : pngCases()) {
         SCOPED_TRACE(c.name);
-        const Bytes file = testimages::encodePng(c.spec);
-        testimages::expectDecoded(platform::decodePng(file.data(), file.size()), c.spec.width, c.spec.height, c.format, c.pixels);
+        const Bytes file = testimages::encodePng(c.image);
+        testimages::expectDecoded(platform::decodePng(file.data(), file.size()), c.image.width, c.image.height, c.format, c.pixels);
     }
 }
 

@@ -41,7 +41,7 @@ Bytes makeTga(const TgaSpec& s) {
 
 struct TgaCase {
     const char* name;
-    TgaSpec spec;
+    TgaSpec image;
     PixelFormat format;
     std::vector<Rgba> top;  // expected pixels, top row first
 };
@@ -116,15 +116,15 @@ std::vector<TgaCase> tgaCases() {
 TEST(TgaReader, DecodesEveryTypeDepthAndOrigin) {
     for (const TgaCase& c : tgaCases()) {
         SCOPED_TRACE(c.name);
-        const Bytes file = makeTga(c.spec);
-        testimages::expectDecoded(platform::decodeTga(file.data(), file.size()), c.spec.width, c.spec.height, c.format, c.top);
+        const Bytes file = makeTga(c.image);
+        testimages::expectDecoded(platform::decodeTga(file.data(), file.size()), c.image.width, c.image.height, c.format, c.top);
     }
 }
 
 TEST(TgaReader, RefusesEveryTruncationOfAFile) {
     for (const TgaCase& c : tgaCases()) {
         SCOPED_TRACE(c.name);
-        const Bytes file = makeTga(c.spec);
+        const Bytes file = makeTga(c.image);
         for (std::size_t n = 0; n < file.size(); ++n) {
             const platform::PixmapResult r = platform::decodeTga(file.data(), n);
             EXPECT_FALSE(r.ok()) << "accepted a prefix of " << n << " of " << file.size() << " bytes";
