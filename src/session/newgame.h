@@ -166,7 +166,31 @@ public:
     newgame& operator=(const newgame&) = delete;
 
 private:
-    // Stage cells whose createent ran and whose Free has not run since; only these are freed.
+    // Stage objects: build (createent) and free only through these, so a cell whose createent
+    // never ran, or whose Free already ran, is never freed again.
+    void buildStage(borderbase& stage);
+    void freeStage(int level, int sublevel);
+    void primeStage(borderbase& stage);
+    void retryStage();
+    void moveToNextStage();
+    void unlockAllStagesVisited();
+
+    // Pieces of createent, setupwave and freeall that belong to the session's objects
+    // (newgame_objects.cpp).
+    void startEffectsOfSession();
+    void addStartRipples();
+    void createChallengePuck();
+    void resetChallengePuck();
+    void freeChallengePuck();
+    void clearPropsOfStart();
+    void clearSpawnMarkers();
+    void clearDebris();
+    void clearTail();
+    void freePropsOfSession();
+    void freeObjectsOfSession();
+    void freeRipples();
+    void pauseSessionSounds();
+
+    // Stage cells whose createent ran and whose Free has not run since.
     std::array<std::array<bool, kLevelColumns>, kLevelRows> built_{};
-    friend class SessionSteps;
 };
