@@ -86,35 +86,47 @@ public:
     // The class name as the scripts write it ("grunt", "enemybullet" ...), for reports.
     virtual const char* className() const = 0;
 
-    // Slot order. Create(x, y, look, speed, a, b) is a static function of each class.
-    virtual int Free();  // frees e, then entity, and clears both
+    // Slot order. Create(x, y, look, speed, a, b) is a static function of each class: it sets
+    // x, y, speed, collrect, energy, value and the flags, and makes no model.
+    // The base bodies below are what a class gets when it does not override a slot; all return
+    // 0 unless stated.
+    virtual int Free();  // frees e, then entity, each only when set, and clears both
+    // One tick of behaviour; 1 when the enemy is finished (the session removes it).
     virtual int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor,
                        RescuableList& rescuablelist) = 0;
-    virtual int setoriginalenergy();
-    virtual int checkplayercollisions(const rect& r);
-    virtual int checkcollisions(const rect& r);
-    virtual int checkselfcollisions(EnemyList& enemylist);
+    virtual int setoriginalenergy();                   // originalenergy = energy truncated
+    virtual int checkplayercollisions(const rect& r);  // 1 when collrect overlaps r
+    virtual int checkcollisions(const rect& r);        // 1 when collrect overlaps r
+    virtual int checkselfcollisions(EnemyList& enemylist);  // separationPush (enemy_moves.h)
+    // energy -= amount; 1 when energy is then 0 or less (a kill), else 0.
     virtual int damage(float amount, ShrapList& shraplist, EnemyList& enemylist, GlShrapList& glshriplist);
-    virtual int keepinbounds();
-    virtual int nudge();
+    virtual int keepinbounds();  // nothing
+    virtual int nudge();         // steps radius - 7 along Angle (knock-back of a survived shot)
+    // The death burst: an explosion (white, size 8) and a flame explosion at the enemy.
     virtual int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist);
-    virtual int addeffects(ShrapList& shraplist, GlShrapList& glshriplist);
+    virtual int addeffects(ShrapList& shraplist, GlShrapList& glshriplist);  // nothing
+    // Relocates to a random point outside the arena's centre block (x 266..532, y 200..400);
+    // time = 0. Draws Rand(1, 3) for the column, then x, then (column 2) Rand(1, 2), then y.
     virtual int shuffle();
-    virtual int createEnt();
-    virtual int tripleval();
-    virtual int skippause();
-    virtual int drawlines(ShrapList& shraplist);
-    virtual int getstopped();
-    virtual int getEntity();
+    virtual int createEnt();  // nothing; classes build entity (and e) here
+    virtual int tripleval();  // 0; added to the session's triplecount on a kill
+    virtual int skippause();  // time = 60
+    virtual int drawlines(ShrapList& shraplist);  // nothing
+    virtual int getstopped();                     // 0; 1 asks for a bolt to (origX, -origY)
+    virtual int getEntity();                      // 1 when entity is set: the first-tick test
+    // World position of entity (world y = -arena y); without a model, the enemy's own
+    // position in world units (x, -y), so a read after Free stays harmless.
     virtual float getentityx();
     virtual float getentityy();
-    virtual int gettex(const std::shared_ptr<TTexture>& tex);
-    virtual int drawGL();
+    virtual int gettex(const std::shared_ptr<TTexture>& tex);  // nothing
+    virtual int drawGL();                                      // nothing
+    // 1 at once when killnow = 1; with autokill = 1, counts autokilltime down and gives 1 on
+    // the call that brings it to exactly 0; else 0.
     virtual int checkautokill();
-    virtual int repelCRA(player& p1, int powerradiusactive);
-    virtual int dodgebullets(const rect& r, player& p1, int powerradiusactive);
-    virtual int redplayerattack(GlShrapList& glshriplist, GlSpriteList& glspritelist);
-    virtual int checkbullets(BulletList& bulletlist, MissileList& missilelist);
+    virtual int repelCRA(player& p1, int powerradiusactive);                      // nothing
+    virtual int dodgebullets(const rect& r, player& p1, int powerradiusactive);   // nothing
+    virtual int redplayerattack(GlShrapList& glshriplist, GlSpriteList& glspritelist);  // nothing
+    virtual int checkbullets(BulletList& bulletlist, MissileList& missilelist);   // nothing
 };
 
 // Type-function shape every enemy class offers as its static Create.

@@ -85,7 +85,7 @@ int newgame::createent() {
     medalFlags.fill(0);
     for (int i = 0; i < 100; ++i) powerarray[i] = static_cast<float>(i) * 2.5f;
     for (int row = 0; row < 16; ++row)
-        for (int col = 0; col < kLevelColumns; ++col) levelarray[row][col] = makeStage(row, col);
+        for (int col = 0; col < kLevelColumns; ++col) levelarray[row][col] = makeStageForCell(row, col);
 
     if (precaching == 0) startSessionMusic(*this);
 

@@ -1,5 +1,7 @@
 #include "stages/stage_params.h"
 
+#include "stages/borderbase.h"
+
 int exitchecktime = 2400;
 int bonusendtime = 3000;
 int midwavetime = 1200;
@@ -24,4 +26,20 @@ void resetStageParams() {
     levelEnemyFactor = 2;
     evilrescuablespeed = 2.5f;
     exitsunlocked = 0;
+}
+
+void storeStageParams(borderbase& stage, const StageParams& params) {
+    if (params.camzoom) stage.camzoom = *params.camzoom;
+    if (params.camdiv) stage.camdiv = *params.camdiv;
+    exitchecktime = params.exitchecktime;
+    leveltitle = params.leveltitle;
+    midwavetime = params.midwavetime;
+    bonusendtime = params.bonusendtime;
+    stage.medaltarget = params.medaltarget;
+    exit2combo = params.exit2combo;
+    exit3combo = params.exit3combo;
+    camspeed = params.camspeed;
+    leveltuning = params.leveltuning;
+    if (params.levelEnemyFactor) levelEnemyFactor = *params.levelEnemyFactor;
+    if (params.evilrescuablespeed) evilrescuablespeed = *params.evilrescuablespeed;
 }

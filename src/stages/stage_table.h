@@ -1,8 +1,13 @@
 #pragma once
-// The stage table: which stage class stands in which cell of the session's levelarray.
+// The stage table of a session, levelarray[row][column]: row = level - 1, column = variant
+// (0 a, 1 b, 2 c). Rows 0..14 hold the fifteen levels (level 1's three cells three separate
+// level1a objects), row 15 the tutorial in column 0; the rest of the table stays empty:
+// 46 objects in all.
 #include <memory>
 
 class borderbase;
 
-// A new stage object for levelarray[row][column] (row = level - 1); none for rows 16..19.
-std::shared_ptr<borderbase> makeStage(int row, int column);
+inline constexpr int kStageRows = 16;  // rows that hold stages
+
+// A new stage object for the cell, or none for an empty cell or one outside the table.
+std::shared_ptr<borderbase> makeStageForCell(int row, int column);
