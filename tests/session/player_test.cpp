@@ -32,6 +32,7 @@ protected:
         platform::seedRnd(1);
         p = player::Create(100, 200);
         p->createent();
+        p->Updatecollrect();  // x, y in world units from the start, as after every tick
         p->canmove = 1;
         p->allowmove = 1;
     }
@@ -197,6 +198,8 @@ TEST_F(PlayerTest, KeysOnlyAimVectorGrowsToTenAndRelaxesByOnePointOne) {
     keysonly = 1;
     platform::pressKey(76);
     tick(8);
+    EXPECT_NEAR(p->shotxvel, 9.9f, 1e-5f);  // 2.2, then 1.1 more a tick
+    tick(2);
     EXPECT_FLOAT_EQ(p->shotxvel, 10.0f);
     platform::releaseKey(76);
     tick();
