@@ -63,7 +63,15 @@ Point ringPoint(float cx, float cy, float angle, float radius) {
     return {cx + radius * sinDeg(angle), cy + radius * cosDeg(angle)};
 }
 
-TMesh* copyModel(TMesh* source) { return static_cast<TMesh*>(CopyEntity(source)); }
+// A shown copy of a template mesh, scaled, placed at world (wx, wy, 0), shininess 1, textured.
+TMesh* placedCopy(TMesh* source, const std::array<float, 3>& scale, float wx, float wy, const TextureRef& texture) {
+    auto* copy = static_cast<TMesh*>(CopyEntity(source));
+    ScaleEntity(copy, scale[0], scale[1], scale[2]);
+    PositionEntity(copy, wx, wy, 0);
+    EntityShininess(copy, 1.0f);
+    EntityTexture(copy, texture);
+    return copy;
+}
 
 bool keyHeld(int arrow, int configured) { return platform::keyDown(arrow) || platform::keyDown(configured); }
 
@@ -216,27 +224,15 @@ std::shared_ptr<player> player::Create(float x, float y) {
 }
 
 int player::createent() {
-    entity = copyModel(newplayerbody2mesh);
-    ScaleEntity(entity, 10, 10, 10);
-    PositionEntity(entity, x, -y, 0);
-    EntityShininess(entity, 1.0f);
+    entity = placedCopy(newplayerbody2mesh, {10, 10, 10}, x, -y, brushedtex);
     EntityFX(entity, 1);
-    EntityTexture(entity, brushedtex);
     EntityRadius(entity, 10);
 
-    shineent = copyModel(newplayerbody2mesh);
-    ScaleEntity(shineent, 9.5f, 11, 11);
-    PositionEntity(shineent, x, -y, 0);
-    EntityShininess(shineent, 1.0f);
+    shineent = placedCopy(newplayerbody2mesh, {9.5f, 11, 11}, x, -y, metaltex2tex);
     EntityAlpha(shineent, 0.2f);
-    EntityTexture(shineent, metaltex2tex);
 
-    entity2 = copyModel(newplayerspikes3mesh);
-    ScaleEntity(entity2, 10, 10, 10);
-    PositionEntity(entity2, x, -y, 0);
-    EntityShininess(entity2, 1.0f);
+    entity2 = placedCopy(newplayerspikes3mesh, {10, 10, 10}, x, -y, metaltex2tex);
     EntityFX(entity2, 1);
-    EntityTexture(entity2, metaltex2tex);
 
     e = CreateSphere(16);
     EntityColor(e, 50, 50, 255);
