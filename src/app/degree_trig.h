@@ -1,11 +1,11 @@
 #pragma once
-// Trigonometry in degrees for the game rules, in single precision: every heading, sway and
-// orbit of the game is in degrees, and the rules keep floats as floats so a replay computes
-// the same on every machine.
+// Trigonometry in degrees for the game rules: every heading, sway and orbit of the game is in
+// degrees. Computed in double and returned in single precision, so every rule gets the same
+// float for the same angle and the rules keep floats as floats.
 #include <cmath>
 #include <numbers>
 
-inline constexpr float kRadiansPerDegree = static_cast<float>(std::numbers::pi / 180.0);
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-inline float sinDeg(float degrees) { return std::sin(degrees * kRadiansPerDegree); }
-inline float cosDeg(float degrees) { return std::cos(degrees * kRadiansPerDegree); }
+inline float sinDeg(float degrees) { return static_cast<float>(std::sin(degrees * kRadiansPerDegree)); }
+inline float cosDeg(float degrees) { return static_cast<float>(std::cos(degrees * kRadiansPerDegree)); }

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine3d/degrees.h"
-
 namespace {
 constexpr float kDegPerRad = static_cast<float>(180.0 / std::numbers::pi);
 
@@ -75,6 +73,3 @@ float lineAngle(float x1, float y1, float x2, float y2) { return -atan2Deg(y1 - 
 float projectOnDirection(float x1, float y1, float x2, float y2) {
     return (x1 - x2) * 0.41f + (y1 - y2) * 0.941245973110199f;
 }
-
-float Sin(float degrees) { return static_cast<float>(engine3d::sinDeg(degrees)); }
-float Cos(float degrees) { return static_cast<float>(engine3d::cosDeg(degrees)); }

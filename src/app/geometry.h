@@ -33,7 +33,3 @@ float lineAngle(float x1, float y1, float x2, float y2);
 // Signed length along a fixed slanted direction (not of unit length).
 float projectOnDirection(float x1, float y1, float x2, float y2);
 
-// Sine and cosine of an angle in degrees, as the game rules use them: computed in double and
-// returned in single precision, so every rule gets the same value for the same angle.
-float Sin(float degrees);
-float Cos(float degrees);

@@ -4,6 +4,7 @@
 // backdrop, and the star sphere is placed and turned.
 #include <cmath>
 
+#include "app/degree_trig.h"
 #include "app/geometry.h"
 #include "app/settings.h"
 #include "engine3d/camera.h"
@@ -25,8 +26,8 @@ void glideCamerasHome(newgame& g, borderbase& stage) {
     const float dy = -g.camy - stage.camstarty;
     float d = 0.05f * std::sqrt(dx * dx + dy * dy);
     if (d < 2) d = 2;
-    g.camx += d * Cos(a);
-    g.camy += d * Sin(a);
+    g.camx += d * cosDeg(a);
+    g.camy += d * sinDeg(a);
     if (close) {
         g.camx = stage.camstartx;
         g.camy = -stage.camstarty;
@@ -35,8 +36,8 @@ void glideCamerasHome(newgame& g, borderbase& stage) {
     if (backgrounds == 1) {
         const float e = 0.05f * pointDistance(-1000, 0, g.bgcamx, g.bgcamy);
         const float b = angleBetween(-1000, 0, g.bgcamx, g.bgcamy) + 90;
-        g.bgcamx += e * Cos(b);
-        g.bgcamy += e * Sin(b);
+        g.bgcamx += e * cosDeg(b);
+        g.bgcamy += e * sinDeg(b);
         PositionEntity(g.backgroundcamera, g.bgcamx, g.bgcamy, stage.camz);
     }
 }
