@@ -141,7 +141,7 @@ TEST(DriverInput, RecordedEventsReadBackTheSame) {
         {.tick = 8, .kind = InputKind::Close},
     };
     std::string text = driver::formatInputScript(events);
-    EXPECT_EQ(text.substr(0, 28), "0 mouse 400 300\n3 key 39 down");
+    EXPECT_EQ(text.rfind("0 mouse 400 300\n3 key 39 down\n3 axis 1 U -0.1\n", 0), 0u) << text;
     EXPECT_EQ(driver::parseInputScript(text, "rec"), events);
 }
 
