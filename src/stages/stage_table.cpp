@@ -35,9 +35,19 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kStandIn, nullptr, nullptr},    // 16: tutoriallevel
 }};
 
+StageCellMaker& cellOverride() {
+    static StageCellMaker maker;
+    return maker;
+}
+
 }  // namespace
 
+void overrideStageCells(StageCellMaker maker) { cellOverride() = std::move(maker); }
+
 std::shared_ptr<borderbase> makeStageForCell(int row, int column) {
+    if (cellOverride()) {
+        if (auto stage = cellOverride()(row, column)) return stage;
+    }
     if (row < 0 || row >= kStageRows || column < 0 || column >= 3) return nullptr;
     const StageMaker maker = kCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     return maker != nullptr ? maker() : nullptr;
