@@ -38,7 +38,8 @@ void bindTexture(int textureId) {
 }
 
 void applyState(Blend blend) {
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_HINT_BIT | GL_CURRENT_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT | GL_HINT_BIT | GL_CURRENT_BIT |
+                 GL_DEPTH_BUFFER_BIT);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -51,10 +52,16 @@ void applyState(Blend blend) {
         glMatrixMode(GL_MODELVIEW);
         glLoadMatrixd(gCamera->mod_mat);
     }
+    glActiveTexture(GL_TEXTURE0);
+    glClientActiveTexture(GL_TEXTURE0);
     glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    // Glows are tested against the scene's depth but never hide each other.
+    glDepthMask(GL_FALSE);
     glEnable(GL_COLOR_MATERIAL);
     glShadeModel(GL_SMOOTH);
     glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     glEnable(GL_BLEND);
     if (blend == Blend::Additive) {

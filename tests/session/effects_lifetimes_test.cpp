@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects_fixture.h"
+#include "app/settings.h"
 #include "session/effects/ctext.h"
 #include "session/effects/explosion.h"
 #include "session/effects/glshrap.h"

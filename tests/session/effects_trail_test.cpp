@@ -20,7 +20,8 @@ TEST_F(Streaks, AFullStreakAlternatesBetweenDroppingItsOldestAndTakingTheNewPosi
         held.push_back(s->PointList.count());
     }
     EXPECT_EQ(held, (std::vector<std::size_t>{2, 3, 4, 5, 4, 5, 4, 5}));
-    EXPECT_EQ(s->PointList.first()->x, 4);  // samples 0..3 dropped, oldest first
+    EXPECT_EQ(s->PointList.first()->x, 2);  // 0 and 1 dropped; the positions of calls 5 and 7 never kept
+    EXPECT_EQ(s->PointList.at(3)->x, 6);
     EXPECT_EQ(s->lastpoint->x, 8);
 }
 
