@@ -12,7 +12,6 @@
 #include "../engine3d/gl_fixture.h"
 #include "app/warp_stars.h"
 #include "effects_fixture.h"
-#include "enemies/enemybase.h"
 #include "session/effects/enemyspawnpoint.h"
 #include "session/effects/explosion.h"
 #include "session/effects/glshrap.h"
@@ -21,12 +20,6 @@
 #include "session/session_globals.h"
 
 namespace {
-
-class held : public enemybase {
-public:
-    const char* className() const override { return "held"; }
-    int Update(player&, EnemyList&, float, RescuableList&) override { return 0; }
-};
 
 class EffectsFrame : public engine3dtest::GlWorldTest {
 protected:
@@ -105,12 +98,12 @@ TEST_F(EffectsFrame, EachGlowShowsAtItsPlaceInItsColour) {
     ExplosionList explosions;
     EnemyList enemies;
 
-    auto boom = explosion::Create(-600, -550, 255, 255, 255, 16, 30, 0);  // world (-600, 550)
+    auto boom = explosion::Create(-600, -550, 255, 255, 255, 16, 30, 0, 0, 0);  // world (-600, 550)
     boom->doring = 0;
     boom->Update(pieces);
 
     auto marker = std::make_shared<enemyspawnpoint>();
-    marker->Create(600, -550, 120, std::make_shared<held>(), 3);  // world (600, 550)
+    marker->Create(600, -550, 120, std::make_shared<effectstest::HeldEnemy>(), 3);  // world (600, 550)
     GlShrapList sparks;
     for (int tick = 0; tick < 60; ++tick) marker->Update(enemies, sparks, tick);
 

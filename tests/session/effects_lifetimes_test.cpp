@@ -66,13 +66,13 @@ TEST_F(EffectLifetimes, EachEffectEndsOnTheCallItsRulesGive) {
          [] { return pieceTicks(flameexplosion::Create(0, 0, 1, 0, 0, 0, 50, 0, 0, 0)); }, 30},
         {"explosion",
          [&] {
-             auto e = explosion::Create(100, 100, 255, 255, 255, 16, 8, 0);
+             auto e = explosion::Create(100, 100, 255, 255, 255, 16, 8, 0, 0, 0);
              return std::function<int()>([e, &pieces] { return e->Update(pieces); });
          },
          10},
         {"small explosion",
          [&] {
-             auto e = explosion::Create(100, 100, 255, 255, 255, 16, 8, 1);
+             auto e = explosion::Create(100, 100, 255, 255, 255, 16, 8, 1, 0, 0);
              return std::function<int()>([e, &pieces] { return e->Update(pieces); });
          },
          3},
@@ -180,8 +180,8 @@ TEST_F(EffectLifetimes, FlameModesSetTheSizeAndWhetherItShrinks) {
 }
 
 TEST_F(EffectLifetimes, OnlyExactWhiteExplosionsTurnOrange) {
-    auto white = explosion::Create(0, 0, 255, 255, 255, 16, 8, 0);
-    auto yellow = explosion::Create(0, 0, 255, 255, 0, 16, 8, 0);
+    auto white = explosion::Create(0, 0, 255, 255, 255, 16, 8, 0, 0, 0);
+    auto yellow = explosion::Create(0, 0, 255, 255, 0, 16, 8, 0, 0, 0);
     EXPECT_FLOAT_EQ(white->g, 0.4f);
     EXPECT_FLOAT_EQ(white->b, 0.1f);
     EXPECT_EQ(yellow->g, 255);
@@ -195,7 +195,7 @@ TEST_F(EffectLifetimes, ExplosionsThrowTheirPiecesAroundTheArenaPointInWorldOrie
     };
     for (const Case& c : {Case{0, 8}, Case{1, 4}}) {
         GlShrapList pieces;
-        auto e = explosion::Create(500, 300, 255, 255, 255, 16, 8, c.mini);
+        auto e = explosion::Create(500, 300, 255, 255, 255, 16, 8, c.mini, 0, 0);
         e->Update(pieces);
         EXPECT_EQ(pieces.count(), c.firstUpdate) << "mini " << c.mini;
         auto& flash = pieces.first();

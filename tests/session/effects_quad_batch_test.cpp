@@ -31,7 +31,7 @@ TEST_F(QuadBatches, AFrameOpensOneAdditiveAndOneAlphaBatchAndBindsTheAtlasOnce) 
     GlSpriteList sprites;
     ParticleList motes;
     ExplosionList explosions;
-    auto boom = explosion::Create(400, 300, 255, 255, 255, 16, 8, 0);
+    auto boom = explosion::Create(400, 300, 255, 255, 255, 16, 8, 0, 0, 0);
     boom->Update(pieces);  // 8 pieces
     auto blood = glshrap::Create(0, 0, 270, 1, 1, 1, 2.2f, 1, 0.2f, 0.9f);
     blood->isblood = 1;

@@ -10,11 +10,7 @@
 
 namespace {
 
-class sitter : public enemybase {
-public:
-    const char* className() const override { return "sitter"; }
-    int Update(player&, EnemyList&, float, RescuableList&) override { return 0; }
-};
+using effectstest::HeldEnemy;
 
 class SpawnMarkers : public effectstest::EffectsTest {
 protected:
@@ -38,7 +34,7 @@ TEST_F(SpawnMarkers, ReleaseTheirEnemyExactlyOnceOnTheTickTheCountReachesZero) {
     // A warning of 0 or less counts as 1 rather than never releasing.
     for (const Case& c : {Case{120, 120}, Case{30, 30}, Case{1, 1}, Case{0, 1}, Case{-5, 1}}) {
         enemies.clear();
-        auto held = std::make_shared<sitter>();
+        auto held = std::make_shared<HeldEnemy>();
         auto m = addMarker(c.warning, 1, held);
         std::vector<int> ticksWithRelease;
         int endTick = 0;
@@ -67,7 +63,7 @@ TEST_F(SpawnMarkers, OrdinaryMarkersThrowNoSparksBigOnesTenPerTickFromFourBefore
     };
     for (const Case& c : cases) {
         pieces.clear();
-        auto m = addMarker(120, c.size2, std::make_shared<sitter>());
+        auto m = addMarker(120, c.size2, std::make_shared<HeldEnemy>());
         for (int tick = 1; tick < 115; ++tick) m->Update(enemies, pieces, tick);
         std::vector<std::size_t> counts;
         for (int tick = 115; tick <= 121; ++tick) {
@@ -80,8 +76,8 @@ TEST_F(SpawnMarkers, OrdinaryMarkersThrowNoSparksBigOnesTenPerTickFromFourBefore
 }
 
 TEST_F(SpawnMarkers, BigMarkersDrawLargerQuadsAndTwoMoreMotes) {
-    auto small = addMarker(120, 1, std::make_shared<sitter>());
-    auto big = addMarker(120, 2, std::make_shared<sitter>());
+    auto small = addMarker(120, 1, std::make_shared<HeldEnemy>());
+    auto big = addMarker(120, 2, std::make_shared<HeldEnemy>());
     EXPECT_EQ(big->sizemulti, 1.5f);
     for (int tick = 1; tick <= 12; ++tick) {
         small->Update(enemies, pieces, tick);
@@ -99,7 +95,7 @@ TEST_F(SpawnMarkers, BigMarkersDrawLargerQuadsAndTwoMoreMotes) {
 }
 
 TEST_F(SpawnMarkers, AMarkerIsNotFinishedWhileAMoteLives) {
-    auto m = addMarker(40, 1, std::make_shared<sitter>());
+    auto m = addMarker(40, 1, std::make_shared<HeldEnemy>());
     int tick = 0;
     while (m->length >= 0 || m->Alpha >= 0 || m->blobalpha >= 0) m->Update(enemies, pieces, ++tick);
     ASSERT_FALSE(m->partlist.empty()) << "motes are only retired by drawing";

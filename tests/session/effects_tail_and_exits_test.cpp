@@ -41,17 +41,7 @@ TEST_F(TailLinks, AHeadLinkNeverGetsAModelButTakesTheVariantsDistance) {
     EXPECT_EQ(head->orbit, 0) << "a head link stops after following";
 }
 
-class Exits : public effectstest::EffectsTest {
-protected:
-    void SetUp() override {
-        EffectsTest::SetUp();
-        ClearWorld(1, 0, 0);
-    }
-    void TearDown() override {
-        ClearWorld(1, 0, 0);
-        EffectsTest::TearDown();
-    }
-};
+class Exits : public effectstest::SceneEffectsTest {};
 
 TEST_F(Exits, ColourCodesPickTheShownColourAndTheRetryExitShowsNothingButItsDisc) {
     struct Case {

@@ -34,17 +34,7 @@ TEST_F(Streaks, ALongerStreakKeepsTheTintOfFivePoints) {
     EXPECT_FLOAT_EQ(s->Tint, 0.2f);
 }
 
-class TrailMesh : public effectstest::EffectsTest {
-protected:
-    void SetUp() override {
-        EffectsTest::SetUp();
-        ClearWorld(1, 0, 0);
-    }
-    void TearDown() override {
-        ClearWorld(1, 0, 0);
-        EffectsTest::TearDown();
-    }
-};
+class TrailMesh : public effectstest::SceneEffectsTest {};
 
 TEST_F(TrailMesh, FiftySectionsGive153VerticesAnd300TrianglesFadingAlongTheTube) {
     TPivot* p1 = CreatePivot();

@@ -21,6 +21,6 @@ public:
     // count and the two last floats are accepted and not used. Colour (255, 255, 255) exactly
     // becomes orange (1, 0.4, 0.1).
     static std::shared_ptr<explosion> Create(float x, float y, float r, float g, float b, int count, float size,
-                                             int mini, float unused1 = 0, float unused2 = 0);
+                                             int mini, float unused1, float unused2);
     int Update(GlShrapList& glshriplist);
 };

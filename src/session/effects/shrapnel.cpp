@@ -3,6 +3,7 @@
 #include "app/degree_trig.h"
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
+#include "session/effects/free_entity.h"
 
 using platform::Rand;
 using platform::Rnd;
@@ -77,8 +78,7 @@ int shrapnel::Update() {
 }
 
 int shrapnel::Free() {
-    if (entity) FreeEntity(entity);
-    entity = nullptr;
+    freeAndClear(entity);
     return 0;
 }
 

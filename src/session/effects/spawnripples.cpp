@@ -2,6 +2,7 @@
 
 #include "app/game_textures.h"
 #include "engine3d/commands.h"
+#include "session/effects/free_entity.h"
 
 std::shared_ptr<spawnripples> spawnripples::Create(float x, float y) {
     auto s = std::make_shared<spawnripples>();
@@ -46,9 +47,6 @@ int spawnripples::Update() {
 }
 
 int spawnripples::Free() {
-    for (TSprite*& ring : rings) {
-        if (ring) FreeEntity(ring);
-        ring = nullptr;
-    }
+    for (TSprite*& ring : rings) freeAndClear(ring);
     return 0;
 }

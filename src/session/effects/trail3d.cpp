@@ -4,18 +4,13 @@
 #include "app/game_textures.h"
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
+#include "session/effects/free_entity.h"
 
 using platform::Rand;
 
 namespace {
 void toGlobalPosition(TSurface* surf, int v, TEntity* p) {
     VertexCoords(surf, v, EntityX(p, 1), EntityY(p, 1), EntityZ(p, 1));
-}
-
-template <typename T>
-void freeAndClear(T*& ent) {
-    if (ent) FreeEntity(ent);
-    ent = nullptr;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "app/game_textures.h"
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
+#include "session/effects/free_entity.h"
 #include "session/effects/glshrap.h"
 #include "session/quad_batch.h"
 
@@ -34,12 +35,6 @@ TSprite* additiveSprite(const TextureRef& texture, float sx, float sy, float x, 
     PositionEntity(s, x, y, z);
     EntityBlend(s, 3);
     return s;
-}
-
-template <typename T>
-void freeAndClear(T*& ent) {
-    if (ent) FreeEntity(ent);
-    ent = nullptr;
 }
 }  // namespace
 
