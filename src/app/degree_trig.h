@@ -9,3 +9,5 @@ inline constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 inline float sinDeg(float degrees) { return static_cast<float>(std::sin(degrees * kRadiansPerDegree)); }
 inline float cosDeg(float degrees) { return static_cast<float>(std::cos(degrees * kRadiansPerDegree)); }
+// The angle of (x, y) from the +x axis in degrees, -180..180; atan2Deg(0, 0) is 0.
+inline float atan2Deg(float y, float x) { return static_cast<float>(std::atan2(y, x) / kRadiansPerDegree); }

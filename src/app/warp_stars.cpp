@@ -6,6 +6,7 @@ WarpStarFloats warpstarred{}, warpstargreen{}, warpstarblue{};
 WarpStarFloats warpstarrand1{}, warpstarrand2{}, warpstarrand3{};
 WarpStarFloats warpstarspeed{}, warpstaralpha{};
 platform::List<int> warpstarlist;
+int warpstarcounter = 0;
 
 void createWarpStars() {
     warpstaralive.fill(0);
@@ -15,4 +16,5 @@ void createWarpStars() {
         a->fill(0.0f);
     }
     warpstarlist.clear();
+    warpstarcounter = 0;
 }

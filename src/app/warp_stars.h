@@ -16,6 +16,8 @@ extern WarpStarFloats warpstarrand1, warpstarrand2, warpstarrand3;
 extern WarpStarFloats warpstarspeed, warpstaralpha;
 // Emptied with the starfield and never filled.
 extern platform::List<int> warpstarlist;
+// Frames counted by the 2D pass since the starfield was last restarted.
+extern int warpstarcounter;
 
-// Every array all 0 and the list empty.
+// Every array all 0, the counter 0 and the list empty.
 void createWarpStars();

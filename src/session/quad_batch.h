@@ -7,8 +7,13 @@
 //
 // Without a GL context every call only feeds the counters below, so headless runs and tests
 // see exactly what a frame would have drawn.
+//
+// Quads accumulate in one vertex array that end() draws with a single call: immediate mode
+// costs too much on software GL with the hundreds of glows a busy frame holds.
 #include <array>
 #include <cstddef>
+
+class TCamera;
 
 namespace quadbatch {
 
@@ -23,10 +28,22 @@ struct QuadUV {
 // The atlas cell of a 5 x 5 grid at (col, row) with corners in the order the effects use:
 // (right, bottom), (left, bottom), (left, top), (right, top).
 QuadUV atlasCell(int col, int row);
+// Any cell: origin (u, v), size w × h, same corner order.
+QuadUV cellUV(float u, float v, float w, float h);
 
-// Opens a batch: binds the particle atlas (textureId) and sets the blend. Batches do not nest.
+// The camera whose projection and view the next batches draw through (its matrices of the last
+// render) until the next call; useCamera(nullptr) before the camera is freed. Without one,
+// batches draw through whatever matrices GL holds.
+void useCamera(const TCamera* camera);
+
+// Opens a batch and sets its state: lighting off, colour material, smooth shading, 2D texturing
+// with linear filters, blending (source alpha, one) for Additive or (source alpha, one minus
+// source alpha) for Alpha with the alpha test off. An additive batch binds textureId (the
+// frame's first batch); an alpha batch binds it only when another texture is bound, so the
+// atlas is bound once per frame. Batches do not nest.
 void begin(Blend blend, int textureId);
-// Draws what the open batch holds and restores the state begin changed.
+// Draws what the open batch holds and restores the state and matrices begin changed; the
+// texture binding stays for the next batch.
 void end();
 
 // Colour of the next quads.
@@ -34,6 +51,8 @@ void colour(float r, float g, float b, float a);
 // One quad around (cx, cy) at depth z: corners at angle + 135, + 225, + 315 and + 45 degrees,
 // each halfDiagonal from the centre.
 void quad(float cx, float cy, float halfDiagonal, float z, const QuadUV& uv, float angle = 0);
+// The same with separate horizontal and vertical radii: corner = (cx + cos θ × rx, cy + sin θ × ry).
+void quadRadii(float cx, float cy, float rx, float ry, float z, const QuadUV& uv, float angle = 0);
 // One quad from four explicit corners (x, y pairs) at depth z.
 void quadCorners(const std::array<float, 8>& xy, float z, const QuadUV& uv);
 

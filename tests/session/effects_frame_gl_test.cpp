@@ -1,0 +1,154 @@
+// A real frame under Xvfb: an explosion, a big spawn marker, the three exits' motes and the
+// warp starfield drawn through the additive quad batch, probed at their places. A white
+// texture stands in for the particle atlas, so each glow shows its own colour. The frame is
+// also written to build/effects_frame.ppm for a look.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "../engine3d/gl_fixture.h"
+#include "app/warp_stars.h"
+#include "effects_fixture.h"
+#include "session/effects/enemyspawnpoint.h"
+#include "session/effects/explosion.h"
+#include "session/effects/glshrap.h"
+#include "session/effects/warppoint.h"
+#include "session/player.h"
+#include "session/session_globals.h"
+
+namespace {
+
+class EffectsFrame : public engine3dtest::GlWorldTest {
+protected:
+    static constexpr int kW = 640, kH = 480;
+    TCamera* cam = nullptr;
+    GLuint white = 0;
+
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+        platform::selectBackend(platform::Backend::Sdl);
+        engine3dtest::resetWorld();
+        Graphics3D(kW, kH, 32, 2, 60, -1);
+        ASSERT_TRUE(platform::graphicsOpen());
+        TGlobal::width = kW;
+        TGlobal::height = kH;
+        platform::resetDrawModule();
+        platform::seedRnd(99);
+        resetSessionGlobals();
+        quadbatch::resetCounters();
+        cam = CreateCamera();
+        PositionEntity(cam, 0, 0, -1000);
+        CameraClsColor(cam, 0, 0, 0);
+        RenderWorld();  // clears and leaves the camera's matrices for the batch
+        std::vector<GLubyte> pixels(16 * 16 * 4, 255);
+        glGenTextures(1, &white);
+        glBindTexture(GL_TEXTURE_2D, white);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    void TearDown() override {
+        quadbatch::useCamera(nullptr);
+        if (white != 0) glDeleteTextures(1, &white);
+        resetSessionGlobals();
+        engine3dtest::resetWorld();
+        if (platform::graphicsOpen()) platform::closeGraphics();
+        platform::selectBackend(platform::Backend::Null);
+        engine3d::setRenderBackend(nullptr);
+    }
+
+    struct Px {
+        int x, y;
+    };
+    Px at(float wx, float wy) {
+        CameraProject(cam, wx, wy, 0);
+        return {static_cast<int>(ProjectedX()), static_cast<int>(ProjectedY())};
+    }
+    static engine3dtest::Rgb read(Px p) {
+        std::array<GLubyte, 4> rgba{};
+        glReadBuffer(GL_BACK);
+        glReadPixels(p.x, kH - 1 - p.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+    // True when some pixel within `radius` world units of (wx, wy) passes the test.
+    bool anyPixelNear(float wx, float wy, float radius, const std::function<bool(engine3dtest::Rgb)>& test) {
+        const Px a = at(wx - radius, wy + radius), b = at(wx + radius, wy - radius);
+        std::vector<GLubyte> rgba(static_cast<std::size_t>((b.x - a.x + 1) * (b.y - a.y + 1)) * 4);
+        glReadBuffer(GL_BACK);
+        glReadPixels(a.x, kH - 1 - b.y, b.x - a.x + 1, b.y - a.y + 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        for (std::size_t i = 0; i < rgba.size(); i += 4)
+            if (test({rgba[i], rgba[i + 1], rgba[i + 2]})) return true;
+        return false;
+    }
+    static void saveFrame(const char* path) {
+        std::vector<GLubyte> rgb(static_cast<std::size_t>(kW * kH * 3));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        std::ofstream out(path, std::ios::binary);
+        out << "P6\n" << kW << " " << kH << "\n255\n";
+        for (int y = kH - 1; y >= 0; --y)
+            out.write(reinterpret_cast<const char*>(&rgb[static_cast<std::size_t>(y * kW * 3)]), kW * 3);
+    }
+};
+
+TEST_F(EffectsFrame, EachGlowShowsAtItsPlaceInItsColour) {
+    GlShrapList pieces;
+    ExplosionList explosions;
+    EnemyList enemies;
+
+    auto boom = explosion::Create(-600, -550, 255, 255, 255, 16, 30, 0, 0, 0);  // world (-600, 550)
+    boom->doring = 0;
+    boom->Update(pieces);
+
+    auto marker = std::make_shared<enemyspawnpoint>();
+    marker->Create(600, -550, 120, std::make_shared<effectstest::HeldEnemy>(), 3);  // world (600, 550)
+    GlShrapList sparks;
+    for (int tick = 0; tick < 60; ++tick) marker->Update(enemies, sparks, tick);
+
+    std::vector<std::shared_ptr<warppoint>> exits = {warppoint::Create(-600, 600, 255, 0, 0, 1),
+                                                     warppoint::Create(0, 600, 0, 255, 0, 1),
+                                                     warppoint::Create(600, 600, 0, 0, 255, 1)};
+    for (auto& e : exits) e->createent();
+    for (int frame = 0; frame < 20; ++frame)  // motes fade in; no batch is open yet
+        for (auto& e : exits) e->drawglparticles(pieces);
+
+    resetWarpStars();
+    for (int i = 0; i < kWarpStarCount; ++i) {
+        warpstardist[i] = 300;
+        warpstaralpha[i] = 1;
+    }
+    warpstarangle[0] = 0;  // this one lands at world (400 + 100 + speed, 0)
+
+    player ship;
+    quadbatch::useCamera(cam);
+    quadbatch::begin(quadbatch::Blend::Additive, static_cast<int>(white));
+    for (auto& p : pieces) p->Update(explosions);
+    marker->drawparticles();
+    for (auto& e : exits) e->drawglparticles(pieces);
+    drawWarpStars(1, 2, ship, cam);
+    quadbatch::end();
+    saveFrame(BLORPTIDE_BUILD_DIR "/effects_frame.ppm");
+
+    EXPECT_EQ(quadbatch::counters().additiveBatches, 1u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    // The explosion's flash: orange to yellow, no blue.
+    EXPECT_TRUE(anyPixelNear(-600, 550, 30, [](auto c) { return c[0] > 200 && c[1] > 60 && c[2] < 60; }));
+    // The big marker's glow: red and blue saturated (blue 1.5 for size class 3), less green.
+    EXPECT_TRUE(anyPixelNear(600, 550, 60, [](auto c) { return c[0] > 200 && c[2] > 200 && c[1] < 210; }));
+    // The exits' motes in their display colours: green, yellow, red.
+    EXPECT_TRUE(anyPixelNear(-600, -600, 100, [](auto c) { return c[1] > 200 && c[0] < 80 && c[2] < 80; }));
+    EXPECT_TRUE(anyPixelNear(0, -600, 100, [](auto c) { return c[0] > 200 && c[1] > 200 && c[2] < 80; }));
+    EXPECT_TRUE(anyPixelNear(600, -600, 100, [](auto c) { return c[0] > 200 && c[1] < 80 && c[2] < 80; }));
+    // A white star of the three-exit field; black between the effects.
+    const engine3dtest::Rgb star = read(at(warpstarx[0], warpstary[0]));
+    EXPECT_GT(star[0], 200);
+    EXPECT_GT(star[1], 200);
+    EXPECT_GT(star[2], 200);
+    const engine3dtest::Rgb gap = read(at(-900, 0));
+    EXPECT_LT(gap[0] + gap[1] + gap[2], 30);
+}
+
+}  // namespace
