@@ -4,6 +4,8 @@
 #include "enemies/enemy_moves.h"
 #include "engine3d/commands.h"
 #include "platform/random.h"
+#include "session/effects/explosion.h"
+#include "session/effects/glshrap.h"
 
 using platform::Rand;
 
@@ -40,8 +42,15 @@ int enemybase::nudge() {
     return 0;
 }
 
-int enemybase::makeExplosions(ExplosionList&, ShrapList&, GlShrapList&) {
-    return 0;  // the explosion classes fill in the burst (explosion and flameexplosion)
+// The death burst: a white explosion (the explosion turns exact white into orange) and a flame
+// explosion with its ring and without its fireball.
+int enemybase::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList& glshriplist) {
+    explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, 8, 0, 0, 0));
+    auto flame = flameexplosion::Create(x, -y, 0, 255, 255, 0, 0.5f, 8, 0, 0);
+    flame->domain = 0;
+    flame->doring = 1;
+    glshriplist.addLast(flame);
+    return 0;
 }
 
 int enemybase::addeffects(ShrapList&, GlShrapList&) { return 0; }

@@ -3,7 +3,7 @@
 #include "app/degree_trig.h"
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
-#include "session/effects/free_entity.h"
+#include "app/entity_refs.h"
 
 using platform::Rand;
 using platform::Rnd;
@@ -78,7 +78,7 @@ int shrapnel::Update() {
 }
 
 int shrapnel::Free() {
-    freeAndClear(entity);
+    freeEntityRef(entity);
     return 0;
 }
 

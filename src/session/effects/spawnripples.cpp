@@ -2,7 +2,7 @@
 
 #include "app/game_textures.h"
 #include "engine3d/commands.h"
-#include "session/effects/free_entity.h"
+#include "app/entity_refs.h"
 
 std::shared_ptr<spawnripples> spawnripples::Create(float x, float y) {
     auto s = std::make_shared<spawnripples>();
@@ -47,6 +47,6 @@ int spawnripples::Update() {
 }
 
 int spawnripples::Free() {
-    for (TSprite*& ring : rings) freeAndClear(ring);
+    for (TSprite*& ring : rings) freeEntityRef(ring);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "app/game_textures.h"
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
-#include "session/effects/free_entity.h"
+#include "app/entity_refs.h"
 
 using platform::Rand;
 
@@ -16,13 +16,13 @@ void toGlobalPosition(TSurface* surf, int v, TEntity* p) {
 
 int trail3d::Free() {
     // Children first, so no pointer outlives its entity.
-    freeAndClear(testp1);
-    freeAndClear(testp2);
-    freeAndClear(testp3);
-    freeAndClear(ball_tar);
-    freeAndClear(ball);
-    freeAndClear(ball_piv);
-    freeAndClear(trail);
+    freeEntityRef(testp1);
+    freeEntityRef(testp2);
+    freeEntityRef(testp3);
+    freeEntityRef(ball_tar);
+    freeEntityRef(ball);
+    freeEntityRef(ball_piv);
+    freeEntityRef(trail);
     return 0;
 }
 

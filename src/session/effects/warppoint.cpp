@@ -6,7 +6,7 @@
 #include "app/game_textures.h"
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
-#include "session/effects/free_entity.h"
+#include "app/entity_refs.h"
 #include "session/effects/glshrap.h"
 #include "session/quad_batch.h"
 
@@ -209,11 +209,11 @@ int warppoint::drawglparticles(GlShrapList& glshriplist) {
 }
 
 int warppoint::Free() {
-    freeAndClear(exitstar);
-    freeAndClear(exitstartex);
-    freeAndClear(bgspr);
-    for (auto& s : ring) freeAndClear(s);
-    for (auto& s : arrows) freeAndClear(s);
-    for (auto& s : arrows2) freeAndClear(s);
+    freeEntityRef(exitstar);
+    freeEntityRef(exitstartex);
+    freeEntityRef(bgspr);
+    for (auto& s : ring) freeEntityRef(s);
+    for (auto& s : arrows) freeEntityRef(s);
+    for (auto& s : arrows2) freeEntityRef(s);
     return 0;
 }
