@@ -1,6 +1,7 @@
 // B3D reader: primitives, the chunk loop, node levels and the entities of nodes.
 #include "engine3d/b3d_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine3d/bone.h"
@@ -48,7 +49,7 @@ void B3dReader::CheckSize(int size) const {
     if (size < 0) {
         Fail(b3d_reason::kChunkSize);
     }
-    if (static_cast<std::size_t>(size) > in_.size() - in_.pos()) {
+    if (static_cast<std::int64_t>(in_.pos()) + size > file_end_) {
         Fail(b3d_reason::kTruncated);  // the chunk runs past the end of the file
     }
 }
@@ -62,7 +63,12 @@ TEntity* B3dReader::Read() {
         Fail(b3d_reason::kNotB3d);
     }
     in_.readInt();  // tag
-    CheckSize(ReadInt());
+    const int size = ReadInt();
+    if (size < 0) {
+        Fail(b3d_reason::kChunkSize);
+    }
+    // A file cut short is shorter than its "BB3D" chunk says; its chunks may reach to there.
+    file_end_ = std::max(static_cast<std::int64_t>(in_.size()), static_cast<std::int64_t>(in_.pos()) + size);
     if (ReadInt() >= 100) {
         Fail(b3d_reason::kVersion);
     }
@@ -95,10 +101,19 @@ TEntity* B3dReader::Read() {
             in_.readByte();
         }
     }
+    FreeOutsideTrees();
     return root_;
 }
 
+void B3dReader::FreeOutsideTrees() {
+    for (TEntity* ent : outside_trees_) {
+        ent->FreeEntity();
+    }
+    outside_trees_.clear();
+}
+
 void B3dReader::FreeMade() {
+    FreeOutsideTrees();
     if (root_ != nullptr) {
         root_->FreeEntity();
         root_ = nullptr;
@@ -116,6 +131,7 @@ void B3dReader::ReadHeader() {
     in_.readInt();
     const int size = ReadInt();
     CheckSize(size);
+    chunk_size_ = size;
     if (tag_ == "NODE") {
         EnterNode(static_cast<std::int64_t>(in_.pos()) + size);
     }
@@ -159,10 +175,16 @@ TEntity* B3dReader::ParentForNewEntity(bool outside_parent_for_root) const {
         // The root hangs below the outside parent, or below nothing.
         return outside_parent_for_root ? outside_parent_ : nullptr;
     }
-    if (level_ <= 0 || parent_ == nullptr) {
-        Fail(b3d_reason::kSecondRoot);
+    return level_ > 0 ? parent_ : nullptr;
+}
+
+void B3dReader::NoteMade(TEntity* ent) {
+    if (root_ == nullptr) {
+        root_ = ent;
+    } else if (ent->parent == nullptr) {
+        outside_trees_.push_back(ent);
+        ++dropped_top_level_;
     }
-    return parent_;
 }
 
 // ---- Nodes -----------------------------------------------------------------------------
@@ -215,9 +237,7 @@ void B3dReader::SetNodeFields(TEntity& ent) const {
 
 TMesh* B3dReader::MakeMesh() {
     TMesh* mesh = TMesh::CreateMesh(ParentForNewEntity(true));
-    if (root_ == nullptr) {
-        root_ = mesh;
-    }
+    NoteMade(mesh);
     last_made_ = mesh;
     SetNodeFields(*mesh);
 

@@ -45,6 +45,10 @@ TMesh* TModel::LoadAnimB3D(const std::string& file, TEntity* parent, std::string
         reader.FreeMade();
         return fail(file, e.what(), error);
     }
+    if (reader.DroppedTopLevelNodes() > 0) {
+        platform::debugLog("WARNING: Model " + file + " has " + std::to_string(reader.DroppedTopLevelNodes()) +
+                           " more top-level node(s); only the first is loaded");
+    }
     auto* mesh = dynamic_cast<TMesh*>(root);
     if (mesh == nullptr) {
         // A skeleton without a mesh (or an empty file) is nothing the callers can use.

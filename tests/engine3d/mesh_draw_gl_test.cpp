@@ -31,13 +31,7 @@ protected:
 
     std::string texturePath(const std::string& name) const { return dir.path() + "/" + name; }
 
-    static std::vector<GLubyte> frame() {
-        std::vector<GLubyte> rgba(static_cast<std::size_t>(kWidth * kHeight * 4));
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba;
-    }
+    static std::vector<std::uint8_t> frame() { return testsupport::backBufferRgba(); }
 };
 
 TEST_F(MeshDrawGl, ADirectionalLightLightsTheFacesItShinesOn) {
