@@ -21,6 +21,7 @@
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_state.h"
 #include "platform/keyboard.h"
+#include "platform/keycodes.h"
 #include "platform/mouse.h"
 #include "platform/window.h"
 
@@ -29,13 +30,11 @@ namespace {
 constexpr float kFadeEnd = 2.0f;
 constexpr float kFadeStep = 0.01f;
 constexpr float kFadeSkipTo = 1.5f;
-constexpr int kSpaceKey = 32;
-constexpr int kEscapeKey = 27;
 
 // Space, Escape or a left click since the last frame; all three are read every time.
 bool skipPressed() {
-    const int space = platform::keyHit(kSpaceKey);
-    const int escape = platform::keyHit(kEscapeKey);
+    const int space = platform::keyHit(platform::vk::kSpace);
+    const int escape = platform::keyHit(platform::vk::kEscape);
     const int click = platform::mouseHit(1);
     return space + escape + click > 0;
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kQuitKey = 81;  // Q
-
 GameExitHook& exitHook() {
     static GameExitHook hook;
     return hook;
@@ -52,7 +50,7 @@ void setGameExitHook(GameExitHook hook) { exitHook() = std::move(hook); }
 
 int checkQuitKeys() {
     const bool systemHeld = platform::keyDown(platform::vk::kLeftSystem) || platform::keyDown(platform::vk::kRightSystem);
-    const int hits = platform::systemKeyHit(kQuitKey);
+    const int hits = platform::systemKeyHit(platform::vk::kQ);
     if (systemHeld && hits > 0) quitGame();
     return 0;
 }

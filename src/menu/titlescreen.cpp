@@ -7,19 +7,15 @@
 #include "app/sound_helpers.h"
 #include "platform/draw2d_state.h"
 #include "platform/keyboard.h"
+#include "platform/keycodes.h"
 #include "platform/log.h"
 #include "platform/mouse.h"
-
-namespace {
-constexpr int kReturnKey = 13;
-constexpr int kSpaceKey = 32;
-}  // namespace
 
 void titlescreen::createent() { platform::debugLog("title screen"); }
 
 int titlescreen::Update() {
     displayToggle();
-    const int confirmed = platform::keyHit(kReturnKey) + platform::keyHit(kSpaceKey) + platform::mouseHit(1);
+    const int confirmed = platform::keyHit(platform::vk::kReturn) + platform::keyHit(platform::vk::kSpace) + platform::mouseHit(1);
     if (confirmed == 0) return 0;
     playSound(fliptileendsnd, 1, 1.0f);
     platform::flushKeys();
