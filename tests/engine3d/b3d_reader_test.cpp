@@ -173,7 +173,7 @@ TEST_F(B3dTest, VertexFormatsAndNormals) {
             EXPECT_FLOAT_EQ(VertexU(s, 1, 0), 0.01f);
             EXPECT_FLOAT_EQ(VertexV(s, 1, 0), 0.02f);
         }
-        if (c.sets >= 2) {
+        if (c.sets >= 2 && c.components >= 2) {
             // Set 1 is stored too; components after v, and later sets, are dropped.
             EXPECT_FLOAT_EQ(VertexU(s, 2, 1), 0.12f);
             EXPECT_FLOAT_EQ(VertexV(s, 2, 1), 0.13f);
