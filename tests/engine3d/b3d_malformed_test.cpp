@@ -141,6 +141,16 @@ TEST_F(B3dTest, ChunkSizesMustFitTheFile) {
         putInt(bytes, findTag(bytes, c.tag, c.nth) + 4, c.size);
         EXPECT_EQ(failure(bytes), c.error) << c.tag << " " << c.size;
     }
+    // A file longer by its own account than it is was cut: chunks may reach to the end it
+    // states, not beyond.
+    Bytes cut = whole;
+    putInt(cut, 4, static_cast<std::int32_t>(whole.size() - 8 + 100));
+    EXPECT_EQ(failure(cut), "");
+    const size_t lastNode = findTag(cut, "NODE", 1);
+    putInt(cut, lastNode + 4, static_cast<std::int32_t>(whole.size() - lastNode - 8 + 100));
+    EXPECT_EQ(failure(cut), "");
+    putInt(cut, lastNode + 4, static_cast<std::int32_t>(whole.size() - lastNode - 8 + 101));
+    EXPECT_EQ(failure(cut), "Unexpected end of b3d file");
     // Sizes that fit but are wrong only decide where nodes end.
     Bytes shorter = whole;
     putInt(shorter, findTag(shorter, "NODE", 1) + 4, 0);
