@@ -117,11 +117,15 @@ void help_panel::drawPlate() const {
     resetDrawState();
     platform::setImageFont(fontSmall);
     platform::setAlpha(leveltitlealpha);
-    // The plate hangs from the middle of its top edge; the image's own handle is its centre.
+    // The plate hangs from the middle of its top edge, wherever the image's own handle is.
     setScreenScale(0.87f * headerscale, 0.5f);
-    const float plateTop = py(0) + headery;
-    const float handleDrop = (static_cast<float>(platform::imageHeight(menuheaderimg) / 2)) * platform::drawState().scaleY;
-    platform::drawImage(menuheaderimg, px(400), plateTop + handleDrop);
+    const platform::DrawState& state = platform::drawState();
+    float handleX = 0, handleY = 0;
+    if (menuheaderimg) {
+        handleX = menuheaderimg->handleX() - static_cast<float>(menuheaderimg->width() / 2);
+        handleY = menuheaderimg->handleY();
+    }
+    platform::drawImage(menuheaderimg, px(400) + handleX * state.scaleX, py(0) + headery + handleY * state.scaleY);
     setScreenScale(0.65f * headerscale, 0.65f);
     drawText(levelTitleString, px(400), py(15) + headery, 1);
     if (headertargety == 0) drawText(leveltitlestring2, px(400), py(45) + headery, 1);
@@ -156,29 +160,42 @@ void help_panel::drawKeyboardHints() const {
     drawText("select with       return", px(640), y, 1);
 }
 
+namespace {
+
+// One gamepad hint: the swaying stick icon, the pulsing A-button icon and their two captions
+// (top-left at their points), at the current alpha.
+struct GamepadHint {
+    float stickX, stickY, stickScale;
+    float buttonX, buttonY, buttonScale, buttonPulse;
+    float captionScale;
+    const char* moveCaption;
+    float moveX, moveY;
+    float selectX, selectY;
+};
+
+constexpr GamepadHint kFirstHint = {180, 580, 0.75f, 720, 560, 0.8f, 0.1f, 0.75f, "move with", 10, 550, 550, 550};
+constexpr GamepadHint kSecondHint = {725, 540, 0.45f, 725, 560, 0.4f, 0.04f, 0.5f, "choose level", 598, 520, 610, 555};
+
+void drawGamepadHint(const GamepadHint& h, float timer) {
+    platform::setRotation(10 * sinDegF(4 * timer));
+    drawScaledImage(xboxsticklimg, px(h.stickX), py(h.stickY), h.stickScale, h.stickScale);
+    platform::setRotation(0);
+    const float pulse = h.buttonScale + h.buttonPulse * sinDegF(12 * timer);
+    drawScaledImage(xboxaimg, px(h.buttonX), py(h.buttonY), pulse, pulse);
+    setScreenScale(h.captionScale, h.captionScale);
+    platform::drawText(h.moveCaption, px(h.moveX), py(h.moveY));
+    platform::drawText("select with", px(h.selectX), py(h.selectY));
+}
+
+}  // namespace
+
 void help_panel::drawGamepadHints() const {
     drawPlate();
     if (zoomed != 0) return;
-    const float t = static_cast<float>(timer);
-    const float sway = 10 * sinDegF(4 * t);
     platform::setAlpha(helpalpha);
-    platform::setRotation(sway);
-    drawScaledImage(xboxsticklimg, px(180), py(580), 0.75f, 0.75f);
-    platform::setRotation(0);
-    const float aScale = 0.8f + 0.1f * sinDegF(12 * t);
-    drawScaledImage(xboxaimg, px(720), py(560), aScale, aScale);
-    setScreenScale(0.75f, 0.75f);
-    platform::drawText("move with", px(10), py(550));
-    platform::drawText("select with", px(550), py(550));
+    drawGamepadHint(kFirstHint, static_cast<float>(timer));
     platform::setAlpha(returnmessage);
-    platform::setRotation(sway);
-    drawScaledImage(xboxsticklimg, px(725), py(540), 0.45f, 0.45f);
-    platform::setRotation(0);
-    const float smallA = 0.4f + 0.04f * sinDegF(12 * t);
-    drawScaledImage(xboxaimg, px(725), py(560), smallA, smallA);
-    setScreenScale(0.5f, 0.5f);
-    platform::drawText("choose level", px(598), py(520));
-    platform::drawText("select with", px(610), py(555));
+    drawGamepadHint(kSecondHint, static_cast<float>(timer));
 }
 
 void help_panel::draw() {

@@ -87,20 +87,25 @@ int decodeBoardType(int board, int& level, int& sublevel) {
 
 int isTimedChallenge(int level, int sublevel) { return listed(kTimedStages, level, sublevel) ? 1 : 0; }
 
+namespace {
+// The stage of a challenge board; (-1, -1), no stage, for any other number.
+StageId boardStage(int board) {
+    StageId s{-1, -1};
+    if (board >= kFirstChallengeBoard) decodeBoardType(board, s.level, s.sublevel);
+    return s;
+}
+}  // namespace
+
 int isTimedBoard(int board) {
-    int level = -1, sublevel = -1;
-    if (board < kFirstChallengeBoard) return 0;
-    decodeBoardType(board, level, sublevel);
-    return isTimedChallenge(level, sublevel);
+    const StageId s = boardStage(board);
+    return isTimedChallenge(s.level, s.sublevel);
 }
 
 int challengeTopHigh(int level, int sublevel) { return listed(kLowFirstStages, level, sublevel) ? 0 : 1; }
 
 int boardTopHigh(int board) {
-    int level = -1, sublevel = -1;
-    if (board < kFirstChallengeBoard) return 1;
-    decodeBoardType(board, level, sublevel);
-    return challengeTopHigh(level, sublevel);
+    const StageId s = boardStage(board);
+    return challengeTopHigh(s.level, s.sublevel);
 }
 
 std::string challengeScoreString(int level, int sublevel) {

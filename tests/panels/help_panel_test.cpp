@@ -80,6 +80,8 @@ TEST_F(HelpPanel, PlateAndHintsRestInPlaceAtBothSizes) {
         expectTextAt("<", 140, 550);
         ASSERT_EQ(imageAt(menuheaderimg).size(), 1u);
         EXPECT_NEAR(imageAt(menuheaderimg)[0].x, 400 * screenScaleX, 0.01f);
+        // Hung by the top edge: the stand-in picture is 6 high with its handle at its centre.
+        EXPECT_NEAR(imageAt(menuheaderimg)[0].y, 3 * 0.5f * screenScaleY, 0.01f);
 
         // Zoomed in: the plate rises 60 pixels (unscaled), its second line and the return hint go.
         for (int i = 0; i < 120; ++i) update(panel, {.levelindex = 2, .sublevelindex = 1, .camerazoomed = 1});
