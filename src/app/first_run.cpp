@@ -170,15 +170,19 @@ void showStudioSplash() {
     }
 }
 
+void drawTitleFrame(titlescreen& title) {
+    RenderWorld();
+    Begin2D();
+    title.draw2d();
+    End2D();
+}
+
 void runTitleScreen() {
     titlescreen title;
     title.createent();
     while (title.Update() == 0) {
         answerQuitRequests();
-        RenderWorld();
-        Begin2D();
-        title.draw2d();
-        End2D();
+        drawTitleFrame(title);
         platform::flip();
     }
     title.freeall();

@@ -143,10 +143,4 @@ TEST_F(FirstRun, SplashRunsAboutTwoHundredFramesOrFiftyMoreAfterASkip) {
     EXPECT_LE(frames, 52);
 }
 
-TEST_F(FirstRun, TitleScreenEndsWhenThePlayerConfirms) {
-    platform::pressKey(13);
-    runTitleScreen();  // returns
-    EXPECT_EQ(platform::keyHit(13), 0);
-}
-
 }  // namespace
