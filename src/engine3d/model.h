@@ -15,6 +15,7 @@
 // Reports go to the debug log as "ERROR: Cannot load model: <file> (<reason>)"; the reasons
 // are listed in b3d_reader.h.
 #include <string>
+#include <string_view>
 
 #include "platform/byte_stream.h"
 
@@ -38,5 +39,5 @@ struct TModel {
     // where it was.
     static std::string ReadTag(const platform::ByteStream& stream);
     // 1 for the nine chunk tags the reader knows, else 0.
-    static int NewTag(const std::string& tag);
+    static int NewTag(std::string_view tag);
 };

@@ -40,6 +40,7 @@ protected:
 
     // Brightness of the red channel at GL window coordinates (x, y), y up.
     static int redAt(int x, int y) {
+        platform::flush2D();  // the 2D layer batches its drawing
         std::array<GLubyte, 4> rgba{};
         glReadBuffer(GL_BACK);
         glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -51,6 +51,7 @@ protected:
 
     // The colour at window pixel (x, y), y down from the top.
     static Rgb pixel(int x, int y) {
+        platform::flush2D();  // the 2D layer batches its drawing
         std::array<GLubyte, 4> rgba{};
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -71,6 +72,7 @@ protected:
         int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
     };
     static Box litBox(int left, int top, int right, int bottom) {
+        platform::flush2D();  // the 2D layer batches its drawing
         std::vector<GLubyte> rgba(static_cast<std::size_t>(kWidth * kHeight * 4));
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
