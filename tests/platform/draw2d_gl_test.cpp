@@ -159,6 +159,48 @@ TEST_F(Draw2dGl, BlendModesCombineWithTheScreenAsTheyShould) {
     }
 }
 
+TEST_F(Draw2dGl, BatchedDrawingKeepsItsOrderColoursAndRawGlOnTop) {
+    // Everything is drawn before any pixel is read, so it reaches GL in batches: rectangles
+    // of different colours share one, the images another, and the blend change splits them.
+    ImageRef white = solidImage(1, 1, {255, 255, 255});
+    platform::setColour(255, 0, 0);
+    platform::drawRect(10, 10, 40, 40);
+    platform::setColour(0, 255, 0);
+    platform::drawRect(30, 10, 40, 40);  // over the red one's right half
+    platform::setScale(20, 20);
+    platform::setColour(0, 0, 255);
+    platform::drawImage(white, 60, 10);  // over the green one's right edge
+    platform::setColour(255, 255, 0);
+    platform::drawImage(white, 90, 10);
+    platform::setScale(1, 1);
+    platform::setBlend(4);
+    platform::setColour(0, 0, 255);
+    platform::drawRect(100, 20, 30, 5);  // adds blue over the yellow picture
+    platform::setBlend(3);
+    platform::setColour(255, 255, 255);
+    platform::drawRect(150, 10, 20, 20);
+    ASSERT_TRUE(platform::drawingToGl());  // draws what waits, so raw GL lands on top
+    glColor4ub(255, 0, 255, 255);
+    glBegin(GL_QUADS);
+    glVertex2f(160, 10);
+    glVertex2f(170, 10);
+    glVertex2f(170, 30);
+    glVertex2f(160, 30);
+    glEnd();
+    platform::setColour(0, 255, 255);
+    platform::drawRect(165, 15, 20, 5);  // batched again, over the raw quad
+
+    expectPixel(15, 15, {255, 0, 0});
+    expectPixel(35, 15, {0, 255, 0});
+    expectPixel(65, 15, {0, 0, 255});
+    expectPixel(95, 15, {255, 255, 0});
+    expectPixel(105, 22, {255, 255, 255});
+    expectPixel(155, 25, {255, 255, 255});
+    expectPixel(162, 25, {255, 0, 255});
+    expectPixel(167, 17, {0, 255, 255});
+    expectPixel(180, 17, {0, 255, 255});
+}
+
 TEST_F(Draw2dGl, MaskedImageShowsTheScreenThroughTheMaskColour) {
     Pixmap p = Pixmap::create(2, 2, PixelFormat::RGB888);
     const std::uint8_t pixels[] = {0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0};
