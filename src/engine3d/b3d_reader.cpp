@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "engine3d/bone.h"
 #include "engine3d/mesh.h"
@@ -54,7 +55,16 @@ void B3dReader::CheckSize(int size) const {
     }
 }
 
-bool B3dReader::MoreEntries() const { return !in_.eof() && TModel::NewTag(PeekTag()) == 0; }
+// Runs before every entry, so the next four bytes are compared where they lie rather than
+// copied into a string first.
+bool B3dReader::MoreEntries() const {
+    if (in_.eof()) {
+        return false;
+    }
+    const std::size_t left = in_.size() - in_.pos();
+    const std::string_view next(reinterpret_cast<const char*>(in_.data()) + in_.pos(), std::min<std::size_t>(4, left));
+    return TModel::NewTag(next) == 0;
+}
 
 // ---- The chunk loop --------------------------------------------------------------------
 

@@ -66,7 +66,7 @@ std::string TModel::ReadTag(const platform::ByteStream& stream) {
     return std::string(reinterpret_cast<const char*>(stream.data()) + pos, n);
 }
 
-int TModel::NewTag(const std::string& tag) {
+int TModel::NewTag(std::string_view tag) {
     static constexpr std::array<std::string_view, 9> kTags = {"TEXS", "BRUS", "NODE", "ANIM", "MESH",
                                                                "VRTS", "TRIS", "BONE", "KEYS"};
     for (std::string_view known : kTags) {

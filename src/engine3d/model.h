@@ -19,6 +19,7 @@
 // are listed in b3d_reader.h. Dropped top-level nodes give "WARNING: Model <file> has <n>
 // more top-level node(s); only the first is loaded".
 #include <string>
+#include <string_view>
 
 #include "platform/byte_stream.h"
 
@@ -42,5 +43,5 @@ struct TModel {
     // where it was.
     static std::string ReadTag(const platform::ByteStream& stream);
     // 1 for the nine chunk tags the reader knows, else 0.
-    static int NewTag(const std::string& tag);
+    static int NewTag(std::string_view tag);
 };

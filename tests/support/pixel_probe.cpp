@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include "platform/draw2d_frame.h"
 #include "platform/window.h"
 
 namespace testsupport {
@@ -10,6 +11,7 @@ namespace testsupport {
 namespace {
 
 void prepareRead() {
+    platform::flush2D();  // the 2D layer batches its drawing
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
