@@ -11,13 +11,12 @@
 #include "platform/draw2d_state.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
+#include "platform/keycodes.h"
 
 namespace {
 
 constexpr int kLeftKey = 37;
 constexpr int kRightKey = 39;
-constexpr int kReturnKey = 13;
-constexpr int kSpaceKey = 32;
 constexpr float kSlideFraction = 0.1f;
 constexpr float kPulseDegreesPerFrame = 12.0f;
 constexpr float kLabelScale = 0.6f;
@@ -113,7 +112,7 @@ void stepChoice(const ChoiceFields& f, int itemCount, int stickGate, StickReader
 
 bool confirmed(int Hidden) {
     if (Hidden != 0) return false;
-    return platform::keyHit(kReturnKey) > 0 || platform::keyHit(kSpaceKey) > 0 ||
+    return platform::keyHit(platform::vk::kReturn) > 0 || platform::keyHit(platform::vk::kSpace) > 0 ||
            (usejoy == 1 &&
             (platform::joyHit(0, joystickport) > 0 || platform::joyHit(jFireDownButton, joystickport) > 0));
 }

@@ -30,6 +30,7 @@
 #include "platform/mouse.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "pixel_probe.h"
 #include "test_fonts.h"
 
 namespace {
@@ -72,13 +73,9 @@ protected:
         resetSettingsGlobals();
     }
 
-    // TODO: switch to the shared pixel probe of tests/support once it exists.
     static int brightness(int x, int y) {
-        std::array<GLubyte, 4> rgba{};
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return std::max({rgba[0], rgba[1], rgba[2]});
+        const testsupport::Rgb rgb = testsupport::backBufferPixel(x, y);
+        return std::max({rgb[0], rgb[1], rgb[2]});
     }
 
     // Pixels brighter than 150 on a 10-pixel grid over the logo's part of the screen (above
