@@ -171,16 +171,21 @@ void showStudioSplash() {
     }
 }
 
+void drawTitleFrame(titlescreen& title) {
+    platform::clearScreen();
+    RenderWorld();
+    Begin2D();
+    title.draw2d();
+    End2D();
+    platform::flip();
+}
+
 void runTitleScreen() {
     titlescreen title;
     title.createent();
     while (title.Update() == 0) {
         answerQuitRequests();
-        RenderWorld();
-        Begin2D();
-        title.draw2d();
-        End2D();
-        platform::flip();
+        drawTitleFrame(title);
     }
     title.freeall();
 }

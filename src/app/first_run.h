@@ -30,3 +30,8 @@ void showStudioSplash();
 
 // The title screen's loop.
 void runTitleScreen();
+
+class titlescreen;
+// One frame of the title screen on a cleared screen: the splash before it leaves its last
+// frame behind, and there is no camera left to clear it.
+void drawTitleFrame(titlescreen& title);

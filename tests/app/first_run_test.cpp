@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "game_exit_fixture.h"
+#include "menu/titlescreen.h"
 #include "platform/draw2d_trace.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
@@ -150,6 +151,19 @@ TEST_F(FirstRun, TitleScreenEndsWhenThePlayerConfirms) {
     platform::pressKey(13);
     runTitleScreen();  // returns
     EXPECT_EQ(platform::keyHit(13), 0);
+}
+
+TEST_F(FirstRun, TitleIsDrawnOnAClearedFrame) {
+    showStudioSplash();
+    titlescreen title;
+    platform::DrawRecorder recorder;
+    drawTitleFrame(title);
+    const auto& records = recorder.records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().kind, platform::DrawKind::Clear);
+    bool titleDrawn = false;
+    for (const auto& r : records) titleDrawn = titleDrawn || r.text == "BLORPTIDE";
+    EXPECT_TRUE(titleDrawn);
 }
 
 }  // namespace
