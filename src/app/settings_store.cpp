@@ -52,17 +52,18 @@ std::string printable(const std::string& text) {
     return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
-std::string selectSql() {
-    std::string sql = "SELECT ";
-    bool first = true;
+// The used columns by name, each followed by `each`, separated by commas.
+std::string columnList(const char* each) {
+    std::string list;
     for (const auto& column : settingColumns()) {
-        if (!first) sql += ", ";
-        first = false;
-        sql += column.name;
+        if (!list.empty()) list += ", ";
+        list += column.name;
+        list += each;
     }
-    sql += " FROM setupData WHERE id = 1";
-    return sql;
+    return list;
 }
+
+std::string selectSql() { return "SELECT " + columnList("") + " FROM setupData WHERE id = 1"; }
 
 // The values the skipped save would have put into the row and the next load would have read.
 void keepUnsavedMode() {
@@ -71,18 +72,7 @@ void keepUnsavedMode() {
     screendepth = currentModeDepth;
 }
 
-std::string updateSql() {
-    std::string sql = "UPDATE setupData SET ";
-    bool first = true;
-    for (const auto& column : settingColumns()) {
-        if (!first) sql += ", ";
-        first = false;
-        sql += column.name;
-        sql += " = ?";
-    }
-    sql += " WHERE id = 1";
-    return sql;
-}
+std::string updateSql() { return "UPDATE setupData SET " + columnList(" = ?") + " WHERE id = 1"; }
 
 }  // namespace
 
