@@ -8,10 +8,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 "$root/scripts/deps.sh"
 werror="${BLORPTIDE_WERROR:-OFF}"
-flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# -O1 as the sanitizers advise: quicker to build than -O2, and reports keep their frames.
+flags="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 if [[ ! -f build-asan/CMakeCache.txt ]] ||
    ! grep -q "^BLORPTIDE_WERROR:BOOL=$werror\$" build-asan/CMakeCache.txt; then
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DBLORPTIDE_WERROR=$werror" \
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DBLORPTIDE_WERROR=$werror" \
     -DBLORPTIDE_BENCH=OFF "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
     "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
 fi
