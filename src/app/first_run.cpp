@@ -171,6 +171,7 @@ void showStudioSplash() {
 }
 
 void drawTitleFrame(titlescreen& title) {
+    platform::clearScreen();
     RenderWorld();
     Begin2D();
     title.draw2d();

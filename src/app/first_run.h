@@ -32,5 +32,6 @@ void showStudioSplash();
 void runTitleScreen();
 
 class titlescreen;
-// One frame of the title screen without the flip: the 3D scene, then its 2D layer.
+// One frame of the title screen on a cleared screen (the splash leaves its last frame behind
+// and there is no camera left to clear it), without the flip: the 3D scene, then its 2D layer.
 void drawTitleFrame(titlescreen& title);

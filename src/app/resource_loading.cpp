@@ -12,6 +12,7 @@
 #include "app/level_data.h"
 #include "app/level_profiles.h"
 #include "app/precaching.h"
+#include "app/save_check.h"
 #include "app/settings.h"
 #include "app/shutdown.h"
 #include "app/sounds.h"
@@ -112,6 +113,9 @@ void loadResources(bool showFade) {
     resetLevelProfiles();
     loadLevelData();
     levelProgressLoaded = 1;
+    // With the settings and the progress read, try their writes now: a file that cannot be
+    // saved to is reported at start, not after a whole play.
+    checkSavesPossible();
     setChallengeDescriptions();
     createEnemyDescriptions();
 

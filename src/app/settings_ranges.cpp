@@ -1,5 +1,6 @@
 #include "app/settings_ranges.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "app/settings.h"
@@ -38,9 +39,20 @@ int intDefault(std::string_view name) {
     return column ? std::get<int>(column->defaultValue) : 0;
 }
 
+// A volume reaches the mixer: it must be a finite number from 0 to 1.
+void checkVolume(std::string_view name) {
+    const auto* column = findColumn(name);
+    if (!column) return;
+    float& volume = *std::get<float*>(column->loaded);
+    if (!std::isfinite(volume) || volume < 0.0f || volume > 1.0f)
+        volume = std::get<float>(column->defaultValue);
+}
+
 }  // namespace
 
 void checkSettingsRanges() {
+    checkVolume("music");
+    checkVolume("sound");
     for (const auto& range : kRanges) {
         const auto* column = findColumn(range.column);
         if (!column) continue;

@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/keycodes.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 
 namespace {
@@ -62,6 +63,7 @@ void quitGame() {
 }
 
 void abortStart(std::string_view why) {
+    platform::showFatalMessage("Blorptide cannot start", "Blorptide cannot start: " + std::string(why));
     platform::debugLog("cannot start: " + std::string(why));
     closeDatabase();
     platform::audioFree();

@@ -22,4 +22,10 @@ void printLine(std::string_view line) {
     std::fflush(stdout);
 }
 
+void errorLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "app/settings_store.h"
 #include "game_exit_fixture.h"
 #include "game_window.h"
+#include "menu/titlescreen.h"
 #include "platform/draw2d_trace.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
@@ -141,6 +142,18 @@ TEST_F(FirstRun, SplashRunsAboutTwoHundredFramesOrFiftyMoreAfterASkip) {
     for (const auto& r : recorder.records()) frames += r.text == "- 2011 -" ? 1 : 0;
     EXPECT_GE(frames, 50);
     EXPECT_LE(frames, 52);
+}
+
+TEST_F(FirstRun, TitleIsDrawnOnAClearedFrame) {
+    showStudioSplash();
+    titlescreen title;
+    title.createent();
+    platform::DrawRecorder recorder;
+    drawTitleFrame(title);
+    const auto& records = recorder.records();
+    ASSERT_GT(records.size(), 1u);
+    EXPECT_EQ(records.front().kind, platform::DrawKind::Clear);
+    title.freeall();
 }
 
 }  // namespace
