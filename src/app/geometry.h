@@ -32,3 +32,4 @@ float angleBetween(float x1, float y1, float x2, float y2);
 float lineAngle(float x1, float y1, float x2, float y2);
 // Signed length along a fixed slanted direction (not of unit length).
 float projectOnDirection(float x1, float y1, float x2, float y2);
+

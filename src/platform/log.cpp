@@ -16,10 +16,17 @@ void debugLog(std::string_view line) {
     if (auto& h = handler()) h(line);
 }
 
+namespace {
+bool gPrintToStderr = false;
+}  // namespace
+
+void sendPrintLinesToStderr(bool toStderr) { gPrintToStderr = toStderr; }
+
 void printLine(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::FILE* out = gPrintToStderr ? stderr : stdout;
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
 }
 
 void errorLine(std::string_view line) {

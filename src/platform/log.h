@@ -14,8 +14,10 @@ void setDebugLogHandler(DebugLogHandler handler);
 // Sends one line to the debug-log handler, if any.
 void debugLog(std::string_view line);
 
-// Writes one line and a line end to standard output.
+// Writes one line and a line end to standard output, or to standard error after
+// sendPrintLinesToStderr (the headless driver keeps standard output for its reports).
 void printLine(std::string_view line);
+void sendPrintLinesToStderr(bool toStderr);
 
 // Writes one line and a line end to standard error.
 void errorLine(std::string_view line);

@@ -1,0 +1,96 @@
+// The pieces of createent, setupwave and freeall that start, clear and free the session's
+// objects list by list.
+//
+// Lists whose element classes are not built yet (effects, shots, props, the puck) are only
+// emptied here: nothing adds to them yet. Each gains its Free calls with its class.
+#include "app/sounds.h"
+#include "engine3d/commands.h"
+#include "enemies/enemybase.h"
+#include "platform/audio.h"
+#include "session/newgame.h"
+#include "session/player.h"
+#include "stages/borderbase.h"
+
+namespace {
+
+void pauseIfPlaying(platform::AudioChannel channel) {
+    if (platform::audioChannelIsActive(channel) == platform::AudioActivity::Playing)
+        platform::audioChannelPause(channel);
+}
+
+}  // namespace
+
+// createent steps 17 to 19: the warp starfield, the tail's head at the ship, the ripples at
+// the start point.
+void newgame::startEffectsOfSession() {}
+
+// A ring of spawn ripples at the stage's start point.
+void newgame::addStartRipples() {}
+
+// The puck of challenge stages that use one.
+void newgame::createChallengePuck() {}
+void newgame::resetChallengePuck() {
+    if (practicemode == 1 && currentStage()->practiceusepuck == 1) {
+        destroypuck = 0;
+        puckdeathtime = 0;
+        liveslost = 0;
+    }
+}
+void newgame::freeChallengePuck() {}
+
+// setupwave step 5: the props and missiles of the old start.
+void newgame::clearPropsOfStart() {
+    heartlist.clear();
+    hairlist.clear();
+    msdbonuslist.clear();
+    vegetablelist.clear();
+    piglist.clear();
+    rescuablelist.clear();
+    vegcollected = 0;
+    missilelist.clear();
+}
+
+// Every spawn marker loses its particles and is freed.
+void newgame::clearSpawnMarkers() { spawnpointlist.clear(); }
+
+// Debris that still has an entity is freed; all are removed.
+void newgame::clearDebris() { shraplist.clear(); }
+
+// Every tail point but the head is freed; after a death each first leaves an explosion.
+void newgame::clearTail() {}
+
+// freeall step 2.
+void newgame::freePropsOfSession() {
+    piglist.clear();
+    msdbonuslist.clear();
+    hairlist.clear();
+}
+
+// freeall step 4.
+void newgame::freeObjectsOfSession() {
+    vegetablelist.clear();
+    bulletlist.clear();
+    shraplist.clear();
+    for (auto& enemy : enemylist) {
+        enemy->Free();
+        enemylist.remove(enemy);
+    }
+    rescuablelist.clear();
+    playertail.clear();
+    spawnpointlist.clear();
+    missilelist.clear();
+    heartlist.clear();
+    podbomblist.clear();
+}
+
+void newgame::freeRipples() { spawnripplelist.clear(); }
+
+// freeall steps 7 and 8: the ship's models hidden, the music and the alarms paused.
+void newgame::pauseSessionSounds() {
+    const platform::AudioChannel tracks[] = {gametrack1, gametrack2, gametrack3, gametrack4,
+                                             gametrack5, gametrack6, gametrack7};
+    for (platform::AudioChannel track : tracks) pauseIfPlaying(track);
+    pauseIfPlaying(bleepssnd);
+    pauseIfPlaying(cockpitalarm3snd);
+    pauseIfPlaying(cockpitalarm4snd);
+}

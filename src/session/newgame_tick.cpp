@@ -1,0 +1,510 @@
+// newgame::Update: one logic tick of a session, every rule of play in a fixed order. Later
+// steps see what earlier steps of the same tick changed (a kill in the enemy walk raises the
+// combo the exit phase reads; the combo decay runs before the shots), so the order below is
+// the contract stages, enemies and effects rely on. Each step is one function named after
+// what it does; the steps whose objects come with the effects, the shots and pick-ups, and
+// the wave end are present and empty.
+#include <memory>
+
+#include "app/challenge_logo.h"
+#include "app/display_toggle.h"
+#include "app/settings.h"
+#include "app/sound_helpers.h"
+#include "app/sounds.h"
+#include "engine3d/camera.h"
+#include "engine3d/commands.h"
+#include "engine3d/mesh.h"
+#include "enemies/enemybase.h"
+#include "platform/mouse.h"
+#include "platform/random.h"
+#include "session/newgame.h"
+#include "session/player.h"
+#include "session/session_globals.h"
+#include "session/session_music.h"
+#include "session/ship_loss.h"
+#include "stages/borderbase.h"
+#include "stages/stage_params.h"
+
+namespace {
+
+// What the steps of one tick share besides the session's fields.
+struct Tick {
+    newgame& g;
+    borderbase& stage;
+    player& ship;
+    // The ship's point on the virtual 800 x 600 screen, for the texts of the tick.
+    float shipScreenX = 0;
+    float shipScreenY = 0;
+};
+
+// 1
+void toggleDisplay(Tick&) { displayToggle(); }
+
+// 2
+void noteChallengeRecord(Tick& t) {
+    if (t.stage.gotnewchallengescore == 1) t.g.challenge_hasSetHighScore = 1;
+}
+
+// 3
+void updateChallengeLogos(Tick& t) {
+    for (std::shared_ptr<challengeLogo> logo : t.g.challengeLogoList)
+        if (logo->update() == 1) t.g.challengeLogoList.remove(logo);
+}
+
+// 4: achievements 1, 7, 3, 9 and 11 of the run.
+void checkRunAchievements(Tick&) {}
+
+// 5: the ship outside the arena while the exits are shown.
+void checkLeavingArena(Tick&) {}
+
+// 6: with a gamepad the pointer jumps to a random spot every 100 wave ticks (step 54 puts it
+// back in the window centre in the same tick).
+void jumpPointerWithGamepad(Tick& t) {
+    if (usejoy != 1 || t.g.gametimer % 100 != 0) return;
+    const int x = platform::Rand(0, 100);
+    const int y = platform::Rand(0, 100);
+    platform::moveMouse(x, y);
+}
+
+// 7
+void startTickCounters(Tick& t) {
+    bulletsoundplayed = 0;
+    missilesoundplayed = 0;
+    for (float& step : t.g.powerarray) step += 1.0f;
+}
+
+// 8
+void advanceStageClock(Tick& t) {
+    newgame& g = t.g;
+    if (g.gametimer <= 0) return;
+    if (g.stopsecs == 0 && t.ship.canmove == 1) g.tick += 1;
+    if (g.gametimer % 60 == 0 && g.stopsecs == 0) {
+        g.secs += 1;
+        g.tick = 0;
+    }
+}
+
+// 9
+void handStageClock(Tick& t) {
+    t.stage.getsecs(t.g.secs, t.g.tick);
+    t.g.powerradius += static_cast<float>(t.stage.boostpowerradius());
+}
+
+// 10: the targets stay met once met before the deadline.
+void checkExitTargets(Tick& t) {
+    if (t.g.gametimer > exitchecktime) return;
+    if (t.g.combo >= exit2combo) t.stage.openexit2 = 1;
+    if (t.g.combo >= exit3combo) t.stage.openexit3 = 1;
+}
+
+// 11
+void handOffToStage(Tick& t) {
+    newgame& g = t.g;
+    t.stage.challengeenemiesmissed = g.autokilledenemies;
+    t.stage.addpigs(g.piglist, g.pigscollected, g.gametimer);
+    if (t.stage.practicedofruitgrid == 1 && g.practicemode == 1) t.stage.addmsdbonuses(g.msdbonuslist, g.gametimer);
+    t.stage.vegcount = g.vegcollected;
+    if (t.stage.practicekillplayer == 1) {
+        t.stage.practicekillplayer = 0;
+        loseShip(g, ShipLossCause::StageRequest);
+    }
+}
+
+// 12
+void advanceRunClock(Tick& t) {
+    newgame& g = t.g;
+    g.timeticker += 1;
+    if (g.timeticker == 60) {
+        g.timeticker = 0;
+        g.Seconds += 1;
+    }
+    if (g.Seconds == 60) {
+        g.Seconds = 0;
+        g.Minutes += 1;
+    }
+}
+
+// 13
+void holdChallengeLives(Tick& t) {
+    if (t.g.practicemode != 1) return;
+    t.stage.practicemode = 1;
+    if (t.g.lives > 0) t.g.lives = 0;
+}
+
+// 14
+void startTickCamera(Tick& t) {
+    newgame& g = t.g;
+    g.lastcamx = g.camx;
+    g.lastcamy = g.camy;
+    g.leveldisplaytimer += 1;
+    g.exitdelaytimer += 1;
+}
+
+// 15
+void rotateMusic(Tick& t) { rotateSessionMusic(t.g); }
+
+// 16
+void computeShipScreenPoint(Tick& t) {
+    const float arenaX = EntityX(t.ship.entity, 1);
+    const float arenaY = -EntityY(t.ship.entity, 1);
+    t.shipScreenX = arenaX - t.g.camx - t.stage.camxoffset + 400;
+    t.shipScreenY = arenaY - t.g.camy + t.stage.camyoffset + 300;
+}
+
+// 17: the wave starts 100 ticks after the opening camera swing has settled.
+void countWaveStart(Tick& t) {
+    newgame& g = t.g;
+    if (t.stage.ready == 1) {
+        g.canspawn += 1;
+        if (g.canspawn > 100) g.gametimer += 1;
+    } else {
+        t.ship.palpha = 0;
+    }
+}
+
+// 18 and 19: the arrival and death-burst visuals.
+void runArrivalVisuals(Tick&) {}
+void runDeathBurstVisuals(Tick&) {}
+
+// 20: after a death, clearable enemies explode (at most 10 a tick), then script bullets
+// (at most 11 a tick).
+void clearAfterDeath(Tick& t) {
+    newgame& g = t.g;
+    if (g.deathtimer <= 20 || g.playerdying != 1) return;
+    int cleared = 0;
+    for (std::shared_ptr<enemybase> enemy : g.enemylist) {
+        if (cleared >= 10) break;
+        if (enemy->clearable != 1) continue;
+        enemy->makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);
+        enemy->Free();
+        g.enemylist.remove(enemy);
+        ++cleared;
+    }
+}
+
+// 21
+void moveCamerasAndStage(Tick& t) {
+    newgame& g = t.g;
+    g.updatecamera();
+    g.animateborders();
+    t.stage.getp1(t.ship);
+    t.stage.addeffects(g.glshriplist, g.flameringlist, g.explosionlist);
+    t.stage.Update(g.cube_tex, g.gametimer, g.overlayfade + g.bgfade, g.showWarpPoints);
+}
+
+// 22
+void checkTraps(Tick& t) {
+    newgame& g = t.g;
+    if (g.playerdying == 0 && g.bglevelover == 0 && t.stage.checktrapcollisions(t.ship) == 1)
+        loseShip(g, ShipLossCause::Trap);
+}
+
+// 23
+void runWaveScript(Tick& t) {
+    newgame& g = t.g;
+    if (g.playerdying != 0) return;
+    if (t.stage.camtimer == 1.0f) t.stage.addinitialenemies(g.enemylist);
+    if (g.canspawn > 100) {
+        const int ended = t.stage.GetData(t.ship.canmove, g.gametimer, g.spawnpointlist, g.enemylist, g.textlist,
+                                          g.combo, g.glbulletlist);
+        if (ended == 1) {
+            g.canexit = 1;
+            g.destroypuck = 1;
+        }
+    }
+}
+
+// 24: spawn markers push the ship away and release their enemies.
+void updateSpawnMarkers(Tick&) {}
+
+// 25: the second-stage extra life.
+void checkSecondStageLife(Tick&) {}
+
+// 26: "Wave N", the stage title and "Let's Go!" while the wave has not begun.
+void showWaveTexts(Tick&) {}
+
+// 27
+void playMidWaveSounds(Tick& t) {
+    if (t.g.gametimer != midwavetime) return;
+    playSound(speedupnoisesnd, 1, 1.0f);
+    playSound(speedupsnd, 1, 1.0f);
+}
+
+// 28: the bonus phase after a met target.
+void runBonusPhase(Tick&) {}
+
+// 29: the ship's trail sparks.
+void runShipTrailSparks(Tick&) {}
+
+// 30: the danger bonus, the extra life by score, the multiplier step, the combo timer.
+void runScoring(Tick&) {}
+
+// 31: the shot-mode announcements at combos 30 and 100.
+void announceShotModes(Tick&) {}
+
+// 32
+void grantMovement(Tick& t) {
+    newgame& g = t.g;
+    player& ship = t.ship;
+    if (ship.canmove == 0) {
+        ship.xvel = 0;
+        ship.yvel = 0;
+    }
+    if (g.canspawn > 60 && g.exittimer < 160) {
+        ship.canmove = 1;
+        EntityType(ship.entity, 1);
+    }
+    if (g.canspawn < 60) ship.canmove = 0;
+    if (g.showWarpPoints == 1) ship.canmove = 1;
+}
+
+// 33: the timed shot modes count down.
+void countDownShotModes(Tick&) {}
+
+// 34
+void holdShipAfterLeavingArena(Tick& t) {
+    if (t.g.diedoutsideexit != 1) return;
+    if (t.stage.bordershidden == 1) t.ship.canmove = 1;
+    if (t.ship.spinout == 1) t.ship.canmove = 0;
+}
+
+// 35: the ship steers to the aim marker with the mouse, to the pointer's point otherwise; while
+// it is dying the death sequence runs instead.
+void runDeathSequence(Tick&) {}
+
+void moveShip(Tick& t) {
+    newgame& g = t.g;
+    if (g.playerdying != 0) {
+        runDeathSequence(t);
+        return;
+    }
+    float aimx = 0;
+    float aimy = 0;
+    if (usejoy == 0 && keysonly == 0) {
+        aimx = EntityX(g.mousesphere);
+        aimy = EntityY(g.mousesphere);
+    } else {
+        aimx = static_cast<float>(platform::mouseX()) + EntityX(g.cam, 1) - 400;
+        aimy = -static_cast<float>(platform::mouseY()) + EntityY(g.cam, 1) + 300;
+    }
+    t.ship.Update(aimx, aimy, 100);
+}
+
+// 36
+void countHair(Tick& t) { t.stage.haircount = static_cast<int>(t.g.hairlist.count()); }
+
+// 37 to 40: the puck, the close-range attack, firing and the missile walk.
+void runPuck(Tick&) {}
+void runCloseRangeAttack(Tick&) {}
+void fireShots(Tick&) {}
+void walkMissiles(Tick&) {}
+
+// 41: the enemy walk. Enemies and enemy bullets alike, front to back; what is appended during
+// the walk is visited by it, and an enemy removed in one of its steps takes no further step.
+void drawBoltToAnchor(Tick&, enemybase&) {}
+void explodeAutoKilled(Tick&, enemybase&) {}
+void killByTrap(Tick&, enemybase&) {}
+void dropBigHeartHearts(Tick&, enemybase&) {}
+void hitByPodBombs(Tick&, enemybase&) {}
+void hitByCloseRangeAttack(Tick&, enemybase&) {}
+void hitByShots(Tick&, enemybase&) {}
+
+// Removes the enemy from the walk's list; the walk then skips its remaining steps.
+void removeEnemy(Tick& t, const std::shared_ptr<enemybase>& enemy) {
+    enemy->Free();
+    t.g.enemylist.remove(enemy);
+}
+
+// Returns false once the enemy has left the list.
+bool stepEnemy(Tick& t, const std::shared_ptr<enemybase>& enemy) {
+    newgame& g = t.g;
+    borderbase& stage = t.stage;
+    enemybase& en = *enemy;
+
+    if (en.getEntity() == 0) {
+        en.createEnt();
+        en.skippause();
+        en.setoriginalenergy();
+    }
+    if (stage.sendEnemyTexture == 1) en.gettex(g.cube_tex);
+    if (en.getstopped() == 1) {
+        drawBoltToAnchor(t, en);
+        playSound(electricsnd, 1, 1.0f);
+    }
+    if (en.isbullet == 1 && en.countedIfBullet == 0) {
+        en.countedIfBullet = 1;
+        bulletsSpawned += 1;
+    }
+    if (en.isinv == 1 && en.getentityx() > g.backinv) g.backinv = en.getentityx();
+    en.repelCRA(t.ship, g.powerradiusactive);
+    if (en.leadinv == 1) g.backinv = en.getentityx();
+
+    if (g.gametimer > 0) {
+        if (en.isinv == 1 || en.bulletinv == 1) {
+            if (g.playerdying == 0 && en.Update(t.ship, g.enemylist, levelEnemyFactor, g.rescuablelist) == 1) {
+                removeEnemy(t, enemy);
+                return false;
+            }
+        } else if (en.Update(t.ship, g.enemylist, levelEnemyFactor, g.rescuablelist) == 1) {
+            if (en.isbullet != 1) en.makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);
+            removeEnemy(t, enemy);
+            return false;
+        }
+    }
+
+    if (en.checkautokill() == 1) {
+        explodeAutoKilled(t, en);
+        removeEnemy(t, enemy);
+        g.autokilledenemies += 1;
+        return false;
+    }
+    if (en.isbullet == 1 && en.doboundscheck == 1 &&
+        stage.checkbordercollisions(en.getentityx(), en.getentityy()) == 0) {
+        removeEnemy(t, enemy);
+        return false;
+    }
+    if (en.isbullet != 1) g.levelOver = 0;
+
+    en.addeffects(g.shraplist, g.glshriplist);
+    en.redplayerattack(g.glshriplist, g.glspritelist);
+    if (en.isredplayer == 1) en.checkbullets(g.bulletlist, g.missilelist);
+    en.checkselfcollisions(g.enemylist);
+    en.keepinbounds();
+
+    if (en.canHitTraps == 1 && stage.checkenemytrapcollisions(en) == 1) {
+        killByTrap(t, en);
+        if (!g.enemylist.contains(enemy)) return false;
+    }
+    dropBigHeartHearts(t, en);
+    hitByPodBombs(t, en);
+    if (!g.enemylist.contains(enemy)) return false;
+    hitByCloseRangeAttack(t, en);
+    if (!g.enemylist.contains(enemy)) return false;
+    hitByShots(t, en);
+    if (!g.enemylist.contains(enemy)) return false;
+
+    // Contact with the ship; the enemy stays.
+    if (en.checkplayercollisions(t.ship.collrect) == 1 && g.playerdying == 0 && en.iscrveg == 0 &&
+        g.powerradiusactive == 0)
+        loseShip(g, ShipLossCause::EnemyContact);
+    return true;
+}
+
+void walkEnemies(Tick& t) {
+    newgame& g = t.g;
+    g.levelOver = 1;
+    g.backinv = -10000000.0f;
+    // A copy of each reference: appends during the walk may move the list's storage.
+    for (std::shared_ptr<enemybase> enemy : g.enemylist) stepEnemy(t, enemy);
+}
+
+// 42 to 51: death-wave bombs, combo areas, vegetables, explosions, shots, debris, pigs and
+// hearts, sparks and flame rings and ripples, hair and pods, the tail.
+void updateBombs(Tick&) {}
+void updateComboAreas(Tick&) {}
+void updateVegetables(Tick&) {}
+void updateExplosions(Tick&) {}
+void updateShots(Tick&) {}
+void updateDebris(Tick&) {}
+void updatePigsAndHearts(Tick&) {}
+void updateSparksRingsRipples(Tick&) {}
+void updateHairAndPods(Tick&) {}
+void updateTail(Tick&) {}
+
+// 52: the exit phase; 1 ends the session.
+int runExitPhase(Tick&) { return 0; }
+
+// 53: collisions resolve the ship's move against the walls. ClearCollisions forgets the
+// results of the step and keeps the registered pairs.
+void advanceCollisionWorld(Tick& t) {
+    if (t.g.canspawn > 60) {
+        UpdateWorld(1.0f);
+        EntityType(t.ship.entity, 1);
+    }
+    ClearCollisions();
+}
+
+// 54: the aim marker follows the mouse's motion since the last tick; the pointer goes back to
+// the window centre every tick.
+void moveAimMarker(Tick& t) {
+    newgame& g = t.g;
+    const int mx = platform::mouseX();
+    const int my = platform::mouseY();
+    if (usejoy == 0 && keysonly == 0) {
+        ShowEntity(g.mousesphere);
+        g.cursorxpos += static_cast<int>(static_cast<float>(mx) - 400 * screenScaleX);
+        g.cursorypos -= static_cast<int>(static_cast<float>(my) - 300 * screenScaleY);
+        if (g.cursorxpos < -500) g.cursorxpos = -500;
+        if (g.cursorxpos > 500) g.cursorxpos = 500;
+        if (g.cursorypos < -400) g.cursorypos = -400;
+        if (g.cursorypos > 400) g.cursorypos = 400;
+        if (t.stage.ready == 1) g.mousealpha += 0.025f;
+        EntityAlpha(g.mousesphere, g.mousealpha);
+        PositionEntity(g.mousesphere, EntityX(g.cam, 1) + static_cast<float>(g.cursorxpos),
+                       EntityY(g.cam, 1) + static_cast<float>(g.cursorypos), -250);
+    } else {
+        HideEntity(g.mousesphere);
+    }
+    platform::moveMouse(static_cast<int>(400 * screenScaleX), static_cast<int>(300 * screenScaleY));
+}
+
+}  // namespace
+
+int newgame::Update() {
+    Tick t{*this, *currentStage(), *p1};
+    toggleDisplay(t);
+    noteChallengeRecord(t);
+    updateChallengeLogos(t);
+    checkRunAchievements(t);
+    checkLeavingArena(t);
+    jumpPointerWithGamepad(t);
+    startTickCounters(t);
+    advanceStageClock(t);
+    handStageClock(t);
+    checkExitTargets(t);
+    handOffToStage(t);
+    advanceRunClock(t);
+    holdChallengeLives(t);
+    startTickCamera(t);
+    rotateMusic(t);
+    computeShipScreenPoint(t);
+    countWaveStart(t);
+    runArrivalVisuals(t);
+    runDeathBurstVisuals(t);
+    clearAfterDeath(t);
+    moveCamerasAndStage(t);
+    checkTraps(t);
+    runWaveScript(t);
+    updateSpawnMarkers(t);
+    checkSecondStageLife(t);
+    showWaveTexts(t);
+    playMidWaveSounds(t);
+    runBonusPhase(t);
+    runShipTrailSparks(t);
+    runScoring(t);
+    announceShotModes(t);
+    grantMovement(t);
+    countDownShotModes(t);
+    holdShipAfterLeavingArena(t);
+    moveShip(t);
+    countHair(t);
+    runPuck(t);
+    runCloseRangeAttack(t);
+    fireShots(t);
+    walkMissiles(t);
+    walkEnemies(t);
+    updateBombs(t);
+    updateComboAreas(t);
+    updateVegetables(t);
+    updateExplosions(t);
+    updateShots(t);
+    updateDebris(t);
+    updatePigsAndHearts(t);
+    updateSparksRingsRipples(t);
+    updateHairAndPods(t);
+    updateTail(t);
+    if (runExitPhase(t) == 1) return 1;
+    advanceCollisionWorld(t);
+    moveAimMarker(t);
+    return 0;
+}

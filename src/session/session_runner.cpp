@@ -1,0 +1,38 @@
+#include "session/session_runner.h"
+
+#include "session/newgame.h"
+#include "session/session_globals.h"
+
+SessionRunner::SessionRunner(int level, int sublevel, int practicemode, int expertmode)
+    : game_(newgame::Create(level, sublevel, practicemode, expertmode)) {
+    gamePaused = 0;
+    game_->createent();
+}
+
+SessionRunner::~SessionRunner() { finish(); }
+
+bool SessionRunner::step() {
+    if (end_ != SessionEnd::Running) return false;
+    ++ticks_;
+    // A session whose Update reports its end is neither paused nor drawn again.
+    if (gamePaused == 0 && game_->Update() == 1) {
+        if (game_->gameover == 1) end_ = SessionEnd::GameOver;
+        else if (game_->gamecompleted == 1) end_ = SessionEnd::Completed;
+        else end_ = SessionEnd::Challenge;
+        return false;
+    }
+    game_->checkpause();
+    game_->draw();
+    return true;
+}
+
+void SessionRunner::quit() {
+    if (end_ == SessionEnd::Running) end_ = SessionEnd::Quit;
+}
+
+void SessionRunner::finish() {
+    if (finished_) return;
+    finished_ = true;
+    game_->freeall();
+    gamePaused = 0;
+}

@@ -1,0 +1,54 @@
+#include "stages/stage_table.h"
+
+#include <array>
+
+#include "stages/standin_stage.h"
+
+namespace {
+
+using StageMaker = std::shared_ptr<borderbase> (*)();
+
+template <typename Stage>
+std::shared_ptr<borderbase> make() {
+    return std::make_shared<Stage>();
+}
+
+// Cells whose stage class is not built yet hold the stand-in. The classes the cells will hold:
+// level1a (three objects), then levelNa, levelNb, levelNc for N = 2..15, then tutoriallevel.
+constexpr StageMaker kStandIn = &make<StandInStage>;
+constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
+    {kStandIn, kStandIn, kStandIn},  // 1: level1a, level1a, level1a
+    {kStandIn, kStandIn, kStandIn},  // 2
+    {kStandIn, kStandIn, kStandIn},  // 3
+    {kStandIn, kStandIn, kStandIn},  // 4
+    {kStandIn, kStandIn, kStandIn},  // 5
+    {kStandIn, kStandIn, kStandIn},  // 6
+    {kStandIn, kStandIn, kStandIn},  // 7
+    {kStandIn, kStandIn, kStandIn},  // 8
+    {kStandIn, kStandIn, kStandIn},  // 9
+    {kStandIn, kStandIn, kStandIn},  // 10
+    {kStandIn, kStandIn, kStandIn},  // 11
+    {kStandIn, kStandIn, kStandIn},  // 12
+    {kStandIn, kStandIn, kStandIn},  // 13
+    {kStandIn, kStandIn, kStandIn},  // 14
+    {kStandIn, kStandIn, kStandIn},  // 15
+    {kStandIn, nullptr, nullptr},    // 16: tutoriallevel
+}};
+
+StageCellMaker& cellOverride() {
+    static StageCellMaker maker;
+    return maker;
+}
+
+}  // namespace
+
+void overrideStageCells(StageCellMaker maker) { cellOverride() = std::move(maker); }
+
+std::shared_ptr<borderbase> makeStageForCell(int row, int column) {
+    if (cellOverride()) {
+        if (auto stage = cellOverride()(row, column)) return stage;
+    }
+    if (row < 0 || row >= kStageRows || column < 0 || column >= 3) return nullptr;
+    const StageMaker maker = kCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return maker != nullptr ? maker() : nullptr;
+}

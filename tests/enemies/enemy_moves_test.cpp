@@ -1,0 +1,34 @@
+// The shared moves: the heading to a point and the step along a heading agree with each other.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "enemies/enemy_moves.h"
+#include "test_enemy.h"
+
+namespace {
+
+TEST(EnemyMoves, HeadingToIsZeroAlongXAndNinetyDownTheScreen) {
+    struct Case {
+        float tx, ty;
+        float heading;
+    };
+    for (const Case& c : {Case{110, 100, 0}, Case{100, 110, 90}, Case{100, 90, -90}, Case{110, 110, 45},
+                          Case{90, 110, 135}}) {
+        EXPECT_NEAR(headingTo(100, 100, c.tx, c.ty), c.heading, 1e-4) << c.tx << "," << c.ty;
+    }
+    const float back = headingTo(100, 100, 90, 100);  // straight left: +180 or -180
+    EXPECT_NEAR(std::abs(back), 180, 1e-4);
+}
+
+TEST(EnemyMoves, AStepAlongTheHeadingToAPointReachesIt) {
+    testsupport::TestEnemy e;
+    e.x = 200;
+    e.y = 150;
+    e.Angle = headingTo(e.x, e.y, 230, 190);  // 50 away
+    stepAlong(e, 50);
+    EXPECT_NEAR(e.x, 230, 1e-3);
+    EXPECT_NEAR(e.y, 190, 1e-3);
+}
+
+}  // namespace

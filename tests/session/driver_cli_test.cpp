@@ -1,0 +1,101 @@
+// The headless driver as a program: build/blorptide --headless on the stand-in stage of 1a.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace {
+
+struct DriverRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // standard output
+};
+
+DriverRun runDriver(const std::string& arguments) {
+    const std::string command = std::string(BLORPTIDE_BUILD_DIR) + "/blorptide " + arguments + " 2>/dev/null";
+    DriverRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::string line;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        line += buffer.data();
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            run.lines.push_back(line);
+            line.clear();
+        }
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The value of a top-level string or number field of a JSON report line.
+std::string field(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    const auto at = line.find(key);
+    if (at == std::string::npos) return "";
+    auto begin = at + key.size();
+    if (line[begin] == '"') {
+        const auto end = line.find('"', begin + 1);
+        return line.substr(begin + 1, end - begin - 1);
+    }
+    const auto end = line.find_first_of(",}", begin);
+    return line.substr(begin, end - begin);
+}
+
+TEST(DriverCli, TheArrivalTurnsIntoTheWaveOnceTheSwingSettlesAndTheStartCountPassesAHundred) {
+    const DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 900 --report-every 1");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 901u);
+    EXPECT_EQ(field(run.lines[673], "state"), "arrival");  // tick 674
+    EXPECT_EQ(field(run.lines[674], "state"), "wave");     // tick 675
+    EXPECT_EQ(field(run.lines[674], "gametimer"), "1");
+    EXPECT_EQ(field(run.lines.back(), "final"), "true");
+    EXPECT_EQ(field(run.lines.back(), "end"), "running");
+}
+
+TEST(DriverCli, TwoRunsOfTheSameInputEndOnTheSameHashAndAReplayChecksIt) {
+    testsupport::TempDir dir;
+    const std::string input = dir.path() + "/input.txt";
+    std::ofstream(input) << "# right, then up along the wall\n700 key 39 down\n900 key 38 down\n";
+    const std::string replay = dir.path() + "/run.replay";
+    const DriverRun first = runDriver("--headless --stage 1a --seed 7 --ticks 1000 --input " + input + " --record " + replay);
+    const DriverRun second = runDriver("--headless --stage 1a --seed 7 --ticks 1000 --input " + input);
+    ASSERT_EQ(first.exitCode, 0);
+    ASSERT_FALSE(first.lines.empty());
+    ASSERT_FALSE(second.lines.empty());
+    EXPECT_EQ(field(first.lines.back(), "hash"), field(second.lines.back(), "hash"));
+
+    EXPECT_EQ(runDriver("--headless --replay " + replay).exitCode, 0);
+
+    std::ifstream in(replay);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string changed = text.str();
+    const auto at = changed.find("900 key 38 down");
+    ASSERT_NE(at, std::string::npos);
+    changed.replace(at, 3, "950");
+    const std::string edited = dir.path() + "/edited.replay";
+    std::ofstream(edited) << changed;
+    EXPECT_EQ(runDriver("--headless --replay " + edited).exitCode, 1);
+}
+
+TEST(DriverCli, BadInputEndsWithCodeTwo) {
+    testsupport::TempDir dir;
+    const std::string input = dir.path() + "/bad.txt";
+    std::ofstream(input) << "700 key 39 sideways\n";
+    EXPECT_EQ(runDriver("--headless --stage 1a --input " + input).exitCode, 2);
+    EXPECT_EQ(runDriver("--headless --stage 16z").exitCode, 2);
+}
+
+}  // namespace

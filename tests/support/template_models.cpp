@@ -1,0 +1,29 @@
+#include "template_models.h"
+
+#include "engine3d/collision_data.h"
+#include "engine3d/commands.h"
+
+namespace testsupport {
+
+namespace {
+void emptyWorld() {
+    ClearWorld(1, 0, 0);
+    TCollisionPair::collision_pairs.clear();
+    for (auto& list : collision_type_lists) list.reset();
+}
+}  // namespace
+
+TemplateModels::TemplateModels(std::initializer_list<TMesh**> templates) : templates_(templates) {
+    emptyWorld();
+    for (TMesh** slot : templates_) {
+        *slot = CreateCube();
+        HideEntity(*slot);
+    }
+}
+
+TemplateModels::~TemplateModels() {
+    for (TMesh** slot : templates_) *slot = nullptr;
+    emptyWorld();
+}
+
+}  // namespace testsupport
