@@ -6,13 +6,20 @@
 // by glFinish; "fps" is frames per second. The arguments are the numbers of meshes and sprites:
 // the whole scene, each half alone, and an empty world. Run under xvfb-run with
 // LIBGL_ALWAYS_SOFTWARE=1; without a display the benchmark is skipped.
+//
+// BM_PlainGlReference draws the same whole scene as plain OpenGL would at best (plain_gl_scene.h),
+// and the run ends with the ratio of the whole scene's frame time to it.
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine3d/commands.h"
+#include "plain_gl_scene.h"
 #include "platform/backend.h"
 #include "platform/window.h"
 
@@ -59,17 +66,22 @@ void buildScene(int meshes, int sprites) {
     }
 }
 
-void BM_RenderWorld(benchmark::State& state) {
+bool openGraphics(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("needs a display");
-        return;
+        return false;
     }
     platform::selectBackend(platform::Backend::Sdl);
     Graphics3D(800, 600, 32, 2, 60, -1);
     if (!platform::graphicsOpen()) {
         state.SkipWithError("no window");
-        return;
+        return false;
     }
+    return true;
+}
+
+void BM_RenderWorld(benchmark::State& state) {
+    if (!openGraphics(state)) return;
     buildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     RenderWorld();
     glFinish();
@@ -83,4 +95,58 @@ void BM_RenderWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWorld)->Args({kMeshes, kSprites})->Args({kMeshes, 0})->Args({0, kSprites})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+void BM_PlainGlReference(benchmark::State& state) {
+    if (!openGraphics(state)) return;
+    buildScene(kMeshes, kSprites);
+    RenderWorld();
+    bench::PlainGlScene scene;
+    scene.capture();
+    scene.draw();
+    glFinish();
+    for (auto _ : state) {
+        scene.draw();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    scene.release();
+    ClearWorld(1, 1, 1);
+    platform::closeGraphics();
+}
+BENCHMARK(BM_PlainGlReference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The console output, then the whole scene's time over the reference's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0) continue;
+            const std::string name = run.benchmark_name();
+            const double time = run.GetAdjustedRealTime();
+            // With repetitions, the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            if (name.rfind("BM_RenderWorld/2000/2000", 0) == 0) project_ = time;
+            if (name.rfind("BM_PlainGlReference", 0) == 0) reference_ = time;
+        }
+    }
+    void Finalize() override {
+        if (project_ > 0 && reference_ > 0) {
+            GetOutputStream() << "ratio project / plain GL (whole scene): " << project_ / reference_ << "\n";
+        }
+        ConsoleReporter::Finalize();
+    }
+
+private:
+    double project_ = 0, reference_ = 0;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project in build/ with all cores.
+# Configures (once) and builds the project in build/ with all cores. With target names as
+# arguments only those are built (and what they need); without, everything.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -8,4 +9,6 @@ args=(-S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DBLORPTIDE_WERROR=$werro
 if [[ ! -f build/CMakeCache.txt ]] || ! grep -q "^BLORPTIDE_WERROR:BOOL=$werror\$" build/CMakeCache.txt; then
   cmake "${args[@]}" >/dev/null
 fi
-cmake --build build -j"$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"

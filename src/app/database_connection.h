@@ -37,10 +37,21 @@ enum class FailureChannel { DebugLog, StandardOutput };
 [[noreturn]] void dbWriteFailed(std::string_view failureLine, FailureChannel channel);
 
 // Enters the data folder (creating it and its parents when missing), prints the current folder,
-// opens "ZK3D.dtb" there into settingsDb and gives it its tables and default rows. A file that
-// cannot be opened, or is not a database or is damaged, is left as it is and ends the process
-// with a message saying so.
+// opens "ZK3D.dtb" there into settingsDb and gives it its tables and default rows. A folder that
+// cannot be made, or a file that cannot be opened, is not a database or is damaged, ends the
+// process with a message (standard error and a message box) that tells the cause; the file is
+// left as it is. An empty folder name (no home folder at all) is refused the same way: the
+// database never goes into whatever folder the game happened to be started in.
 void openSettingsDatabase(std::string_view folder);
 
 // The same for a file named directly, without entering a folder or printing it.
 void openSettingsFile(std::string_view file);
+
+// Opens the file of settingsDb again in place of the current connection: one opened read-only
+// can write once the file has been made writable. False, keeping the old connection, when the
+// file cannot be opened now.
+bool reopenSettingsFile();
+
+// What the player can make of the connection's current error: the cause in plain words,
+// followed by the technical text in brackets.
+std::string describeDbFailure(const platform::Database& db);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kToggleKey = 70;  // F
 constexpr int kFullScreenMode = 1;
 constexpr int kWindowedMode = 7;
 
@@ -33,7 +32,7 @@ void showReloadingFrame() {
 
 int displayToggle() {
     const bool systemHeld = platform::keyDown(platform::vk::kLeftSystem) || platform::keyDown(platform::vk::kRightSystem);
-    const int hits = platform::systemKeyHit(kToggleKey);
+    const int hits = platform::systemKeyHit(platform::vk::kF);
     if (!systemHeld || hits == 0) return 0;
     screendepth = screendepth == kWindowedMode ? kFullScreenMode : kWindowedMode;
     reopenGraphics();

@@ -18,6 +18,7 @@
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_state.h"
 #include "platform/keyboard.h"
+#include "platform/keycodes.h"
 #include "platform/log.h"
 #include "platform/mouse.h"
 #include "platform/window.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr float kFadeEnd = 2.0f;
 constexpr float kFadeStep = 0.01f;
 constexpr float kFadeSkipTo = 1.5f;
-constexpr int kSpaceKey = 32;
-constexpr int kEscapeKey = 27;
 
 // The camera and light of the start-up screens, from step 1 to the end of the splash.
 struct StartupScene {
@@ -72,8 +71,8 @@ void showConnectingFrame() {
 }
 
 bool skipPressed() {
-    const int space = platform::keyHit(kSpaceKey);
-    const int escape = platform::keyHit(kEscapeKey);
+    const int space = platform::keyHit(platform::vk::kSpace);
+    const int escape = platform::keyHit(platform::vk::kEscape);
     const int click = platform::mouseHit(1);
     return space + escape + click > 0;
 }
@@ -171,15 +170,20 @@ void showStudioSplash() {
     }
 }
 
+void drawTitleFrame(titlescreen& title) {
+    platform::clearScreen();
+    RenderWorld();
+    Begin2D();
+    title.draw2d();
+    End2D();
+}
+
 void runTitleScreen() {
     titlescreen title;
     title.createent();
     while (title.Update() == 0) {
         answerQuitRequests();
-        RenderWorld();
-        Begin2D();
-        title.draw2d();
-        End2D();
+        drawTitleFrame(title);
         platform::flip();
     }
     title.freeall();

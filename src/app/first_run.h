@@ -28,5 +28,10 @@ void dropMissingGamepad();
 // The "Quennet's Games" / "- 2011 -" splash with its sound and fade.
 void showStudioSplash();
 
-// The title screen's loop.
+// The title screen's loop: createent, then Update and, while it returns 0, one frame; freeall.
 void runTitleScreen();
+
+class titlescreen;
+// One frame of the title screen on a cleared screen (the splash leaves its last frame behind
+// and there is no camera left to clear it), without the flip: the 3D scene, then its 2D layer.
+void drawTitleFrame(titlescreen& title);

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/pixmap_texture.h"
 #include "app/startup_state.h"
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
+#include "engine3d/texture.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/pixmap_decode.h"
@@ -72,6 +74,19 @@ TextureRef blankTextureFor(const char* file, int flags) {
     return CreateTexture(kBlankSize, kBlankSize, flags);
 }
 
+// Every texture file loadGameTextures loads through loadGameTexture, in its order.
+std::vector<std::string> gameTextureFiles() {
+    std::vector<std::string> files;
+#define BLORPTIDE_LIST_TEXTURE(name, file, flags) files.push_back(resPath(file));
+    BLORPTIDE_TEXTURES_BEFORE_ARRAYS(BLORPTIDE_LIST_TEXTURE)
+    for (const std::string& file : rippleFiles()) files.push_back(resPath(file.c_str()));
+    for (const std::string& file : frameFiles()) files.push_back(resPath(file.c_str()));
+    BLORPTIDE_TEXTURES_AFTER_ARRAYS(BLORPTIDE_LIST_TEXTURE)
+#undef BLORPTIDE_LIST_TEXTURE
+    files.push_back(resPath("images/stars.png"));
+    return files;
+}
+
 }  // namespace
 
 const char* rippleTextureFile(int index) {
@@ -88,6 +103,9 @@ TextureRef loadGameTexture(const char* file, int flags) {
 }
 
 void loadGameTextures() {
+    // The files are decoded together on the loading threads; the textures are still made
+    // one by one, in this order, on this thread.
+    TTexture::PrefetchFiles(gameTextureFiles());
     uploadParticleAtlas();
 
 #define BLORPTIDE_LOAD_TEXTURE(name, file, flags) name = loadGameTexture(file, flags);
@@ -109,6 +127,7 @@ void loadGameTextures() {
     BrushTexture(starsbrush, blobtex, 0, 0);
     notebrush = LoadBrush(resPath(kNoteFile), 1, 1.0f, 1.0f);
     if (GetBrushTexture(notebrush, 0) == nullptr) BrushTexture(notebrush, blankTextureFor(kNoteFile, 1), 0, 0);
+    TTexture::DropPrefetched();
 }
 
 void clearGameTextureGlobals() {

@@ -6,6 +6,7 @@
 
 #include "app/database_connection.h"
 #include "app/level_profiles.h"
+#include "app/save_check.h"
 #include "platform/log.h"
 
 namespace {
@@ -61,6 +62,16 @@ void bindField(platform::DatabaseStatement& st, int index, const levelprofiledat
     std::visit([&](auto member) { st.bind(index, rec.*member); }, field);
 }
 
+std::string selectSql() {
+    std::string sql = "SELECT id";
+    for (const auto& column : kColumns) {
+        sql += ", ";
+        sql += column.name;
+    }
+    sql += " FROM leveldata ORDER BY id";
+    return sql;
+}
+
 std::string updateSql() {
     std::string sql = "UPDATE leveldata SET ";
     for (int i = 0; i < kColumnCount; ++i) {
@@ -68,8 +79,19 @@ std::string updateSql() {
         sql += kColumns[i].name;
         sql += " = ?";
     }
-    sql += " WHERE level = ? AND sublevel = ?";
+    sql += " WHERE id = ?";
     return sql;
+}
+
+// A stage coordinate read from a row: an integer from 0 to below `count`, or -1.
+int coordinate(const platform::DatabaseStatement& row, int index, int count) {
+    if (row.columnType(index) != platform::ColumnType::Integer) return -1;
+    const std::int64_t value = row.columnInt64(index);
+    return value >= 0 && value < count ? static_cast<int>(value) : -1;
+}
+
+void skipRow(const platform::DatabaseStatement& row, const std::string& why) {
+    platform::debugLog("leveldata row " + std::to_string(row.columnInt64(0)) + " skipped: " + why);
 }
 
 [[noreturn]] void failedUpdate() {
@@ -81,35 +103,46 @@ std::string updateSql() {
 void loadLevelData() {
     auto* db = openSettingsDb();
     if (!db) return;
-    auto st = db->prepare("SELECT * from leveldata");
+    auto st = db->prepare(selectSql());
+    bool filled[kProfileLevels][kProfileVariants] = {};
     while (st.valid() && st.step() == platform::DatabaseStatement::Step::Row) {
-        const int level = st.columnInt(1);
-        const int sublevel = st.columnInt(2);
-        if (level < 0 || level >= kProfileLevels || sublevel < 0 || sublevel >= kProfileVariants) {
-            platform::debugLog("leveldata row " + std::to_string(st.columnInt(0)) +
-                               " skipped: no stage at level " + std::to_string(level) +
-                               ", sublevel " + std::to_string(sublevel));
+        const int level = coordinate(st, 1, kProfileLevels);
+        const int sublevel = coordinate(st, 2, kProfileVariants);
+        if (level < 0 || sublevel < 0) {
+            skipRow(st, "no stage at level " + st.columnText(1) + ", sublevel " + st.columnText(2));
             continue;
         }
+        if (filled[level][sublevel]) {
+            skipRow(st, "a second row for level " + std::to_string(level) + ", sublevel " +
+                            std::to_string(sublevel));
+            continue;
+        }
+        filled[level][sublevel] = true;
         auto& rec = levelProfiles[level][sublevel];
         rec.id = st.columnInt(0);
         for (int i = 0; i < kColumnCount; ++i) readField(st, i + 1, rec, kColumns[i].field);
     }
 }
 
-void saveLevelData() {
-    if (!settingsDb || !settingsDb->beginTransaction()) failedUpdate();
-    auto& db = *settingsDb;
-    auto st = db.prepare(updateSql());
-    if (!st.valid()) failedUpdate();
+bool writeLevelRows() {
+    auto* db = openSettingsDb();
+    if (!db) return false;
+    auto st = db->prepare(updateSql());
+    if (!st.valid()) return false;
     for (int level = 0; level < kProfileLevels; ++level) {
         for (int sublevel = 0; sublevel < kProfileVariants; ++sublevel) {
             const auto& rec = levelProfiles[level][sublevel];
+            if (rec.id <= 0) continue;  // no row was read for this record
             for (int i = 0; i < kColumnCount; ++i) bindField(st, i + 1, rec, kColumns[i].field);
-            st.bind(kColumnCount + 1, level);
-            st.bind(kColumnCount + 2, sublevel);
-            if (!st.run()) failedUpdate();
+            st.bind(kColumnCount + 1, rec.id);
+            if (!st.run()) return false;
         }
     }
-    if (!db.commit()) failedUpdate();
+    return true;
+}
+
+void saveLevelData() {
+    if (!savesPossible("level progress")) return;
+    if (!settingsDb || !settingsDb->beginTransaction() || !writeLevelRows()) failedUpdate();
+    if (!settingsDb->commit()) failedUpdate();
 }

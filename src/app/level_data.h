@@ -1,10 +1,18 @@
 #pragma once
 // Reading and writing the per-stage progress (levelProfiles) from and to the table leveldata.
 
-// Fills levelProfiles from every row of leveldata. A row whose level or variant lies outside
-// the table is skipped.
+// Fills levelProfiles from the rows of leveldata, each by its level and variant (read as
+// integers by column name). A row whose level or variant is missing, not an integer or outside
+// the table has no record and is skipped; of two rows for the same stage the one with the
+// lower id is kept. Each record remembers the id of its row.
 void loadLevelData();
 
-// Writes every record of levelProfiles back into its row, all in one transaction: a crash
-// leaves either every old row or every new one. A failed write ends the program.
+// Writes every record of levelProfiles back into the row it was read from (by id; a record
+// without a row writes nothing), all in one transaction: a crash leaves either every old row or
+// every new one, and a skipped row is never written over. A failed write ends the program; a
+// file known to be unwritable (save_check.h) is not written.
 void saveLevelData();
+
+// The writes of saveLevelData without a transaction and without its checks: true when all went
+// through.
+bool writeLevelRows();

@@ -12,6 +12,7 @@
 #include "app/level_data.h"
 #include "app/level_profiles.h"
 #include "app/precaching.h"
+#include "app/save_check.h"
 #include "app/settings.h"
 #include "app/shutdown.h"
 #include "app/sounds.h"
@@ -21,6 +22,7 @@
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_state.h"
 #include "platform/keyboard.h"
+#include "platform/keycodes.h"
 #include "platform/mouse.h"
 #include "platform/window.h"
 
@@ -29,13 +31,11 @@ namespace {
 constexpr float kFadeEnd = 2.0f;
 constexpr float kFadeStep = 0.01f;
 constexpr float kFadeSkipTo = 1.5f;
-constexpr int kSpaceKey = 32;
-constexpr int kEscapeKey = 27;
 
 // Space, Escape or a left click since the last frame; all three are read every time.
 bool skipPressed() {
-    const int space = platform::keyHit(kSpaceKey);
-    const int escape = platform::keyHit(kEscapeKey);
+    const int space = platform::keyHit(platform::vk::kSpace);
+    const int escape = platform::keyHit(platform::vk::kEscape);
     const int click = platform::mouseHit(1);
     return space + escape + click > 0;
 }
@@ -113,6 +113,9 @@ void loadResources(bool showFade) {
     resetLevelProfiles();
     loadLevelData();
     levelProgressLoaded = 1;
+    // With the settings and the progress read, try their writes now: a file that cannot be
+    // saved to is reported at start, not after a whole play.
+    checkSavesPossible();
     setChallengeDescriptions();
     createEnemyDescriptions();
 

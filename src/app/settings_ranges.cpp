@@ -1,5 +1,6 @@
 #include "app/settings_ranges.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "app/settings.h"
@@ -26,7 +27,6 @@ constexpr Range kRanges[] = {
 constexpr int kMinScreenWidth = 320;
 constexpr int kMinScreenHeight = 200;
 constexpr int kMaxScreenSide = 16384;
-constexpr int kWindowedMode = 7;
 
 const SettingColumn* findColumn(std::string_view name) {
     for (const auto& column : settingColumns())
@@ -39,23 +39,32 @@ int intDefault(std::string_view name) {
     return column ? std::get<int>(column->defaultValue) : 0;
 }
 
+// A volume reaches the mixer: it must be a finite number from 0 to 1.
+void checkVolume(std::string_view name) {
+    const auto* column = findColumn(name);
+    if (!column) return;
+    float& volume = *std::get<float*>(column->loaded);
+    if (!std::isfinite(volume) || volume < 0.0f || volume > 1.0f)
+        volume = std::get<float>(column->defaultValue);
+}
+
 }  // namespace
 
 void checkSettingsRanges() {
+    checkVolume("music");
+    checkVolume("sound");
     for (const auto& range : kRanges) {
         const auto* column = findColumn(range.column);
         if (!column) continue;
         int* value = std::get<int*>(column->loaded);
         if (*value < range.min || *value > range.max) *value = intDefault(range.column);
     }
+    // A size no window can have falls back to the default size. The display mode is kept
+    // whatever it is: every value opens (0 and 1 full screen, any other a window), and the
+    // display toggle tells 7 from the other window modes.
     if (screenwidth < kMinScreenWidth || screenwidth > kMaxScreenSide ||
         screenheight < kMinScreenHeight || screenheight > kMaxScreenSide) {
-        // The saved display cannot be trusted at all: start in the default window.
         screenwidth = intDefault("screenwidth");
         screenheight = intDefault("screenheight");
-        screendepth = intDefault("screendepth");
     }
-    // 0 and 1 open full screen; every other mode is a window, kept as the one the display
-    // toggle switches from.
-    if (screendepth != 0 && screendepth != 1) screendepth = kWindowedMode;
 }

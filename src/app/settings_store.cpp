@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "app/database_connection.h"
+#include "app/save_check.h"
 #include "app/settings.h"
 #include "app/settings_columns.h"
 #include "app/settings_ranges.h"
@@ -37,28 +38,53 @@ void bindColumn(platform::DatabaseStatement& st, int index, const SettingColumn:
         g);
 }
 
-std::string updateSql() {
-    std::string sql = "UPDATE setupData SET ";
-    bool first = true;
-    for (const auto& column : settingColumns()) {
-        if (!first) sql += ", ";
-        first = false;
-        sql += column.name;
-        sql += " = ?";
-    }
-    sql += " WHERE id = 1";
-    return sql;
+// Set when the last save was skipped; the next load then keeps the globals.
+bool lastSaveSkipped = false;
+
+// Longer player texts are cut to this many bytes when printed.
+constexpr std::size_t kPrintedTextMax = 60;
+
+std::string printable(const std::string& text) {
+    if (text.size() <= kPrintedTextMax) return text;
+    std::size_t cut = kPrintedTextMax;
+    // Never cut inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
 }
+
+// The used columns by name, each followed by `each`, separated by commas.
+std::string columnList(const char* each) {
+    std::string list;
+    for (const auto& column : settingColumns()) {
+        if (!list.empty()) list += ", ";
+        list += column.name;
+        list += each;
+    }
+    return list;
+}
+
+std::string selectSql() { return "SELECT " + columnList("") + " FROM setupData WHERE id = 1"; }
+
+// The values the skipped save would have put into the row and the next load would have read.
+void keepUnsavedMode() {
+    screenwidth = currentModeWidth;
+    screenheight = currentModeHeight;
+    screendepth = currentModeDepth;
+}
+
+std::string updateSql() { return "UPDATE setupData SET " + columnList(" = ?") + " WHERE id = 1"; }
 
 }  // namespace
 
 void loadSettings() {
-    if (auto* db = openSettingsDb()) {
-        auto st = db->prepare("SELECT * from setupData");
-        while (st.valid() && st.step() == platform::DatabaseStatement::Step::Row) {
+    if (lastSaveSkipped) {
+        keepUnsavedMode();
+    } else if (auto* db = openSettingsDb()) {
+        auto st = db->prepare(selectSql());
+        if (st.valid() && st.step() == platform::DatabaseStatement::Step::Row) {
             const auto& columns = settingColumns();
-            for (int i = 0; i < kSettingColumnCount; ++i) readColumn(st, i + 1, columns[i].loaded);
-            platform::printLine("name: " + playername);
+            for (int i = 0; i < kSettingColumnCount; ++i) readColumn(st, i, columns[i].loaded);
+            platform::printLine("name: " + printable(playername));
             platform::printLine("UID: " + std::to_string(wexoProfileId));
             platform::printLine("XBOX: " + std::to_string(xbox));
         }
@@ -66,19 +92,22 @@ void loadSettings() {
     checkSettingsRanges();
 }
 
+bool writeSettingsRow() {
+    auto* db = openSettingsDb();
+    if (!db) return false;
+    auto st = db->prepare(updateSql());
+    if (!st.valid()) return false;
+    const auto& columns = settingColumns();
+    for (int i = 0; i < kSettingColumnCount; ++i) bindColumn(st, i + 1, columns[i].saved);
+    // One statement is one transaction: the row is written whole or not at all.
+    return st.run();
+}
+
 void saveSettings() {
     buildAchievementString();
-    bool stored = false;
-    if (settingsDb) {
-        auto st = settingsDb->prepare(updateSql());
-        if (st.valid()) {
-            const auto& columns = settingColumns();
-            for (int i = 0; i < kSettingColumnCount; ++i) bindColumn(st, i + 1, columns[i].saved);
-            // One statement is one transaction: the row is written whole or not at all.
-            stored = st.run();
-        }
-    }
-    if (!stored) dbWriteFailed("Failed to  update setupData table", FailureChannel::DebugLog);
+    lastSaveSkipped = !savesPossible("settings");
+    if (lastSaveSkipped) return;
+    if (!writeSettingsRow()) dbWriteFailed("Failed to  update setupData table", FailureChannel::DebugLog);
 }
 
 void buildAchievementString() {

@@ -1,14 +1,20 @@
 #pragma once
 // Loading and saving the settings row (id 1 of setupData) to and from the settings globals.
 
-// Reads the settings row into the settings globals, puts back the default of any value that
-// would index a table or reach the graphics out of range, and prints the player's name,
-// profile id and pad type.
+// Reads the row with id 1 (its columns by name) into the settings globals, puts back the
+// default of any value that would index a table or reach the graphics or the mixer out of
+// range, and prints the player's name (a long one cut short), profile id and pad type. After a
+// save that was skipped because the file cannot be written, the globals keep what that save
+// would have stored.
 void loadSettings();
 
 // Rebuilds `achievements` and writes every used column of the row with id 1; the screen
-// columns take the mode open now. A failed write ends the program.
+// columns take the mode open now. A failed write ends the program; a file known to be
+// unwritable (save_check.h) is not written.
 void saveSettings();
+
+// The write of saveSettings without its checks: true when it went through.
+bool writeSettingsRow();
 
 // `achievements` becomes the digits of achievementFlags 0 to 19.
 void buildAchievementString();

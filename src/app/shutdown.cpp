@@ -13,11 +13,10 @@
 #include "platform/keyboard.h"
 #include "platform/keycodes.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 
 namespace {
-
-constexpr int kQuitKey = 81;  // Q
 
 GameExitHook& exitHook() {
     static GameExitHook hook;
@@ -52,7 +51,7 @@ void setGameExitHook(GameExitHook hook) { exitHook() = std::move(hook); }
 
 int checkQuitKeys() {
     const bool systemHeld = platform::keyDown(platform::vk::kLeftSystem) || platform::keyDown(platform::vk::kRightSystem);
-    const int hits = platform::systemKeyHit(kQuitKey);
+    const int hits = platform::systemKeyHit(platform::vk::kQ);
     if (systemHeld && hits > 0) quitGame();
     return 0;
 }
@@ -64,6 +63,7 @@ void quitGame() {
 }
 
 void abortStart(std::string_view why) {
+    platform::showFatalMessage("Blorptide cannot start", "Blorptide cannot start: " + std::string(why));
     platform::debugLog("cannot start: " + std::string(why));
     closeDatabase();
     platform::audioFree();

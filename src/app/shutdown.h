@@ -19,8 +19,9 @@ int checkQuitKeys();
 // after every run), then closes and ends as quitGame does.
 [[noreturn]] void shutDownNormally();
 
-// Start-up could not go on (no window at all): logs why, closes the database without saving,
-// frees the sound and ends the process with exit code 1.
+// Start-up could not go on (no window at all): tells why on standard error and in a message box
+// (when a display is there), logs it, closes the database without saving, frees the sound and
+// ends the process with exit code 1.
 [[noreturn]] void abortStart(std::string_view why);
 
 // Replaces how the game ends the process (tests throw instead). An empty function restores

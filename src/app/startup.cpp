@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/joystick.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/window.h"
@@ -61,7 +62,7 @@ void startProgram() {
     startDirectory = platform::currentDir();
 
     // Ends the process when the file cannot be used; gives a new file its tables and rows.
-    openSettingsDatabase(platform::userDataDir());
+    openSettingsDatabase(platform::userDataPath());
     loadSettings();
     startupLoggedScores.clear();
     loadLoggedScores(startupLoggedScores);
@@ -78,6 +79,10 @@ void startProgram() {
     platform::seedRnd(static_cast<std::uint32_t>(platform::millisecs()));
     computeScreenScale();
 
-    if (!openGameGraphics()) abortStart("no window could be opened");
+    if (!openGameGraphics()) {
+        abortStart(platform::displayNamed()
+                       ? "no window could be opened"
+                       : "there is no display to open its window on (DISPLAY is not set)");
+    }
     platform::changeDir(startDirectory);
 }

@@ -13,9 +13,9 @@ namespace engine3d {
 
 namespace {
 
-// Vertex formats beyond these are not B3D files.
-constexpr int kMaxTexCoordSets = 8;
-constexpr int kMaxTexCoordComponents = 4;
+// Texture coordinate sets and components a vertex keeps; the rest are read and dropped.
+constexpr int kStoredTexCoordSets = 2;
+constexpr int kStoredTexCoordComponents = 3;
 // Triangles store 16-bit vertex numbers.
 constexpr int kMaxSurfaceVertices = 65536;
 
@@ -45,14 +45,29 @@ void B3dReader::ReadVertices() {
     vrts_flags_ = ReadInt();
     const int sets = ReadInt();
     const int components = ReadInt();
-    if (sets < 0 || sets > kMaxTexCoordSets || components < 0 || components > kMaxTexCoordComponents) {
-        Fail(b3d_reason::kVertexFormat);
-    }
-    pending_ = std::make_unique<TSurface>();
-    TSurface& verts = *pending_;
     const bool normals = (vrts_flags_ & 1) != 0;
     const bool colours = (vrts_flags_ & 2) != 0;
+    // One vertex must fit in the chunk: this bounds the texture coordinates read per vertex
+    // (sets times components, however large the counts).
+    const std::int64_t tex_floats = static_cast<std::int64_t>(sets) * components;
+    if (sets < 0 || components < 0 || tex_floats > chunk_size_ / 4) {
+        Fail(b3d_reason::kVertexFormat);
+    }
+    const std::int64_t vertex_bytes = 4 * (3 + (normals ? 3 : 0) + (colours ? 4 : 0) + tex_floats);
+    if (vertex_bytes > chunk_size_) {
+        Fail(b3d_reason::kVertexFormat);
+    }
+    const int kept_sets = std::min(sets, kStoredTexCoordSets);
+    const int kept_components = std::min(components, kStoredTexCoordComponents);
+    const auto skipped_per_set = static_cast<std::size_t>(4 * (components - kept_components));
+    const auto dropped_sets_bytes = static_cast<std::size_t>(4 * (tex_floats - std::int64_t{kept_sets} * components));
+
+    pending_ = std::make_unique<TSurface>();
+    TSurface& verts = *pending_;
     while (MoreEntries()) {
+        if (static_cast<std::int64_t>(in_.size() - in_.pos()) < vertex_bytes) {
+            Fail(b3d_reason::kTruncated);  // the file ends inside this vertex
+        }
         const float x = in_.readFloat();
         const float y = in_.readFloat();
         const float z = in_.readFloat();
@@ -71,15 +86,15 @@ void B3dReader::ReadVertices() {
             blue = in_.readFloat();
             alpha = in_.readFloat();
         }
-        float tex[kMaxTexCoordSets][3] = {};
-        for (int j = 0; j < sets; ++j) {
-            for (int c = 0; c < components; ++c) {
-                const float value = in_.readFloat();
-                if (c < 3) {
-                    tex[j][c] = value;
-                }
+        // u, v and w of sets 0 and 1; further components and sets are skipped.
+        float tex[kStoredTexCoordSets][kStoredTexCoordComponents] = {};
+        for (int j = 0; j < kept_sets; ++j) {
+            for (int c = 0; c < kept_components; ++c) {
+                tex[j][c] = in_.readFloat();
             }
+            in_.seek(in_.pos() + skipped_per_set);
         }
+        in_.seek(in_.pos() + dropped_sets_bytes);
         CheckRead();
 
         const int vid = verts.AddVertex(x, y, z);
@@ -89,7 +104,7 @@ void B3dReader::ReadVertices() {
         // Without normals in the file the vertex takes the last one read; UpdateNormals
         // replaces it once the triangles are known.
         verts.VertexNormal(vid, last_nx_, last_ny_, last_nz_);
-        for (int j = 0; j < sets && j < 2; ++j) {
+        for (int j = 0; j < kept_sets; ++j) {
             verts.VertexTexCoords(vid, tex[j][0], tex[j][1], tex[j][2], j);
         }
     }

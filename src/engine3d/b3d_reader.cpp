@@ -1,7 +1,9 @@
 // B3D reader: primitives, the chunk loop, node levels and the entities of nodes.
 #include "engine3d/b3d_reader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "engine3d/bone.h"
 #include "engine3d/mesh.h"
@@ -48,12 +50,21 @@ void B3dReader::CheckSize(int size) const {
     if (size < 0) {
         Fail(b3d_reason::kChunkSize);
     }
-    if (static_cast<std::size_t>(size) > in_.size() - in_.pos()) {
+    if (static_cast<std::int64_t>(in_.pos()) + size > file_end_) {
         Fail(b3d_reason::kTruncated);  // the chunk runs past the end of the file
     }
 }
 
-bool B3dReader::MoreEntries() const { return !in_.eof() && TModel::NewTag(PeekTag()) == 0; }
+// Runs before every entry, so the next four bytes are compared where they lie rather than
+// copied into a string first.
+bool B3dReader::MoreEntries() const {
+    if (in_.eof()) {
+        return false;
+    }
+    const std::size_t left = in_.size() - in_.pos();
+    const std::string_view next(reinterpret_cast<const char*>(in_.data()) + in_.pos(), std::min<std::size_t>(4, left));
+    return TModel::NewTag(next) == 0;
+}
 
 // ---- The chunk loop --------------------------------------------------------------------
 
@@ -62,7 +73,12 @@ TEntity* B3dReader::Read() {
         Fail(b3d_reason::kNotB3d);
     }
     in_.readInt();  // tag
-    CheckSize(ReadInt());
+    const int size = ReadInt();
+    if (size < 0) {
+        Fail(b3d_reason::kChunkSize);
+    }
+    // A file cut short is shorter than its "BB3D" chunk says; its chunks may reach to there.
+    file_end_ = std::max(static_cast<std::int64_t>(in_.size()), static_cast<std::int64_t>(in_.pos()) + size);
     if (ReadInt() >= 100) {
         Fail(b3d_reason::kVersion);
     }
@@ -95,10 +111,19 @@ TEntity* B3dReader::Read() {
             in_.readByte();
         }
     }
+    FreeOutsideTrees();
     return root_;
 }
 
+void B3dReader::FreeOutsideTrees() {
+    for (TEntity* ent : outside_trees_) {
+        ent->FreeEntity();
+    }
+    outside_trees_.clear();
+}
+
 void B3dReader::FreeMade() {
+    FreeOutsideTrees();
     if (root_ != nullptr) {
         root_->FreeEntity();
         root_ = nullptr;
@@ -116,6 +141,7 @@ void B3dReader::ReadHeader() {
     in_.readInt();
     const int size = ReadInt();
     CheckSize(size);
+    chunk_size_ = size;
     if (tag_ == "NODE") {
         EnterNode(static_cast<std::int64_t>(in_.pos()) + size);
     }
@@ -159,10 +185,16 @@ TEntity* B3dReader::ParentForNewEntity(bool outside_parent_for_root) const {
         // The root hangs below the outside parent, or below nothing.
         return outside_parent_for_root ? outside_parent_ : nullptr;
     }
-    if (level_ <= 0 || parent_ == nullptr) {
-        Fail(b3d_reason::kSecondRoot);
+    return level_ > 0 ? parent_ : nullptr;
+}
+
+void B3dReader::NoteMade(TEntity* ent) {
+    if (root_ == nullptr) {
+        root_ = ent;
+    } else if (ent->parent == nullptr) {
+        outside_trees_.push_back(ent);
+        ++dropped_top_level_;
     }
-    return parent_;
 }
 
 // ---- Nodes -----------------------------------------------------------------------------
@@ -215,9 +247,7 @@ void B3dReader::SetNodeFields(TEntity& ent) const {
 
 TMesh* B3dReader::MakeMesh() {
     TMesh* mesh = TMesh::CreateMesh(ParentForNewEntity(true));
-    if (root_ == nullptr) {
-        root_ = mesh;
-    }
+    NoteMade(mesh);
     last_made_ = mesh;
     SetNodeFields(*mesh);
 

@@ -4,8 +4,13 @@
 // ends; only "NODE" sizes are used, to tell where a node ends and so which node a new one
 // belongs to. Bytes that start no known tag where a chunk is expected are skipped one by one.
 //
-// Every problem ends the load with a B3dError carrying one of the reasons below; the caller
-// then frees what was made (FreeMade).
+// A file that ends where a chunk or an entry would start is a normal end: the model is what
+// was made up to there. A file cut inside a value, and every other problem, ends the load with
+// a B3dError carrying one of the reasons below; the caller then frees what was made (FreeMade).
+//
+// A further node at the top level is made without a parent, as the reader's node rules give;
+// it and what hangs below it are no part of the model and are freed at the end of the load
+// (DroppedTopLevelNodes tells how many there were).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -32,7 +37,6 @@ inline constexpr const char* kVersion = "Invalid b3d file version";
 inline constexpr const char* kTruncated = "Unexpected end of b3d file";
 inline constexpr const char* kChunkSize = "Invalid b3d chunk size";
 inline constexpr const char* kDepth = "Invalid b3d node nesting";
-inline constexpr const char* kSecondRoot = "Invalid b3d file: more than one root node";
 inline constexpr const char* kBrushId = "Invalid b3d brush id";
 inline constexpr const char* kTextureId = "Invalid b3d texture id";
 inline constexpr const char* kTextureCount = "Invalid b3d brush texture count";
@@ -66,8 +70,10 @@ public:
 
     // Reads the whole file; the root entity (a mesh or a bone) or none. Throws B3dError.
     TEntity* Read();
-    // Frees every entity this load made: they all hang below the root.
+    // Frees every entity this load made: the root's tree and any further top-level nodes.
     void FreeMade();
+    // How many further top-level nodes the file had (made, then freed by Read).
+    int DroppedTopLevelNodes() const { return dropped_top_level_; }
 
 private:
     struct NodeValues {
@@ -85,7 +91,8 @@ private:
     std::string ReadString();
     // Throws when the stream ran out inside a value.
     void CheckRead() const;
-    // Throws unless a chunk of size bytes fits in what is left of the file.
+    // Throws unless a chunk of size bytes starting here ends within the file: within the end
+    // its "BB3D" chunk states, which lies beyond the bytes there are when the file was cut.
     void CheckSize(int size) const;
     // The chunk's entries go on: not at the end and the next bytes spell no known tag.
     bool MoreEntries() const;
@@ -97,9 +104,12 @@ private:
     TEntity* ParentAtLevel(int target_level) const;
     void ReadNode();
     // The parent for an entity made now: the outside parent (or none) for the first entity,
-    // which becomes the root; afterwards the current parent, and a second entity without one
-    // is refused.
+    // which becomes the root; afterwards the current parent, none at the top level.
     TEntity* ParentForNewEntity(bool outside_parent_for_root) const;
+    // Records a new entity: the first is the root; a later one without a parent starts a tree
+    // outside the model.
+    void NoteMade(TEntity* ent);
+    void FreeOutsideTrees();
     void SetNodeFields(TEntity& ent) const;
     TMesh* MakeMesh();
 
@@ -133,6 +143,10 @@ private:
     TEntity* parent_ = nullptr;  // parent for new entities
     int level_ = -1;
     std::array<std::int64_t, kMaxLevels> node_end_{};
+    std::int64_t file_end_ = 0;  // where chunks must end (CheckSize)
+    int chunk_size_ = 0;         // content size of the current chunk
+    std::vector<TEntity*> outside_trees_;  // further top-level nodes, not yet freed
+    int dropped_top_level_ = 0;
     std::string tag_;       // current chunk ("" while skipping bytes)
     std::string prev_tag_;  // the chunk before it
 

@@ -93,9 +93,7 @@ void B3dReader::ReadBone() {
     }
 
     TBone* bone = TBone::CreateBone(ParentForNewEntity(false));
-    if (root_ == nullptr) {
-        root_ = bone;
-    }
+    NoteMade(bone);
     bone_ = bone;
     SetNodeFields(*bone);
     bone->class_name = "Bone";

@@ -52,6 +52,10 @@ public:
 
     std::string name;
     std::string class_name;  // kind name set by the creator: "Camera", "Light", "Pivot", ...
+    // The kind as the render pass tells it, every frame and for every entity: set by the
+    // mesh and sprite constructors, so it holds for copies and loaded meshes alike.
+    enum class Kind : unsigned char { Other, Mesh, Sprite };
+    Kind kind = Kind::Other;
 
     // ---- Drawing -----------------------------------------------------------------------
     int hide = 0;

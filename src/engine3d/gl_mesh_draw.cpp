@@ -8,7 +8,6 @@
 #include "engine3d/global.h"
 #include "engine3d/hardware_info.h"
 #include "engine3d/mesh.h"
-#include "engine3d/sprite.h"
 #include "engine3d/texture.h"
 
 namespace engine3d {
@@ -21,10 +20,8 @@ constexpr int kFlatShaded = 4;
 constexpr int kNoFog = 8;
 constexpr int kBothSides = 16;
 
-// Surfaces up to this many vertices are tested against the view before they are drawn.
-constexpr int kClipTestVertices = 64;
 // The most vertices one batch of small surfaces gathers before it is drawn.
-constexpr int kBatchVertices = 4096;
+constexpr int kBatchVertices = 16384;
 
 constexpr int kClampU = 16;
 constexpr int kClampV = 32;
@@ -54,8 +51,8 @@ void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> s
     // Meshes with a nonzero order draw without depth test. (Depth writes follow each surface's
     // blending, and the alpha test its textures, whatever the mesh set first.)
     cache_.enable(GL_DEPTH_TEST, mesh.order == 0);
-    const auto* sprite = dynamic_cast<const TSprite*>(&mesh);
-    const GLfloat* matrix = sprite != nullptr ? &mesh.mat_sp.grid[0][0] : &mesh.mat.grid[0][0];
+    if (mesh.out_of_view) return;
+    const GLfloat* matrix = mesh.kind == TEntity::Kind::Sprite ? &mesh.mat_sp.grid[0][0] : &mesh.mat.grid[0][0];
     GLfloat clip[16];
     gl::multiply(view_proj_, matrix, clip);
     GLfloat model_view[16];
@@ -65,7 +62,7 @@ void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> s
         // A small surface wholly outside the view would draw no pixel: leave it out. Meshes
         // with FX flags skip the frustum test, so sprites reach every camera.
         const TSurface& positions = mesh.anim_render != 0 && draw.anim != nullptr ? *draw.anim : *draw.surf;
-        if (positions.no_verts <= kClipTestVertices &&
+        if (positions.no_verts <= TMesh::kViewTestVertices &&
             gl::outsideClipVolume(clip, positions.vert_coords.data(), positions.no_verts)) {
             continue;
         }
@@ -171,11 +168,11 @@ void GlRenderBackend::flushBatch() {
     for (int u = 0; u < gl::StateCache::kUnits; ++u) {
         if ((units_in_use_ & (1u << u)) == 0) continue;
         cache_.activeUnit(u);
-        cache_.texCoordPointer(0, staging_.texCoords(batch_unit_sets_[u]));
+        cache_.texCoordPointer(0, staging_.texCoords(batch_unit_sets_[u]), staging_.stride());
     }
-    cache_.vertexPointer(0, staging_.positions());
-    cache_.normalPointer(0, staging_.normals());
-    cache_.colorPointer(0, staging_.colours());
+    cache_.vertexPointer(0, staging_.positions(), staging_.stride());
+    cache_.normalPointer(0, staging_.normals(), staging_.stride());
+    cache_.colorPointer(0, staging_.colours(), staging_.stride());
     cache_.bindElementBuffer(0);
     cache_.identityModelview();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_indices_.size()), GL_UNSIGNED_INT, batch_indices_.data());

@@ -242,39 +242,39 @@ void StateCache::bindElementBuffer(GLuint name) {
 
 namespace engine3d::gl {
 
-void StateCache::vertexPointer(GLuint buffer, const void* data) {
-    if (vertex_.same(buffer, data)) return;
+void StateCache::vertexPointer(GLuint buffer, const void* data, GLsizei stride) {
+    if (vertex_.same(buffer, data, stride)) return;
     changing();
-    vertex_ = {buffer, data};
+    vertex_ = {buffer, data, stride};
     bindArrayBuffer(buffer);
-    glVertexPointer(3, GL_FLOAT, 0, data);
+    glVertexPointer(3, GL_FLOAT, stride, data);
 }
 
-void StateCache::normalPointer(GLuint buffer, const void* data) {
-    if (normal_.same(buffer, data)) return;
+void StateCache::normalPointer(GLuint buffer, const void* data, GLsizei stride) {
+    if (normal_.same(buffer, data, stride)) return;
     changing();
-    normal_ = {buffer, data};
+    normal_ = {buffer, data, stride};
     bindArrayBuffer(buffer);
-    glNormalPointer(GL_FLOAT, 0, data);
+    glNormalPointer(GL_FLOAT, stride, data);
 }
 
-void StateCache::colorPointer(GLuint buffer, const void* data) {
-    if (colour_.same(buffer, data)) return;
+void StateCache::colorPointer(GLuint buffer, const void* data, GLsizei stride) {
+    if (colour_.same(buffer, data, stride)) return;
     changing();
-    colour_ = {buffer, data};
+    colour_ = {buffer, data, stride};
     bindArrayBuffer(buffer);
-    glColorPointer(4, GL_FLOAT, 0, data);
+    glColorPointer(4, GL_FLOAT, stride, data);
 }
 
-void StateCache::texCoordPointer(GLuint buffer, const void* data) {
+void StateCache::texCoordPointer(GLuint buffer, const void* data, GLsizei stride) {
     if (client_unit_ >= 0) {
         Source& known = units_[static_cast<std::size_t>(client_unit_)].coords;
-        if (known.same(buffer, data)) return;
-        known = {buffer, data};
+        if (known.same(buffer, data, stride)) return;
+        known = {buffer, data, stride};
     }
     changing();
     bindArrayBuffer(buffer);
-    glTexCoordPointer(2, GL_FLOAT, 0, data);
+    glTexCoordPointer(2, GL_FLOAT, stride, data);
 }
 
 void StateCache::identityModelview() {

@@ -73,10 +73,11 @@ public:
     // Array sources: an offset into buffer (nonzero) or client memory (buffer 0). A source
     // already set is not set again; the texture coordinates are those of the client-active
     // unit.
-    void vertexPointer(GLuint buffer, const void* data);
-    void normalPointer(GLuint buffer, const void* data);
-    void colorPointer(GLuint buffer, const void* data);
-    void texCoordPointer(GLuint buffer, const void* data);
+    // stride 0: tightly packed.
+    void vertexPointer(GLuint buffer, const void* data, GLsizei stride = 0);
+    void normalPointer(GLuint buffer, const void* data, GLsizei stride = 0);
+    void colorPointer(GLuint buffer, const void* data, GLsizei stride = 0);
+    void texCoordPointer(GLuint buffer, const void* data, GLsizei stride = 0);
     // The modelview matrix: identity, or a matrix the caller loads (forgets the identity).
     void identityModelview();
     void modelviewChanged() { modelview_identity_ = kUnknown; }
@@ -107,7 +108,10 @@ private:
     struct Source {
         long long buffer = kUnknown;
         const void* data = nullptr;
-        bool same(GLuint b, const void* d) const { return buffer == static_cast<long long>(b) && data == d; }
+        GLsizei stride = 0;
+        bool same(GLuint b, const void* d, GLsizei s) const {
+            return buffer == static_cast<long long>(b) && data == d && stride == s;
+        }
     };
     Source vertex_, normal_, colour_;
     int modelview_identity_ = kUnknown;

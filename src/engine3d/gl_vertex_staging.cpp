@@ -11,26 +11,19 @@ int VertexStaging::append(int count) {
     const int first = count_;
     count_ += count;
     const auto n = static_cast<std::size_t>(count_);
-    if (positions_.size() < n * 3) {
-        const std::size_t capacity = std::max<std::size_t>(n, std::max<std::size_t>(256, positions_.size() / 3 * 2));
-        positions_.resize(capacity * 3);
-        normals_.resize(capacity * 3);
-        colours_.resize(capacity * 4);
-        tex0_.resize(capacity * 2);
-        tex1_.resize(capacity * 2);
-    }
+    if (vertices_.size() < n) vertices_.resize(std::max<std::size_t>(n, std::max<std::size_t>(256, vertices_.size() * 2)));
     return first;
 }
 
 void VertexStaging::stagePositions(int first, const GLfloat* m, const float* coords, int count) {
-    GLfloat* out = positions_.data() + static_cast<std::size_t>(first) * 3;
-    for (int i = 0; i < count; ++i, coords += 3, out += 3) {
+    Vertex* out = at(first);
+    for (int i = 0; i < count; ++i, coords += 3, ++out) {
         const float x = coords[0];
         const float y = coords[1];
         const float z = coords[2];
-        out[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
-        out[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
-        out[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
+        out->position[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
+        out->position[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
+        out->position[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
     }
 }
 
@@ -46,30 +39,30 @@ void VertexStaging::stageNormals(int first, const GLfloat* m, const float* norma
     const float det = a * c00 + b * c01 + c * c02;
     // A positive factor keeps the normals pointing the way they did.
     const float s = det < 0.0f ? -1.0f : 1.0f;
-    GLfloat* out = normals_.data() + static_cast<std::size_t>(first) * 3;
-    for (int i = 0; i < count; ++i, normals += 3, out += 3) {
+    Vertex* out = at(first);
+    for (int i = 0; i < count; ++i, normals += 3, ++out) {
         const float x = normals[0];
         const float y = normals[1];
         const float z = normals[2];
-        out[0] = s * (c00 * x + c01 * y + c02 * z);
-        out[1] = s * (c10 * x + c11 * y + c12 * z);
-        out[2] = s * (c20 * x + c21 * y + c22 * z);
+        out->normal[0] = s * (c00 * x + c01 * y + c02 * z);
+        out->normal[1] = s * (c10 * x + c11 * y + c12 * z);
+        out->normal[2] = s * (c20 * x + c21 * y + c22 * z);
     }
 }
 
 void VertexStaging::stageColours(int first, const float* colours, int count) {
-    std::memcpy(colours_.data() + static_cast<std::size_t>(first) * 4, colours,
-                static_cast<std::size_t>(count) * 4 * sizeof(float));
+    Vertex* out = at(first);
+    for (int i = 0; i < count; ++i, colours += 4, ++out) std::memcpy(out->colour, colours, sizeof out->colour);
 }
 
 void VertexStaging::stageColour(int first, const GLfloat rgba[4], int count) {
-    GLfloat* out = colours_.data() + static_cast<std::size_t>(first) * 4;
-    for (int i = 0; i < count; ++i, out += 4) std::memcpy(out, rgba, 4 * sizeof(GLfloat));
+    Vertex* out = at(first);
+    for (int i = 0; i < count; ++i, ++out) std::memcpy(out->colour, rgba, sizeof out->colour);
 }
 
 void VertexStaging::stageTexCoords(int first, int set, const float* coords, int count) {
-    GLfloat* out = (set == 0 ? tex0_.data() : tex1_.data()) + static_cast<std::size_t>(first) * 2;
-    std::memcpy(out, coords, static_cast<std::size_t>(count) * 2 * sizeof(float));
+    Vertex* out = at(first);
+    for (int i = 0; i < count; ++i, coords += 2, ++out) std::memcpy(set == 0 ? out->tex0 : out->tex1, coords, sizeof out->tex0);
 }
 
 }  // namespace engine3d::gl

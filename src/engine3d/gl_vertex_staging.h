@@ -34,14 +34,25 @@ public:
     // Texture coordinate set 0 or 1.
     void stageTexCoords(int first, int set, const float* coords, int count);
 
-    const GLfloat* positions() const { return positions_.data(); }
-    const GLfloat* normals() const { return normals_.data(); }
-    const GLfloat* colours() const { return colours_.data(); }
-    const GLfloat* texCoords(int set) const { return set == 0 ? tex0_.data() : tex1_.data(); }
+    // The arrays to point OpenGL at, all with stride().
+    const GLfloat* positions() const { return vertices_.data()->position; }
+    const GLfloat* normals() const { return vertices_.data()->normal; }
+    const GLfloat* colours() const { return vertices_.data()->colour; }
+    const GLfloat* texCoords(int set) const { return set == 0 ? vertices_.data()->tex0 : vertices_.data()->tex1; }
+    static constexpr GLsizei stride() { return sizeof(Vertex); }
 
 private:
+    struct Vertex {
+        GLfloat position[3];
+        GLfloat normal[3];
+        GLfloat colour[4];
+        GLfloat tex0[2];
+        GLfloat tex1[2];
+    };
+    Vertex* at(int first) { return vertices_.data() + first; }
+
     int count_ = 0;
-    std::vector<GLfloat> positions_, normals_, colours_, tex0_, tex1_;
+    std::vector<Vertex> vertices_;
 };
 
 }  // namespace engine3d::gl

@@ -30,6 +30,8 @@ class TMesh : public TEntity {
 public:
     // Surfaces with at least this many triangles draw from buffer objects.
     static constexpr int kBufferTriangles = 250;
+    // Surfaces of up to this many vertices are tested against the view before they are drawn.
+    static constexpr int kViewTestVertices = 64;
 
     float min_x = 0, min_y = 0, min_z = 0;  // bounds (left-handed), valid after GetBounds
     float max_x = 0, max_y = 0, max_z = 0;
@@ -41,6 +43,9 @@ public:
     int no_bones = 0;  // stays 0: the bone count is bones.size()
     std::vector<TBone*> bones;
     TMatrix mat_sp;  // draw matrix of a sprite
+    // Set by the render pass for each camera: a mesh drawn without the frustum test (FX flags)
+    // that this camera surely cannot show, so that its draw would leave out every surface.
+    bool out_of_view = false;
     std::shared_ptr<TColTree> col_tree = std::make_shared<TColTree>();
     int reset_bounds = 1;  // bounds and cull radius wait for the next GetBounds
 
@@ -143,7 +148,7 @@ public:
     void GeometryChanged(bool moved);
 
 protected:
-    TMesh() = default;
+    TMesh() { kind = Kind::Mesh; }
     // Leaves the world's lists; drops the animated buffers and empties the bones array. The
     // surface list goes with its last holder.
     void RemoveFromWorld() override;

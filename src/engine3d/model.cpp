@@ -45,6 +45,10 @@ TMesh* TModel::LoadAnimB3D(const std::string& file, TEntity* parent, std::string
         reader.FreeMade();
         return fail(file, e.what(), error);
     }
+    if (reader.DroppedTopLevelNodes() > 0) {
+        platform::debugLog("WARNING: Model " + file + " has " + std::to_string(reader.DroppedTopLevelNodes()) +
+                           " more top-level node(s); only the first is loaded");
+    }
     auto* mesh = dynamic_cast<TMesh*>(root);
     if (mesh == nullptr) {
         // A skeleton without a mesh (or an empty file) is nothing the callers can use.
@@ -62,7 +66,7 @@ std::string TModel::ReadTag(const platform::ByteStream& stream) {
     return std::string(reinterpret_cast<const char*>(stream.data()) + pos, n);
 }
 
-int TModel::NewTag(const std::string& tag) {
+int TModel::NewTag(std::string_view tag) {
     static constexpr std::array<std::string_view, 9> kTags = {"TEXS", "BRUS", "NODE", "ANIM", "MESH",
                                                                "VRTS", "TRIS", "BONE", "KEYS"};
     for (std::string_view known : kTags) {

@@ -9,12 +9,17 @@
 // load never throws and never leaves half a model behind: a file that cannot be opened, is
 // not a B3D file, ends inside a value or breaks the format's limits (chunk sizes past the end
 // of the file, ids naming nothing, nesting deeper than 100 nodes, absurd frame counts) gives
-// none, frees whatever it had made and reports why (see below). Texture names in the file are
-// looked up in the model's folder first; the process's current folder is never changed.
+// none, frees whatever it had made and reports why (see below). A file that ends where a
+// chunk or an entry would start gives what was made up to there. Texture coordinate sets
+// beyond two and components beyond three are read and dropped. Only the first top-level node
+// is the model: further ones are freed and reported in one line. Texture names in the file
+// are looked up in the model's folder first; the process's current folder is never changed.
 //
 // Reports go to the debug log as "ERROR: Cannot load model: <file> (<reason>)"; the reasons
-// are listed in b3d_reader.h.
+// are listed in b3d_reader.h. Dropped top-level nodes give "WARNING: Model <file> has <n>
+// more top-level node(s); only the first is loaded".
 #include <string>
+#include <string_view>
 
 #include "platform/byte_stream.h"
 
@@ -38,5 +43,5 @@ struct TModel {
     // where it was.
     static std::string ReadTag(const platform::ByteStream& stream);
     // 1 for the nine chunk tags the reader knows, else 0.
-    static int NewTag(const std::string& tag);
+    static int NewTag(std::string_view tag);
 };

@@ -1,4 +1,6 @@
 // The frame: every camera in turn, its lights, then the meshes it sees in draw order.
+#include <cmath>
+
 #include "engine3d/camera.h"
 #include "engine3d/gl_frame.h"
 #include "engine3d/gl_render_backend.h"
@@ -23,6 +25,50 @@ float squaredDistance(const TEntity& a, const TEntity& b) {
     const float dy = a.mat.grid[3][1] - b.mat.grid[3][1];
     const float dz = a.mat.grid[3][2] - b.mat.grid[3][2];
     return dx * dx + dy * dy + dz * dz;
+}
+
+// The centre (OpenGL world space) and radius of a sphere holding every vertex the mesh
+// draws through this camera.
+struct Sphere {
+    float x, y, z, radius;
+};
+
+Sphere drawnSphere(const TCamera& cam, const TMesh& mesh) {
+    const auto& g = mesh.mat.grid;
+    if (mesh.kind == TEntity::Kind::Sprite) {
+        return {g[3][0], g[3][1], g[3][2], static_cast<const TSprite&>(mesh).FacingRadius(cam.mat)};
+    }
+    // The box centre in stored coordinates (z negated), through the global matrix.
+    const float cx = (mesh.min_x + mesh.max_x) / 2.0f;
+    const float cy = (mesh.min_y + mesh.max_y) / 2.0f;
+    const float cz = -(mesh.min_z + mesh.max_z) / 2.0f;
+    float norm = 0.0f;
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r) norm += g[c][r] * g[c][r];
+    }
+    const float dx = mesh.max_x - mesh.min_x, dy = mesh.max_y - mesh.min_y, dz = mesh.max_z - mesh.min_z;
+    return {g[0][0] * cx + g[1][0] * cy + g[2][0] * cz + g[3][0], g[0][1] * cx + g[1][1] * cy + g[2][1] * cz + g[3][1],
+            g[0][2] * cx + g[1][2] * cy + g[2][2] * cz + g[3][2],
+            std::sqrt(norm) * std::sqrt(dx * dx + dy * dy + dz * dz) / 2.0f};
+}
+
+// For a mesh drawn without the frustum test: true when the camera surely shows none of it. The
+// draw tests each small surface against the view and leaves out those wholly outside one
+// plane of it; when every surface is small and the mesh's sphere lies outside a plane by a
+// clear margin (so that rounding never decides), that test would leave out all of them, and
+// the mesh needs no facing, no matrices and no draw.
+bool surelyOutOfView(const TCamera& cam, const TMesh& mesh) {
+    if (mesh.anim_render != 0) return false;
+    for (const auto& surf : *mesh.surf_list) {
+        if (surf->no_verts > TMesh::kViewTestVertices) return false;
+    }
+    const Sphere s = drawnSphere(cam, mesh);
+    if (!std::isfinite(s.radius) || !std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.z)) return false;
+    const float margin = 1e-3f * (std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z) + s.radius) + 1e-3f;
+    for (const auto& plane : cam.frustum) {
+        if (plane[0] * s.x + plane[1] * s.y + plane[2] * s.z + plane[3] < -(s.radius + margin)) return true;
+    }
+    return false;
 }
 
 bool glBackendInstalled() { return &engine3d::renderBackend() == &engine3d::glRenderBackend(); }
@@ -78,8 +124,11 @@ int TGlobal::RenderCamera(TCamera* cam) {
     auto& builder = renderListBuilder();
     builder.clear();
     for (TEntity* ent : TEntity::entity_list) {
-        auto* mesh = dynamic_cast<TMesh*>(ent);
-        if (mesh == nullptr || mesh->brush.alpha == 0.0f || mesh->Hidden() != 0) {
+        if (ent->kind == TEntity::Kind::Other) {
+            continue;
+        }
+        auto* mesh = static_cast<TMesh*>(ent);
+        if (mesh->brush.alpha == 0.0f || mesh->Hidden() != 0) {
             continue;
         }
         mesh->GetBounds();
@@ -89,6 +138,7 @@ int TGlobal::RenderCamera(TCamera* cam) {
         if (!in_view) {
             continue;
         }
+        mesh->out_of_view = mesh->brush.fx != 0 && surelyOutOfView(*cam, *mesh);
         if (mesh->auto_fade == 1) {
             AutoFade(cam, mesh);
         }
@@ -102,6 +152,7 @@ int TGlobal::RenderCamera(TCamera* cam) {
     if (gl_draw) engine3d::glRenderBackend().beginCamera(*cam);
     for (TMesh* mesh : list) {
         mesh->Update();
+        mesh->out_of_view = false;
     }
     if (gl_draw) engine3d::glRenderBackend().endCamera();
     return 0;
@@ -126,8 +177,8 @@ int TGlobal::RenderListAdd(TMesh* mesh, RenderList& list) {
 
 int TGlobal::UpdateSprites(TCamera* cam, const RenderList& list) {
     for (TMesh* mesh : list) {
-        if (auto* sprite = dynamic_cast<TSprite*>(mesh)) {
-            sprite->FaceCamera(cam->mat);
+        if (mesh->kind == TEntity::Kind::Sprite) {
+            static_cast<TSprite*>(mesh)->FaceCamera(cam->mat, !mesh->out_of_view);
         }
     }
     return 0;

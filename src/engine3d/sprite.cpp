@@ -1,5 +1,8 @@
 #include "engine3d/sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine3d/texture.h"
 
 TSprite* TSprite::CreateSprite(TEntity* parent) {
@@ -67,9 +70,12 @@ int TSprite::SpriteViewMode(int mode) {
     return 0;
 }
 
-void TSprite::FaceCamera(const TMatrix& camera_mat) {
+void TSprite::FaceCamera(const TMatrix& camera_mat, bool shown) {
     const bool scaled = scale_x != 1.0f || scale_y != 1.0f;
     if (view_mode == 2) {
+        if (!shown) {
+            return;
+        }
         mat_sp = mat;
         if (scaled) {
             mat_sp.Scale(scale_x, scale_y, 1.0f);
@@ -81,6 +87,9 @@ void TSprite::FaceCamera(const TMatrix& camera_mat) {
             mat.grid[c][r] = camera_mat.grid[c][r];
         }
     }
+    if (!shown) {
+        return;
+    }
     mat_sp = mat;
     if (angle != 0.0f) {
         mat_sp.RotateRoll(angle);
@@ -91,4 +100,21 @@ void TSprite::FaceCamera(const TMatrix& camera_mat) {
     if (handle_x != 0.0f || handle_y != 0.0f) {
         mat_sp.Translate(-handle_x, -handle_y, 0.0f);
     }
+}
+
+float TSprite::FacingRadius(const TMatrix& camera_mat) const {
+    // A corner v of the quad lands at position + M·R·S·(v − handle): R (the roll) keeps
+    // lengths, S scales x and y, and M (the camera's or, in view mode 2, the sprite's own
+    // rotation and scale) stretches no vector by more than its Frobenius norm.
+    const TMatrix& turn = view_mode == 2 ? mat : camera_mat;
+    float norm = 0.0f;
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            norm += turn.grid[c][r] * turn.grid[c][r];
+        }
+    }
+    const float x = (std::max(std::fabs(min_x), std::fabs(max_x)) + std::fabs(handle_x)) * std::fabs(scale_x);
+    const float y = (std::max(std::fabs(min_y), std::fabs(max_y)) + std::fabs(handle_y)) * std::fabs(scale_y);
+    const float z = std::max(std::fabs(min_z), std::fabs(max_z));
+    return std::sqrt(norm) * std::sqrt(x * x + y * y + z * z);
 }

@@ -37,8 +37,13 @@ public:
     // Sets mat_sp for a render through the camera whose global matrix is camera_mat. Facing
     // sprites first take the camera's rotation and scale into mat (keeping their position),
     // then roll, scale and shift by the handle; view mode 2 only scales its own matrix.
-    void FaceCamera(const TMatrix& camera_mat);
+    // For a camera that cannot show the sprite (shown false) only mat is turned: mat_sp is
+    // not drawn from then.
+    void FaceCamera(const TMatrix& camera_mat, bool shown = true);
+    // The radius of a sphere around the sprite's position that holds its quad once it faces
+    // a camera whose global matrix is camera_mat (bounds from GetBounds).
+    float FacingRadius(const TMatrix& camera_mat) const;
 
 protected:
-    TSprite() = default;
+    TSprite() { kind = Kind::Sprite; }
 };

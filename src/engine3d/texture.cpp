@@ -48,7 +48,7 @@ TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::
         texture_list.push_back(tex);
     }
 
-    platform::PixmapResult decoded = platform::loadPixmap(name);
+    platform::PixmapResult decoded = DecodeFile(name);
     platform::Pixmap rgba;
     if (decoded.ok()) {
         rgba = platform::toRgba(decoded.pixmap);

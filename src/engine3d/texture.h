@@ -20,6 +20,7 @@
 
 #include "engine3d/render_backend.h"
 #include "platform/pixmap.h"
+#include "platform/pixmap_decode.h"
 
 struct TBrush;
 
@@ -107,6 +108,14 @@ public:
     int MipmapHeight(int level) const;
 
     // ---- Filters -----------------------------------------------------------------------
+    // Decodes the files on the loading threads (platform::parallelFor), so that the
+    // LoadTexture calls that follow for the same names take the decoded pixels instead of
+    // reading the files again. Everything else those calls do (reuse, filters, logging,
+    // uploads, in their order) stays on the calling thread. DropPrefetched forgets the
+    // pixels no call took.
+    static void PrefetchFiles(const std::vector<std::string>& files);
+    static void DropPrefetched();
+
     static int ClearTextureFilters();
     static int TextureFilter(const std::string& text, int flags);
     // Or-s the flags of every filter whose text is in file into flags.
@@ -151,6 +160,9 @@ private:
     // Deletes every texture name held and sizes gltex for count frames, all 0.
     void ResetNames(size_t count);
     enum class LoadStep { Failed, Reused, Decoded };
+    // The file decoded: from PrefetchFiles when it was prefetched (and then forgotten there),
+    // otherwise read now.
+    static platform::PixmapResult DecodeFile(const std::string& file);
     // The file steps shared by LoadAnimTexture and LoadCubeMapTexture: find, name, filters,
     // reuse, then decode into pixmap (RGBA) with the alpha and mask rules. tex (made when
     // none) becomes the equal texture already loaded when there is one (Reused).

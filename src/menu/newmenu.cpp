@@ -7,11 +7,11 @@
 #include "engine3d/commands.h"
 #include "platform/draw2d_state.h"
 #include "platform/keyboard.h"
+#include "platform/keycodes.h"
 #include "platform/log.h"
 #include "platform/window.h"
 
 namespace {
-constexpr int kEscapeKey = 27;
 constexpr int kF11Key = 122;
 }  // namespace
 
@@ -26,7 +26,7 @@ void newmenu::createent() {
 int newmenu::Update() {
     displayToggle();
     if (platform::keyHit(kF11Key) > 0) settingsactive = settingsactive == 1 ? 0 : 1;
-    return platform::keyHit(kEscapeKey) > 0 ? 1 : 0;
+    return platform::keyHit(platform::vk::kEscape) > 0 ? 1 : 0;
 }
 
 void newmenu::draw() {

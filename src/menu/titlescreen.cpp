@@ -3,38 +3,196 @@
 #include "app/display_toggle.h"
 #include "app/draw_helpers.h"
 #include "app/fonts.h"
+#include "app/game_textures.h"
+#include "app/images.h"
 #include "app/settings.h"
 #include "app/sound_helpers.h"
+#include "engine3d/commands.h"
+#include "engine3d/degrees.h"
+#include "platform/draw2d_primitives.h"
 #include "platform/draw2d_state.h"
+#include "platform/joystick.h"
 #include "platform/keyboard.h"
+#include "platform/keycodes.h"
 #include "platform/log.h"
 #include "platform/mouse.h"
+#include "platform/random.h"
+#include "platform/window.h"
+
+const char* const kTitleCredit = "Blorptide - a game by the Blorptide team - 2009 to 2011";
 
 namespace {
-constexpr int kReturnKey = 13;
-constexpr int kSpaceKey = 32;
+
+constexpr int kFlushedJoyButtons = 15;
+constexpr float kSceneX = -1000;
+constexpr float kTileFadeOutX = -1300;
+constexpr float kTileReturnX = -685;
+constexpr float kTileAlphaStep = 0.02f;
+constexpr float kTileAlphaMax = 0.2f;
+constexpr float kFadeStep = 0.05f;
+constexpr float kFloorY = -7, kCeilingY = 87;
+
+float sinD(float degrees) { return static_cast<float>(engine3d::sinDeg(degrees)); }
+float cosD(float degrees) { return static_cast<float>(engine3d::cosDeg(degrees)); }
+
+void forgetInput() {
+    platform::flushMouse();
+    platform::flushKeys();
+    if (usejoy == 1)
+        for (int button = 0; button < kFlushedJoyButtons; ++button) platform::joyHit(button, joystickport);
+}
+
+bool confirmHit() {
+    return platform::mouseHit(1) > 0 || (usejoy == 1 && platform::joyHit(jFireDownButton, joystickport) > 0) ||
+           platform::keyHit(platform::vk::kReturn) > 0;
+}
+
+void followTitleMusic() {
+    if (music <= 0) return;
+    if (platform::audioChannelIsActive(titlemusic) == platform::AudioActivity::Stopped) {
+        platform::audioChannelPlay(titlemusic, false);
+        platform::audioChannelSetVolume(titlemusic, music);
+    }
+    // Suspended, the music plays on silently and comes back when the window is active again.
+    platform::audioChannelSetVolume(titlemusic, platform::appSuspended() ? 0.0f : music);
+}
+
+TMesh* makeTile(TSurface*& surf) {
+    TMesh* mesh = CreateMesh();
+    surf = CreateSurface(mesh, starsbrush);
+    AddVertex(surf, -1, -1, 0, 0, 1);
+    AddVertex(surf, -1, 1, 0, 0, 0);
+    AddVertex(surf, 1, -1, 0, 1, 1);
+    AddVertex(surf, 1, 1, 0, 1, 0);
+    AddTriangle(surf, 0, 1, 2);
+    AddTriangle(surf, 1, 3, 2);
+    return mesh;
+}
+
+template <typename T>
+void freeEntity(T*& entity) {
+    if (entity != nullptr) FreeEntity(entity);
+    entity = nullptr;
+}
+
 }  // namespace
 
-void titlescreen::createent() { platform::debugLog("title screen"); }
+int titlescreen::createent() {
+    platform::debugLog("title screen");
+    playSound(ohhhsnd, 1, 1.0f);
+    forgetInput();
+
+    cam = CreateCamera();
+    PositionEntity(cam, kSceneX, 0, -100);
+    light = CreateLight(1);
+    PositionEntity(light, kSceneX, 0, -100);
+
+    logosprite = CreateSprite();
+    EntityTexture(logosprite, newlogo3tex);
+    ScaleSprite(logosprite, 40, 40);
+    EntityFX(logosprite, 33);  // full-bright, forced alpha blending
+    PositionEntity(logosprite, kSceneX, 0, 0);
+
+    skysphere1 = CreateSphere(16);
+    ScaleTexture(starstex, 0.25f, 0.25f);
+    EntityTexture(skysphere1, starstex);
+    EntityAlpha(skysphere1, 0.6f);
+    ScaleEntity(skysphere1, 280, 280, 280);
+    PositionEntity(skysphere1, kSceneX, 0, 1);
+    FlipMesh(skysphere1);  // seen from inside
+
+    for (int i = 0; i < kTiles; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        flralpha[slot] = 0;
+        flr[slot] = makeTile(flrsurf[slot]);
+        const bool floor = i % 2 == 0;
+        RotateEntity(flr[slot], 130, 0, floor ? 0.0f : 180.0f);
+        const float x = kSceneX + static_cast<float>(platform::Rand(-300, 300));
+        PositionEntity(flr[slot], x, floor ? kFloorY : kCeilingY, static_cast<float>(platform::Rand(1, 500)));
+        ScaleEntity(flr[slot], 120, 120, 2);
+        EntityColor(flr[slot], 255, 50, static_cast<float>(100 + platform::Rand(-60, 180)));
+        EntityShininess(flr[slot], 1);
+    }
+    return 0;
+}
+
+void titlescreen::driftTile(int i) {
+    const auto slot = static_cast<std::size_t>(i);
+    TMesh* tile = flr[slot];
+    float& alpha = flralpha[slot];
+    if (EntityX(tile, 1) < kTileFadeOutX) {
+        if (alpha > 0) alpha -= kTileAlphaStep;
+    } else if (alpha < kTileAlphaMax) {
+        alpha += kTileAlphaStep;
+    }
+    const float t = static_cast<float>(timer);
+    const float fi = static_cast<float>(i);
+    const float yaw = 10 * cosD(3 * t + 4 * fi);
+    const float roll = 0.1f * sinD(4 * fi + t);
+    const bool floor = i % 2 == 0;
+    if (floor) {
+        RotateEntity(tile, 80, yaw, roll);
+        MoveEntity(tile, -0.5f, 0.3f * sinD(t), 0);
+    } else {
+        RotateEntity(tile, -80, yaw, roll + 180);
+        MoveEntity(tile, 0.5f, 0.3f * sinD(t), 0);
+    }
+    EntityAlpha(tile, alpha);
+    if (alpha <= 0)
+        PositionEntity(tile, kTileReturnX, floor ? kFloorY : kCeilingY, static_cast<float>(platform::Rand(1, 500)));
+    UpdateNormals(tile);
+}
 
 int titlescreen::Update() {
     displayToggle();
-    const int confirmed = platform::keyHit(kReturnKey) + platform::keyHit(kSpaceKey) + platform::mouseHit(1);
-    if (confirmed == 0) return 0;
+    followTitleMusic();
+    timer += 1;
+    TurnEntity(skysphere1, 0, -0.01f, 0);
+    for (int i = 0; i < kTiles; ++i) driftTile(i);
+    if (!confirmHit()) return 0;
+    playSound(ahhhsnd, 1, 1.0f);
     playSound(fliptileendsnd, 1, 1.0f);
-    platform::flushKeys();
+    forgetInput();
     return 1;
 }
 
-void titlescreen::draw2d() {
-    resetDrawState();
-    platform::setImageFont(fontLarge);
-    platform::setScale(1.5f * screenScaleX, 1.5f * screenScaleY);
-    drawText("BLORPTIDE", 400.0f * screenScaleX, 260.0f * screenScaleY, 1);
-    platform::setImageFont(fontSmall);
+int titlescreen::draw2d() {
+    platform::setAlpha(fadealpha);
+    platform::setColour(0, 0, 0);
+    if (fadealpha > 0) fadealpha -= kFadeStep;
+    // The whole window, whatever its size: 800 × 600 design units at the screen scale.
     platform::setScale(screenScaleX, screenScaleY);
-    drawText("press return", 400.0f * screenScaleX, 380.0f * screenScaleY, 1);
+    platform::drawRect(0, 0, 800, 600);
     resetDrawState();
+
+    platform::setImageFont(fontSmall);
+    platform::setScale(0.6f * screenScaleX, 0.6f * screenScaleY);
+    drawText(kTitleCredit, 400 * screenScaleX, 570 * screenScaleY, 1);
+
+    platform::setAlpha(0.6f + 0.4f * sinD(8 * static_cast<float>(timer)));
+    if (usejoy == 1) {
+        drawText("press", 400 * screenScaleX, 480 * screenScaleY, 1);
+        platform::setScale(0.45f * screenScaleX, 0.45f * screenScaleY);
+        platform::drawImage(xboxaimg, 400 * screenScaleX, 500 * screenScaleY);
+    } else {
+        drawText("click          to start", 400 * screenScaleX, 490 * screenScaleY, 1);
+        platform::setScale(0.22f * screenScaleX, 0.22f * screenScaleY);
+        platform::drawImage(mouseleftimg, 382 * screenScaleX, 490 * screenScaleY);
+    }
+    resetDrawState();
+    return 0;
 }
 
-void titlescreen::freeall() {}
+int titlescreen::freeall() {
+    freeEntity(cam);
+    freeEntity(light);
+    freeEntity(skysphere1);
+    for (int i = 0; i < kTiles; ++i) {
+        freeEntity(flr[static_cast<std::size_t>(i)]);
+        flrsurf[static_cast<std::size_t>(i)] = nullptr;
+    }
+    if (platform::audioChannelIsActive(titlemusic) == platform::AudioActivity::Playing)
+        platform::audioChannelPause(titlemusic);
+    freeEntity(logosprite);
+    return 0;
+}

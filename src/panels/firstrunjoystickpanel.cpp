@@ -7,14 +7,11 @@
 #include "platform/draw2d_state.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
-
-namespace {
-constexpr int kReturnKey = 13;
-}  // namespace
+#include "platform/keycodes.h"
 
 int firstrunjoystickpanel::Update() {
     displayToggle();
-    int pressed = platform::keyHit(kReturnKey);
+    int pressed = platform::keyHit(platform::vk::kReturn);
     for (int button = 0; button < platform::kJoystickButtonCount; ++button) pressed += platform::joyHit(button, joystickport);
     if (pressed > 0) finished = 1;
     resetDrawState();

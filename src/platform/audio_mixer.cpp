@@ -1,6 +1,7 @@
 #include "platform/audio_mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -118,10 +119,18 @@ AudioActivity AudioMixer::activity(AudioChannel channel) const {
     return v == nullptr ? AudioActivity::Stopped : v->state;
 }
 
+namespace {
+
+// A volume the mixer can use: negative and non-finite values (which would turn every sample
+// into NaN or noise) count as silence.
+float usableVolume(float volume) { return std::isfinite(volume) ? std::max(volume, 0.0f) : 0.0f; }
+
+}  // namespace
+
 bool AudioMixer::setVolume(AudioChannel channel, float volume) {
     Voice* v = find(channel);
     if (v == nullptr) return false;
-    v->volume = std::max(volume, 0.0f);
+    v->volume = usableVolume(volume);
     v->slideFramesLeft = 0;
     return true;
 }
@@ -134,7 +143,7 @@ float AudioMixer::volume(AudioChannel channel) const {
 bool AudioMixer::slideVolume(AudioChannel channel, float target, int milliseconds) {
     Voice* v = find(channel);
     if (v == nullptr) return false;
-    target = std::max(target, 0.0f);
+    target = usableVolume(target);
     std::int64_t frames = static_cast<std::int64_t>(std::max(milliseconds, 0)) * rate_ / 1000;
     if (frames <= 0) {
         v->volume = target;

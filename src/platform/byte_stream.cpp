@@ -75,7 +75,8 @@ std::unique_ptr<ByteStream> ByteStream::fromBytes(const void* data, std::size_t 
 bool ByteStream::take(void* dst, std::size_t n) {
     const std::size_t avail = size_ - pos_;
     if (n > avail) {
-        std::memcpy(dst, data_ + pos_, avail);
+        // An empty stream has no data pointer at all, and memcpy must not be given one.
+        if (avail) std::memcpy(dst, data_ + pos_, avail);
         std::memset(static_cast<unsigned char*>(dst) + avail, 0, n - avail);
         pos_ = size_;
         failed_ = true;

@@ -1,8 +1,10 @@
 #include "platform/database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,31 +18,96 @@ struct DatabaseState {
     sqlite3* db = nullptr;
     std::string file;
     bool failed = false;
+    DatabaseFault fault = DatabaseFault::None;
     std::string type;
     std::string message;
     std::string native;
 
     void clear() {
         failed = false;
+        fault = DatabaseFault::None;
         type.clear();
         message.clear();
         native.clear();
     }
-    void set(std::string_view t, std::string_view m, std::string_view n) {
+    void set(std::string_view t, std::string_view m, std::string_view n,
+             DatabaseFault f = DatabaseFault::Other) {
         failed = true;
+        fault = f;
         type = t;
         message = m;
         native = n;
     }
-    // Takes SQLite's own text from the connection.
-    void setFromDb(std::string_view t, std::string_view m) {
-        set(t, m, db ? sqlite3_errmsg(db) : "database is closed");
-    }
+    // Takes SQLite's own text and result code from the connection.
+    void setFromDb(std::string_view t, std::string_view m);
 };
 
 }  // namespace detail
 
 namespace {
+
+// Sorts SQLite's result code (and, for a failed file operation, the system's error number
+// behind it) into what the player can do about it.
+DatabaseFault faultOf(int rc, int systemErrno) {
+    switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return DatabaseFault::Damaged;
+        case SQLITE_FULL: return DatabaseFault::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return DatabaseFault::ReadOnly;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return DatabaseFault::Locked;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            if (systemErrno == ENOSPC) return DatabaseFault::DiskFull;
+            if (systemErrno == EACCES || systemErrno == EROFS || systemErrno == EPERM)
+                return DatabaseFault::ReadOnly;
+            return DatabaseFault::Other;
+        default: return DatabaseFault::Other;
+    }
+}
+
+DatabaseFault faultOf(sqlite3* db, int rc) {
+    return faultOf(db ? sqlite3_extended_errcode(db) : rc, db ? sqlite3_system_errno(db) : 0);
+}
+
+}  // namespace
+
+void detail::DatabaseState::setFromDb(std::string_view t, std::string_view m) {
+    if (!db) {
+        set(t, m, "database is closed");
+        return;
+    }
+    set(t, m, sqlite3_errmsg(db), faultOf(db, SQLITE_ERROR));
+}
+
+namespace {
+
+// True when this process may write an existing file and create files beside it (the journal,
+// the write-ahead log and its shared memory).
+bool mayWrite(const std::string& file) {
+    const auto folder = std::filesystem::path(file).parent_path();
+    const std::string dir = folder.empty() ? std::string(".") : folder.string();
+    return access(file.c_str(), W_OK) == 0 && access(dir.c_str(), W_OK) == 0;
+}
+
+// A file name as an SQLite URI that opens it read-only and unlocked, so that nothing is created
+// beside it.
+std::string readOnlyUri(const std::string& file) {
+    std::string uri = "file:";
+    for (char c : file) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
 
 constexpr std::string_view kConnection = "connection";
 constexpr std::string_view kStatement = "statement";
@@ -93,16 +160,21 @@ std::unique_ptr<Database> Database::open(std::string_view driver, std::string_vi
 
     std::string why;
     if (!looksLikeDatabase(state->file, why)) {
-        state->set(kConnection, "refused to open " + state->file, why);
+        state->set(kConnection, "refused to open " + state->file, why, DatabaseFault::Damaged);
         return conn;
     }
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(state->file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(state->file, ec);
+    int rc = exists && !mayWrite(state->file)
+                 ? sqlite3_open_v2(readOnlyUri(state->file).c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 : sqlite3_open_v2(state->file.c_str(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         state->set(kConnection, "cannot open " + state->file,
-                   db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+                   db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), faultOf(db, rc));
         sqlite3_close_v2(db);
         return conn;
     }
@@ -115,7 +187,8 @@ std::unique_ptr<Database> Database::open(std::string_view driver, std::string_vi
     char* err = nullptr;
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        state->set(kConnection, "refused to open " + state->file, err ? err : sqlite3_errstr(rc));
+        state->set(kConnection, "refused to open " + state->file, err ? err : sqlite3_errstr(rc),
+                   faultOf(db, rc));
         sqlite3_free(err);
         sqlite3_close_v2(db);
         state->db = nullptr;
@@ -124,6 +197,10 @@ std::unique_ptr<Database> Database::open(std::string_view driver, std::string_vi
 }
 
 bool Database::isOpen() const { return state_->db != nullptr; }
+
+bool Database::isReadOnly() const {
+    return state_->db && sqlite3_db_readonly(state_->db, "main") == 1;
+}
 
 void Database::close() {
     if (!state_->db) return;
@@ -145,7 +222,8 @@ bool Database::execute(std::string_view sql) {
     char* err = nullptr;
     int rc = sqlite3_exec(state_->db, text.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        state_->set(kStatement, "failed to run statement", err ? err : sqlite3_errstr(rc));
+        state_->set(kStatement, "failed to run statement", err ? err : sqlite3_errstr(rc),
+                    faultOf(state_->db, rc));
         sqlite3_free(err);
         return false;
     }
@@ -200,7 +278,7 @@ bool Database::integrityOk() {
         if (st.columnText(0) != "ok") ok = false;
     }
     if (!ok || rows == 0) {
-        state_->set(kConnection, "damaged database " + state_->file, first);
+        state_->set(kConnection, "damaged database " + state_->file, first, DatabaseFault::Damaged);
         return false;
     }
     return true;
@@ -212,6 +290,8 @@ std::string Database::errorText() const {
     if (!state_->failed) return {};
     return "(" + state_->type + ") " + state_->message + " : " + state_->native;
 }
+
+DatabaseFault Database::fault() const { return state_->fault; }
 
 void Database::clearError() { state_->clear(); }
 
@@ -352,6 +432,17 @@ std::int64_t DatabaseStatement::columnInt64(int index) const {
 
 float DatabaseStatement::columnFloat(int index) const {
     return hasColumn(index) ? static_cast<float>(sqlite3_column_double(raw(stmt_), index)) : 0.0f;
+}
+
+ColumnType DatabaseStatement::columnType(int index) const {
+    if (!hasColumn(index)) return ColumnType::Null;
+    switch (sqlite3_column_type(raw(stmt_), index)) {
+        case SQLITE_INTEGER: return ColumnType::Integer;
+        case SQLITE_FLOAT: return ColumnType::Real;
+        case SQLITE_TEXT: return ColumnType::Text;
+        case SQLITE_BLOB: return ColumnType::Blob;
+        default: return ColumnType::Null;
+    }
 }
 
 std::string DatabaseStatement::columnText(int index) const {

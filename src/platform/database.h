@@ -14,6 +14,19 @@
 
 namespace platform {
 
+// Why the last operation failed, as far as the player can act on it.
+enum class DatabaseFault {
+    None,
+    Damaged,   // not a database, or its pages are broken
+    DiskFull,  // no room left to write
+    ReadOnly,  // the file or its folder cannot be written
+    Locked,    // another connection holds a lock that did not go away in time
+    Other,     // anything else (a missing table or column, a trigger that refused, ...)
+};
+
+// The type of a value read from a row.
+enum class ColumnType { Null, Integer, Real, Text, Blob };
+
 namespace detail {
 struct DatabaseState;
 }
@@ -26,6 +39,9 @@ public:
     // no connection (nullptr). Otherwise a connection comes back even when the file could not be
     // opened: isOpen() is then false and errorText() says why. A missing file is created; an
     // existing file that does not hold an SQLite database is refused without being written to.
+    // A file this process may not write is opened read-only and left without the shared-memory
+    // and log files SQLite would otherwise create beside it (they would stay read-only too and
+    // keep failing every write after the file is made writable again).
     // Host, port, user, password and options are accepted for the driver interface and unused.
     static std::unique_ptr<Database> open(std::string_view driver, std::string_view file,
                                           std::string_view host = {}, int port = 0,
@@ -37,6 +53,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     bool isOpen() const;
+    // True when the connection cannot write (the file was opened read-only).
+    bool isReadOnly() const;
     // Closes the connection; an open transaction is rolled back. Statements still alive become
     // inert. Closing twice is harmless.
     void close();
@@ -60,6 +78,8 @@ public:
 
     bool hasError() const;
     std::string errorText() const;
+    // The kind of the current error; None without one.
+    DatabaseFault fault() const;
     void clearError();
 
 private:
@@ -103,6 +123,8 @@ public:
     std::int64_t columnInt64(int index) const;
     float columnFloat(int index) const;
     std::string columnText(int index) const;
+    // Null for a column that is NULL, missing or out of range.
+    ColumnType columnType(int index) const;
 
 private:
     friend class Database;

@@ -18,7 +18,12 @@ bool in2DState();
 
 // True when drawing reaches OpenGL: the SDL backend with graphics open. Callers that draw with
 // raw GL next to the 2D layer test it first, so they too do nothing in headless runs.
+// Images, text and rectangles are batched and drawn together; drawingToGl first draws what is
+// waiting, so raw GL that follows lands on top of it, as it would have without batching.
 bool drawingToGl();
+// Draws the batched 2D drawing now (before reading pixels back, for instance). end2DState,
+// flip and every GL-touching call of the 2D layer do it too.
+void flush2D();
 // True when some GL context is current, so GL objects (textures, buffers) can be made and
 // freed, also while no window is open (the shared context stays current then).
 bool glContextCurrent();

@@ -3,7 +3,9 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/draw2d_frame.h"
@@ -26,9 +28,8 @@ Section& section() {
 
 SDL_GLContext drawingContext() { return available() ? SDL_GL_GetCurrentContext() : nullptr; }
 
-void applyBlendAndColour() {
-    const DrawState& s = drawState();
-    switch (s.blend) {
+void applyBlend(BlendMode blend) {
+    switch (blend) {
     case BlendMode::Solid:
         glDisable(GL_BLEND);
         glDisable(GL_ALPHA_TEST);
@@ -54,13 +55,61 @@ void applyBlendAndColour() {
         glDisable(GL_ALPHA_TEST);
         break;
     }
-    glColor4ub(static_cast<GLubyte>(s.red), static_cast<GLubyte>(s.green), static_cast<GLubyte>(s.blue),
-               static_cast<GLubyte>(std::lround(s.alpha * 255.0f)));
+}
+
+// The current colour and alpha as OpenGL takes them from glColor4ub.
+std::array<GLubyte, 4> currentColour() {
+    const DrawState& s = drawState();
+    return {static_cast<GLubyte>(s.red), static_cast<GLubyte>(s.green), static_cast<GLubyte>(s.blue),
+            static_cast<GLubyte>(std::lround(s.alpha * 255.0f))};
 }
 
 void useFlatColour() {
     glDisable(GL_TEXTURE_2D);
-    applyBlendAndColour();
+    applyBlend(drawState().blend);
+    const auto rgba = currentColour();
+    glColor4ub(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+// Quads waiting to be drawn, all under one texture (0: flat colour) and blend mode. Software
+// OpenGL pays for every draw call and state change far more than for a few more vertices, so
+// consecutive images, glyphs and rectangles that agree on both go to GL in one vertex-array
+// draw. Colour travels with each vertex (as the float glColor4ub would have made), so colour
+// and alpha changes do not split a batch. Anything else that touches GL flushes first.
+struct BatchVertex {
+    GLfloat x, y, u, v;
+    GLfloat rgba[4];
+};
+
+struct QuadBatch {
+    GLuint texture = 0;
+    BlendMode blend = BlendMode::Alpha;
+    std::vector<BatchVertex> vertices;
+};
+
+QuadBatch& batch() {
+    static QuadBatch b;
+    return b;
+}
+
+// Appends count vertices (whole quads) under texture and the current blend mode and colour.
+void addQuads(GLuint texture, const TexturedVertex* vertices, std::size_t count) {
+    QuadBatch& b = batch();
+    const BlendMode blend = drawState().blend;
+    if (!b.vertices.empty() && (b.texture != texture || b.blend != blend)) flush();
+    b.texture = texture;
+    b.blend = blend;
+    const auto rgba = currentColour();
+    BatchVertex v{};
+    for (std::size_t i = 0; i < 4; ++i) v.rgba[i] = static_cast<GLfloat>(rgba[i]) / 255.0f;
+    const std::size_t whole = count / 4 * 4;
+    for (std::size_t i = 0; i < whole; ++i) {
+        v.x = vertices[i].x;
+        v.y = vertices[i].y;
+        v.u = vertices[i].u;
+        v.v = vertices[i].v;
+        b.vertices.push_back(v);
+    }
 }
 
 // Everything the 3D renderer may have left on that would change 2D drawing.
@@ -140,40 +189,82 @@ unsigned int createTexture(const std::uint8_t* rgba, int width, int height, int 
 }
 
 void deleteTexture(unsigned int texture) {
-    if (texture != 0 && contextCurrent()) glDeleteTextures(1, &texture);
+    if (texture == 0 || !contextCurrent()) return;
+    if (batch().texture == texture) flush();
+    glDeleteTextures(1, &texture);
 }
 
 void applyLineWidth(float width) {
-    if (available()) glLineWidth(width);
+    if (!available()) return;
+    flush();
+    glLineWidth(width);
 }
 
 void texturedQuads(unsigned int texture, const TexturedVertex* vertices, std::size_t count) {
     if (!available() || texture == 0 || count < 4) return;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    applyBlendAndColour();
-    glBegin(GL_QUADS);
-    for (std::size_t i = 0; i + 4 <= count; i += 4) {
-        for (std::size_t k = i; k < i + 4; ++k) {
-            glTexCoord2f(vertices[k].u, vertices[k].v);
-            glVertex2f(vertices[k].x, vertices[k].y);
-        }
-    }
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    addQuads(texture, vertices, count);
 }
 
 void flatQuad(const Point2 corners[4]) {
     if (!available()) return;
-    useFlatColour();
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4; ++i) glVertex2f(corners[i].x, corners[i].y);
-    glEnd();
+    const TexturedVertex quad[4] = {{corners[0].x, corners[0].y, 0, 0},
+                                    {corners[1].x, corners[1].y, 0, 0},
+                                    {corners[2].x, corners[2].y, 0, 0},
+                                    {corners[3].x, corners[3].y, 0, 0}};
+    addQuads(0, quad, 4);
+}
+
+void flush() {
+    QuadBatch& b = batch();
+    if (b.vertices.empty()) return;
+    if (!available()) {
+        b.vertices.clear();
+        return;
+    }
+    // The arrays are set up inside a saved client state, so whatever the 3D renderer points
+    // its arrays at is left alone (also outside a 2D section).
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    if (glBindBuffer) glBindBuffer(GL_ARRAY_BUFFER, 0);
+    for (GLenum array : {GL_NORMAL_ARRAY, GL_INDEX_ARRAY, GL_EDGE_FLAG_ARRAY, GL_FOG_COORD_ARRAY,
+                         GL_SECONDARY_COLOR_ARRAY}) {
+        glDisableClientState(array);
+    }
+    if (glClientActiveTexture) {
+        GLint units = 1;
+        glGetIntegerv(GL_MAX_TEXTURE_COORDS, &units);
+        for (GLint unit = 1; unit < units; ++unit) {
+            glClientActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+        glClientActiveTexture(GL_TEXTURE0);
+    }
+    const BatchVertex* v = b.vertices.data();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(BatchVertex), &v->x);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glColorPointer(4, GL_FLOAT, sizeof(BatchVertex), v->rgba);
+    if (b.texture != 0) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(BatchVertex), &v->u);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    } else {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisable(GL_TEXTURE_2D);
+    }
+    applyBlend(b.blend);
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(b.vertices.size()));
+    glDisable(GL_TEXTURE_2D);
+    glPopClientAttrib();
+    // The current colour is left as the last quad's, as drawing it alone would have.
+    glColor4fv(b.vertices.back().rgba);
+    b.vertices.clear();
 }
 
 void flatLine(Point2 from, Point2 to) {
     if (!available()) return;
+    flush();
     useFlatColour();
     // Through pixel centres, so a line from (x, y) covers pixel (x, y).
     glBegin(GL_LINES);
@@ -184,6 +275,7 @@ void flatLine(Point2 from, Point2 to) {
 
 void flatFan(const Point2* points, std::size_t count) {
     if (!available() || count < 3) return;
+    flush();
     useFlatColour();
     glBegin(GL_TRIANGLE_FAN);
     for (std::size_t i = 0; i < count; ++i) glVertex2f(points[i].x, points[i].y);
@@ -192,6 +284,7 @@ void flatFan(const Point2* points, std::size_t count) {
 
 void clearScreen() {
     if (!available()) return;
+    flush();
     const DrawState& s = drawState();
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
     glDisable(GL_SCISSOR_TEST);
@@ -208,6 +301,7 @@ void begin2D() {
     Section& s = section();
     SDL_GLContext context = drawingContext();
     if (s.inside && s.context == context) return;
+    flush();
     s.inside = true;
     s.context = context;
     if (!context) return;
@@ -221,6 +315,7 @@ void begin2D() {
 void end2D() {
     Section& s = section();
     if (!s.inside) return;
+    flush();
     SDL_GLContext saved = s.context;
     s.inside = false;
     s.context = nullptr;
@@ -246,7 +341,12 @@ namespace platform {
 void begin2DState() { render2d::begin2D(); }
 void end2DState() { render2d::end2D(); }
 bool in2DState() { return render2d::inside2D(); }
-bool drawingToGl() { return render2d::available(); }
+bool drawingToGl() {
+    if (!render2d::available()) return false;
+    render2d::flush();
+    return true;
+}
+void flush2D() { render2d::flush(); }
 bool glContextCurrent() { return render2d::contextCurrent(); }
 
 }  // namespace platform

@@ -26,11 +26,14 @@ void deleteTexture(unsigned int texture);
 void applyLineWidth(float width);
 
 // Draw with the current colour, alpha and blend mode. Quads take four corners each, in order
-// around the quad; the fan's first point is its centre.
+// around the quad; the fan's first point is its centre. Quads are batched: they reach GL at the
+// next flush, which every other function here runs first when it touches GL.
 void texturedQuads(unsigned int texture, const TexturedVertex* vertices, std::size_t count);
 void flatQuad(const Point2 corners[4]);
 void flatLine(Point2 from, Point2 to);
 void flatFan(const Point2* points, std::size_t count);
+// Draws the batched quads now.
+void flush();
 // Clears colour and depth of the whole window to the clear colour.
 void clearScreen();
 

@@ -5,8 +5,13 @@
 
 namespace platform {
 
-// The codes the platform layer itself refers to.
+// The codes that code refers to by name; settings hold others as plain numbers.
 namespace vk {
+constexpr int kReturn = 13;
+constexpr int kEscape = 27;
+constexpr int kSpace = 32;
+constexpr int kF = 70;
+constexpr int kQ = 81;
 constexpr int kLeftSystem = 91;    // left Super ("Windows") key
 constexpr int kRightSystem = 92;   // right Super key
 constexpr int kLeftAlt = 164;

@@ -29,4 +29,10 @@ void printLine(std::string_view line) {
     std::fflush(out);
 }
 
+void errorLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// Two output channels: the debug log, whose lines are dropped unless a handler is installed,
-// and plain lines on standard output.
+// Output channels: the debug log, whose lines are dropped unless a handler is installed, plain
+// lines on standard output, and lines for the player on standard error.
 #include <functional>
 #include <string_view>
 
@@ -18,5 +18,8 @@ void debugLog(std::string_view line);
 // sendPrintLinesToStderr (the headless driver keeps standard output for its reports).
 void printLine(std::string_view line);
 void sendPrintLinesToStderr(bool toStderr);
+
+// Writes one line and a line end to standard error.
+void errorLine(std::string_view line);
 
 }  // namespace platform

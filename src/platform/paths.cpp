@@ -26,7 +26,7 @@ std::string programDir() {
     return exe.parent_path().string();
 }
 
-std::string userDataDir(std::string_view appName) {
+std::string userDataPath(std::string_view appName) {
     std::string base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
         base = xdg;
@@ -35,8 +35,12 @@ std::string userDataDir(std::string_view appName) {
     } else {
         return std::string();
     }
-    std::string dir = joinPath(base, appName);
-    return createDir(dir, true) ? dir : std::string();
+    return joinPath(base, appName);
+}
+
+std::string userDataDir(std::string_view appName) {
+    std::string dir = userDataPath(appName);
+    return !dir.empty() && createDir(dir, true) ? dir : std::string();
 }
 
 bool createDir(std::string_view path, bool parents) {

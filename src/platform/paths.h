@@ -14,8 +14,11 @@ bool changeDir(std::string_view path);
 // The folder holding the running executable (from /proc/self/exe), without a trailing slash.
 std::string programDir();
 
-// $XDG_DATA_HOME (or ~/.local/share) followed by "/<appName>", created with its parents.
-// Empty when it cannot be created.
+// $XDG_DATA_HOME (or ~/.local/share) followed by "/<appName>", not created. Empty when neither
+// XDG_DATA_HOME nor HOME names a folder.
+std::string userDataPath(std::string_view appName = "Blorptide");
+
+// userDataPath, created with its parents. Empty when it cannot be created.
 std::string userDataDir(std::string_view appName = "Blorptide");
 
 // Creates a folder; with parents, every missing folder above it too. True when it exists after.

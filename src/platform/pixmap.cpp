@@ -26,12 +26,13 @@ bool pixmapSizeAllowed(std::int64_t width, std::int64_t height, std::int64_t max
     return width * height <= limit;
 }
 
-Pixmap Pixmap::create(int width, int height, PixelFormat format) {
+Pixmap Pixmap::allocate(int width, int height, PixelFormat format, bool zeroed) {
     Pixmap p;
     if (!pixmapSizeAllowed(width, height)) return p;
     const std::size_t pitch = static_cast<std::size_t>(width) * platform::bytesPerPixel(format);
     const std::size_t bytes = pitch * static_cast<std::size_t>(height);
-    std::shared_ptr<std::uint8_t[]> storage(new (std::nothrow) std::uint8_t[bytes]());
+    std::shared_ptr<std::uint8_t[]> storage(zeroed ? new (std::nothrow) std::uint8_t[bytes]()
+                                                   : new (std::nothrow) std::uint8_t[bytes]);
     if (!storage) return p;
     p.storage_ = std::move(storage);
     p.data_ = p.storage_.get();
@@ -40,6 +41,12 @@ Pixmap Pixmap::create(int width, int height, PixelFormat format) {
     p.pitch_ = static_cast<int>(pitch);
     p.format_ = format;
     return p;
+}
+
+Pixmap Pixmap::create(int width, int height, PixelFormat format) { return allocate(width, height, format, true); }
+
+Pixmap Pixmap::createForOverwrite(int width, int height, PixelFormat format) {
+    return allocate(width, height, format, false);
 }
 
 std::uint8_t* Pixmap::pixelAt(int x, int y) const {

@@ -36,6 +36,9 @@ public:
     // A new map with every byte 0 (transparent black for RGBA8888), rows tightly packed.
     // Empty when the size is not allowed or memory runs out.
     static Pixmap create(int width, int height, PixelFormat format = PixelFormat::RGBA8888);
+    // The same with the bytes left as they come, for a map the caller writes whole next:
+    // filling a large map with zeros first costs as much as a fast decode or copy.
+    static Pixmap createForOverwrite(int width, int height, PixelFormat format = PixelFormat::RGBA8888);
 
     bool empty() const { return data_ == nullptr; }
     int width() const { return width_; }
@@ -64,6 +67,8 @@ public:
     }
 
 private:
+    static Pixmap allocate(int width, int height, PixelFormat format, bool zeroed);
+
     std::shared_ptr<std::uint8_t[]> storage_;
     std::uint8_t* data_ = nullptr;
     int width_ = 0;

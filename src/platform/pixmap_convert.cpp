@@ -6,7 +6,7 @@ namespace platform {
 
 Pixmap toRgba(const Pixmap& source) {
     if (source.empty()) return Pixmap();
-    Pixmap out = Pixmap::create(source.width(), source.height(), PixelFormat::RGBA8888);
+    Pixmap out = Pixmap::createForOverwrite(source.width(), source.height(), PixelFormat::RGBA8888);
     if (out.empty()) return out;
     const int w = source.width();
     for (int y = 0; y < source.height(); ++y) {

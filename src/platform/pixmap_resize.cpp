@@ -78,7 +78,7 @@ void resampleRow(const float* src, const AxisTaps& xs, std::uint8_t* d, int widt
 Pixmap resizePixmap(const Pixmap& source, int width, int height) {
     if (source.empty() || !pixmapSizeAllowed(width, height)) return Pixmap();
     if (width == source.width() && height == source.height()) return source.copy();
-    Pixmap out = Pixmap::create(width, height, source.format());
+    Pixmap out = Pixmap::createForOverwrite(width, height, source.format());
     if (out.empty()) return out;
 
     const int channels = source.bytesPerPixel();

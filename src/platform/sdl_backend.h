@@ -32,6 +32,8 @@ bool ensureVideo();
 
 // Events (sdl_events.cpp).
 void pumpEvents();
+// Turns SIGHUP into a close request, as SDL does for SIGINT and SIGTERM.
+void answerHangupAsQuit();
 
 // Joysticks (sdl_joysticks.cpp).
 int openJoysticks();

@@ -1,6 +1,8 @@
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
@@ -12,6 +14,11 @@
 
 namespace platform::sdl {
 namespace {
+
+// Set by SIGHUP (the terminal the game was started from has closed).
+std::atomic<bool> hangupReceived{false};
+
+extern "C" void onHangup(int) { hangupReceived.store(true); }
 
 // SDL numbers the middle button 2 and the right one 3; the game has right 2, middle 3.
 int gameMouseButton(Uint8 sdlButton) {
@@ -76,7 +83,14 @@ void dispatch(const SDL_Event& e) {
 
 }  // namespace
 
+void answerHangupAsQuit() {
+    // SDL answers SIGINT and SIGTERM with a quit event; a closed terminal ends the game the same
+    // way, with its settings and progress saved.
+    std::signal(SIGHUP, onHangup);
+}
+
 void pumpEvents() {
+    if (hangupReceived.exchange(false)) postCloseRequest();
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     // Asking the system for new events costs about 10 us with X11, and a tick makes dozens of
     // queries; once a millisecond is enough. Events already queued are always delivered.

@@ -1,7 +1,9 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/log.h"
 #include "platform/sdl_backend.h"
@@ -88,12 +90,31 @@ void chooseFullScreenMode(SDL_Window* window, const WindowSpec& request) {
 
 }  // namespace
 
+// SDL falls back to a driver that draws nowhere when no display can be reached; a game whose
+// window nobody sees must not start that way unless that driver was asked for by name.
+bool invisibleDriverChosen() {
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    if (!chosen) return false;
+    const std::string_view name(chosen);
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !(asked && std::string_view(asked).find(name) != std::string_view::npos);
+}
+
 bool ensureVideo() {
     SdlVideo& v = video();
     if (!v.videoTried) {
         v.videoTried = true;
         v.videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!v.videoReady) logSdlError("SDL video");
+        if (!v.videoReady) {
+            logSdlError("SDL video");
+        } else if (invisibleDriverChosen()) {
+            debugLog(std::string("SDL video: no display, only the '") +
+                     SDL_GetCurrentVideoDriver() + "' driver");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            v.videoReady = false;
+        }
+        if (v.videoReady) answerHangupAsQuit();
     }
     return v.videoReady;
 }

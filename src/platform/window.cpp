@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/draw2d_frame.h"
 #include "platform/frame_limiter.h"
 #include "platform/video_backend.h"
 
@@ -49,6 +50,7 @@ bool openGraphics(int width, int height, bool fullScreen, int rate) {
 void closeGraphics() {
     WindowState& s = state();
     if (!s.open) return;
+    flush2D();
     videoBackend().closeWindow();
     s.open = false;
 }
@@ -61,6 +63,7 @@ bool graphicsFullScreen() { return state().open && state().request.fullScreen; }
 void flip() {
     WindowState& s = state();
     if (!s.open) return;
+    flush2D();
     videoBackend().swapBuffers();
     if (!s.vsync) s.limiter.wait();
     pumpEvents();

@@ -77,9 +77,9 @@ TEST_P(RefusedDatabaseTest, IsReportedAndLeftByteForByte) {
     writeFile(file, bad);
 
     debugLines.clear();
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     EXPECT_THROW(openSettingsDatabase(folder), FatalExit);
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(fileBytes(file), bad);
     EXPECT_NE(out.find("The settings database " + file + " cannot be used: "), std::string::npos)
@@ -103,6 +103,42 @@ INSTANTIATE_TEST_SUITE_P(
                     return s;
                 }}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Only a damaged file is worth moving away; a file that is merely out of reach now is told as
+// such, and the player's progress is not put at risk by advice to move it.
+TEST_F(OpenDatabaseTest, FileHeldByAnotherProgramIsToldAsSuchWithoutAdviceToMoveIt) {
+    const std::string folder = dir.file("Blorptide");
+    openSettingsDatabase(folder);
+    ASSERT_TRUE(settingsDb->execute("PRAGMA journal_mode=DELETE"));
+    settingsDb.reset();
+    auto holder = platform::Database::open("SQLITE", folder + "/ZK3D.dtb");
+    ASSERT_TRUE(holder->execute("BEGIN EXCLUSIVE; UPDATE leveldata SET score = 1"));
+    const std::string before = fileBytes(folder + "/ZK3D.dtb");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(openSettingsDatabase(folder), FatalExit);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(folder + "/ZK3D.dtb is in use by another program"), std::string::npos) << said;
+    EXPECT_NE(said.find("Close that program and start the game again."), std::string::npos) << said;
+    EXPECT_EQ(said.find("Move it elsewhere"), std::string::npos) << said;
+    EXPECT_EQ(fileBytes(folder + "/ZK3D.dtb"), before);
+}
+
+TEST_F(OpenDatabaseTest, FolderThatCannotBeMadeIsToldAndNothingIsOpened) {
+    writeFile(dir.file("file"), "in the way");
+    for (const std::string& folder : {dir.file("file/Blorptide"), std::string()}) {
+        SCOPED_TRACE(folder);
+        ::testing::internal::CaptureStderr();
+        EXPECT_THROW(openSettingsDatabase(folder), FatalExit);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(folder.empty() ? "neither XDG_DATA_HOME nor HOME is set"
+                                           : "The data folder " + folder + " cannot be created: "),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(settingsDb, nullptr);
+        EXPECT_EQ(platform::currentDir(), startDir);
+    }
+}
 
 TEST(OpenDatabaseDeathTest, RefusedFileEndsTheProcessWithNonZeroCode) {
     testsupport::TempDir dir;

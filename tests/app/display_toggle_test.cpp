@@ -9,16 +9,15 @@
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "game_exit_fixture.h"
+#include "game_window.h"
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
+#include "platform/keycodes.h"
 #include "platform/window.h"
 #include "test_fonts.h"
 
 namespace {
-
-constexpr int kF = 70;
-constexpr int kLeftSystem = 91;
 
 class DisplayToggle : public GameExitTest {
 protected:
@@ -31,18 +30,13 @@ protected:
     // Loads the row as start-up does and opens the graphics in its mode.
     void start(int savedMode) {
         exec("UPDATE setupData SET screendepth = " + std::to_string(savedMode) + " WHERE id = 1");
-        loadSettings();
-        currentModeWidth = screenwidth;
-        currentModeHeight = screenheight;
-        currentModeDepth = screendepth;
-        computeScreenScale();
-        ASSERT_TRUE(openGameGraphics());
+        ASSERT_TRUE(testsupport::openGameWindowLikeStartup());
     }
 
     static void pressToggle() {
-        platform::pressKey(kLeftSystem);
-        platform::pressKey(kF);
-        platform::releaseKey(kF);
+        platform::pressKey(platform::vk::kLeftSystem);
+        platform::pressKey(platform::vk::kF);
+        platform::releaseKey(platform::vk::kF);
     }
 };
 
@@ -51,7 +45,8 @@ TEST_F(DisplayToggle, SwitchesWindowAndFullScreenAndSavesTheNewMode) {
         int saved;
         int after;
     };
-    for (const Case c : {Case{7, 1}, Case{1, 7}, Case{0, 7}}) {
+    // 7 becomes full screen; every other mode, full screen or a window, becomes 7.
+    for (const Case c : {Case{7, 1}, Case{1, 7}, Case{0, 7}, Case{5, 7}}) {
         SCOPED_TRACE(c.saved);
         start(c.saved);
         pressToggle();
@@ -63,8 +58,28 @@ TEST_F(DisplayToggle, SwitchesWindowAndFullScreenAndSavesTheNewMode) {
         EXPECT_EQ(platform::graphicsHeight(), 768);
         EXPECT_FLOAT_EQ(screenScaleX, 1.28f);
         EXPECT_FLOAT_EQ(screenScaleY, 1.28f);
-        platform::releaseKey(kLeftSystem);
+        platform::releaseKey(platform::vk::kLeftSystem);
     }
+}
+
+TEST_F(DisplayToggle, AnotherWindowModeIsKeptUntilTheToggleMakesIt7) {
+    start(5);
+    EXPECT_EQ(screendepth, 5);
+    EXPECT_FALSE(platform::graphicsFullScreen());
+    saveSettings();
+    loadSettings();
+    EXPECT_EQ(screendepth, 5);
+    EXPECT_EQ(queryInt("SELECT screendepth FROM setupData WHERE id = 1"), 5);
+
+    pressToggle();
+    ASSERT_EQ(displayToggle(), 1);
+    EXPECT_EQ(screendepth, 7);  // still a window, now the one the toggle switches from
+    EXPECT_FALSE(platform::graphicsFullScreen());
+    platform::releaseKey(platform::vk::kLeftSystem);
+    pressToggle();
+    ASSERT_EQ(displayToggle(), 1);
+    EXPECT_EQ(screendepth, 1);
+    EXPECT_TRUE(platform::graphicsFullScreen());
 }
 
 TEST_F(DisplayToggle, ShowsReloadingCentredWithRebuiltFontsAndEndsAn2DSectionFirst) {
@@ -88,10 +103,10 @@ TEST_F(DisplayToggle, ShowsReloadingCentredWithRebuiltFontsAndEndsAn2DSectionFir
 
 TEST_F(DisplayToggle, FNeedsTheSystemKeyHeldWhenItIsPressed) {
     start(7);
-    platform::pressKey(kF);  // F alone, then the system key: no switch now or later
-    platform::releaseKey(kF);
+    platform::pressKey(platform::vk::kF);  // F alone, then the system key: no switch now or later
+    platform::releaseKey(platform::vk::kF);
     EXPECT_EQ(displayToggle(), 0);
-    platform::pressKey(kLeftSystem);
+    platform::pressKey(platform::vk::kLeftSystem);
     EXPECT_EQ(displayToggle(), 0);
     EXPECT_EQ(displayToggle(), 0);
     EXPECT_EQ(screendepth, 7);

@@ -9,6 +9,7 @@
 #include "app/fonts.h"
 #include "app/glow_lines.h"
 #include "app/settings.h"
+#include "pixel_probe.h"
 #include "platform/backend.h"
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_state.h"
@@ -38,13 +39,9 @@ protected:
         resetSettingsGlobals();
     }
 
-    // Brightness of the red channel at GL window coordinates (x, y), y up.
-    static int redAt(int x, int y) {
-        std::array<GLubyte, 4> rgba{};
-        glReadBuffer(GL_BACK);
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba[0];
-    }
+    // Brightness of the red channel at GL window coordinates (x, y), y up as in this test's
+    // projection.
+    static int redAt(int x, int y) { return testsupport::backBufferPixel(x, kHeight - 1 - y)[0]; }
 };
 
 TEST_F(DrawGl, GlowLineFillsASquareEndedBandOfItsWidth) {

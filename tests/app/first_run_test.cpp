@@ -9,6 +9,8 @@
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "game_exit_fixture.h"
+#include "game_window.h"
+#include "menu/titlescreen.h"
 #include "platform/draw2d_trace.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
@@ -21,11 +23,7 @@ class FirstRun : public GameExitTest {
 protected:
     void SetUp() override {
         GameExitTest::SetUp();
-        loadSettings();
-        currentModeWidth = screenwidth;
-        currentModeHeight = screenheight;
-        currentModeDepth = screendepth;
-        platform::openGraphics(800, 600, false);
+        ASSERT_TRUE(testsupport::openGameWindowLikeStartup());
         ASSERT_TRUE(testsupport::registerTestFonts());
         buildFonts();
     }
@@ -146,10 +144,16 @@ TEST_F(FirstRun, SplashRunsAboutTwoHundredFramesOrFiftyMoreAfterASkip) {
     EXPECT_LE(frames, 52);
 }
 
-TEST_F(FirstRun, TitleScreenEndsWhenThePlayerConfirms) {
-    platform::pressKey(13);
-    runTitleScreen();  // returns
-    EXPECT_EQ(platform::keyHit(13), 0);
+TEST_F(FirstRun, TitleIsDrawnOnAClearedFrame) {
+    showStudioSplash();
+    titlescreen title;
+    title.createent();
+    platform::DrawRecorder recorder;
+    drawTitleFrame(title);
+    const auto& records = recorder.records();
+    ASSERT_GT(records.size(), 1u);
+    EXPECT_EQ(records.front().kind, platform::DrawKind::Clear);
+    title.freeall();
 }
 
 }  // namespace

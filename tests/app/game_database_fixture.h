@@ -10,6 +10,7 @@
 
 #include "app/database_connection.h"
 #include "app/database_schema.h"
+#include "app/save_check.h"
 #include "app/level_profiles.h"
 #include "app/settings.h"
 #include "platform/database.h"
@@ -37,6 +38,7 @@ protected:
     }
 
     static void resetGlobals() {
+        resetSaveCheck();
         resetSettingsGlobals();
         tags[0] = "global";
         resetLevelProfiles();

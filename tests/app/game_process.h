@@ -4,11 +4,24 @@
 #include <optional>
 #include <string>
 
+// How the child is started beyond its defaults.
+struct GameProcessOptions {
+    std::string workDir;      // the folder it starts in (empty: the test's own)
+    bool noDisplay = false;   // DISPLAY and WAYLAND_DISPLAY removed
+    bool unprivileged = false;  // run as the user "nobody" when the test runs as root, so that
+                                // file permissions bind it; the data home must belong to it
+};
+
 class GameProcess {
 public:
-    // Starts exe with XDG_DATA_HOME = dataHome and SDL's dummy sound driver; its output goes
-    // to files in logDir.
-    GameProcess(const std::string& exe, const std::string& dataHome, const std::string& logDir);
+    // Starts exe with XDG_DATA_HOME = dataHome, SDL's dummy sound driver and no message boxes;
+    // its output goes to files in logDir.
+    GameProcess(const std::string& exe, const std::string& dataHome, const std::string& logDir,
+                const GameProcessOptions& options = {});
+
+    // The user and group ids that an unprivileged child runs as.
+    static unsigned unprivilegedUid();
+    static unsigned unprivilegedGid();
     // Kills the process when it is still running.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;

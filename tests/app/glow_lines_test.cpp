@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "null_platform.h"
+#include "platform/draw2d_frame.h"
+#include "platform/draw2d_state.h"
+#include "platform/draw2d_trace.h"
 
 namespace {
 
@@ -41,9 +44,19 @@ TEST(GlowLinesTest, OffsetIsPerpendicularAndKeepsEachEndsDepth) {
 
 TEST(GlowLinesTest, DrawingWithoutGlDoesNothing) {
     testsupport::NullPlatform nullPlatform;
+    platform::resetDrawModule();
+    platform::setLineWidth(5);
+    platform::setColour(10, 20, 30);
+    ASSERT_FALSE(platform::drawingToGl());
+    platform::DrawRecorder recorder;
     drawGlowLine(0, 0, 0, 10, 0, 0);
     drawGlowLine2(0, 0, 0, 10, 0, 0, 0);
-    SUCCEED();
+    // Nothing drawn, and the caller's line width and colour are left as they were.
+    EXPECT_TRUE(recorder.records().empty());
+    EXPECT_EQ(platform::drawState().lineWidth, 5.0f);
+    EXPECT_EQ(platform::drawState().red, 10);
+    EXPECT_EQ(platform::drawState().blue, 30);
+    platform::resetDrawModule();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 #include <cstdint>
 #include <random>
 #include <sys/wait.h>
@@ -96,15 +97,66 @@ TEST_F(LevelDataTest, EveryFieldRoundTripsIncludingBigScoresAndHostileNames) {
     EXPECT_EQ(levelProfiles[6][0].Name, "smiley!");
 }
 
-TEST_F(LevelDataTest, RowsOutsideTheTableAreSkippedAndLaterRowsWin) {
+TEST_F(LevelDataTest, RowsOutsideTheTableAreSkippedAndTheFirstRowOfAStageWins) {
     exec("INSERT INTO leveldata (level, sublevel, name, misc) VALUES "
          "(15, 0, 'beyond', 1), (-1, 2, 'before', 1), (3, 3, 'no variant', 1), (2, 1, 'again', 7)");
     loadLevelData();
-    EXPECT_EQ(levelProfiles[2][1].Name, "again");
-    EXPECT_EQ(levelProfiles[2][1].misc, 7);
-    EXPECT_EQ(levelProfiles[2][1].id, 47);
+    EXPECT_EQ(levelProfiles[2][1].Name, "You Are The Cheese!");
+    EXPECT_EQ(levelProfiles[2][1].misc, 1000);
+    EXPECT_EQ(levelProfiles[2][1].id, 6);
     EXPECT_EQ(levelProfiles[3][2].Name, "Electro-Tunnel!");
-    EXPECT_EQ(debugLines.size(), 3u);
+    EXPECT_EQ(debugLines.size(), 4u);
+}
+
+// Rows the game never writes, put in by hand or by another program: none of them may lead a
+// save to write over a stage's stored record.
+struct StrayRow {
+    const char* what;
+    const char* values;  // (level, sublevel, name, score, medal)
+};
+
+void PrintTo(const StrayRow& r, std::ostream* os) { *os << r.what; }
+
+class StrayLevelRow : public LevelDataTest, public ::testing::WithParamInterface<StrayRow> {};
+
+TEST_P(StrayLevelRow, LeavesEveryStoredRecordAsItWas) {
+    exec("UPDATE leveldata SET score = 424242, medal = 2 WHERE level = 1 AND sublevel = 1");
+    exec("UPDATE leveldata SET score = 777, medal = 3 WHERE level = 0 AND sublevel = 0");
+    exec(std::string("INSERT INTO leveldata (level, sublevel, name, score, medal) VALUES ") +
+         GetParam().values);
+    const std::string before = dumpLevelData();
+    loadLevelData();
+    EXPECT_EQ(levelProfiles[1][1].score, 424242);
+    EXPECT_EQ(levelProfiles[0][0].score, 777);
+    saveLevelData();
+    EXPECT_EQ(dumpLevelData(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StrayLevelRow,
+    ::testing::Values(StrayRow{"duplicate_of_1_1", "(1, 1, 'copy', 5, 0)"},
+                      StrayRow{"null_level", "(NULL, 0, 'nowhere', 5, 0)"},
+                      StrayRow{"null_sublevel", "(0, NULL, 'nowhere', 5, 0)"},
+                      StrayRow{"text_level", "('one', 1, 'words', 5, 0)"},
+                      StrayRow{"real_level", "(1.5, 1, 'half', 5, 0)"},
+                      StrayRow{"huge_level", "(4294967297, 1, 'wraps to 1', 5, 0)"},
+                      StrayRow{"out_of_range", "(99, 1, 'far', 5, 0)"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(LevelDataTest, ColumnsAreReadByNameWhateverTheirOrder) {
+    exec("ALTER TABLE leveldata RENAME TO old_leveldata");
+    exec("CREATE TABLE leveldata (misc2 integer, name varchar(30), id integer primary key, "
+         "sublevel integer, level integer, score long, combo integer, perfect integer, "
+         "exits integer, challenge integer, rank integer, mins integer, secs integer, "
+         "visited integer, misc integer, medal integer, expertscore long, expertcombo integer, "
+         "expertmedal integer)");
+    exec("INSERT INTO leveldata (id, level, sublevel, name, score, misc2) "
+         "SELECT id, level, sublevel, name, score, misc2 FROM old_leveldata");
+    exec("UPDATE leveldata SET score = 31337, misc2 = 4 WHERE level = 4 AND sublevel = 2");
+    loadLevelData();
+    EXPECT_EQ(levelProfiles[4][2].score, 31337);
+    EXPECT_EQ(levelProfiles[4][2].misc2, 4);
+    EXPECT_EQ(levelProfiles[4][2].Name, "Crush-o-matic!");
 }
 
 TEST_F(LevelDataTest, FailedUpdateEndsTheProgramAndKeepsEveryOldRow) {

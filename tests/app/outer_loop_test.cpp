@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "game_exit_fixture.h"
+#include "game_window.h"
 #include "menu/newmenu.h"
 #include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
@@ -24,11 +25,7 @@ class OuterLoop : public GameExitTest {
 protected:
     void SetUp() override {
         GameExitTest::SetUp();
-        loadSettings();
-        currentModeWidth = screenwidth;
-        currentModeHeight = screenheight;
-        currentModeDepth = screendepth;
-        platform::openGraphics(800, 600, false);
+        ASSERT_TRUE(testsupport::openGameWindowLikeStartup());
         ASSERT_TRUE(testsupport::registerTestFonts());
         buildFonts();
         resetFrameClock();

@@ -17,6 +17,7 @@
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
 #include "game_exit_fixture.h"
+#include "game_window.h"
 #include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
@@ -29,11 +30,7 @@ class ResourceLoading : public GameExitTest {
 protected:
     void SetUp() override {
         GameExitTest::SetUp();
-        loadSettings();
-        currentModeWidth = screenwidth;
-        currentModeHeight = screenheight;
-        currentModeDepth = screendepth;
-        platform::openGraphics(800, 600, false);
+        ASSERT_TRUE(testsupport::openGameWindowLikeStartup());
         ASSERT_TRUE(testsupport::registerTestFonts());
         buildFonts();
         resFolder = std::string(BLORPTIDE_BUILD_DIR) + "/res";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "app/settings_store.h"
 #include "game_database_fixture.h"
@@ -174,10 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadValueCase{"screenwidth = 0", &screenwidth, 800},
                       BadValueCase{"screenwidth = 0", &screenheight, 600},
                       BadValueCase{"screenheight = 100000", &screenwidth, 800},
-                      BadValueCase{"screenheight = 100000, screendepth = 1", &screendepth, 7},
+                      BadValueCase{"screenheight = 100000, screendepth = 1", &screendepth, 1},
                       BadValueCase{"screenwidth = -1280", &screenwidth, 800},
                       BadValueCase{"screenwidth = 1920, screenheight = 1080", &screenheight, 1080},
-                      BadValueCase{"screendepth = 3", &screendepth, 7},
+                      BadValueCase{"screendepth = 3", &screendepth, 3},
+                      BadValueCase{"screendepth = 5", &screendepth, 5},
+                      BadValueCase{"screendepth = -2", &screendepth, -2},
                       BadValueCase{"screendepth = 0", &screendepth, 0},
                       BadValueCase{"screendepth = 1", &screendepth, 1},
                       BadValueCase{"upkey = 0", &upkey, 87},
@@ -188,6 +191,63 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValueCase{"joystickport = 255", &joystickport, 255},
                       BadValueCase{"jFireDownButton = 40", &jFireDownButton, 3},
                       BadValueCase{"jsuicideButton = -2", &jsuicideButton, 7}));
+
+struct BadVolumeCase {
+    const char* assignment;
+    float* global;
+    float expected;
+};
+
+void PrintTo(const BadVolumeCase& c, std::ostream* os) { *os << c.assignment; }
+
+class VolumeSetting : public SettingsStoreTest, public ::testing::WithParamInterface<BadVolumeCase> {};
+
+// Volumes reach the mixer: anything but a finite number from 0 to 1 loads as the default and
+// is saved back as that.
+TEST_P(VolumeSetting, IsFiniteAndWithinZeroToOne) {
+    exec(std::string("UPDATE setupData SET ") + GetParam().assignment);
+    load();
+    EXPECT_EQ(*GetParam().global, GetParam().expected);
+    saveSettings();
+    EXPECT_EQ(std::stof(query("SELECT music FROM setupData")), music);
+    EXPECT_EQ(std::stof(query("SELECT sound FROM setupData")), sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, VolumeSetting,
+    ::testing::Values(BadVolumeCase{"music = 1e999", &music, 1.0f},
+                      BadVolumeCase{"music = -1e999", &music, 1.0f},
+                      BadVolumeCase{"sound = 1e999", &sound, 1.0f},
+                      BadVolumeCase{"music = 1.5", &music, 1.0f},
+                      BadVolumeCase{"sound = -0.25", &sound, 1.0f},
+                      BadVolumeCase{"music = 'loud'", &music, 0.0f},
+                      BadVolumeCase{"music = 0.5, sound = 0", &music, 0.5f},
+                      BadVolumeCase{"music = 0.5, sound = 0", &sound, 0.0f}));
+
+TEST_F(SettingsStoreTest, OnlyTheRowWithIdOneIsReadAndWritten) {
+    exec("UPDATE setupData SET playername = 'me', hours = 12, music = 0.75");
+    exec("INSERT INTO setupData (id, playername, hours, music, upkey) VALUES (2, 'intruder', 99, 0, 1)");
+    exec("INSERT INTO setupData (id, playername, hours, music) VALUES (0, 'before', 98, 0)");
+    const std::string before = query("SELECT group_concat(id || playername || hours || music, ';') FROM setupData");
+    const std::string out = load();
+    EXPECT_EQ(playername, "me");
+    EXPECT_EQ(hours, 12);
+    EXPECT_EQ(music, 0.75f);
+    EXPECT_EQ(out.find("intruder"), std::string::npos);
+    EXPECT_EQ(out.find("before"), std::string::npos);
+    currentModeWidth = screenwidth, currentModeHeight = screenheight, currentModeDepth = screendepth;
+    saveSettings();
+    EXPECT_EQ(query("SELECT group_concat(id || playername || hours || music, ';') FROM setupData"), before);
+}
+
+TEST_F(SettingsStoreTest, AVeryLongNameIsLoadedWholeButPrintedShort) {
+    exec("UPDATE setupData SET playername = printf('%.*c', 10000000, 'x')");
+    const std::string out = load();
+    EXPECT_EQ(playername.size(), 10000000u);
+    EXPECT_LT(out.size(), 200u);
+    EXPECT_EQ(out.rfind("name: xxx", 0), 0u) << out.substr(0, 200);
+    EXPECT_NE(out.find("(10000000 bytes)"), std::string::npos) << out.substr(0, 200);
+}
 
 TEST_F(SettingsStoreTest, MissingRowKeepsTheGlobalsAndSavesNothing) {
     exec("DELETE FROM setupData");

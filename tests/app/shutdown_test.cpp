@@ -8,6 +8,7 @@
 #include "app/settings_store.h"
 #include "engine3d/commands.h"
 #include "game_exit_fixture.h"
+#include "game_window.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 
@@ -21,12 +22,8 @@ class Shutdown : public GameExitTest {
 protected:
     void SetUp() override {
         GameExitTest::SetUp();
-        loadSettings();
-        currentModeWidth = screenwidth;
-        currentModeHeight = screenheight;
-        currentModeDepth = screendepth;
+        ASSERT_TRUE(testsupport::openGameWindowLikeStartup());
         loadLevelData();
-        platform::openGraphics(800, 600, false);
     }
 
     // Runs checkQuitKeys; true when it ended the game (with exit code 0).

@@ -1,66 +1,19 @@
-// Runs the game executable itself under a display (Xvfb with Mesa's software GL in CI); skips
-// without one. The close request is sent as SIGTERM, which SDL turns into a quit event, as the
-// desktop's close button would; SDL's sound goes to its dummy driver.
-#include <signal.h>
-
+// The game started as a player would: first and later starts, missing resources.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "game_process.h"
-#include "platform/database.h"
+#include "game_process_fixture.h"
 #include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kReachTitleMs = 120000;  // two fades of about 3.5 s each, plus loading, on a slow machine
-constexpr int kExitMs = 30000;
+const std::string kGame = GameProcessTest::game();
 
-const std::string kGame = std::string(BLORPTIDE_BUILD_DIR) + "/blorptide";
-
-class StartupProcess : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
-        ASSERT_TRUE(fs::exists(kGame));
-    }
-
-    std::string dbPath() const { return dataHome.path() + "/Blorptide/ZK3D.dtb"; }
-
-    // Starts the game, waits for the title screen, closes the window and returns the exit
-    // code (or -1000 on a time-out); out and err receive what it printed.
-    int runToTitleAndClose(const std::string& exe, std::string& out, std::string& err) {
-        testsupport::TempDir logs;
-        GameProcess game(exe, dataHome.path(), logs.path());
-        EXPECT_TRUE(game.started());
-        const bool title = game.waitForError("title screen", kReachTitleMs);
-        EXPECT_TRUE(title) << game.errors();
-        game.signal(SIGTERM);
-        const auto code = game.waitExit(kExitMs);
-        out = game.output();
-        err = game.errors();
-        return code.value_or(-1000);
-    }
-
-    // First column of the first row of a query on the game's database.
-    std::string query(const std::string& sql) const {
-        auto db = platform::Database::open("SQLITE", dbPath());
-        auto st = db->prepare(sql);
-        EXPECT_TRUE(st.valid()) << sql;
-        return st.step() == platform::DatabaseStatement::Step::Row ? st.columnText(0) : "";
-    }
-
-    void exec(const std::string& sql) const {
-        auto db = platform::Database::open("SQLITE", dbPath());
-        ASSERT_TRUE(db->execute(sql)) << db->errorText();
-    }
-
-    testsupport::TempDir dataHome;
-};
+using StartupProcess = GameProcessTest;
 
 TEST_F(StartupProcess, FirstStartMakesTheDatabaseAndASecondStartReusesIt) {
     std::string out, err;

@@ -2,6 +2,11 @@
 // reported, gives none and leaves nothing in the world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "b3d_fixture.h"
 
 namespace {
@@ -35,15 +40,83 @@ b3d::File fullModel() {
     return file;
 }
 
-TEST_F(B3dTest, EveryTruncationIsReportedOrEndsAtAChunk) {
+TEST_F(B3dTest, AFileCutAtAChunkOrEntryGivesWhatWasMadeBeforeTheCut) {
+    const Bytes whole = b3d::write(fullModel());
+    constexpr size_t kVertex = 32;  // position, normal, one (u, v) set
+    constexpr size_t kTriangle = 12;
+    constexpr size_t kWeight = 8;
+    constexpr size_t kKey = 32;  // frame, position, rotation
+    struct Case {
+        const char* tag;  // the cut lies in or before this chunk
+        int nth;
+        size_t offset;  // of the cut from the chunk's tag
+        size_t entities;
+        int surfaces;
+        int triangles;
+        int anim;
+        size_t bones;
+    };
+    const Case cases[] = {
+        {"VRTS", 0, 0, 1, 0, 0, 0, 0},  // the root mesh, nothing in it
+        {"VRTS", 0, 8 + 12 + 2 * kVertex, 1, 0, 0, 0, 0},
+        {"TRIS", 0, 0, 1, 0, 0, 0, 0},
+        {"TRIS", 0, 8 + 4 + kTriangle, 1, 1, 1, 0, 0},
+        {"TRIS", 1, 0, 1, 1, 2, 0, 0},
+        {"ANIM", 0, 0, 1, 2, 3, 0, 0},
+        {"NODE", 1, 0, 1, 2, 3, 1, 0},
+        {"BONE", 0, 0, 1, 2, 3, 1, 0},  // the bone's node read, the bone not yet made
+        {"BONE", 0, 8 + kWeight, 2, 2, 3, 1, 1},
+        {"KEYS", 0, 0, 2, 2, 3, 1, 1},
+        {"KEYS", 0, 8 + 4 + kKey, 2, 2, 3, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const size_t cut = findTag(whole, c.tag, c.nth) + c.offset;
+        SCOPED_TRACE(std::string(c.tag) + " +" + std::to_string(c.offset));
+        std::string error;
+        TMesh* mesh = load(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)), &error);
+        ASSERT_NE(mesh, nullptr) << error;
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(TEntity::entity_list.size(), c.entities);
+        EXPECT_EQ(CountSurfaces(mesh), c.surfaces);
+        EXPECT_EQ(mesh->CountTriangles(), c.triangles);
+        EXPECT_EQ(mesh->anim, c.anim);
+        EXPECT_EQ(mesh->bones.size(), c.bones);
+        FreeEntity(mesh);
+        EXPECT_TRUE(TEntity::entity_list.empty());
+    }
+    // Cut before its first entity, the file holds no model; that is all that is wrong with it.
+    for (const char* tag : {"TEXS", "BRUS", "NODE", "MESH"}) {
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(findTag(whole, tag)));
+        EXPECT_EQ(failure(cut), "No mesh in b3d file") << tag;
+    }
+}
+
+TEST_F(B3dTest, AFileCutInsideAValueIsReported) {
     const Bytes whole = b3d::write(fullModel());
     ASSERT_EQ(failure(whole), "");
+    std::vector<size_t> chunkStarts;
+    for (const char* tag : {"TEXS", "BRUS", "NODE", "MESH", "VRTS", "TRIS", "ANIM", "BONE", "KEYS"}) {
+        for (int nth = 0; nth < 2; ++nth) {
+            for (size_t i = 0, seen = 0; i + 4 <= whole.size(); ++i) {
+                if (std::memcmp(&whole[i], tag, 4) == 0 && seen++ == static_cast<size_t>(nth)) {
+                    chunkStarts.push_back(i);
+                }
+            }
+        }
+    }
     for (size_t n = 0; n < whole.size(); ++n) {
         SCOPED_TRACE(n);
         const std::string error = failure(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n)));
-        // Every chunk's size reaches to the end of the file, so any cut leaves one running
-        // past it.
-        EXPECT_TRUE(error == "Unexpected end of b3d file" || (n < 4 && error == "Invalid b3d file")) << error;
+        const bool atChunk = std::find(chunkStarts.begin(), chunkStarts.end(), n) != chunkStarts.end();
+        if (n < 4) {
+            EXPECT_EQ(error, "Invalid b3d file");
+        } else if (atChunk) {
+            EXPECT_NE(error, "Unexpected end of b3d file");
+        } else {
+            // Any other cut ends a model early or lies inside a number or a string.
+            EXPECT_TRUE(error == "" || error == "No mesh in b3d file" || error == "Unexpected end of b3d file")
+                << error;
+        }
     }
     EXPECT_TRUE(TEntity::entity_list.empty());
 }
@@ -68,6 +141,16 @@ TEST_F(B3dTest, ChunkSizesMustFitTheFile) {
         putInt(bytes, findTag(bytes, c.tag, c.nth) + 4, c.size);
         EXPECT_EQ(failure(bytes), c.error) << c.tag << " " << c.size;
     }
+    // A file longer by its own account than it is was cut: chunks may reach to the end it
+    // states, not beyond.
+    Bytes cut = whole;
+    putInt(cut, 4, static_cast<std::int32_t>(whole.size() - 8 + 100));
+    EXPECT_EQ(failure(cut), "");
+    const size_t lastNode = findTag(cut, "NODE", 1);
+    putInt(cut, lastNode + 4, static_cast<std::int32_t>(whole.size() - lastNode - 8 + 100));
+    EXPECT_EQ(failure(cut), "");
+    putInt(cut, lastNode + 4, static_cast<std::int32_t>(whole.size() - lastNode - 8 + 101));
+    EXPECT_EQ(failure(cut), "Unexpected end of b3d file");
     // Sizes that fit but are wrong only decide where nodes end.
     Bytes shorter = whole;
     putInt(shorter, findTag(shorter, "NODE", 1) + 4, 0);
@@ -148,14 +231,44 @@ TEST_F(B3dTest, NestingIsLimitedToAHundredLevels) {
     EXPECT_EQ(failure(nested(5000)), "Invalid b3d node nesting");
 }
 
-TEST_F(B3dTest, OnlyOneRootNode) {
+TEST_F(B3dTest, FurtherTopLevelNodesAreFreedAndReported) {
+    // The first node is the model; a second one (a mesh with a child mesh) and a third (a
+    // bone) are made outside it and freed at the end of the load.
     b3d::File file = b3d::singleMesh("one", quadMesh());
-    Bytes bytes = b3d::write(file);
-    const size_t node = findTag(bytes, "NODE");
-    Bytes second(bytes.begin() + static_cast<std::ptrdiff_t>(node), bytes.end());
-    bytes.insert(bytes.end(), second.begin(), second.end());
+    const Bytes first = b3d::write(file);
+    b3d::File other = b3d::singleMesh("two", quadMesh());
+    other.root.children.push_back(meshNode("under two", quadMesh()));
+    b3d::File bone;
+    bone.root.name = "three";
+    bone.root.bone = std::vector<b3d::BoneWeight>{{0, 1}};
+    Bytes bytes = first;
+    for (const b3d::File& more : {other, bone}) {
+        const Bytes extra = b3d::write(more);
+        bytes.insert(bytes.end(), extra.begin() + static_cast<std::ptrdiff_t>(findTag(extra, "NODE")), extra.end());
+    }
     putInt(bytes, 4, static_cast<std::int32_t>(bytes.size() - 8));
-    EXPECT_EQ(failure(bytes), "Invalid b3d file: more than one root node");
+
+    std::string error;
+    TMesh* mesh = load(bytes, &error);
+    ASSERT_NE(mesh, nullptr) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(EntityName(mesh), "one");
+    EXPECT_EQ(CountChildren(mesh), 0);
+    EXPECT_EQ(CountSurfaces(mesh), 1);
+    ASSERT_EQ(TEntity::entity_list.size(), 1u);
+    EXPECT_EQ(TEntity::entity_list.front(), mesh);
+    const auto warnings = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.rfind("WARNING: Model ", 0) == 0;
+    });
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(logged("WARNING: Model model.b3d has 2 more top-level node(s); only the first is loaded"));
+    FreeEntity(mesh);
+
+    // LoadMesh takes the same model.
+    TMesh* flat = LoadMesh(save(bytes, "flat.b3d"));
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat->CountTriangles(), 2);
+    EXPECT_EQ(TEntity::entity_list.size(), 1u);
 }
 
 TEST_F(B3dTest, FrameNumbersAreChecked) {
@@ -232,8 +345,9 @@ TEST_F(B3dTest, TriangleRunsCannotMultiplyTheVertices) {
     EXPECT_EQ(failure(b3d::write(file)), "");
 }
 
-TEST_F(B3dTest, VertexFormatsOutsideTheFormatAreRefused) {
-    for (auto [sets, components] : {std::pair{9, 2}, {1, 5}, {-1, 2}, {1, -2}}) {
+TEST_F(B3dTest, VertexFormatsWhoseVertexCannotFitItsChunkAreRefused) {
+    // The chunk of fullModel holds four vertices of 32 bytes after its 12-byte header.
+    for (auto [sets, components] : {std::pair{-1, 2}, {1, -2}, {1 << 20, 1 << 11}, {0x7fffffff, 0x7fffffff}, {1, 30}}) {
         Bytes bytes = b3d::write(fullModel());
         const size_t vrts = findTag(bytes, "VRTS");
         putInt(bytes, vrts + 12, sets);

@@ -109,6 +109,9 @@ TEST_F(B3dTest, VertexFormatsAndNormals) {
         {"colours and normals", 3, 1, 2},
         {"two sets of three", 2, 2, 3},
         {"three sets of four", 1, 3, 4},
+        {"nine sets of six", 0, 9, 6},
+        {"one set of one", 0, 1, 1},
+        {"very many sets of nothing", 0, 0x7fffffff, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,7 +131,7 @@ TEST_F(B3dTest, VertexFormatsAndNormals) {
             if (c.flags & 2) {
                 f.f32(1).f32(0.5f).f32(0.2f).f32(0.75f);
             }
-            for (int s = 0; s < c.sets; ++s) {
+            for (int s = 0; s < c.sets && c.components > 0; ++s) {
                 for (int k = 0; k < c.components; ++k) {
                     f.f32(static_cast<float>(10 * s + k + v) / 100.0f);
                 }
@@ -170,9 +173,14 @@ TEST_F(B3dTest, VertexFormatsAndNormals) {
             EXPECT_FLOAT_EQ(VertexU(s, 1, 0), 0.01f);
             EXPECT_FLOAT_EQ(VertexV(s, 1, 0), 0.02f);
         }
-        if (c.sets >= 2) {
+        if (c.sets >= 2 && c.components >= 2) {
+            // Set 1 is stored too; components after v, and later sets, are dropped.
             EXPECT_FLOAT_EQ(VertexU(s, 2, 1), 0.12f);
             EXPECT_FLOAT_EQ(VertexV(s, 2, 1), 0.13f);
+        }
+        if (c.sets == 1 && c.components == 1) {
+            EXPECT_FLOAT_EQ(VertexU(s, 2, 0), 0.02f);
+            EXPECT_FLOAT_EQ(VertexV(s, 2, 0), 0.0f);
         }
         FreeEntity(m);
     }

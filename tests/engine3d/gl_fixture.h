@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for scene tests that draw: a window opened through Graphics3D on the SDL backend
-// (Xvfb with Mesa's software GL in CI), an empty world, and pixel probes of the back buffer.
-// Tests skip when no display is set.
+// (Xvfb with Mesa's software GL in CI), an empty world, and the pixel probes of
+// tests/support/pixel_probe.h. Tests skip when no display is set.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine3d/render_backend.h"
+#include "pixel_probe.h"
 #include "platform/backend.h"
 #include "platform/draw2d_state.h"
 #include "platform/window.h"
@@ -16,7 +17,7 @@
 
 namespace engine3dtest {
 
-using Rgb = std::array<int, 3>;
+using testsupport::Rgb;
 
 class GlWorldTest : public ::testing::Test {
 protected:
@@ -42,20 +43,9 @@ protected:
         engine3d::setRenderBackend(nullptr);
     }
 
-    // The colour at window pixel (x, y), y down from the top.
-    static Rgb pixel(int x, int y) {
-        std::array<GLubyte, 4> rgba{};
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return {rgba[0], rgba[1], rgba[2]};
-    }
-
+    static Rgb pixel(int x, int y) { return testsupport::backBufferPixel(x, y); }
     static void expectPixel(int x, int y, Rgb want, int tolerance = 3) {
-        const Rgb got = pixel(x, y);
-        for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_NEAR(got[i], want[i], tolerance) << "pixel (" << x << ", " << y << ") channel " << i;
-        }
+        testsupport::expectBackBufferPixel(x, y, want, tolerance);
     }
 
     static GLint stackDepth(GLenum which) {

@@ -31,13 +31,7 @@ protected:
 
     std::string texturePath(const std::string& name) const { return dir.path() + "/" + name; }
 
-    static std::vector<GLubyte> frame() {
-        std::vector<GLubyte> rgba(static_cast<std::size_t>(kWidth * kHeight * 4));
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba;
-    }
+    static std::vector<std::uint8_t> frame() { return testsupport::backBufferRgba(); }
 };
 
 TEST_F(MeshDrawGl, ADirectionalLightLightsTheFacesItShinesOn) {
@@ -118,6 +112,34 @@ TEST_F(MeshDrawGl, AnAdditiveSpriteAddsItsColour) {
     PositionEntity(second, 0, 0, 9);
     RenderWorld();
     expectPixel(160, 120, {100, 200, 255});
+}
+
+TEST_F(MeshDrawGl, ASpriteCentredOutsideTheViewStillShowsWhatReachesIn) {
+    // The sprite's position lies beyond the right edge of the view (x 10 at depth 10); its
+    // scale or handle brings part of the quad in, and that part is drawn.
+    struct Case {
+        const char* name;
+        float scale, handle_x;
+        bool reaches_in;
+    };
+    const Case cases[] = {
+        {"small and off to the side", 1, 0, false},
+        {"scaled into the view", 8, 0, true},
+        {"shifted into the view by its handle", 1, 5, true},
+    };
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 0, 0, 0);
+    TSprite* sprite = CreateSprite();
+    PositionEntity(sprite, 14, 0, 10);
+    EntityColor(sprite, 0, 255, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScaleSprite(sprite, c.scale, c.scale);
+        HandleSprite(sprite, c.handle_x, 0);
+        RenderWorld();
+        expectPixel(316, 120, c.reaches_in ? Rgb{0, 255, 0} : Rgb{0, 0, 0});
+        expectPixel(160, 120, {0, 0, 0});
+    }
 }
 
 TEST_F(MeshDrawGl, MaskedTextureLeavesBlackOutAndAlphaTextureBlends) {

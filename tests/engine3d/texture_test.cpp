@@ -220,6 +220,26 @@ TEST_F(Textures, MissingAndUndecodableFilesGiveNoneAndAreLogged) {
     EXPECT_EQ(backend.liveTextures(), 0);
 }
 
+TEST_F(Textures, PrefetchedFilesAreTakenOnceAndLoadLikeTheFile) {
+    writeSolidTga("red.tga", 4, 4, {255, 0, 0, 255});
+    std::ofstream("broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nthis is not a png";
+    TTexture::PrefetchFiles({"red.tga", "broken.png"});
+    // The pixels were decoded by the prefetch: a changed file is not read again ...
+    writeSolidTga("red.tga", 4, 4, {0, 0, 255, 255});
+    auto first = LoadTexture("red.tga", 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(pixelAt(first->pixmap, 1, 1), (Rgba{255, 0, 0, 255}));
+    // ... until it was taken: another load (other flags, so no reuse) reads the file.
+    auto second = LoadTexture("red.tga", 9);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(pixelAt(second->pixmap, 1, 1), (Rgba{0, 0, 255, 255}));
+    // A file that failed to decode fails and is logged as it would be without the prefetch.
+    EXPECT_EQ(LoadTexture("broken.png"), nullptr);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().rfind("ERROR: Cannot load texture: broken.png", 0), 0u) << log.back();
+    TTexture::DropPrefetched();
+}
+
 TEST_F(Textures, NoneIsSafeWhereverATextureGoes) {
     auto none = LoadTexture("missing.png");
     TMesh* mesh = CreateCube();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -297,6 +298,29 @@ TEST_F(NullAudioTest, SlideRunsOnStoppedChannelsAndASetVolumeEndsIt) {
     EXPECT_FLOAT_EQ(platform::audioChannelGetVolume(ch), 0.7f);
     platform::audioChannelSetVolume(ch, -1.0f);
     EXPECT_FLOAT_EQ(platform::audioChannelGetVolume(ch), 0.0f);
+}
+
+// A volume that is no finite number (a damaged setting, a division by zero) is silence: the
+// output never carries NaN or noise.
+TEST_F(NullAudioTest, NonFiniteVolumesAreSilence) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float bad : {inf, -inf, nan}) {
+        SCOPED_TRACE(bad);
+        AudioChannel ch = channelOf(constantWav(1000));
+        for (bool slide : {false, true}) {
+            if (slide)
+                platform::audioChannelSlideVolume(ch, bad, 5);
+            else
+                platform::audioChannelSetVolume(ch, bad);
+            platform::audioChannelPlay(ch, true);
+            Output out = pull(500);
+            for (float v : out.samples) ASSERT_TRUE(std::isfinite(v));
+            EXPECT_EQ(out.peak(300, 500), 0.0f);
+            EXPECT_EQ(platform::audioChannelGetVolume(ch), 0.0f);
+        }
+        platform::audioChannelStop(ch);
+    }
 }
 
 class StreamTest : public NullAudioTest {

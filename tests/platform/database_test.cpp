@@ -176,6 +176,7 @@ TEST_P(RefusedFile, IsReportedAndLeftByteForByte) {
     ASSERT_TRUE(db);
     EXPECT_FALSE(db->isOpen());
     EXPECT_NE(db->errorText().find("refused to open"), std::string::npos) << db->errorText();
+    EXPECT_EQ(db->fault(), platform::DatabaseFault::Damaged);
     db.reset();
     EXPECT_EQ(readBytes(path), GetParam().bytes);
 }
@@ -227,6 +228,7 @@ TEST(DatabaseIntegrity, DamagedPageIsFoundAndFileStaysUnchanged) {
     ASSERT_TRUE(db->isOpen());  // the header is intact: only a full check finds the damage
     EXPECT_FALSE(db->integrityOk());
     EXPECT_NE(db->errorText().find("damaged database"), std::string::npos) << db->errorText();
+    EXPECT_EQ(db->fault(), platform::DatabaseFault::Damaged);
     db.reset();
     EXPECT_EQ(readBytes(path), bytes);
 }
@@ -238,6 +240,45 @@ TEST(DatabaseOpen, EmptyFileIsANewDatabase) {
     ASSERT_TRUE(db->isOpen());
     EXPECT_TRUE(db->integrityOk());
     EXPECT_TRUE(db->tables().empty());
+}
+
+// The cause of a failure is told apart, so that the player gets advice that fits it.
+TEST_F(DatabaseTest, FailuresAreSortedByWhatThePlayerCanDo) {
+    ASSERT_TRUE(db->execute("CREATE TABLE t (a); INSERT INTO t VALUES (1)"));
+    EXPECT_EQ(db->fault(), platform::DatabaseFault::None);
+
+    EXPECT_FALSE(db->execute("INSERT INTO missing VALUES (1)"));
+    EXPECT_EQ(db->fault(), platform::DatabaseFault::Other);
+
+    {
+        auto other = Database::open("SQLITE", dir.file("t.db"));
+        ASSERT_TRUE(other->execute("BEGIN EXCLUSIVE"));
+        EXPECT_FALSE(db->execute("INSERT INTO t VALUES (2)"));
+        EXPECT_EQ(db->fault(), platform::DatabaseFault::Locked) << db->errorText();
+    }
+
+    // A page limit stands in for a full disk: SQLite reports both the same way.
+    auto count = db->prepare("PRAGMA page_count");
+    ASSERT_EQ(count.step(), Step::Row);
+    ASSERT_TRUE(db->execute("PRAGMA max_page_count = " + std::to_string(count.columnInt(0))));
+    EXPECT_FALSE(db->execute("INSERT INTO t VALUES (zeroblob(100000))"));
+    EXPECT_EQ(db->fault(), platform::DatabaseFault::DiskFull) << db->errorText();
+
+    EXPECT_TRUE(db->execute("SELECT 1"));
+    EXPECT_EQ(db->fault(), platform::DatabaseFault::None);
+}
+
+TEST_F(DatabaseTest, ColumnTypesAreReportedAsStored) {
+    auto st = db->prepare("SELECT NULL, 7, 1.5, 'text', x'00', 'one' + 0");
+    ASSERT_EQ(st.step(), Step::Row);
+    using platform::ColumnType;
+    EXPECT_EQ(st.columnType(0), ColumnType::Null);
+    EXPECT_EQ(st.columnType(1), ColumnType::Integer);
+    EXPECT_EQ(st.columnType(2), ColumnType::Real);
+    EXPECT_EQ(st.columnType(3), ColumnType::Text);
+    EXPECT_EQ(st.columnType(4), ColumnType::Blob);
+    EXPECT_EQ(st.columnType(5), ColumnType::Integer);
+    EXPECT_EQ(st.columnType(6), ColumnType::Null);  // past the last column
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/draw2d_image.h"
 #include "platform/draw2d_primitives.h"
 #include "platform/draw2d_state.h"
+#include "pixel_probe.h"
 #include "platform/window.h"
 #include "test_fonts.h"
 
@@ -23,7 +24,7 @@ using platform::Image;
 using platform::ImageRef;
 using platform::Pixmap;
 using platform::PixelFormat;
-using Rgb = std::array<int, 3>;
+using testsupport::Rgb;
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -49,21 +50,9 @@ protected:
         platform::resetDrawModule();
     }
 
-    // The colour at window pixel (x, y), y down from the top.
-    static Rgb pixel(int x, int y) {
-        std::array<GLubyte, 4> rgba{};
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return {rgba[0], rgba[1], rgba[2]};
-    }
-
+    static Rgb pixel(int x, int y) { return testsupport::backBufferPixel(x, y); }
     static void expectPixel(int x, int y, Rgb want, int tolerance = 3) {
-        const Rgb got = pixel(x, y);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_NEAR(got[static_cast<std::size_t>(i)], want[static_cast<std::size_t>(i)], tolerance)
-                << "pixel (" << x << ", " << y << ") channel " << i;
-        }
+        testsupport::expectBackBufferPixel(x, y, want, tolerance);
     }
 
     // The smallest box around the pixels brighter than half in a region; x1/y1 < x0 when none.
@@ -71,10 +60,7 @@ protected:
         int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
     };
     static Box litBox(int left, int top, int right, int bottom) {
-        std::vector<GLubyte> rgba(static_cast<std::size_t>(kWidth * kHeight * 4));
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        const std::vector<std::uint8_t> rgba = testsupport::backBufferRgba();
         Box box;
         for (int y = std::max(0, top); y <= std::min(kHeight - 1, bottom); ++y) {
             for (int x = std::max(0, left); x <= std::min(kWidth - 1, right); ++x) {

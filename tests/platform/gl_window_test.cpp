@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pixel_probe.h"
 #include "platform/backend.h"
 #include "platform/graphics_modes.h"
 #include "platform/window.h"
@@ -23,20 +24,6 @@ protected:
     void TearDown() override { platform::closeGraphics(); }
 };
 
-std::array<GLubyte, 4> pixelAt(int x, int y) {
-    std::array<GLubyte, 4> rgba{};
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
-}
-
-void expectColour(const std::array<GLubyte, 4>& rgba, int r, int g, int b) {
-    EXPECT_NEAR(rgba[0], r, 2);
-    EXPECT_NEAR(rgba[1], g, 2);
-    EXPECT_NEAR(rgba[2], b, 2);
-}
-
 TEST_F(GlWindow, ClearsAnOpenedWindowToAColour) {
     ASSERT_TRUE(platform::openGraphics(800, 600, false));
     GLint viewport[4] = {};
@@ -49,8 +36,8 @@ TEST_F(GlWindow, ClearsAnOpenedWindowToAColour) {
 
     glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    expectColour(pixelAt(0, 0), 64, 128, 191);
-    expectColour(pixelAt(799, 599), 64, 128, 191);
+    testsupport::expectBackBufferPixel(0, 0, {64, 128, 191}, 2);
+    testsupport::expectBackBufferPixel(799, 599, {64, 128, 191}, 2);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -93,7 +80,7 @@ TEST_F(GlWindow, TexturesAndBuffersSurviveReopeningAtAnotherSize) {
     // The new window draws too.
     glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    expectColour(pixelAt(639, 479), 255, 0, 0);
+    testsupport::expectBackBufferPixel(639, 479, {255, 0, 0}, 2);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -36,7 +36,7 @@ Bytes encodePng(const Image& img, PngMode mode) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(img.width()), static_cast<png_uint_32>(img.height()), 8,
                  channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
+    png_set_compression_level(png, 1);  // fast to decode at start-up; size matters little
     png_write_info(png, info);
     for (int y = 0; y < img.height(); ++y) {
         png_write_row(png, &rows[static_cast<size_t>(y) * img.width() * channels]);

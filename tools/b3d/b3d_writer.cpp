@@ -114,7 +114,9 @@ void writeMesh(ChunkWriter& w, const Mesh& m) {
     w.close(meshAt);
 }
 
-void writeNode(ChunkWriter& w, const Node& n) {
+// Opens the node's chunk and writes everything of it but its children; returns where the chunk
+// is closed.
+std::size_t openNode(ChunkWriter& w, const Node& n) {
     auto at = w.open("NODE");
     w.str(n.name);
     for (float f : n.position) w.f32(f);
@@ -148,8 +150,28 @@ void writeNode(ChunkWriter& w, const Node& n) {
         w.f32(n.animation->fps);
         w.close(animAt);
     }
-    for (const auto& c : n.children) writeNode(w, c);
-    w.close(at);
+    return at;
+}
+
+// Walks the tree with a stack of its own rather than by recursion: a test file may nest
+// thousands of nodes, deeper than the call stack allows.
+void writeNode(ChunkWriter& w, const Node& root) {
+    struct Open {
+        const Node* node;
+        std::size_t nextChild;
+        std::size_t closeAt;
+    };
+    std::vector<Open> open{{&root, 0, openNode(w, root)}};
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.nextChild < top.node->children.size()) {
+            const Node& child = top.node->children[top.nextChild++];
+            open.push_back({&child, 0, openNode(w, child)});
+        } else {
+            w.close(top.closeAt);
+            open.pop_back();
+        }
+    }
 }
 
 }  // namespace

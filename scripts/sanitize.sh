@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ (build/ is left alone) and runs the whole test suite there. Any report fails the
+# test it came from. The only suppressions are leaks inside system libraries
+# (scripts/sanitize-leaks.supp). Arguments go to CTest.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+"$root/scripts/deps.sh"
+werror="${BLORPTIDE_WERROR:-OFF}"
+# -O1 as the sanitizers advise: quicker to build than -O2, and reports keep their frames.
+flags="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+if [[ ! -f build-asan/CMakeCache.txt ]] ||
+   ! grep -q "^BLORPTIDE_WERROR:BOOL=$werror\$" build-asan/CMakeCache.txt; then
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DBLORPTIDE_WERROR=$werror" \
+    -DBLORPTIDE_BENCH=OFF "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
+    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+fi
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/sanitize-leaks.supp:print_suppressions=0"
+cmake --build build-asan -j"$(nproc)"
+exec "$root/scripts/ctest.sh" "$root/build-asan" "$@"

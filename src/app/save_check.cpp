@@ -1,0 +1,54 @@
+#include "app/save_check.h"
+
+#include <string>
+
+#include "app/database_connection.h"
+#include "app/level_data.h"
+#include "app/settings_store.h"
+#include "platform/log.h"
+
+namespace {
+
+bool unwritable = false;
+
+// Empty when the writes went through (and were rolled back); otherwise why they did not.
+std::string tryWrites(platform::Database& db) {
+    if (db.isReadOnly()) return "the file or its folder is read-only";
+    if (!db.beginTransaction()) return describeDbFailure(db);
+    const bool written = writeSettingsRow() && writeLevelRows();
+    const std::string problem = written ? std::string() : describeDbFailure(db);
+    db.rollback();
+    db.clearError();
+    return problem;
+}
+
+}  // namespace
+
+void checkSavesPossible() {
+    auto* db = openSettingsDb();
+    if (!db) return;
+    const std::string problem = tryWrites(*db);
+    unwritable = !problem.empty();
+    if (unwritable) {
+        platform::errorLine("Settings and progress cannot be saved to " + db->fileName() + ": " +
+                            problem + ".");
+        platform::errorLine(
+            "The game plays on and saves again as soon as the file can be written.");
+    }
+}
+
+bool savesPossible(const char* what) {
+    if (!unwritable) return true;
+    if (reopenSettingsFile()) {
+        if (auto* db = openSettingsDb()) {
+            const std::string problem = tryWrites(*db);
+            unwritable = !problem.empty();
+            if (unwritable) platform::debugLog(std::string(what) + " not saved: " + problem);
+        }
+    } else {
+        platform::debugLog(std::string(what) + " not saved: the file cannot be opened");
+    }
+    return !unwritable;
+}
+
+void resetSaveCheck() { unwritable = false; }

@@ -1,0 +1,209 @@
+#include "panels/help_panel.h"
+
+#include <array>
+
+#include "app/draw_helpers.h"
+#include "app/fonts.h"
+#include "app/images.h"
+#include "app/level_profiles.h"
+#include "app/settings.h"
+#include "engine3d/degrees.h"
+#include "panels/panel_kit.h"
+#include "platform/draw2d_font.h"
+#include "platform/draw2d_state.h"
+
+const char* const kKeyboardHint =
+    "use                              to move.   Press       Return        to select";
+
+namespace {
+
+constexpr int kHintStayFrames = 500;
+constexpr float kPulledUp = -60;
+constexpr float kShrunk = 0.1f;
+
+float sinDegF(float degrees) { return static_cast<float>(engine3d::sinDeg(degrees)); }
+
+// Design x and y to pixels.
+float px(float x) { return x * screenScaleX; }
+float py(float y) { return y * screenScaleY; }
+
+const char* setupTitle(int sub) {
+    switch (sub) {
+        case 0: return "Credits";
+        case 1: return "Controls";
+        case 2: return "Audio";
+        default: return "Graphics";
+    }
+}
+
+const char* scoresTitle(int sub) {
+    switch (sub) {
+        case 0: return "Achievements";
+        case 1: return "bestiary";
+        case 2: return "Scores";
+        case 3: return "Profile";
+        default: return nullptr;
+    }
+}
+
+// Text centred on a design point.
+void drawCentred(std::string_view text, float x, float y) { drawText(text, px(x), py(y), 1); }
+
+}  // namespace
+
+help_panel::help_panel() : helpString(kKeyboardHint) {}
+
+void help_panel::hide() { fadein = 0; }
+
+void help_panel::Reset() {
+    fadein = 1;
+    hidetimer = 0;
+}
+
+void help_panel::scaleheader() { scale_header = 1; }
+
+int help_panel::Update(int levelindex, int sublevelindex, int intrainingarea, int insetuparea, int setupsublevel,
+                       int inexitarea, int camerazoomed, int trainingsublevel, int inscoresarea, int scoressublevel) {
+    if (usejoy == 0) helpString = kKeyboardHint;
+    zoomed = camerazoomed;
+    timer += 1;
+    flashalpha = 0.5f + 0.4f * sinDegF(4.0f * static_cast<float>(timer));
+    if (fadein == 1) {
+        if (helpalpha < 1) helpalpha += 0.01f;
+        hidetimer += 1;
+        if (hidetimer > kHintStayFrames) fadein = 0;
+        if (returnmessage > 0) returnmessage -= 0.1f;
+    } else {
+        helpalpha -= 0.03f;
+        if (helpalpha < 0) helpalpha = 0;
+        if (returnmessage < 1) returnmessage += 0.05f;
+    }
+    headertargety = camerazoomed == 1 ? kPulledUp : 0;
+    headerDY = (headertargety - headery) * 0.1f * screenScaleY;
+    headery += headerDY;
+    if (scale_header == 1) {
+        headerscaletarget = 0;
+        if (headerscale < kShrunk) {
+            scale_header = 0;
+            headerscaletarget = 1;
+        }
+    }
+    headerscaledy = (headerscaletarget - headerscale) * 0.25f;
+    headerscale += headerscaledy;
+
+    leveltitlestring2.clear();
+    if (inexitarea == 1) {
+        levelTitleString = "Quit?";
+    } else if (insetuparea == 1) {
+        levelTitleString = setupTitle(setupsublevel);
+    } else if (inscoresarea == 1) {
+        if (const char* title = scoresTitle(scoressublevel)) levelTitleString = title;
+    } else if (intrainingarea == 1) {
+        levelTitleString = trainingsublevel == 0 ? "training" : "difficulty";
+    } else {
+        const levelprofiledata& record = levelProfileAt(levelindex, sublevelindex);
+        if (record.visited == 1) {
+            const char* letter = sublevelindex == 0 ? "a" : sublevelindex == 1 ? "b" : "c";
+            levelTitleString = std::to_string(levelindex + 1) + letter + ": " + record.Name;
+            if (record.exits == 3) leveltitlestring2 = "Challenge available!";
+        } else {
+            levelTitleString = "???";
+        }
+    }
+    return 0;
+}
+
+void help_panel::drawPlate() const {
+    resetDrawState();
+    platform::setImageFont(fontSmall);
+    platform::setAlpha(leveltitlealpha);
+    // The plate hangs from the middle of its top edge, wherever the image's own handle is.
+    setScreenScale(0.87f * headerscale, 0.5f);
+    const platform::DrawState& state = platform::drawState();
+    float handleX = 0, handleY = 0;
+    if (menuheaderimg) {
+        handleX = menuheaderimg->handleX() - static_cast<float>(menuheaderimg->width() / 2);
+        handleY = menuheaderimg->handleY();
+    }
+    platform::drawImage(menuheaderimg, px(400) + handleX * state.scaleX, py(0) + headery + handleY * state.scaleY);
+    setScreenScale(0.65f * headerscale, 0.65f);
+    drawText(levelTitleString, px(400), py(15) + headery, 1);
+    if (headertargety == 0) drawText(leveltitlestring2, px(400), py(45) + headery, 1);
+}
+
+void help_panel::drawKeyboardHints() const {
+    platform::setAlpha(helpalpha);
+    drawScaledImage(menubuttonimg, px(540), py(550), 0.6f, 0.5f);
+    // The four arrow key caps: left, down, right, and up above down.
+    constexpr std::array<std::array<float, 2>, 4> kArrowCaps = {{{140, 550}, {180, 550}, {220, 550}, {180, 510}}};
+    for (const auto& [x, y] : kArrowCaps) drawScaledImage(menubuttonimg, px(x), py(y), 0.175f, 0.5f);
+    platform::setImageFont(fontLarge);
+    setScreenScale(0.6f, 0.6f);
+    drawCentred("<", 140, 550);
+    drawCentred(">", 220, 550);
+    platform::setRotation(90);
+    drawCentred(">", 201, 560);
+    drawCentred("<", 201, 515);
+    platform::setRotation(0);
+    platform::setImageFont(fontSmall);
+    setScreenScale(0.75f, 0.75f);
+    drawCentred(helpString, 400, 550);
+    drawPlate();
+    if (zoomed != 0) return;
+    const float y = py(550) - 2 * headery;
+    platform::setAlpha(returnmessage);
+    drawScaledImage(menubuttonimg, px(700), y, 0.4f, 0.35f);
+    platform::setAlpha(returnmessage * flashalpha);
+    drawScaledImage(buttonhighlightimg, px(700), y, 0.4f, 0.35f);
+    platform::setAlpha(returnmessage);
+    setScreenScale(0.5f, 0.5f);
+    drawText("select with       return", px(640), y, 1);
+}
+
+namespace {
+
+// One gamepad hint: the swaying stick icon, the pulsing A-button icon and their two captions
+// (top-left at their points), at the current alpha.
+struct GamepadHint {
+    float stickX, stickY, stickScale;
+    float buttonX, buttonY, buttonScale, buttonPulse;
+    float captionScale;
+    const char* moveCaption;
+    float moveX, moveY;
+    float selectX, selectY;
+};
+
+constexpr GamepadHint kFirstHint = {180, 580, 0.75f, 720, 560, 0.8f, 0.1f, 0.75f, "move with", 10, 550, 550, 550};
+constexpr GamepadHint kSecondHint = {725, 540, 0.45f, 725, 560, 0.4f, 0.04f, 0.5f, "choose level", 598, 520, 610, 555};
+
+void drawGamepadHint(const GamepadHint& h, float timer) {
+    platform::setRotation(10 * sinDegF(4 * timer));
+    drawScaledImage(xboxsticklimg, px(h.stickX), py(h.stickY), h.stickScale, h.stickScale);
+    platform::setRotation(0);
+    const float pulse = h.buttonScale + h.buttonPulse * sinDegF(12 * timer);
+    drawScaledImage(xboxaimg, px(h.buttonX), py(h.buttonY), pulse, pulse);
+    setScreenScale(h.captionScale, h.captionScale);
+    platform::drawText(h.moveCaption, px(h.moveX), py(h.moveY));
+    platform::drawText("select with", px(h.selectX), py(h.selectY));
+}
+
+}  // namespace
+
+void help_panel::drawGamepadHints() const {
+    drawPlate();
+    if (zoomed != 0) return;
+    platform::setAlpha(helpalpha);
+    drawGamepadHint(kFirstHint, static_cast<float>(timer));
+    platform::setAlpha(returnmessage);
+    drawGamepadHint(kSecondHint, static_cast<float>(timer));
+}
+
+void help_panel::draw() {
+    resetDrawState();
+    platform::setImageFont(fontSmall);
+    if (usejoy == 0)
+        drawKeyboardHints();
+    else
+        drawGamepadHints();
+    resetDrawState();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Opens the game's graphics for a test exactly as start-up does: loads the settings row
+// (loadSettings), takes the mode to open from it (currentModeWidth/Height/Depth), computes the
+// screen scale and opens the graphics through openGameGraphics, with its fallback to an
+// 800 × 600 window and the window icon. Tests of the shell, the session, the stages and the
+// menus call it after preparing the settings row (a game database must be open) instead of
+// repeating those steps.
+namespace testsupport {
+
+// False when no window could be opened, not even the fallback.
+bool openGameWindowLikeStartup();
+
+}  // namespace testsupport
