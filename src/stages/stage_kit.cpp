@@ -26,6 +26,7 @@ float swayValue(const SwayAxis& axis, float camstartrad, float t) {
 }
 
 void rotateBySway(TCamera* camera, const SwayRow& row, float camstartrad, float t) {
+    if (camera == nullptr) return;
     RotateEntity(camera, swayValue(row.pitch, camstartrad, t), swayValue(row.yaw, camstartrad, t),
                  swayValue(row.roll, camstartrad, t));
 }
@@ -160,7 +161,7 @@ void applySway(const borderbase& stage, const CameraSway& sway, TCamera* cam, TC
     rotateBySway(cam, sway.play, r, t);
     const bool background = backgrounds == 1 && (!sway.backgroundWhileBordersShownOnly || stage.bordershidden == 0);
     if (background) rotateBySway(bgcam, sway.background, r, t);
-    CameraZoom(cam, stage.camzoom2d - stage.zoompwr + sway.Z * sinDeg(t / 4));
+    if (cam != nullptr) CameraZoom(cam, stage.camzoom2d - stage.zoompwr + sway.Z * sinDeg(t / 4));
 }
 
 int rotatecamWithSway(borderbase& stage, const CameraSway& sway, TCamera* cam, TCamera* bgcam) {

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Headings are equal when they differ by whole turns (angleBetween's range is -180..180, so
+// the heading runs from -270 to 90).
+float turnsApart(float a, float b) { return std::remainder(a - b, 360.0f); }
+
 TEST(EnemyMoves, HeadingToIsZeroAlongXAndNinetyDownTheScreen) {
     struct Case {
         float tx, ty;
@@ -15,10 +19,9 @@ TEST(EnemyMoves, HeadingToIsZeroAlongXAndNinetyDownTheScreen) {
     };
     for (const Case& c : {Case{110, 100, 0}, Case{100, 110, 90}, Case{100, 90, -90}, Case{110, 110, 45},
                           Case{90, 110, 135}}) {
-        EXPECT_NEAR(headingTo(100, 100, c.tx, c.ty), c.heading, 1e-4) << c.tx << "," << c.ty;
+        EXPECT_NEAR(turnsApart(headingTo(100, 100, c.tx, c.ty), c.heading), 0, 1e-4) << c.tx << "," << c.ty;
     }
-    const float back = headingTo(100, 100, 90, 100);  // straight left: +180 or -180
-    EXPECT_NEAR(std::abs(back), 180, 1e-4);
+    EXPECT_NEAR(turnsApart(headingTo(100, 100, 90, 100), 180), 0, 1e-4);
 }
 
 TEST(EnemyMoves, AStepAlongTheHeadingToAPointReachesIt) {

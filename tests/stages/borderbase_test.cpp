@@ -273,3 +273,26 @@ TEST_F(StageCamera, RetryRunsTheSwingAgainFromRadiusThousand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The test stage other suites script: its schedule runs on its ticks inside the wave guard.
+TEST(TestStageTool, ScheduleRunsOnItsTicksAndTheEndTickEndsTheWave) {
+    TestStage stage;
+    std::vector<int> ran;
+    stage.schedule = {{3, [&](TestStage&, testsupport::WaveCall& w) { ran.push_back(w.gametimer); }},
+                      {5, [&](TestStage&, testsupport::WaveCall& w) { ran.push_back(w.gametimer * 10); }}};
+    stage.endTick = 5;
+    SpawnList spawns;
+    EnemyList enemies;
+    TextList texts;
+    GlBulletList glbullets;
+    std::vector<int> results;
+    for (auto [canmove, tick] : std::vector<std::pair<int, int>>{{0, -1}, {0, 3}, {1, 3}, {1, 4}, {1, 5}, {1, 6}})
+        results.push_back(stage.GetData(canmove, tick, spawns, enemies, texts, 0, glbullets));
+    EXPECT_EQ(ran, (std::vector<int>{3, 50}));
+    EXPECT_EQ(results, (std::vector<int>{0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(stage.getDataCalls.size(), 6u);
+}
+
+}  // namespace
