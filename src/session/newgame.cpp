@@ -22,6 +22,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "session/player.h"
+#include "session/quad_batch.h"
 #include "session/session_music.h"
 #include "session/stage_record.h"
 #include "stages/borderbase.h"
@@ -410,6 +411,7 @@ int newgame::freeall() {
 
     freePropsOfSession();
 
+    quadbatch::useCamera(nullptr);
     if (backgroundcamera) FreeEntity(backgroundcamera);
     if (cam) FreeEntity(cam);
     if (stars) FreeEntity(stars);

@@ -4,6 +4,8 @@
 // headless because the null backend still calls draw every tick.
 #include <GL/glew.h>
 
+#include <algorithm>
+
 #include "app/achievement_logo.h"
 #include "app/challenge_logo.h"
 #include "app/draw_helpers.h"
@@ -18,7 +20,24 @@
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_state.h"
 #include "platform/window.h"
+#include "app/sound_helpers.h"
+#include "app/sounds.h"
+#include "app/warp_stars.h"
+#include "platform/draw2d_primitives.h"
+#include "platform/random.h"
+#include "session/effects/ctext.h"
+#include "session/effects/enemyspawnpoint.h"
+#include "session/effects/explosion.h"
+#include "session/effects/flamering.h"
+#include "session/effects/glshrap.h"
+#include "session/effects/glsprite.h"
+#include "session/effects/lightning.h"
+#include "session/effects/particle.h"
+#include "session/effects/warppoint.h"
 #include "session/newgame.h"
+#include "session/session_globals.h"
+#include "session/ship_loss.h"
+#include "stages/stage_params.h"
 #include "session/player.h"
 #include "session/quad_batch.h"
 #include "stages/borderbase.h"
@@ -36,16 +55,49 @@ void countFrame(newgame& g) {
     }
 }
 
+// Glow pieces of the additive pass: boss-explosion pieces add explosions on wave ticks
+// divisible by 8; each piece draws and advances; a lethal one that reaches the ship loses it.
+void drawGlowPieces(newgame& g) {
+    for (std::shared_ptr<glshrap> piece : g.glshriplist) {
+        if (piece->isblood != 0) continue;
+        if (piece->isbossex == 1 && g.gametimer % 8 == 0) {
+            const int dx = platform::Rand(-80, 80);
+            const int dy = platform::Rand(-80, 80);
+            g.explosionlist.addLast(explosion::Create(piece->x + static_cast<float>(dx), piece->y + static_cast<float>(dy),
+                                                      1.0f, 1.0f, 1.0f, 16, 8.0f, 0, 0, 0));
+        }
+        if (piece->Update(g.explosionlist) == 1) {
+            g.glshriplist.remove(piece);
+            continue;
+        }
+        if (piece->checkcol == 1 && g.playerdying == 0 && piece->checkcollisions(*g.p1) == 1)
+            loseShip(g, ShipLossCause::LethalSpark);
+    }
+}
+
 void drawAdditivePass(newgame& g, borderbase& stage) {
+    quadbatch::useCamera(g.cam);
     quadbatch::begin(quadbatch::Blend::Additive, particletexid);
     stage.updatewarppoints(g.glshriplist);
+    for (std::shared_ptr<particle> mote : g.spawnparticlelist)
+        if (mote->update() == 1) g.spawnparticlelist.remove(mote);
+    for (std::shared_ptr<enemyspawnpoint> marker : g.spawnpointlist) marker->drawparticles();
+    for (std::shared_ptr<flamering> ring : g.flameringlist)
+        if (ring->Update(g.explosionlist) == 1) g.flameringlist.remove(ring);
+    drawGlowPieces(g);
     for (std::shared_ptr<enemybase> enemy : g.enemylist) enemy->drawGL();
+    for (std::shared_ptr<glsprite> sprite : g.glspritelist)
+        if (sprite->Update() == 1) g.glspritelist.remove(sprite);
     g.p1->drawring(g.CRAdisplayalpha, static_cast<int>(g.powerradius), g.powerarray.data());
+    if (exitsunlocked >= 1 && g.showWarpPoints == 0 && stage.bordershidden == 0)
+        drawWarpStars(g.overlayfade, exitsunlocked, *g.p1, g.cam);
     quadbatch::end();
 }
 
-void drawAlphaPass() {
+void drawAlphaPass(newgame& g) {
     quadbatch::begin(quadbatch::Blend::Alpha, particletexid);
+    for (std::shared_ptr<glshrap> piece : g.glshriplist)
+        if (piece->isblood == 1 && piece->Update(g.explosionlist) == 1) g.glshriplist.remove(piece);
     quadbatch::end();
 }
 
@@ -71,6 +123,11 @@ void drawLinePass(newgame& g, borderbase& stage) {
     stage.drawlines();
     g.p1->drawlines();
     for (std::shared_ptr<enemybase> enemy : g.enemylist) enemy->drawlines(g.shraplist);
+    for (std::shared_ptr<lightning> bolt : g.lightninglist) {
+        bolt->Draw(g.glshriplist);
+        if (bolt->Update(0, 0) == 1) g.lightninglist.remove(bolt);
+    }
+    for (std::shared_ptr<enemyspawnpoint> marker : g.spawnpointlist) marker->drawlines();
     if (platform::drawingToGl()) glEnable(GL_LIGHTING);
 }
 
@@ -81,6 +138,24 @@ void drawOverlay(newgame& g, borderbase& stage) {
     if (g.CRAdisplayalpha > 0.9f) g.CRAdisplayalpha = 0.9f;
     resetDrawState();
 
+    // The overlay fades in while extra exits are earned and out once the wave is over.
+    if (exitsunlocked > 0 && g.levelOver == 0) g.overlayfade = std::min(g.overlayfade + 0.01f, 1.0f);
+    if (g.levelOver == 1) g.overlayfade = std::max(g.overlayfade - 0.01f, 0.0f);
+    if (g.showWarpPoints == 1) g.bgfade = std::min(g.bgfade + 0.01f, 1.0f);
+
+    resetDrawState();
+    if (warpstarcounter == 70) playSound(rezinsnd, 1, 1.0f);
+    if (exitsunlocked == 0) {
+        if (warpstarcounter < 70) warpfade = std::min(warpfade + 0.05f, 1.0f);
+        else warpfade = std::max(warpfade - 0.025f, 0.0f);
+    }
+    platform::setColour(0, 0, 0);
+    platform::setAlpha(warpfade);
+    platform::setScale(1, 1);
+    platform::drawRect(0, 0, 800 * screenScaleX, 600 * screenScaleY);
+    resetDrawState();
+    if (exitsunlocked == 0) updateWarpStars(warpfade);
+
     platform::setImageFont(fontSmall);
     platform::setScale(0.6f, 0.6f);
     platform::setColour(255, 255, 255);
@@ -89,6 +164,18 @@ void drawOverlay(newgame& g, borderbase& stage) {
                          g.lives, g.multiplier, g.enemiesshot, g.multipliercounter);
     } else {
         drawText("Precaching", 400, 300, 1);
+    }
+
+    resetDrawState();
+    if (g.showWarpPoints == 1) {
+        platform::setScale(screenScaleX, screenScaleY);
+        stage.drawExitText((g.camx - 1200) * screenScaleX, (300 - g.camy) * screenScaleY, g.level, g.sublevel,
+                           g.practicemode, g.candrawexittext, g.thisrank);
+    }
+    platform::setBlend(3);
+    for (std::shared_ptr<cText> text : g.textlist) {
+        text->paint();
+        if (text->Update(*g.p1, g.camx, g.camy, g.lastcamx, g.lastcamy) == 1) g.textlist.remove(text);
     }
 
     resetDrawState();
@@ -105,7 +192,7 @@ int newgame::draw() {
     RenderWorld();
     countFrame(*this);
     drawAdditivePass(*this, stage);
-    drawAlphaPass();
+    drawAlphaPass(*this);
     drawLinePass(*this, stage);
     Begin2D();
     drawOverlay(*this, stage);

@@ -1,12 +1,18 @@
 // The pieces of createent, setupwave and freeall that start, clear and free the session's
 // objects list by list.
 //
-// Lists whose element classes are not built yet (effects, shots, props, the puck) are only
-// emptied here: nothing adds to them yet. Each gains its Free calls with its class.
+// Lists whose element classes are not built yet (shots, props, the puck) are only emptied
+// here: nothing adds to them yet. Each gains its Free calls with its class.
 #include "app/sounds.h"
 #include "engine3d/commands.h"
 #include "enemies/enemybase.h"
 #include "platform/audio.h"
+#include "session/effects/enemyspawnpoint.h"
+#include "session/effects/explosion.h"
+#include "session/effects/shrapnel.h"
+#include "session/effects/spawnripples.h"
+#include "session/effects/tailpoint.h"
+#include "session/effects/warppoint.h"
 #include "session/newgame.h"
 #include "session/player.h"
 #include "stages/borderbase.h"
@@ -22,10 +28,19 @@ void pauseIfPlaying(platform::AudioChannel channel) {
 
 // createent steps 17 to 19: the warp starfield, the tail's head at the ship, the ripples at
 // the start point.
-void newgame::startEffectsOfSession() {}
+void newgame::startEffectsOfSession() {
+    resetWarpStars();
+    auto head = TailPoint::Create(p1->x, p1->y, 255, 255, 255);
+    head->head = 1;
+    playertail.addFirst(head);
+    addStartRipples();
+}
 
 // A ring of spawn ripples at the stage's start point.
-void newgame::addStartRipples() {}
+void newgame::addStartRipples() {
+    const borderbase& stage = *currentStage();
+    spawnripplelist.addLast(spawnripples::Create(stage.p1startx, stage.p1starty));
+}
 
 // The puck of challenge stages that use one.
 void newgame::createChallengePuck() {}
@@ -51,13 +66,35 @@ void newgame::clearPropsOfStart() {
 }
 
 // Every spawn marker loses its particles and is freed.
-void newgame::clearSpawnMarkers() { spawnpointlist.clear(); }
+void newgame::clearSpawnMarkers() {
+    for (std::shared_ptr<enemyspawnpoint> marker : spawnpointlist) {
+        marker->partlist.clear();
+        marker->Free();
+    }
+    spawnpointlist.clear();
+}
 
 // Debris that still has an entity is freed; all are removed.
-void newgame::clearDebris() { shraplist.clear(); }
+void newgame::clearDebris() {
+    for (std::shared_ptr<shrapnelbase> piece : shraplist)
+        if (piece->getEntity() == 1) piece->Free();
+    shraplist.clear();
+}
 
-// Every tail point but the head is freed; after a death each first leaves an explosion.
-void newgame::clearTail() {}
+// Every tail point but the head is freed; after a death each first leaves an explosion in its
+// own colour.
+void newgame::clearTail() {
+    for (std::shared_ptr<TailPoint> point : playertail) {
+        if (point->head == 1) continue;
+        if (playerdying == 1)
+            explosionlist.addLast(explosion::Create(point->x, point->y, static_cast<float>(point->r),
+                                                    static_cast<float>(point->g), static_cast<float>(point->b), 16,
+                                                    7.0f, 1, 0, 0));
+        if (point->entity) FreeEntity(point->entity);
+        point->entity = nullptr;
+        playertail.remove(point);
+    }
+}
 
 // freeall step 2.
 void newgame::freePropsOfSession() {
@@ -70,20 +107,27 @@ void newgame::freePropsOfSession() {
 void newgame::freeObjectsOfSession() {
     vegetablelist.clear();
     bulletlist.clear();
-    shraplist.clear();
+    clearDebris();
     for (auto& enemy : enemylist) {
         enemy->Free();
         enemylist.remove(enemy);
     }
     rescuablelist.clear();
+    for (std::shared_ptr<TailPoint> point : playertail) {
+        if (point->entity) FreeEntity(point->entity);
+        point->entity = nullptr;
+    }
     playertail.clear();
-    spawnpointlist.clear();
+    clearSpawnMarkers();
     missilelist.clear();
     heartlist.clear();
     podbomblist.clear();
 }
 
-void newgame::freeRipples() { spawnripplelist.clear(); }
+void newgame::freeRipples() {
+    for (std::shared_ptr<spawnripples> ripples : spawnripplelist) ripples->Free();
+    spawnripplelist.clear();
+}
 
 // freeall steps 7 and 8: the ship's models hidden, the music and the alarms paused.
 void newgame::pauseSessionSounds() {

@@ -17,7 +17,20 @@
 #include "enemies/enemybase.h"
 #include "platform/mouse.h"
 #include "platform/random.h"
+#include "app/fonts.h"
+#include "app/geometry.h"
+#include "session/effects/ctext.h"
+#include "session/effects/enemyspawnpoint.h"
+#include "session/effects/explosion.h"
+#include "session/effects/flamering.h"
+#include "session/effects/glshrap.h"
+#include "session/effects/lightning.h"
+#include "session/effects/shrapnel.h"
+#include "session/effects/spawnripples.h"
+#include "session/effects/tailpoint.h"
 #include "session/newgame.h"
+#include "session/stage_record.h"
+#include "app/level_profiles.h"
 #include "session/player.h"
 #include "session/session_globals.h"
 #include "session/session_music.h"
@@ -215,13 +228,46 @@ void runWaveScript(Tick& t) {
 }
 
 // 24: spawn markers push the ship away and release their enemies.
-void updateSpawnMarkers(Tick&) {}
+void updateSpawnMarkers(Tick& t) {
+    newgame& g = t.g;
+    player& ship = t.ship;
+    for (std::shared_ptr<enemyspawnpoint> marker : g.spawnpointlist) {
+        if (rectOverlapsCircle(rect{ship.x, -ship.y, 1, 1}, marker->x, marker->y, 40) != 0) {
+            ship.reboundxvel = (marker->x - ship.x) * 0.1f;
+            ship.reboundyvel = (marker->y - -ship.y) * 0.1f;
+        }
+        if (marker->Update(g.enemylist, g.glshriplist, g.gametimer) == 1) {
+            marker->Free();
+            g.spawnpointlist.remove(marker);
+        }
+    }
+}
 
 // 25: the second-stage extra life.
 void checkSecondStageLife(Tick&) {}
 
 // 26: "Wave N", the stage title and "Let's Go!" while the wave has not begun.
-void showWaveTexts(Tick&) {}
+void addWaveText(newgame& g, float x, float y, float size, const std::string& message) {
+    auto text = cText::Create(x, y, 1, size, message, fontLarge);
+    text->life *= 1.5f;
+    g.textlist.addLast(text);
+}
+
+void showWaveTexts(Tick& t) {
+    newgame& g = t.g;
+    if (g.gametimer >= 100) return;
+    if (g.leveldisplaytimer == 350 && t.stage.istutorialstage != 1)
+        addWaveText(g, 400, 250, 1.2f, "Wave " + std::to_string(g.level));
+    if (g.leveldisplaytimer == 400) {
+        std::string title = leveltitle;
+        if (g.practicemode == 1) {
+            const levelprofiledata* record = stageRecord(g.level, g.sublevel);
+            title = record ? record->challenge_desc1 : std::string();
+        }
+        addWaveText(g, 400, 300, 2, title);
+    }
+    if (g.leveldisplaytimer == 550) addWaveText(g, 400, 300, 1.8f, "Let's Go!");
+}
 
 // 27
 void playMidWaveSounds(Tick& t) {
@@ -301,8 +347,12 @@ void walkMissiles(Tick&) {}
 
 // 41: the enemy walk. Enemies and enemy bullets alike, front to back; what is appended during
 // the walk is visited by it, and an enemy removed in one of its steps takes no further step.
-void drawBoltToAnchor(Tick&, enemybase&) {}
-void explodeAutoKilled(Tick&, enemybase&) {}
+void drawBoltToAnchor(Tick& t, enemybase& en) {
+    t.g.lightninglist.addLast(lightning::Create(en.origX, -en.origY, en.getentityx(), en.getentityy()));
+}
+void explodeAutoKilled(Tick& t, enemybase& en) {
+    t.g.explosionlist.addLast(explosion::Create(en.x, en.y, 255, 0, 0, 16, 7, 1, 0, 0));
+}
 void killByTrap(Tick&, enemybase&) {}
 void dropBigHeartHearts(Tick&, enemybase&) {}
 void hitByPodBombs(Tick&, enemybase&) {}
@@ -403,13 +453,51 @@ void walkEnemies(Tick& t) {
 void updateBombs(Tick&) {}
 void updateComboAreas(Tick&) {}
 void updateVegetables(Tick&) {}
-void updateExplosions(Tick&) {}
+void updateExplosions(Tick& t) {
+    newgame& g = t.g;
+    for (std::shared_ptr<explosion> blast : g.explosionlist)
+        if (blast->Update(g.glshriplist) == 1) g.explosionlist.remove(blast);
+}
 void updateShots(Tick&) {}
-void updateDebris(Tick&) {}
+void updateDebris(Tick& t) {
+    newgame& g = t.g;
+    for (std::shared_ptr<shrapnelbase> piece : g.shraplist) {
+        if (piece->getEntity() == 0) piece->createent();
+        if (piece->Update() == 1) {
+            piece->Free();
+            g.shraplist.remove(piece);
+        }
+    }
+}
 void updatePigsAndHearts(Tick&) {}
-void updateSparksRingsRipples(Tick&) {}
+void updateSparksRingsRipples(Tick& t) {
+    newgame& g = t.g;
+    for (std::shared_ptr<glshrap> spark : g.glshriplist)
+        if (spark->updateTimers() == 1) g.glshriplist.remove(spark);
+    for (std::shared_ptr<flamering> ring : g.flameringlist)
+        if (ring->updatetimers() == 1) g.flameringlist.remove(ring);
+    for (std::shared_ptr<spawnripples> ripples : g.spawnripplelist) {
+        if (ripples->rings[0] == nullptr) ripples->createent();
+        if (ripples->Update() == 1) {
+            ripples->Free();
+            g.spawnripplelist.remove(ripples);
+        }
+    }
+}
 void updateHairAndPods(Tick&) {}
-void updateTail(Tick&) {}
+// 51: each tail point follows the one before it, the head the ship.
+void updateTail(Tick& t) {
+    float leaderx = t.ship.x;
+    float leadery = t.ship.y;
+    int index = 0;
+    for (std::shared_ptr<TailPoint> point : t.g.playertail) {
+        if (point->entity == nullptr) point->createent();
+        point->Update(leaderx, leadery, index, 1.0f);
+        leaderx = point->x;
+        leadery = point->y;
+        ++index;
+    }
+}
 
 // 52: the exit phase; 1 ends the session.
 int runExitPhase(Tick&) { return 0; }
