@@ -1,6 +1,6 @@
-// Stage 1a in a real window (Xvfb with Mesa's software GL in CI): after the fly-in the arena's
-// wall and the ship are on the screen where the play camera projects them, and the ship drawn
-// moves when right is held.
+// Stage 1a in a real window (Xvfb with Mesa's software GL in CI): after the fly-in the ship is
+// on the screen where the play camera projects it, over a dark floor; held right, it is drawn
+// where it went, beside the arena's wall.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
@@ -76,15 +76,18 @@ TEST_F(StageWindow, ShowsTheArenaWallAndTheShipMovingRight) {
     const float startX = EntityX(g.p1->entity, 1);
     const float startY = EntityY(g.p1->entity, 1);
     EXPECT_GT(brightnessAt(g, startX, startY), 40) << "the ship at its start";
-    EXPECT_GT(brightnessAt(g, 800, -600 - 404), 40) << "the wall above the ship";
-    EXPECT_LT(brightnessAt(g, 800, -600 - 250), 40) << "open floor between ship and wall";
+    EXPECT_LT(brightnessAt(g, 800, -600 - 200), 40) << "open floor below the ship";
 
+    // Held right, the ship crosses the arena to the wall; the camera follows a quarter of it,
+    // which brings the wall's right-hand stretch into view.
     platform::pressKey(39);
-    for (int t = 0; t < 40; ++t) ASSERT_TRUE(runner.step());
+    for (int t = 0; t < 120; ++t) ASSERT_TRUE(runner.step());
     RenderWorld();
     const float movedX = EntityX(g.p1->entity, 1);
-    EXPECT_GT(movedX, startX + 100);
+    EXPECT_GT(movedX, startX + 300);
     EXPECT_GT(brightnessAt(g, movedX, EntityY(g.p1->entity, 1)), 40) << "the ship where it went";
+    // A point of the ring's inner edge (radius 400) 20 degrees above the ship's line.
+    EXPECT_GT(brightnessAt(g, 800 + 376 + 4, -600 + 137 + 2), 40) << "the wall";
 }
 
 }  // namespace
