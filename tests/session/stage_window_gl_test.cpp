@@ -66,10 +66,18 @@ protected:
     }
 };
 
+// Other tests' windows under the same X server may take the focus, which pauses a session;
+// this test is about drawing, so each tick runs as if the window kept it.
+bool stepInFocus(SessionRunner& runner) {
+    platform::setAppSuspended(false);
+    gamePaused = 0;
+    return runner.step();
+}
+
 TEST_F(StageWindow, ShowsTheArenaWallAndTheShipMovingRight) {
     SessionRunner runner(1, 0, 0, 0);
     newgame& g = runner.game();
-    for (int t = 0; t < 700; ++t) ASSERT_TRUE(runner.step());
+    for (int t = 0; t < 700; ++t) ASSERT_TRUE(stepInFocus(runner));
     ASSERT_GT(g.gametimer, 0) << "the wave has begun";
 
     RenderWorld();
@@ -81,7 +89,7 @@ TEST_F(StageWindow, ShowsTheArenaWallAndTheShipMovingRight) {
     // Held right, the ship crosses the arena to the wall; the camera follows a quarter of it,
     // which brings the wall's right-hand stretch into view.
     platform::pressKey(39);
-    for (int t = 0; t < 120; ++t) ASSERT_TRUE(runner.step());
+    for (int t = 0; t < 120; ++t) ASSERT_TRUE(stepInFocus(runner));
     RenderWorld();
     const float movedX = EntityX(g.p1->entity, 1);
     EXPECT_GT(movedX, startX + 300);
