@@ -1,27 +1,19 @@
 #include "stage_templates.h"
 
+#include <vector>
+
 #include "app/template_meshes.h"
-#include "engine3d/commands.h"
 
 namespace testsupport {
 
 namespace {
-void emptyWorld() {
-    ClearWorld(1, 0, 0);
-    TCollisionPair::collision_pairs.clear();
-    clearTemplateMeshGlobals();
+std::vector<TMesh**> borderTemplates() {
+    std::vector<TMesh**> slots;
+    for (int i = 0; i < kBorderMeshCount; ++i) slots.push_back(&bordermeshes[static_cast<std::size_t>(i)]);
+    return slots;
 }
 }  // namespace
 
-StageTemplates::StageTemplates() {
-    emptyWorld();
-    for (int i = 0; i < kBorderMeshCount; ++i) {
-        TMesh* cube = CreateCube();
-        HideEntity(cube);
-        bordermeshes[static_cast<std::size_t>(i)] = cube;
-    }
-}
-
-StageTemplates::~StageTemplates() { emptyWorld(); }
+StageTemplates::StageTemplates() : TemplateModels(borderTemplates()) {}
 
 }  // namespace testsupport

@@ -1,16 +1,15 @@
 #pragma once
 // For the lifetime of the object: an empty scene world whose border templates (bordermeshes
 // 0 to 14) are hidden cubes, so the stage kit has something to copy. Afterwards the world is
-// cleared and the template globals forgotten again. Textures stay empty (null), which the
-// engine accepts.
+// cleared and the templates forgotten again. Textures stay empty (null), which the engine
+// accepts.
+#include "template_models.h"
+
 namespace testsupport {
 
-class StageTemplates {
+class StageTemplates : public TemplateModels {
 public:
     StageTemplates();
-    ~StageTemplates();
-    StageTemplates(const StageTemplates&) = delete;
-    StageTemplates& operator=(const StageTemplates&) = delete;
 };
 
 }  // namespace testsupport

@@ -1,5 +1,7 @@
 #include "template_models.h"
 
+#include <utility>
+
 #include "engine3d/collision_data.h"
 #include "engine3d/commands.h"
 
@@ -13,7 +15,10 @@ void emptyWorld() {
 }
 }  // namespace
 
-TemplateModels::TemplateModels(std::initializer_list<TMesh**> templates) : templates_(templates) {
+TemplateModels::TemplateModels(std::initializer_list<TMesh**> templates)
+    : TemplateModels(std::vector<TMesh**>(templates)) {}
+
+TemplateModels::TemplateModels(std::vector<TMesh**> templates) : templates_(std::move(templates)) {
     emptyWorld();
     for (TMesh** slot : templates_) {
         *slot = CreateCube();

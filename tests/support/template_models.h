@@ -12,6 +12,7 @@ namespace testsupport {
 class TemplateModels {
 public:
     explicit TemplateModels(std::initializer_list<TMesh**> templates);
+    explicit TemplateModels(std::vector<TMesh**> templates);
     ~TemplateModels();
     TemplateModels(const TemplateModels&) = delete;
     TemplateModels& operator=(const TemplateModels&) = delete;
