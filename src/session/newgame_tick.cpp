@@ -34,6 +34,7 @@
 #include "session/player.h"
 #include "session/session_globals.h"
 #include "session/session_music.h"
+#include "session/ship_cues.h"
 #include "session/ship_loss.h"
 #include "stages/borderbase.h"
 #include "stages/stage_params.h"
@@ -175,9 +176,9 @@ void countWaveStart(Tick& t) {
     }
 }
 
-// 18 and 19: the arrival and death-burst visuals.
-void runArrivalVisuals(Tick&) {}
-void runDeathBurstVisuals(Tick&) {}
+// 18 and 19: the arrival and the respawn burst.
+void runArrivalVisuals(Tick& t) { runArrivalCue(t.g); }
+void runDeathBurstVisuals(Tick& t) { runRespawnBurstCue(t.g); }
 
 // 20: after a death, clearable enemies explode (at most 10 a tick), then script bullets
 // (at most 11 a tick).
@@ -280,7 +281,7 @@ void playMidWaveSounds(Tick& t) {
 void runBonusPhase(Tick&) {}
 
 // 29: the ship's trail sparks.
-void runShipTrailSparks(Tick&) {}
+void runShipTrailSparks(Tick& t) { runTrailCue(t.g); }
 
 // 30: the danger bonus, the extra life by score, the multiplier step, the combo timer.
 void runScoring(Tick&) {}
