@@ -1,4 +1,4 @@
-// The cues around the ship: what each adds to the effect lists at its moments.
+// The session and its effects: the cues around the ship and what a frame opens.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +6,7 @@
 #include "headless_session.h"
 #include "session/effects/glshrap.h"
 #include "session/newgame.h"
+#include "session/quad_batch.h"
 #include "session/ship_cues.h"
 
 namespace {
@@ -60,6 +61,28 @@ TEST(ShipCues, TheFirstArrivalMakesItsRingAndARespawnOnlyItsBurst) {
     }
     EXPECT_EQ(ringTicks, 1);
     EXPECT_EQ(g.dodeathexplosions, 0) << "the burst ends after 120 counts";
+}
+
+}  // namespace
+
+namespace {
+
+// A frame opens exactly one additive and one alpha-blended quad batch and binds the atlas once,
+// whatever the lists hold.
+TEST(SessionFrame, DrawsOneAdditiveAndOneAlphaBatchWithTheAtlasBoundOnce) {
+    HeadlessSession s;
+    s.tickUntilWave();
+    newgame& g = s.game();
+    g.deathtimer = 1;
+    runLostShipCue(g);  // glow pieces, big explosions and a ring in the lists
+    quadbatch::resetCounters();
+    g.draw();
+    const quadbatch::Counters& c = quadbatch::counters();
+    EXPECT_EQ(c.additiveBatches, 1u);
+    EXPECT_EQ(c.alphaBatches, 1u);
+    EXPECT_EQ(c.batches, 2u);
+    EXPECT_EQ(c.textureBinds, 1u);
+    EXPECT_GT(c.quads, 26u) << "the pieces and the ship's ring were emitted";
 }
 
 }  // namespace
