@@ -157,7 +157,9 @@ TEST(SessionSetupwave, RespawnRetryAndNextLevelCreateNoStageObject) {
         return true;
     };
 
-    auto& first = s.stage();
+    // Held by the test: leaving the level releases the stage from its cell.
+    const auto first_ = std::static_pointer_cast<testsupport::TestStage>(g.levelarray[0][0]);
+    const testsupport::TestStage& first = *first_;
     g.playerdying = 1;
     g.setupwave();
     EXPECT_EQ(first.createentCalls, 1) << "a respawn does not rebuild the stage";
