@@ -11,7 +11,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 "$root/scripts/deps.sh"
-werror="${BLORPTIDE_WERROR:-OFF}"
+# Warnings are the normal build's business (with -Werror in CI): at -O1 with the sanitizers GCC
+# warns differently (setjmp clobbering in the image decoders), so this build never fails on one.
+werror=OFF
 # -O1 as the sanitizers advise: quicker to build than -O2, and reports keep their frames.
 flags="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 if [[ ! -f build-asan/CMakeCache.txt ]] ||
