@@ -1,6 +1,7 @@
 #include "menu/titlescreen.h"
 
 #include "app/display_toggle.h"
+#include "app/degree_trig.h"
 #include "app/draw_helpers.h"
 #include "app/fonts.h"
 #include "app/game_textures.h"
@@ -8,7 +9,6 @@
 #include "app/settings.h"
 #include "app/sound_helpers.h"
 #include "engine3d/commands.h"
-#include "engine3d/degrees.h"
 #include "platform/draw2d_primitives.h"
 #include "platform/draw2d_state.h"
 #include "platform/joystick.h"
@@ -32,8 +32,6 @@ constexpr float kTileAlphaMax = 0.2f;
 constexpr float kFadeStep = 0.05f;
 constexpr float kFloorY = -7, kCeilingY = 87;
 
-float sinD(float degrees) { return static_cast<float>(engine3d::sinDeg(degrees)); }
-float cosD(float degrees) { return static_cast<float>(engine3d::cosDeg(degrees)); }
 
 void forgetInput() {
     platform::flushMouse();
@@ -127,15 +125,15 @@ void titlescreen::driftTile(int i) {
     }
     const float t = static_cast<float>(timer);
     const float fi = static_cast<float>(i);
-    const float yaw = 10 * cosD(3 * t + 4 * fi);
-    const float roll = 0.1f * sinD(4 * fi + t);
+    const float yaw = 10 * cosDeg(3 * t + 4 * fi);
+    const float roll = 0.1f * sinDeg(4 * fi + t);
     const bool floor = i % 2 == 0;
     if (floor) {
         RotateEntity(tile, 80, yaw, roll);
-        MoveEntity(tile, -0.5f, 0.3f * sinD(t), 0);
+        MoveEntity(tile, -0.5f, 0.3f * sinDeg(t), 0);
     } else {
         RotateEntity(tile, -80, yaw, roll + 180);
-        MoveEntity(tile, 0.5f, 0.3f * sinD(t), 0);
+        MoveEntity(tile, 0.5f, 0.3f * sinDeg(t), 0);
     }
     EntityAlpha(tile, alpha);
     if (alpha <= 0)
@@ -169,7 +167,7 @@ int titlescreen::draw2d() {
     platform::setScale(0.6f * screenScaleX, 0.6f * screenScaleY);
     drawText(kTitleCredit, 400 * screenScaleX, 570 * screenScaleY, 1);
 
-    platform::setAlpha(0.6f + 0.4f * sinD(8 * static_cast<float>(timer)));
+    platform::setAlpha(0.6f + 0.4f * sinDeg(8 * static_cast<float>(timer)));
     if (usejoy == 1) {
         drawText("press", 400 * screenScaleX, 480 * screenScaleY, 1);
         platform::setScale(0.45f * screenScaleX, 0.45f * screenScaleY);

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "app/degree_trig.h"
 #include "app/draw_helpers.h"
 #include "app/fonts.h"
 #include "app/images.h"
 #include "app/level_profiles.h"
 #include "app/settings.h"
-#include "engine3d/degrees.h"
 #include "panels/panel_kit.h"
 #include "platform/draw2d_font.h"
 #include "platform/draw2d_state.h"
@@ -21,7 +21,6 @@ constexpr int kHintStayFrames = 500;
 constexpr float kPulledUp = -60;
 constexpr float kShrunk = 0.1f;
 
-float sinDegF(float degrees) { return static_cast<float>(engine3d::sinDeg(degrees)); }
 
 // Design x and y to pixels.
 float px(float x) { return x * screenScaleX; }
@@ -67,7 +66,7 @@ int help_panel::Update(int levelindex, int sublevelindex, int intrainingarea, in
     if (usejoy == 0) helpString = kKeyboardHint;
     zoomed = camerazoomed;
     timer += 1;
-    flashalpha = 0.5f + 0.4f * sinDegF(4.0f * static_cast<float>(timer));
+    flashalpha = 0.5f + 0.4f * sinDeg(4.0f * static_cast<float>(timer));
     if (fadein == 1) {
         if (helpalpha < 1) helpalpha += 0.01f;
         hidetimer += 1;
@@ -177,10 +176,10 @@ constexpr GamepadHint kFirstHint = {180, 580, 0.75f, 720, 560, 0.8f, 0.1f, 0.75f
 constexpr GamepadHint kSecondHint = {725, 540, 0.45f, 725, 560, 0.4f, 0.04f, 0.5f, "choose level", 598, 520, 610, 555};
 
 void drawGamepadHint(const GamepadHint& h, float timer) {
-    platform::setRotation(10 * sinDegF(4 * timer));
+    platform::setRotation(10 * sinDeg(4 * timer));
     drawScaledImage(xboxsticklimg, px(h.stickX), py(h.stickY), h.stickScale, h.stickScale);
     platform::setRotation(0);
-    const float pulse = h.buttonScale + h.buttonPulse * sinDegF(12 * timer);
+    const float pulse = h.buttonScale + h.buttonPulse * sinDeg(12 * timer);
     drawScaledImage(xboxaimg, px(h.buttonX), py(h.buttonY), pulse, pulse);
     setScreenScale(h.captionScale, h.captionScale);
     platform::drawText(h.moveCaption, px(h.moveX), py(h.moveY));

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "app/degree_trig.h"
 #include "app/draw_helpers.h"
 #include "app/fonts.h"
 #include "app/images.h"
 #include "app/settings.h"
 #include "app/sound_helpers.h"
-#include "engine3d/degrees.h"
 #include "platform/draw2d_state.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
@@ -107,7 +107,7 @@ void stepChoice(const ChoiceFields& f, int itemCount, int stickGate, StickReader
     }
     f.timer += 1;
     f.highlightstrength =
-        0.5f + 0.5f * static_cast<float>(engine3d::sinDeg(static_cast<float>(f.timer) * kPulseDegreesPerFrame));
+        0.5f + 0.5f * sinDeg(static_cast<float>(f.timer) * kPulseDegreesPerFrame);
 }
 
 bool confirmed(int Hidden) {
