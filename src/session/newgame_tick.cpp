@@ -2,8 +2,8 @@
 // steps see what earlier steps of the same tick changed (a kill in the enemy walk raises the
 // combo the exit phase reads; the combo decay runs before the shots), so the order below is
 // the contract stages, enemies and effects rely on. Each step is one function named after
-// what it does; the steps whose objects come with the effects, the shots and pick-ups, and
-// the wave end are present and empty.
+// what it does; the steps of shots, scoring, pick-ups, the close-range attack and the wave
+// end live in their own files (session_tick.h).
 #include <memory>
 
 #include "app/challenge_logo.h"
@@ -34,6 +34,7 @@
 #include "session/player.h"
 #include "session/session_globals.h"
 #include "session/session_music.h"
+#include "session/session_tick.h"
 #include "session/ship_cues.h"
 #include "session/ship_loss.h"
 #include "stages/borderbase.h"
@@ -41,15 +42,7 @@
 
 namespace {
 
-// What the steps of one tick share besides the session's fields.
-struct Tick {
-    newgame& g;
-    borderbase& stage;
-    player& ship;
-    // The ship's point on the virtual 800 x 600 screen, for the texts of the tick.
-    float shipScreenX = 0;
-    float shipScreenY = 0;
-};
+using Tick = SessionTick;
 
 // 1
 void toggleDisplay(Tick&) { displayToggle(); }
@@ -64,12 +57,6 @@ void updateChallengeLogos(Tick& t) {
     for (std::shared_ptr<challengeLogo> logo : t.g.challengeLogoList)
         if (logo->update() == 1) t.g.challengeLogoList.remove(logo);
 }
-
-// 4: achievements 1, 7, 3, 9 and 11 of the run.
-void checkRunAchievements(Tick&) {}
-
-// 5: the ship outside the arena while the exits are shown.
-void checkLeavingArena(Tick&) {}
 
 // 6: with a gamepad the pointer jumps to a random spot every 100 wave ticks (step 54 puts it
 // back in the window centre in the same tick).
@@ -244,9 +231,6 @@ void updateSpawnMarkers(Tick& t) {
     }
 }
 
-// 25: the second-stage extra life.
-void checkSecondStageLife(Tick&) {}
-
 // 26: "Wave N", the stage title and "Let's Go!" while the wave has not begun.
 void addWaveText(newgame& g, float x, float y, float size, const std::string& message) {
     auto text = cText::Create(x, y, 1, size, message, fontLarge);
@@ -277,17 +261,8 @@ void playMidWaveSounds(Tick& t) {
     playSound(speedupsnd, 1, 1.0f);
 }
 
-// 28: the bonus phase after a met target.
-void runBonusPhase(Tick&) {}
-
 // 29: the ship's trail sparks.
 void runShipTrailSparks(Tick& t) { runTrailCue(t.g); }
-
-// 30: the danger bonus, the extra life by score, the multiplier step, the combo timer.
-void runScoring(Tick&) {}
-
-// 31: the shot-mode announcements at combos 30 and 100.
-void announceShotModes(Tick&) {}
 
 // 32
 void grantMovement(Tick& t) {
@@ -305,9 +280,6 @@ void grantMovement(Tick& t) {
     if (g.showWarpPoints == 1) ship.canmove = 1;
 }
 
-// 33: the timed shot modes count down.
-void countDownShotModes(Tick&) {}
-
 // 34
 void holdShipAfterLeavingArena(Tick& t) {
     if (t.g.diedoutsideexit != 1) return;
@@ -316,8 +288,7 @@ void holdShipAfterLeavingArena(Tick& t) {
 }
 
 // 35: the ship steers to the aim marker with the mouse, to the pointer's point otherwise; while
-// it is dying the death sequence runs instead.
-void runDeathSequence(Tick&) {}
+// it is dying the death sequence (wave_flow.cpp) runs instead.
 
 void moveShip(Tick& t) {
     newgame& g = t.g;
@@ -340,12 +311,6 @@ void moveShip(Tick& t) {
 // 36
 void countHair(Tick& t) { t.stage.haircount = static_cast<int>(t.g.hairlist.count()); }
 
-// 37 to 40: the puck, the close-range attack, firing and the missile walk.
-void runPuck(Tick&) {}
-void runCloseRangeAttack(Tick&) {}
-void fireShots(Tick&) {}
-void walkMissiles(Tick&) {}
-
 // 41: the enemy walk. Enemies and enemy bullets alike, front to back; what is appended during
 // the walk is visited by it, and an enemy removed in one of its steps takes no further step.
 void drawBoltToAnchor(Tick& t, enemybase& en) {
@@ -354,11 +319,6 @@ void drawBoltToAnchor(Tick& t, enemybase& en) {
 void explodeAutoKilled(Tick& t, enemybase& en) {
     t.g.explosionlist.addLast(explosion::Create(en.x, en.y, 255, 0, 0, 16, 7, 1, 0, 0));
 }
-void killByTrap(Tick&, enemybase&) {}
-void dropBigHeartHearts(Tick&, enemybase&) {}
-void hitByPodBombs(Tick&, enemybase&) {}
-void hitByCloseRangeAttack(Tick&, enemybase&) {}
-void hitByShots(Tick&, enemybase&) {}
 
 // Removes the enemy from the walk's list; the walk then skips its remaining steps.
 void removeEnemy(Tick& t, const std::shared_ptr<enemybase>& enemy) {
@@ -423,15 +383,15 @@ bool stepEnemy(Tick& t, const std::shared_ptr<enemybase>& enemy) {
     en.keepinbounds();
 
     if (en.canHitTraps == 1 && stage.checkenemytrapcollisions(en) == 1) {
-        killByTrap(t, en);
+        killByTrap(t, enemy);
         if (!g.enemylist.contains(enemy)) return false;
     }
-    dropBigHeartHearts(t, en);
-    hitByPodBombs(t, en);
+    dropBigHeartHearts(t, enemy);
+    hitByPodBombs(t, enemy);
     if (!g.enemylist.contains(enemy)) return false;
-    hitByCloseRangeAttack(t, en);
+    hitByCloseRangeAttack(t, enemy);
     if (!g.enemylist.contains(enemy)) return false;
-    hitByShots(t, en);
+    hitByShots(t, enemy);
     if (!g.enemylist.contains(enemy)) return false;
 
     // Contact with the ship; the enemy stays.
@@ -450,16 +410,13 @@ void walkEnemies(Tick& t) {
 }
 
 // 42 to 51: death-wave bombs, combo areas, vegetables, explosions, shots, debris, pigs and
-// hearts, sparks and flame rings and ripples, hair and pods, the tail.
-void updateBombs(Tick&) {}
-void updateComboAreas(Tick&) {}
-void updateVegetables(Tick&) {}
+// hearts, sparks and flame rings and ripples, hair and pods, the tail. The steps of shots and
+// pick-ups are in shooting.cpp and pickups.cpp.
 void updateExplosions(Tick& t) {
     newgame& g = t.g;
     for (std::shared_ptr<explosion> blast : g.explosionlist)
         if (blast->Update(g.glshriplist) == 1) g.explosionlist.remove(blast);
 }
-void updateShots(Tick&) {}
 void updateDebris(Tick& t) {
     newgame& g = t.g;
     for (std::shared_ptr<shrapnelbase> piece : g.shraplist) {
@@ -470,7 +427,6 @@ void updateDebris(Tick& t) {
         }
     }
 }
-void updatePigsAndHearts(Tick&) {}
 void updateSparksRingsRipples(Tick& t) {
     newgame& g = t.g;
     for (std::shared_ptr<glshrap> spark : g.glshriplist)
@@ -485,7 +441,6 @@ void updateSparksRingsRipples(Tick& t) {
         }
     }
 }
-void updateHairAndPods(Tick&) {}
 // 51: each tail point follows the one before it, the head the ship.
 void updateTail(Tick& t) {
     float leaderx = t.ship.x;
@@ -499,9 +454,6 @@ void updateTail(Tick& t) {
         ++index;
     }
 }
-
-// 52: the exit phase; 1 ends the session.
-int runExitPhase(Tick&) { return 0; }
 
 // 53: collisions resolve the ship's move against the walls. ClearCollisions forgets the
 // results of the step and keeps the registered pairs.

@@ -1,0 +1,17 @@
+#pragma once
+// The exit phase every stage's Update runs once the session shows the exits: the border fades
+// out, then the exits, the exit area and its rings appear. A stage passes the entities it
+// fades; each gets alpha base + sign × borderalpha every tick and is hidden with the border.
+#include <initializer_list>
+
+class TMesh;
+class borderbase;
+
+struct ExitFade {
+    TMesh* mesh;
+    float base;  // the border meshes: 0, +1; their reflective copies: 0.8, -1; bgmesh: 0.5, -1
+    float sign;
+};
+
+// showwarp: Update's fourth argument. Returns 0.
+int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading);

@@ -1,0 +1,22 @@
+#pragma once
+// What every wave script (a stage's GetData) shares: the spawn idiom and the standard exit
+// judgement at the deadline. A script is then its parameter row, its schedule and one call.
+#include <memory>
+
+#include "session/effects/enemyspawnpoint.h"
+#include "session/session_lists.h"
+
+// The spawn idiom: a marker at arena (x, y) that warns for `length` ticks and then moves the
+// enemy into enemylist. Returns the enemy, so the rule can set its fields.
+template <typename Enemy>
+std::shared_ptr<Enemy> spawnWithMarker(SpawnList& spawnpointlist, std::shared_ptr<Enemy> enemy, float x, float y,
+                                       int length = 120, int size = 1) {
+    spawnpointlist.addLast(std::make_shared<enemyspawnpoint>());
+    spawnpointlist.last()->Create(x, y, length, enemy, size);
+    return enemy;
+}
+
+// The standard exit judgement with the deadline exitchecktime and the bonus end bonusendtime
+// (the parameter globals): earns exitsunlocked at the deadline, or shows "- TARGET MISSED :( -"
+// one tick after it. 1 ends the wave.
+int judgeExits(int gametimer, int combo, TextList& textlist);
