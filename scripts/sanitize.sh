@@ -26,4 +26,16 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:dete
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitize-leaks.supp:print_suppressions=0"
 cmake --build build-asan -j"$(nproc)"
-exec "$root/scripts/ctest.sh" "$root/build-asan" -E '^(PlayerDataProcess|StartupProcess)\.' "$@"
+log="$root/build-asan/sanitized-tests.log"
+if "$root/scripts/ctest.sh" "$root/build-asan" -E '^(PlayerDataProcess|StartupProcess)\.' --output-log "$log" "$@"; then
+  exit 0
+fi
+# LeakSanitizer's own tracer can crash while it stops the threads of Mesa's software renderer at
+# the end of a test ("LeakSanitizer has encountered a fatal error"); that says nothing about our
+# code. When that happened, the failed tests run once more and that run decides; any other
+# failure fails again there.
+if grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
+  echo "sanitize.sh: LeakSanitizer itself failed; running the failed tests once more" >&2
+  exec "$root/scripts/ctest.sh" "$root/build-asan" --rerun-failed
+fi
+exit 1
