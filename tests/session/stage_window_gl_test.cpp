@@ -94,8 +94,9 @@ TEST_F(StageWindow, ShowsTheArenaWallAndTheShipMovingRight) {
     const float movedX = EntityX(g.p1->entity, 1);
     EXPECT_GT(movedX, startX + 300);
     EXPECT_GT(brightnessAt(g, movedX, EntityY(g.p1->entity, 1)), 40) << "the ship where it went";
-    // A point of the ring's inner edge (radius 400) 20 degrees above the ship's line.
-    EXPECT_GT(brightnessAt(g, 800 + 376 + 4, -600 + 137 + 2), 40) << "the wall";
+    // A point of the diamond's upper-right wall, a fifth of the way from its right corner
+    // (the wall's inner corner at (1180, -610), the tube's middle 12 units outside it).
+    EXPECT_GT(brightnessAt(g, 1103 + 9, -533 + 9), 40) << "the wall";
 }
 
 }  // namespace
