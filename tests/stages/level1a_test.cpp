@@ -18,6 +18,9 @@
 #include "session/effects/glshrap.h"
 #include "stages/level1a.h"
 #include "stages/stage_params.h"
+#include "headless_session.h"
+#include "session/newgame.h"
+#include "stages/stage_table.h"
 #include "template_models.h"
 
 namespace {
@@ -330,6 +333,36 @@ TEST(Level1aArena, TheJetsBurnFromTheirBaseTowardsThePlayCamera) {
     EXPECT_NEAR(nearest, -1, 0.01f) << "the tip";
     EXPECT_LT(farthest, 0.25f) << "the base";
     FreeEntity(jet);
+}
+
+TEST(Level1aSession, LevelOnesThreeCellsAreSeparateStagesAndTheFirstGruntComesBehindAMarker) {
+    for (int column = 0; column < 3; ++column) EXPECT_STREQ(makeStageForCell(0, column)->className(), "level1a");
+    EXPECT_NE(makeStageForCell(0, 1), makeStageForCell(0, 1));
+
+    auto s = testsupport::HeadlessSession::withRealStages(1, 0, BLORPTIDE_BUILD_DIR "/res");
+    newgame& g = s->game();
+    auto& stage = static_cast<level1a&>(*g.currentStage());
+    s->tickUntilWave();
+    while (g.gametimer < 29) s->tick();
+    EXPECT_EQ(g.spawnpointlist.count(), 0u);
+    s->tick();
+    ASSERT_EQ(g.gametimer, 30);
+    ASSERT_EQ(g.spawnpointlist.count(), 1u) << "the first marker at wave tick 30";
+    const enemyspawnpoint& marker = **g.spawnpointlist.begin();
+    const float leads[4][2] = {{800, 280}, {780, 910}, {480, 610}, {1100, 590}};
+    EXPECT_FLOAT_EQ(marker.x, leads[stage.side][0]);
+    EXPECT_FLOAT_EQ(marker.y, leads[stage.side][1]);
+    const auto gruntsIn = [&g] {
+        int n = 0;
+        for (const auto& e : g.enemylist) n += std::string(e->className()) == "grunt" ? 1 : 0;
+        return n;
+    };
+    // The session counts markers down after the script on every tick, the first one too: the
+    // marker's 120th count falls on wave tick 149.
+    while (g.gametimer < 148) s->tick();
+    EXPECT_EQ(gruntsIn(), 0) << "the grunt waits out its marker";
+    s->tick();
+    EXPECT_EQ(gruntsIn(), 1);
 }
 
 }  // namespace
