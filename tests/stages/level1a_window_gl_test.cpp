@@ -5,66 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
-#include "app/graphics_open.h"
 #include "app/level_profiles.h"
-#include "app/resource_loading.h"
 #include "app/settings.h"
-#include "app/startup_state.h"
 #include "engine3d/commands.h"
-#include "engine3d/render_backend.h"
 #include "pixel_probe.h"
-#include "platform/backend.h"
-#include "platform/keyboard.h"
-#include "platform/random.h"
-#include "platform/window.h"
 #include "session/effects/ctext.h"
 #include "session/effects/enemyspawnpoint.h"
 #include "session/newgame.h"
-#include "session/session_globals.h"
-#include "session/session_runner.h"
-#include "stages/stage_params.h"
+#include "stage_window_fixture.h"
 
 namespace {
 
-class Level1aWindow : public ::testing::Test {
+class Level1aWindow : public testsupport::StageWindowFixture {
 protected:
-    void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
-        platform::selectBackend(platform::Backend::Sdl);
-        resetSettingsGlobals();
-        screendepth = 2;
-        computeScreenScale();
-        ASSERT_TRUE(openGameGraphics());
-        resFolder = BLORPTIDE_BUILD_DIR "/res";
-        loadResources(false);
-        resetSessionGlobals();
-        resetStageParams();
-        platform::seedRnd(7);
-    }
-    void TearDown() override {
-        if (!platform::graphicsOpen()) return;
-        backgrounds = 1;
-        platform::resetKeyboard();
-        ClearWorld(1, 1, 1);
-        platform::closeGraphics();
-        platform::selectBackend(platform::Backend::Null);
-        engine3d::setRenderBackend(nullptr);
-    }
-
-    // Steps the session (every tick as if the window kept the focus: other tests' windows
-    // under the same X server may take it) until the wave tick reaches gametimer, then draws
-    // that tick's frame once more without showing it, so the back buffer holds the whole frame.
+    // Steps the session until the wave tick reaches gametimer.
     static void playUntil(SessionRunner& runner, int gametimer) {
         newgame& g = runner.game();
-        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) {
-            platform::setAppSuspended(false);
-            gamePaused = 0;
-            ASSERT_TRUE(runner.step());
-        }
+        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
         ASSERT_EQ(g.gametimer, gametimer);
     }
 
@@ -72,8 +33,6 @@ protected:
         int x, y;  // window pixel
         testsupport::Rgb brightest;
     };
-    // The brightest pixel (by its brightest channel) within `reach` of where the play camera
-    // shows the world point, moved into the window when it falls outside.
     // Pixels of flame colour (bright red, little blue) within reach of the world point.
     static int flamePixelsAround(newgame& g, float wx, float wy, int reach) {
         const Probe centre = around(g, wx, wy, reach);
@@ -85,6 +44,8 @@ protected:
             }
         return flame;
     }
+    // The brightest pixel (by its brightest channel) within `reach` of where the play camera
+    // shows the world point, moved into the window when it falls outside.
     static Probe around(newgame& g, float wx, float wy, int reach = 3) {
         CameraProject(g.cam, wx, wy, 0);
         const int x = std::clamp(static_cast<int>(ProjectedX()), reach, platform::graphicsWidth() - 1 - reach);
@@ -169,9 +130,7 @@ TEST_F(Level1aWindow, TheChallengeShowsItsTitle) {
     ASSERT_FALSE(title.empty());
     std::shared_ptr<cText> shown;
     for (int t = 0; t < 3000 && !shown; ++t) {
-        platform::setAppSuspended(false);
-        gamePaused = 0;
-        ASSERT_TRUE(runner.step());
+        ASSERT_TRUE(stepInFocus(runner));
         for (std::shared_ptr<cText> text : g.textlist)
             if (text->message == title) shown = text;
     }
