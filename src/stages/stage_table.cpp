@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "stages/level1a.h"
 #include "stages/standin_stage.h"
 
 namespace {
@@ -14,10 +15,11 @@ std::shared_ptr<borderbase> make() {
 }
 
 // Cells whose stage class is not built yet hold the stand-in. The classes the cells will hold:
-// level1a (three objects), then levelNa, levelNb, levelNc for N = 2..15, then tutoriallevel.
+// level1a (three objects, built), then levelNa, levelNb, levelNc for N = 2..15, then tutoriallevel.
 constexpr StageMaker kStandIn = &make<StandInStage>;
+constexpr StageMaker kLevel1a = &make<level1a>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
-    {kStandIn, kStandIn, kStandIn},  // 1: level1a, level1a, level1a
+    {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kStandIn, kStandIn, kStandIn},  // 2
     {kStandIn, kStandIn, kStandIn},  // 3
     {kStandIn, kStandIn, kStandIn},  // 4

@@ -7,8 +7,8 @@
 
 namespace {
 
-// bordermeshes[0] is a ring whose inner edge lies at 4 model units: scaled 100 it meets the
-// ship at 400 arena units from the centre, where the bullet test stops too.
+// bordermeshes[0] is level 1's diamond, its inner corners 3.85 model units from its centre:
+// scaled 100 the ship stays inside the bullet circle of radius 400.
 const BorderLook kArena = {.mesh = 0, .scale = {100, 100, 100}, .blend = 3, .shininess = 1};
 constexpr ArenaEllipse kBulletArea = {.rx = 400, .ry = 400};
 

@@ -1,7 +1,7 @@
 #pragma once
 // STAND-IN: the stage of every table cell whose stage class is not built yet; each stage that
 // lands replaces it in its cells (stage_table.cpp), and the file goes once none is left.
-// A round arena (the ring border, inner edge at radius 400 round the arena centre), the kit's
+// An arena of the first border (level 1's diamond) inside a bullet circle of radius 400, the kit's
 // background plane and one sky sphere, the kit's camera sway, and a wave script that stores
 // the usual parameters, spawns nothing and ends the wave from wave tick 600 on.
 #include "stages/borderbase.h"

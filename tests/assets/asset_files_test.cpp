@@ -250,7 +250,7 @@ TEST(AssetFiles, ArenaWallsAreMadeToMeasure) {
         const char* path;
         float inner;  // model units: the stage's bullet circle divided by its scale
     };
-    const Ring rings[] = {{"borders/border11_1.b3d", 7.3f}, {"borders/border5.b3d", 2.6f}, {"borders/newborder2v3.b3d", 4.0f},
+    const Ring rings[] = {{"borders/border11_1.b3d", 7.3f}, {"borders/border5.b3d", 2.6f},
                           {"borders/border7a.b3d", 2.25f}, {"borders/spikeborder.b3d", 500 / 70.0f}};
     for (const auto& r : rings) {
         Model m = loadModel(r.path);

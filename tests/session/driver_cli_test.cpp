@@ -67,7 +67,7 @@ TEST(DriverCli, TheArrivalTurnsIntoTheWaveOnceTheSwingSettlesAndTheStartCountPas
 TEST(DriverCli, TwoRunsOfTheSameInputEndOnTheSameHashAndAReplayChecksIt) {
     testsupport::TempDir dir;
     const std::string input = dir.path() + "/input.txt";
-    std::ofstream(input) << "# right, then up along the wall\n700 key 39 down\n900 key 38 down\n";
+    std::ofstream(input) << "# right to the wall, then up along it\n700 key 39 down\n900 key 39 up\n900 key 38 down\n";
     const std::string replay = dir.path() + "/run.replay";
     const DriverRun first = runDriver("--headless --stage 1a --seed 7 --ticks 1000 --input " + input + " --record " + replay);
     const DriverRun second = runDriver("--headless --stage 1a --seed 7 --ticks 1000 --input " + input);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,24 +256,28 @@ TEST(SessionCollisions, PairsSurviveEveryTickAndASetupAfterLeavingTheArena) {
 
 namespace {
 
-// With right held the ship stops at the stand-in's round wall and, with up held as well,
-// slides along it instead of sticking.
+// Level 1's diamond wall: with right held the ship stops at the right corner, and with up
+// held instead it slides up along the upper-right wall instead of sticking, never leaving
+// the diamond (inner corners 385 from its centre (795, -610)).
 TEST(SessionShip, StopsAtTheWallAndSlidesAlongIt) {
     auto s = HeadlessSession::withRealStages(1, 0, BLORPTIDE_BUILD_DIR "/res");
+    ASSERT_STREQ(s->game().currentStage()->className(), "level1a");
     s->tickUntilWave();
     platform::pressKey(39);
     s->tick(240);
     const player& ship = *s->game().p1;
     const float stopX = ship.x;
-    EXPECT_GT(stopX, 800 + 350);
-    EXPECT_LT(stopX, 800 + 400);
+    EXPECT_GT(stopX, 800 + 300);
+    EXPECT_LT(stopX, 795 + 385);
     s->tick(30);
     EXPECT_NEAR(ship.x, stopX, 0.5f) << "the wall holds the ship";
     const float yBefore = ship.y;
+    platform::releaseKey(39);
     platform::pressKey(38);
     s->tick(60);
     EXPECT_GT(ship.y, yBefore + 50) << "up moves the ship along the wall";
-    EXPECT_LT(pointDistance(ship.x, ship.y, 800, -600), 400.5f);
+    EXPECT_LT(ship.x, stopX - 30) << "the slanted wall turns it inwards";
+    EXPECT_LT(std::abs(ship.x - 795) + std::abs(ship.y + 610), 385.5f);
 }
 
 }  // namespace

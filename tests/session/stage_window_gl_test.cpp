@@ -5,51 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "app/graphics_open.h"
-#include "app/resource_loading.h"
-#include "app/settings.h"
-#include "app/startup_state.h"
 #include "engine3d/commands.h"
-#include "engine3d/render_backend.h"
 #include "pixel_probe.h"
-#include "platform/backend.h"
 #include "platform/keyboard.h"
-#include "platform/random.h"
-#include "platform/window.h"
 #include "session/newgame.h"
 #include "session/player.h"
-#include "session/session_globals.h"
-#include "session/session_runner.h"
-#include "stages/stage_params.h"
+#include "stage_window_fixture.h"
 
 namespace {
 
-class StageWindow : public ::testing::Test {
+class StageWindow : public testsupport::StageWindowFixture {
 protected:
-    void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
-        platform::selectBackend(platform::Backend::Sdl);
-        resetSettingsGlobals();
-        screendepth = 2;
-        computeScreenScale();
-        ASSERT_TRUE(openGameGraphics());
-        resFolder = BLORPTIDE_BUILD_DIR "/res";
-        loadResources(false);
-        resetSessionGlobals();
-        resetStageParams();
-        platform::seedRnd(7);
-    }
-    void TearDown() override {
-        if (!platform::graphicsOpen()) return;
-        platform::resetKeyboard();
-        ClearWorld(1, 1, 1);
-        platform::closeGraphics();
-        platform::selectBackend(platform::Backend::Null);
-        engine3d::setRenderBackend(nullptr);
-    }
-
     // The brightest channel of the pixel where the play camera shows the world point, after
     // the scene is rendered again into the back buffer.
     static int brightnessAt(newgame& g, float wx, float wy) {
@@ -65,14 +32,6 @@ protected:
         return best;
     }
 };
-
-// Other tests' windows under the same X server may take the focus, which pauses a session;
-// this test is about drawing, so each tick runs as if the window kept it.
-bool stepInFocus(SessionRunner& runner) {
-    platform::setAppSuspended(false);
-    gamePaused = 0;
-    return runner.step();
-}
 
 TEST_F(StageWindow, ShowsTheArenaWallAndTheShipMovingRight) {
     SessionRunner runner(1, 0, 0, 0);
@@ -94,8 +53,9 @@ TEST_F(StageWindow, ShowsTheArenaWallAndTheShipMovingRight) {
     const float movedX = EntityX(g.p1->entity, 1);
     EXPECT_GT(movedX, startX + 300);
     EXPECT_GT(brightnessAt(g, movedX, EntityY(g.p1->entity, 1)), 40) << "the ship where it went";
-    // A point of the ring's inner edge (radius 400) 20 degrees above the ship's line.
-    EXPECT_GT(brightnessAt(g, 800 + 376 + 4, -600 + 137 + 2), 40) << "the wall";
+    // A point of the diamond's upper-right wall, a fifth of the way from its right corner
+    // (the wall's inner corner at (1180, -610), the tube's middle 12 units outside it).
+    EXPECT_GT(brightnessAt(g, 1103 + 9, -533 + 9), 40) << "the wall";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The stand-in stage and the stage table: a round arena whose wall and bullet test agree, a
+// The stand-in stage and the stage table: an arena inside its bullet circle, a
 // script that stores the parameters, spawns nothing and ends the wave at tick 600, and a
 // table of 46 independent objects.
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST_F(StandIn, EndsItsWaveFromTick600On) {
     EXPECT_TRUE(lists.enemies.empty());
 }
 
-TEST_F(StandIn, BuildsARoundArenaAndFreesItTwiceHarmlessly) {
+TEST_F(StandIn, BuildsItsArenaAndFreesItTwiceHarmlessly) {
     const auto before = TEntity::entity_list.size();
     stage.createent();
     ASSERT_NE(stage.ent1, nullptr);
@@ -101,7 +101,7 @@ TEST_F(StandIn, WithoutBackgroundsThereIsNoSky) {
     stage.Free();
 }
 
-TEST_F(StandIn, BulletsGetWorldCoordinatesAndStayInsideTheRing) {
+TEST_F(StandIn, BulletsGetWorldCoordinatesAndStayInsideTheCircle) {
     struct Case {
         float x, y;
         int inside;
@@ -112,23 +112,6 @@ TEST_F(StandIn, BulletsGetWorldCoordinatesAndStayInsideTheRing) {
     }
 }
 
-TEST(StandInArena, TheRingBordersInnerEdgeMeetsTheBulletCircle) {
-    // The real template: the ring of bordermeshes[0] scaled as the stand-in scales it.
-    const std::string file = std::string(BLORPTIDE_BUILD_DIR) + "/res/" + borderMeshFile(0);
-    TMesh* ring = LoadMesh(file);
-    ASSERT_NE(ring, nullptr) << file;
-    float inner = 1e9f;
-    for (int s = 1; s <= CountSurfaces(ring); ++s) {
-        TSurface* surface = GetSurface(ring, s);
-        for (int v = 0; v < CountVertices(surface); ++v) {
-            if (std::abs(VertexZ(surface, v)) > 0.01f) continue;  // the wall meets the ship at z 0
-            inner = std::min(inner, std::hypot(VertexX(surface, v), VertexY(surface, v)));
-        }
-    }
-    EXPECT_NEAR(inner * 100, 400, 5);
-    FreeEntity(ring);
-}
-
 TEST(StageTable, FillsRowsZeroToFifteenAndLeavesTheRestEmpty) {
     for (int row = 0; row < 20; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -136,7 +119,7 @@ TEST(StageTable, FillsRowsZeroToFifteenAndLeavesTheRestEmpty) {
             const bool filled = row < 15 || (row == 15 && column == 0);  // row 15: the tutorial
             EXPECT_EQ(stage != nullptr, filled) << row << "," << column;
             if (stage) {
-                EXPECT_STREQ(stage->className(), "standin");
+                EXPECT_STREQ(stage->className(), row == 0 ? "level1a" : "standin");
             }
         }
     }

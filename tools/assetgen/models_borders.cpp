@@ -182,7 +182,10 @@ void addBorderModels(std::vector<ModelAsset>& v) {
         // 6b: the inner ring the ship circles, inside the exit-ring arena.
         {"borders/orbiterbord.b3d", [] { MeshBuilder m = ringWall(1.2f, 0.1f); m.append(sphere(0.5f, 16, 10)); return m; }},
         // Arena borders of bordermeshes[].
-        {"borders/newborder2v3.b3d", [] { MeshBuilder m = ringWall(4.0f, 0.12f); m.append(ring(4.45f, 0.04f, 96)); return m; }},
+        // 1a: the diamond, a square turned by 45 degrees with its inner corners 3.85 from the
+        // centre; scaled 100 at (795, -610) the ship stays inside the bullet circle of radius
+        // 400 round the arena centre, and the corner jets sit on the wall.
+        {"borders/newborder2v3.b3d", [] { return wall(densify(circleOutline(3.85f, 4, 90), 0.4f), 0.12f); }},
         {"borders/border11_1.b3d", [] { return ringWall(7.3f, 0.15f, 128); }},
         // 4c: the long tunnel, scale (70, 130, 70): inner half-extents 9 by 0.846.
         {"borders/border9.b3d", [] { return wall(densify(roundedRect(9.0f, 110 / 130.0f, 0.3f, 4), 0.3f), 0.12f); }},

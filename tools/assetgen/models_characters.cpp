@@ -41,8 +41,11 @@ MeshBuilder menuPlayer() {
 }
 
 MeshBuilder jet() {
-    // A flame jet: a cone along +z (the game stretches it).
-    return lathe({{0, -0.2f}, {0.5f, -0.1f}, {0.35f, 0.4f}, {0.12f, 0.85f}, {0, 1.0f}}, 20);
+    // A flame jet: its wide base at the origin and the flame along -z, towards the play camera,
+    // so a jet placed at a corner of an arena burns up out of it (the game stretches it in z).
+    MeshBuilder m = lathe({{0, -0.2f}, {0.5f, -0.1f}, {0.35f, 0.4f}, {0.12f, 0.85f}, {0, 1.0f}}, 20);
+    m.transform(rotX(180));
+    return m;
 }
 
 MeshBuilder rocket() {

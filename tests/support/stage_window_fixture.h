@@ -1,0 +1,60 @@
+#pragma once
+// A fixture for tests that play a stage in a real window (Xvfb with Mesa's software GL in CI):
+// SetUp opens the game's graphics as start-up does, loads the generated resources of the build
+// folder and resets the session's and the stages' globals with a fixed seed; TearDown closes
+// it all. Skipped without a DISPLAY. Header only: BLORPTIDE_BUILD_DIR is the test's.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/graphics_open.h"
+#include "app/resource_loading.h"
+#include "app/settings.h"
+#include "app/startup_state.h"
+#include "engine3d/commands.h"
+#include "engine3d/render_backend.h"
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "platform/window.h"
+#include "session/session_globals.h"
+#include "session/session_runner.h"
+#include "stages/stage_params.h"
+
+namespace testsupport {
+
+class StageWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+        platform::selectBackend(platform::Backend::Sdl);
+        resetSettingsGlobals();
+        screendepth = 2;
+        computeScreenScale();
+        ASSERT_TRUE(openGameGraphics());
+        resFolder = BLORPTIDE_BUILD_DIR "/res";
+        loadResources(false);
+        resetSessionGlobals();
+        resetStageParams();
+        platform::seedRnd(7);
+    }
+    void TearDown() override {
+        if (!platform::graphicsOpen()) return;
+        backgrounds = 1;
+        platform::resetKeyboard();
+        ClearWorld(1, 1, 1);
+        platform::closeGraphics();
+        platform::selectBackend(platform::Backend::Null);
+        engine3d::setRenderBackend(nullptr);
+    }
+
+    // One tick as if the window kept the focus: other tests' windows under the same X server
+    // may take it, which pauses a session; these tests are about drawing.
+    static bool stepInFocus(SessionRunner& runner) {
+        platform::setAppSuspended(false);
+        gamePaused = 0;
+        return runner.step();
+    }
+};
+
+}  // namespace testsupport
