@@ -414,6 +414,7 @@ void walkEnemies(Tick& t) {
 // pick-ups are in shooting.cpp and pickups.cpp.
 void updateExplosions(Tick& t) {
     newgame& g = t.g;
+    blowExplosionsAway(t);
     for (std::shared_ptr<explosion> blast : g.explosionlist)
         if (blast->Update(g.glshriplist) == 1) g.explosionlist.remove(blast);
 }
