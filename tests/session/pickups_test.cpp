@@ -17,6 +17,7 @@
 #include "session/pickups/pod_bomb.h"
 #include "session/pickups/rescuable.h"
 #include "session/player.h"
+#include "session/quad_batch.h"
 #include "session/props/hair.h"
 #include "stages/stage_params.h"
 #include "test_enemy.h"
@@ -268,6 +269,20 @@ TEST_F(Pickups, ABombEndsOnItsSixtyThirdTick) {
     s.tick();
     EXPECT_FALSE(g().podbomblist.contains(bomb));
     EXPECT_EQ(bomb->entity, nullptr);
+}
+
+TEST_F(Pickups, EveryHeartIsOneQuadOfTheFrame) {
+    auto frameQuads = [&] {
+        g().glshriplist.clear();
+        g().glspritelist.clear();
+        g().spawnparticlelist.clear();
+        quadbatch::resetCounters();
+        g().draw();
+        return quadbatch::counters().quads;
+    };
+    const std::size_t before = frameQuads();
+    for (int i = 0; i < 7; ++i) g().heartlist.addLast(loveHeart::Create(shipX() + 300, shipY()));
+    EXPECT_EQ(frameQuads() - before, 7u);
 }
 
 // ---- The puck of the puck challenges ----------------------------------------------------
