@@ -285,6 +285,31 @@ TEST_F(Pickups, EveryHeartIsOneQuadOfTheFrame) {
     EXPECT_EQ(frameQuads() - before, 7u);
 }
 
+TEST_F(Pickups, ANewStartFreesTheLeftOverPropsAndPodsAndKeepsTheBombs) {
+    auto piggy = TestPig::Create(100, 100);
+    auto token = TestToken::Create(100, 100);
+    auto veg = TestVegetable::Create(100, 100);
+    auto pod = rescuable::Create2(100, 100, 0, 0, 0);
+    pod->createent();
+    ASSERT_NE(pod->entity, nullptr);
+    g().piglist.addLast(piggy);
+    g().msdbonuslist.addLast(token);
+    g().vegetablelist.addLast(veg);
+    g().rescuablelist.addLast(pod);
+    g().heartlist.addLast(loveHeart::Create(100, 100));
+    g().podbomblist.addLast(podBomb::Create(0, 0));
+    g().playerdying = 1;  // the start after a lost ship
+    g().setupwave();
+    EXPECT_EQ(piggy->count("Free"), 1);
+    EXPECT_EQ(token->count("Free"), 1);
+    EXPECT_EQ(veg->count("Free"), 1);
+    EXPECT_EQ(pod->entity, nullptr);
+    EXPECT_EQ(g().piglist.count() + g().msdbonuslist.count() + g().vegetablelist.count() +
+                  g().rescuablelist.count() + g().heartlist.count(),
+              0u);
+    EXPECT_EQ(g().podbomblist.count(), 1u);
+}
+
 // ---- The puck of the puck challenges ----------------------------------------------------
 
 class PuckChallenge : public Pickups {
