@@ -40,6 +40,13 @@ constexpr int kMaxHeartTexts = 40;
 constexpr float kPuckPushRadius = 100;
 constexpr float kVortexCatchRadius = 70;
 
+// A collected or finished object leaves its list with its models freed.
+template <typename T>
+void freeAndRemove(ObjectList<T>& list, const std::shared_ptr<T>& object) {
+    object->Free();
+    list.remove(object);
+}
+
 // Twelve yellow sparks around the ship: the cue of every pick-up the ship collects.
 void addPickupSparks(newgame& g, const player& ship, float scale) {
     for (int i = 0; i < 12; ++i) {
@@ -121,11 +128,6 @@ void spiralIntoVortex(borderbase& stage, rescuable& pod) {
         if (part) PositionEntity(part, pod.x, -pod.y, 0);
 }
 
-void removePod(newgame& g, const std::shared_ptr<rescuable>& pod) {
-    pod->Free();
-    g.rescuablelist.remove(pod);
-}
-
 void updatePods(SessionTick& t) {
     newgame& g = t.g;
     for (std::shared_ptr<rescuable> pod : g.rescuablelist) {
@@ -137,13 +139,13 @@ void updatePods(SessionTick& t) {
         if (pod->checkcollisions(t.ship.collrect) == 1) {
             g.totalpodcount += 1;
             grantPod(t, pod->podtype);
-            removePod(g, pod);
+            freeAndRemove(g.rescuablelist, pod);
             g.podcount += 1;
             addPickupSparks(g, t.ship, 2);
             continue;
         }
         if (t.stage.isVortex == 1 && rectOverlapsCircle(pod->collrect, 800, 600, kVortexCatchRadius) == 1)
-            removePod(g, pod);
+            freeAndRemove(g.rescuablelist, pod);
     }
 }
 
@@ -161,8 +163,7 @@ void cutHair(SessionTick& t) {
         spark->texwidth = 0.1f;
         spark->texheight = 0.1f;
         g.glshriplist.addLast(spark);
-        strand->Free();
-        g.hairlist.remove(strand);
+        freeAndRemove(g.hairlist, strand);
         g.score += 10;
         g.haircut += 1;
         playSound(hair2snd, 1, 1.0f);
@@ -188,8 +189,7 @@ void updateTokens(SessionTick& t) {
             playSound(*kTokenSounds[platform::Rand(2, 9) - 2], 1, 1.0f);
             addPickupSparks(g, t.ship, 3);
         }
-        token->Free();
-        g.msdbonuslist.remove(token);
+        freeAndRemove(g.msdbonuslist, token);
     }
 }
 
@@ -318,8 +318,7 @@ void updateVegetables(SessionTick& t) {
         veg->Update();
         if (veg->checkcollisions(t.ship.collrect) == 1) {
             g.vegcollected += 1;
-            veg->Free();
-            g.vegetablelist.remove(veg);
+            freeAndRemove(g.vegetablelist, veg);
         }
     }
 }
@@ -335,8 +334,7 @@ void updatePigsAndHearts(SessionTick& t) {
         g.pigscollected += 1;
         playSound(yes3snd, 1, 1.0f);
         addPickupSparks(g, t.ship, 3);
-        p->Free();
-        g.piglist.remove(p);
+        freeAndRemove(g.piglist, p);
         // Not capped here: the attack's regrowth caps it on the next tick.
         g.powerradius += 2.0f;
     }

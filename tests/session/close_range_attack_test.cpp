@@ -9,7 +9,6 @@
 
 #include "app/geometry.h"
 #include "app/settings.h"
-#include "headless_session.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -17,11 +16,11 @@
 #include "session/effects/explosion.h"
 #include "session/newgame.h"
 #include "session/player.h"
+#include "running_session.h"
 #include "test_enemy.h"
 
 namespace {
 
-using testsupport::HeadlessSession;
 using testsupport::TestEnemy;
 
 // The controls the attack reads, put back after each test.
@@ -46,31 +45,21 @@ struct ControlSettings {
     }
 };
 
-class CloseRangeAttack : public ::testing::Test {
+class CloseRangeAttack : public RunningSession {
 protected:
     void SetUp() override {
         ::usejoy = 0;
         ::keysonly = 0;
         ::mousetype = 0;
-        s.tickUntilWave();
+        RunningSession::SetUp();
     }
-    newgame& g() { return s.game(); }
-    const player& ship() { return *s.game().p1; }
-    float shipX() { return ship().x; }
-    float shipY() { return -ship().y; }
     // The right mouse button (mouse type 0) pressed and released before the next tick.
     void click() {
         platform::pressMouseButton(2);
         platform::releaseMouseButton(2);
     }
-    bool hasText(const std::string& message) {
-        for (const auto& text : g().textlist)
-            if (text->message == message) return true;
-        return false;
-    }
 
     ControlSettings saved;
-    HeadlessSession s;
 };
 
 TEST_F(CloseRangeAttack, ABurstLastsFiveTicksCostsSevenAndAHalfAndItsBlastWindowFifteen) {

@@ -9,7 +9,6 @@
 
 #include "engine3d/entity.h"
 #include "engine3d/mesh.h"
-#include "headless_session.h"
 #include "session/effects/ctext.h"
 #include "session/effects/glshrap.h"
 #include "session/newgame.h"
@@ -20,40 +19,27 @@
 #include "session/quad_batch.h"
 #include "session/props/hair.h"
 #include "stages/stage_params.h"
+#include "running_session.h"
 #include "test_enemy.h"
 #include "test_props.h"
 
 namespace {
 
-using testsupport::HeadlessSession;
 using testsupport::TestEnemy;
 using testsupport::TestPig;
 using testsupport::TestPuck;
 using testsupport::TestToken;
 using testsupport::TestVegetable;
 
-// A session whose wave has begun, with the ship standing still at its start.
-class Pickups : public ::testing::Test {
+class Pickups : public RunningSession {
 protected:
-    explicit Pickups(int practicemode = 0) : s(1, 0, practicemode) {}
-    void SetUp() override { s.tickUntilWave(); }
+    explicit Pickups(int practicemode = 0) : RunningSession(practicemode) {}
     void TearDown() override { exitsunlocked = 0; }
-
-    newgame& g() { return s.game(); }
-    const player& ship() { return *s.game().p1; }
-    // The ship's arena point.
-    float shipX() { return ship().x; }
-    float shipY() { return -ship().y; }
 
     std::shared_ptr<rescuable> podAtShip(int podtype) {
         auto pod = rescuable::Create2(shipX(), shipY(), podtype, 0, 0);
         g().rescuablelist.addLast(pod);
         return pod;
-    }
-    bool hasText(const std::string& message) {
-        for (const auto& text : g().textlist)
-            if (text->message == message) return true;
-        return false;
     }
     template <typename T>
     int countOf(GlShrapList& list) {
@@ -62,8 +48,6 @@ protected:
             if (dynamic_cast<const T*>(piece.get())) ++n;
         return n;
     }
-
-    HeadlessSession s;
 };
 
 TEST_F(Pickups, EachPodGrantsItsPowerUpWhenTheShipTouchesIt) {
@@ -317,7 +301,7 @@ protected:
     PuckChallenge() : Pickups(1) {}
     void SetUp() override {
         s.stage().practiceusepuck = 1;
-        Pickups::SetUp();
+        RunningSession::SetUp();
         thepuck = TestPuck::Create(shipX(), shipY() - 200);
         g().puck5b = thepuck;
     }

@@ -2,6 +2,7 @@
 // Props of the challenge stages that a test scripts: a puck, a pig, a fruit token and a
 // vegetable. Each records the slots the session calls (in `calls`), makes a small cube as its
 // model in createent, and returns from Update what the test says; the rest is the base class.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,51 +14,81 @@
 
 namespace testsupport {
 
+// A box of the given size centred on arena (x, y).
+rect boxAround(float x, float y, float size);
+// A unit cube standing at arena (x, y).
+TMesh* cubeAtArena(float x, float y);
+
 // The record of the slots called on one prop.
 struct SlotLog {
     std::vector<std::string> calls;
-    int count(const std::string& slot) const;
+    int count(const std::string& slot) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), slot));
+    }
     void note(const char* slot) { calls.emplace_back(slot); }
 };
 
-// A box of the given size centred on arena (x, y).
-rect boxAround(float x, float y, float size);
-
-class TestPuck : public puck, public SlotLog {
+// A prop whose slots are recorded; its Create (in each test prop) places it and its box.
+template <typename Prop>
+class ScriptedProp : public Prop, public SlotLog {
 public:
     int updateResult = 0;
-    // A puck at arena (x, y) with a 40 x 40 box, and no model unless createent runs.
-    static std::shared_ptr<TestPuck> Create(float x, float y);
-    int createent() override;
-    int addeffects(GlShrapList& glshriplist) override;
-    int Update(player& p1) override;
-    int Free() override;
+
+    int createent() override {
+        note("createent");
+        this->entity = cubeAtArena(this->x, this->y);
+        return 0;
+    }
+    int Free() override {
+        note("Free");
+        return Prop::Free();
+    }
 };
 
-class TestPig : public pig, public SlotLog {
+class TestPig : public ScriptedProp<pig> {
 public:
     static std::shared_ptr<TestPig> Create(float x, float y);
-    int addeffects(GlShrapList& glshriplist) override;
-    int createent() override;
-    int Update() override;
-    int Free() override;
+    int addeffects(GlShrapList&) override {
+        note("addeffects");
+        return 0;
+    }
+    int Update() override {
+        note("Update");
+        return 0;
+    }
 };
 
-class TestToken : public msdbonus, public SlotLog {
+class TestToken : public ScriptedProp<msdbonus> {
 public:
-    int updateResult = 0;
     static std::shared_ptr<TestToken> Create(float x, float y);
-    int createent() override;
-    int Update() override;
-    int Free() override;
+    int Update() override {
+        note("Update");
+        return updateResult;
+    }
 };
 
-class TestVegetable : public vegetable, public SlotLog {
+class TestVegetable : public ScriptedProp<vegetable> {
 public:
     static std::shared_ptr<TestVegetable> Create(float x, float y);
+    int Update() override {
+        note("Update");
+        return 0;
+    }
+};
+
+class TestPuck : public ScriptedProp<puck> {
+public:
+    // A 40 x 40 box; no model unless createent runs (it adds a sprite too).
+    static std::shared_ptr<TestPuck> Create(float x, float y);
     int createent() override;
-    int Update() override;
-    int Free() override;
+    int addeffects(GlShrapList&) override {
+        note("addeffects");
+        return 0;
+    }
+    int Update(player&) override {
+        note("Update");
+        return updateResult;
+    }
 };
 
 }  // namespace testsupport
