@@ -118,6 +118,24 @@ TEST_F(Pickups, TwoPodsAtOneSpotPartUntilTheirBoxesNoLongerOverlap) {
     EXPECT_NEAR(std::fabs(a->x - b->x), apart, 0.5f);
 }
 
+TEST_F(Pickups, OnTheVortexStagePodsCircleTheCentreAndTheVortexSwallowsThoseWithin70) {
+    s.stage().isVortex = 1;
+    s.stage().vort = testsupport::cubeAtArena(1100, 600);
+    auto swallowed = rescuable::Create2(860, 600, 0, 0, 0);
+    auto circling = rescuable::Create2(800, 200, 0, 0, 0);
+    g().rescuablelist.addLast(swallowed);
+    g().rescuablelist.addLast(circling);
+    s.tick();
+    EXPECT_FALSE(g().rescuablelist.contains(swallowed));
+    EXPECT_EQ(swallowed->entity, nullptr);
+    ASSERT_TRUE(g().rescuablelist.contains(circling));
+    EXPECT_EQ(circling->behaviour, 2);
+    // Its distance from the centre becomes its 3D distance from the vortex, less 0.75: it has
+    // homed one unit (to y 201) and stands at depth -50.
+    const float fromVortex = std::hypot(pointDistance(800, 201, 1100, 600), 50.0f);
+    EXPECT_NEAR(pointDistance(circling->x, circling->y, 800, 600), fromVortex - 0.75f, 0.1f);
+}
+
 TEST_F(Pickups, AHeartScoresItsCountTimesTheMultiplierAndShowsNoTextOnceFortyAreAlive) {
     struct Case {
         int textsAlive;
