@@ -33,8 +33,11 @@
 #include "session/effects/glsprite.h"
 #include "session/effects/lightning.h"
 #include "session/effects/particle.h"
+#include "session/effects/pixelburst2d.h"
 #include "session/effects/warppoint.h"
 #include "session/newgame.h"
+#include "session/pickups/love_heart.h"
+#include "session/props/hair.h"
 #include "session/session_globals.h"
 #include "session/ship_loss.h"
 #include "stages/stage_params.h"
@@ -84,6 +87,7 @@ void drawAdditivePass(newgame& g, borderbase& stage) {
     for (std::shared_ptr<enemyspawnpoint> marker : g.spawnpointlist) marker->drawparticles();
     for (std::shared_ptr<flamering> ring : g.flameringlist)
         if (ring->Update(g.explosionlist) == 1) g.flameringlist.remove(ring);
+    for (const std::shared_ptr<loveHeart>& heart : g.heartlist) heart->draw();
     drawGlowPieces(g);
     for (std::shared_ptr<enemybase> enemy : g.enemylist) enemy->drawGL();
     for (std::shared_ptr<glsprite> sprite : g.glspritelist)
@@ -96,6 +100,7 @@ void drawAdditivePass(newgame& g, borderbase& stage) {
 
 void drawAlphaPass(newgame& g) {
     quadbatch::begin(quadbatch::Blend::Alpha, particletexid);
+    for (const std::shared_ptr<hair>& strand : g.hairlist) strand->draw();
     for (std::shared_ptr<glshrap> piece : g.glshriplist)
         if (piece->isblood == 1 && piece->Update(g.explosionlist) == 1) g.glshriplist.remove(piece);
     quadbatch::end();
@@ -177,6 +182,17 @@ void drawOverlay(newgame& g, borderbase& stage) {
         text->paint();
         if (text->Update(*g.p1, g.camx, g.camy, g.lastcamx, g.lastcamy) == 1) g.textlist.remove(text);
     }
+
+    // The red flash of low energy or an overheated close-range attack.
+    resetDrawState();
+    platform::setColour(255, 0, 0);
+    platform::setAlpha(0.75f * g.closerangealpha);
+    platform::setScale(screenScaleX, screenScaleY);
+    platform::setBlend(4);
+    platform::drawRect(0, 0, 800 * screenScaleX, 600 * screenScaleY);
+    resetDrawState();
+    for (std::shared_ptr<Pixelburst2d> burst : g.burstlist)
+        if (burst->Update() == 1) g.burstlist.remove(burst);
 
     resetDrawState();
     drawAchievementLogoList();

@@ -1,8 +1,8 @@
 // The pieces of createent, setupwave and freeall that start, clear and free the session's
 // objects list by list.
 //
-// Lists whose element classes are not built yet (shots, props, the puck) are only emptied
-// here: nothing adds to them yet. Each gains its Free calls with its class.
+// Lists whose element classes are not built yet (shots, missiles) are only emptied here:
+// nothing adds to them yet. Each gains its Free calls with its class.
 #include "app/sounds.h"
 #include "engine3d/commands.h"
 #include "enemies/enemybase.h"
@@ -14,10 +14,23 @@
 #include "session/effects/tailpoint.h"
 #include "session/effects/warppoint.h"
 #include "session/newgame.h"
+#include "session/pickups/pod_bomb.h"
+#include "session/pickups/rescuable.h"
 #include "session/player.h"
+#include "session/props/msdbonus.h"
+#include "session/props/pig.h"
+#include "session/props/puck.h"
+#include "session/props/vegetable.h"
 #include "stages/borderbase.h"
 
 namespace {
+
+// Every element freed, then the list emptied.
+template <typename T>
+void freeAll(ObjectList<T>& list) {
+    for (const std::shared_ptr<T>& element : list) element->Free();
+    list.clear();
+}
 
 void pauseIfPlaying(platform::AudioChannel channel) {
     if (platform::audioChannelIsActive(channel) == platform::AudioActivity::Playing)
@@ -43,24 +56,35 @@ void newgame::addStartRipples() {
 }
 
 // The puck of challenge stages that use one.
-void newgame::createChallengePuck() {}
+void newgame::createChallengePuck() {
+    if (practicemode != 1 || currentStage()->practiceusepuck != 1) return;
+    puck5b = puck::Create(800, 600);
+    puck5b->createent();
+    if (currentStage()->practicepuckbehaviour == 1) {
+        puck5b->behaviour = 1;
+        puck5b->Reset();
+    }
+}
 void newgame::resetChallengePuck() {
     if (practicemode == 1 && currentStage()->practiceusepuck == 1) {
+        if (puck5b) puck5b->Reset();
         destroypuck = 0;
         puckdeathtime = 0;
         liveslost = 0;
     }
 }
-void newgame::freeChallengePuck() {}
+void newgame::freeChallengePuck() {
+    if (practicemode == 1 && currentStage()->practiceusepuck == 1 && puck5b) puck5b->Free();
+}
 
 // setupwave step 5: the props and missiles of the old start.
 void newgame::clearPropsOfStart() {
     heartlist.clear();
     hairlist.clear();
-    msdbonuslist.clear();
-    vegetablelist.clear();
-    piglist.clear();
-    rescuablelist.clear();
+    freeAll(msdbonuslist);
+    freeAll(vegetablelist);
+    freeAll(piglist);
+    freeAll(rescuablelist);
     vegcollected = 0;
     missilelist.clear();
 }
@@ -98,21 +122,21 @@ void newgame::clearTail() {
 
 // freeall step 2.
 void newgame::freePropsOfSession() {
-    piglist.clear();
-    msdbonuslist.clear();
+    freeAll(piglist);
+    freeAll(msdbonuslist);
     hairlist.clear();
 }
 
 // freeall step 4.
 void newgame::freeObjectsOfSession() {
-    vegetablelist.clear();
+    freeAll(vegetablelist);
     bulletlist.clear();
     clearDebris();
     for (auto& enemy : enemylist) {
         enemy->Free();
         enemylist.remove(enemy);
     }
-    rescuablelist.clear();
+    freeAll(rescuablelist);
     for (std::shared_ptr<TailPoint> point : playertail) {
         if (point->entity) FreeEntity(point->entity);
         point->entity = nullptr;
@@ -121,6 +145,8 @@ void newgame::freeObjectsOfSession() {
     clearSpawnMarkers();
     missilelist.clear();
     heartlist.clear();
+    for (const std::shared_ptr<podBomb>& bomb : podbomblist)
+        if (bomb->entity) FreeEntity(bomb->entity);
     podbomblist.clear();
 }
 

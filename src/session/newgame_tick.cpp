@@ -394,9 +394,9 @@ bool stepEnemy(Tick& t, const std::shared_ptr<enemybase>& enemy) {
     hitByShots(t, enemy);
     if (!g.enemylist.contains(enemy)) return false;
 
-    // Contact with the ship; the enemy stays.
+    // Contact with the ship, outside the close-range attack's blast window; the enemy stays.
     if (en.checkplayercollisions(t.ship.collrect) == 1 && g.playerdying == 0 && en.iscrveg == 0 &&
-        g.powerradiusactive == 0)
+        g.powerradiusblasttime <= 0)
         loseShip(g, ShipLossCause::EnemyContact);
     return true;
 }
@@ -414,6 +414,7 @@ void walkEnemies(Tick& t) {
 // pick-ups are in shooting.cpp and pickups.cpp.
 void updateExplosions(Tick& t) {
     newgame& g = t.g;
+    blowExplosionsAway(t);
     for (std::shared_ptr<explosion> blast : g.explosionlist)
         if (blast->Update(g.glshriplist) == 1) g.explosionlist.remove(blast);
 }

@@ -46,6 +46,8 @@ void hitByPodBombs(SessionTick& t, const std::shared_ptr<enemybase>& enemy);
 // close_range_attack.cpp
 void runCloseRangeAttack(SessionTick& t);
 void hitByCloseRangeAttack(SessionTick& t, const std::shared_ptr<enemybase>& enemy);
+// Tick step 45, before the explosions' own update: the blast blows nearby explosions away.
+void blowExplosionsAway(SessionTick& t);
 
 // wave_flow.cpp: leaving the arena, the bonus phase, the death sequence, the exit phase.
 void checkLeavingArena(SessionTick& t);

@@ -69,6 +69,7 @@ public:
     int movecamondeath = 1;
     int sendEnemyTexture = 0;
     int isVortex = 0;
+    TMesh* vort = nullptr;  // the vortex stage's vortex, which the pods spiral into
     int addhearts = 0;
     int ready = 0;          // 1 once the opening camera swing has settled
     float camtimer = 0;     // +1 per rotatecam call
