@@ -1,3 +1,5 @@
+// The base bodies of borderbase: cameras, pick-up kinds, the respawn clock and the small copies.
+// The exits and their texts are in borderbase_exits.cpp, the HUD in stage_hud.cpp.
 #include "stages/borderbase.h"
 
 #include "app/degree_trig.h"
@@ -28,9 +30,6 @@ Step shipStep(const player& p1) {
 }
 
 }  // namespace
-
-// The exit text belongs to the exit phase; its body comes with the exits.
-int borderbase::drawExitText(float, float, int, int, int, int, int) { return 0; }
 
 int borderbase::addcombo() { return 0; }
 
@@ -80,10 +79,6 @@ int borderbase::resetproperties() {
     return 0;
 }
 
-// The exits' drawing and tests come with the exit phase.
-int borderbase::updatewarppoints(GlShrapList&) { return 0; }
-int borderbase::checkwarpcollisions(const rect&) { return 0; }
-
 int borderbase::getp1(player& p1) {
     playerx = p1.x;
     playery = p1.y;
@@ -127,9 +122,6 @@ int borderbase::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float
     return 0;
 }
 
-// The HUD comes with the stage HUD.
-int borderbase::newaddtext(TextList&, int, int, int, std::int64_t, int, int, int, int, int, int, int) { return 0; }
-
 int borderbase::addText(TextList&, int, int, int, std::int64_t, int, int, int, int, int, int, int) { return 0; }
 
 int borderbase::checkbordercollisions(float, float) { return 0; }
@@ -149,7 +141,3 @@ int borderbase::addmsdbonuses(MsdBonusList&, int) { return 0; }
 int borderbase::addpigs(PigList&, int, int) { return 0; }
 int borderbase::addtutorialpanels(PanelList&, int, BurstList&) { return 0; }
 int borderbase::boostpowerradius() { return 0; }
-
-// The exit rings come with the exit phase.
-int borderbase::setuprings() { return 0; }
-int borderbase::updaterings() { return 0; }
