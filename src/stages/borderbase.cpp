@@ -5,8 +5,9 @@
 #include "app/degree_trig.h"
 #include "app/settings.h"
 #include "engine3d/commands.h"
-#include "platform/random.h"
 #include "session/player.h"
+#include "stages/bonus_tables.h"
+#include "stages/respawn_rules.h"
 #include "stages/stage_params.h"
 #include "stages/stage_kit.h"
 
@@ -33,17 +34,13 @@ Step shipStep(const player& p1) {
 
 int borderbase::addcombo() { return 0; }
 
-int borderbase::resettime(int, int deadtime) { return deadtime - 200; }
+int borderbase::resettime(int, int deadtime) { return restartTick(ClockRestart::Rewind, deadtime); }
 
-int borderbase::getbonus() { return platform::Rand(0, 3); }
+int borderbase::getbonus() { return drawBonus(kBonusAnyKind, practicemode); }
 
 int borderbase::backgrounds(float, float, int) { return 0; }
 
-int borderbase::getcamcoords() {
-    camstartx = p1startx;
-    camstarty = p1starty;
-    return 0;
-}
+int borderbase::getcamcoords() { return holdCamCoords(*this, {p1startx, p1starty}); }
 
 int borderbase::getpowerradius(float powerradiustime) {
     zoompwr = powerradiustime * 0.000005f;
