@@ -3,11 +3,15 @@
 // so every design position is scaled by 1.25.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/fonts.h"
 #include "app/images.h"
+#include "app/precaching.h"
+#include "headless_session.h"
 #include "panel_fixture.h"
 #include "session/effects/ctext.h"
 #include "stages/stage_params.h"
@@ -134,7 +138,9 @@ TEST_F(StageHud, TargetLines) {
         }
         EXPECT_EQ(at70, c.line70) << c.targettype << "/" << c.unlocked << "/" << c.open2 << c.open3 << " @" << c.gametimer;
         EXPECT_EQ(at80, c.line80) << c.targettype << "/" << c.unlocked << "/" << c.open2 << c.open3 << " @" << c.gametimer;
-        if (!std::string(c.line70).empty()) EXPECT_NEAR(rightEdge(c.line70), 790 * kS, 0.01f);
+        if (!std::string(c.line70).empty()) {
+            EXPECT_NEAR(rightEdge(c.line70), 790 * kS, 0.01f);
+        }
     }
 }
 
@@ -187,6 +193,29 @@ TEST_F(StageHud, TheStagesFreeLinesAreCentredAtTheBottom) {
     EXPECT_NEAR(line2->y, 575 * kS, 0.5f);
     EXPECT_EQ(record("GO!").state.font, fontLarge);
     EXPECT_FLOAT_EQ(record("targets left: 4").state.scaleX, kS);
+}
+
+}  // namespace
+
+namespace {
+
+// The session draws the current stage's HUD on every drawn frame.
+TEST(StageHudInSession, EveryDrawnFrameShowsTheCurrentStagesHud) {
+    testsupport::HeadlessSession session;
+    ASSERT_TRUE(testsupport::registerTestFonts());
+    buildFonts();
+    session.stage().hudextraline1 = "hold on";
+    session.tickUntilWave();
+    session.game().score = 1200;
+    precaching = 0;  // the start-up warm-up is over
+    platform::DrawRecorder recorder;
+    session.tick();
+    precaching = 1;
+    std::vector<std::string> drawn;
+    for (const platform::DrawRecord& r : recorder.records())
+        if (r.kind == platform::DrawKind::Text) drawn.push_back(r.text);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "SCORE: 1200"), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "hold on"), drawn.end());
 }
 
 }  // namespace

@@ -177,7 +177,9 @@ TEST_F(StageRows, CameraStepsAfterTheBasePlacement) {
             continue;
         }
         EXPECT_FLOAT_EQ(EntityZ(s.bgmesh), c.bgmeshZ) << c.classes;
-        if (c.bgmeshZ != 1) EXPECT_FLOAT_EQ(EntityY(s.bgmesh), -600) << c.classes;
+        if (c.bgmeshZ != 1) {
+            EXPECT_FLOAT_EQ(EntityY(s.bgmesh), -600) << c.classes;
+        }
         EXPECT_FLOAT_EQ(EntityY(cam), c.camWorldY) << c.classes;
         EXPECT_FLOAT_EQ(EntityZ(cam), -400) << c.classes;
         EXPECT_FLOAT_EQ(camx, c.outCamx) << c.classes;
