@@ -1,10 +1,13 @@
+// The base bodies of borderbase: cameras, pick-up kinds, the respawn clock and the small copies.
+// The exits and their texts are in borderbase_exits.cpp, the HUD in stage_hud.cpp.
 #include "stages/borderbase.h"
 
 #include "app/degree_trig.h"
 #include "app/settings.h"
 #include "engine3d/commands.h"
-#include "platform/random.h"
 #include "session/player.h"
+#include "stages/bonus_tables.h"
+#include "stages/respawn_rules.h"
 #include "stages/stage_params.h"
 #include "stages/stage_kit.h"
 
@@ -29,22 +32,15 @@ Step shipStep(const player& p1) {
 
 }  // namespace
 
-// The exit text belongs to the exit phase; its body comes with the exits.
-int borderbase::drawExitText(float, float, int, int, int, int, int) { return 0; }
-
 int borderbase::addcombo() { return 0; }
 
-int borderbase::resettime(int, int deadtime) { return deadtime - 200; }
+int borderbase::resettime(int, int deadtime) { return restartTick(ClockRestart::Rewind, deadtime); }
 
-int borderbase::getbonus() { return platform::Rand(0, 3); }
+int borderbase::getbonus() { return drawBonus(kBonusAnyKind, practicemode); }
 
 int borderbase::backgrounds(float, float, int) { return 0; }
 
-int borderbase::getcamcoords() {
-    camstartx = p1startx;
-    camstarty = p1starty;
-    return 0;
-}
+int borderbase::getcamcoords() { return holdCamCoords(*this, {p1startx, p1starty}); }
 
 int borderbase::getpowerradius(float powerradiustime) {
     zoompwr = powerradiustime * 0.000005f;
@@ -79,10 +75,6 @@ int borderbase::resetproperties() {
     camangle = 0;
     return 0;
 }
-
-// The exits' drawing and tests come with the exit phase.
-int borderbase::updatewarppoints(GlShrapList&) { return 0; }
-int borderbase::checkwarpcollisions(const rect&) { return 0; }
 
 int borderbase::getp1(player& p1) {
     playerx = p1.x;
@@ -127,9 +119,6 @@ int borderbase::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float
     return 0;
 }
 
-// The HUD comes with the stage HUD.
-int borderbase::newaddtext(TextList&, int, int, int, std::int64_t, int, int, int, int, int, int, int) { return 0; }
-
 int borderbase::addText(TextList&, int, int, int, std::int64_t, int, int, int, int, int, int, int) { return 0; }
 
 int borderbase::checkbordercollisions(float, float) { return 0; }
@@ -149,7 +138,3 @@ int borderbase::addmsdbonuses(MsdBonusList&, int) { return 0; }
 int borderbase::addpigs(PigList&, int, int) { return 0; }
 int borderbase::addtutorialpanels(PanelList&, int, BurstList&) { return 0; }
 int borderbase::boostpowerradius() { return 0; }
-
-// The exit rings come with the exit phase.
-int borderbase::setuprings() { return 0; }
-int borderbase::updaterings() { return 0; }

@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
+#include "session/effects/warppoint.h"
 #include "stages/borderbase.h"
 
 namespace {
@@ -184,4 +185,8 @@ void freeStageKit(borderbase& stage) {
     freeEntityRef(stage.bgmesh);
     freeEntityRef(stage.exitent);
     for (TSprite*& ring : stage.rings) freeEntityRef(ring);
+    for (std::shared_ptr<warppoint>* exit : {&stage.warp, &stage.warp2, &stage.warp3, &stage.warp4}) {
+        if (*exit) (*exit)->Free();
+        *exit = nullptr;
+    }
 }

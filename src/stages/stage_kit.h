@@ -193,6 +193,6 @@ struct ArenaEllipse {
 // Freeing: the usual Free of a stage's kit entities.
 
 // FreeEntity on ent1 .. ent3, their shines, bgmesh and exitent where they exist, the exit-ring
-// sprites; each pointer is cleared. The exits (warppoints) join this when they exist; the
-// stage's own entities (sky spheres, fields, props) are the stage's to free.
+// sprites, and Free on each exit (warppoint); each pointer is cleared. The stage's own
+// entities (sky spheres, fields, props) are the stage's to free.
 void freeStageKit(borderbase& stage);

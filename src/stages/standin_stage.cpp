@@ -2,6 +2,7 @@
 
 #include "app/entity_refs.h"
 #include "engine3d/commands.h"
+#include "stages/exit_phase.h"
 #include "stages/stage_kit.h"
 #include "stages/stage_params.h"
 
@@ -42,8 +43,7 @@ int StandInStage::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fa
         if (shineent1 != nullptr) EntityTexture(shineent1, cubeTex);
         animateBackPlane(bgmesh, index, camtimer, fade);
     }
-    // The exit phase comes with the exits.
-    return 0;
+    return stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}});
 }
 
 int StandInStage::GetData(int canmove, int gametimer, SpawnList&, EnemyList&, TextList&, int, GlBulletList&) {

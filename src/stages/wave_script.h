@@ -16,7 +16,11 @@ std::shared_ptr<Enemy> spawnWithMarker(SpawnList& spawnpointlist, std::shared_pt
     return enemy;
 }
 
+// When a wave whose target was met ends: most stages end it after the bonus end, some on the
+// bonus end tick itself, and some on it only once extra exits were earned.
+enum class WaveEnd { AfterBonusEnd, AtBonusEnd, AtBonusEndWithExits };
+
 // The standard exit judgement with the deadline exitchecktime and the bonus end bonusendtime
 // (the parameter globals): earns exitsunlocked at the deadline, or shows "- TARGET MISSED :( -"
 // one tick after it. 1 ends the wave.
-int judgeExits(int gametimer, int combo, TextList& textlist);
+int judgeExits(int gametimer, int combo, TextList& textlist, WaveEnd end = WaveEnd::AfterBonusEnd);

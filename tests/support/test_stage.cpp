@@ -1,5 +1,6 @@
 #include "test_stage.h"
 
+#include "stages/exit_phase.h"
 #include "stages/stage_kit.h"
 
 namespace testsupport {
@@ -13,9 +14,9 @@ int TestStage::createent() {
     return 0;
 }
 
-int TestStage::Update(const std::shared_ptr<TTexture>&, int, float, int) {
+int TestStage::Update(const std::shared_ptr<TTexture>&, int, float, int showWarpPoints) {
     ++updateCalls;
-    return 0;
+    return stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}});
 }
 
 int TestStage::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,

@@ -2,7 +2,8 @@
 // A stage whose wave script a test writes: a schedule of (wave tick, action) run by GetData
 // inside the usual guard (canmove 1, wave tick above 0), an end tick from which GetData
 // reports the wave over, and counters of the calls the session makes. Optionally it builds a
-// round arena with the stage kit (the ring border with its inner edge at radius 400).
+// round arena with the stage kit (the ring border with its inner edge at radius 400). Its
+// Update runs the standard exit phase.
 #include <functional>
 #include <string>
 #include <vector>

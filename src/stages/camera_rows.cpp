@@ -1,0 +1,100 @@
+#include "stages/camera_rows.h"
+
+#include <algorithm>
+
+#include "app/degree_trig.h"
+#include "app/geometry.h"
+#include "app/settings.h"
+#include "engine3d/commands.h"
+#include "session/player.h"
+#include "stages/borderbase.h"
+#include "stages/stage_params.h"
+
+namespace {
+
+constexpr float kPlayCameraZ = -400;
+
+// The clamped play camera's arena bounds.
+constexpr float kClampLeft = 600, kClampRight = 1000;
+constexpr float kClampTop = 200, kClampBottom = 850;
+
+// The centre-anchored camera's opening swing: faster than the base's.
+constexpr float kAnchoredShrink = 0.01f;
+constexpr float kSwingFloor = 0.5f;
+constexpr float kSwingSettled = 10;
+constexpr float kAnchoredBackdropZ = 450;
+
+void anchorBackdrop(const borderbase& stage, float z) {
+    if (stage.ready == 1 && stage.bgmesh != nullptr) PositionEntity(stage.bgmesh, 800, -600, z);
+}
+
+// Where the ship's hull stands (world): its entity, or its copy before it has one.
+struct ShipPoint {
+    float x, y;
+};
+ShipPoint shipAt(const player& p1) {
+    if (p1.entity != nullptr) return {EntityX(p1.entity), EntityY(p1.entity)};
+    return {p1.x, p1.y};
+}
+
+float distanceToAnchor(const player& p1, TEntity* anchor) {
+    if (p1.entity != nullptr && anchor != nullptr) return EntityDistance(p1.entity, anchor);
+    const ShipPoint s = shipAt(p1);
+    const float ax = anchor != nullptr ? EntityX(anchor) : 800.0f;
+    const float ay = anchor != nullptr ? EntityY(anchor) : -600.0f;
+    return pointDistance(s.x, s.y, ax, ay);
+}
+
+}  // namespace
+
+int rotatecamWithWobble(borderbase& stage, const WobbleConstants& row, TCamera* cam, TCamera* bgcam,
+                        const ZoomSink& sink, int phase) {
+    stage.borderbase::rotatecam(cam, bgcam);
+    if (phase >= sink.fromPhase && phase <= sink.toPhase && stage.camzoom2d > sink.floor) stage.camzoom2d -= sink.step;
+    applySway(stage, wobbleSway(row), cam, bgcam);
+    return 0;
+}
+
+int cameraWithSteps(borderbase& stage, const CameraSteps& steps, int gametimer, TCamera* cam, TCamera* bgcam,
+                    int playerdying, player& p1, float& camx, float& camy, float& bgcamx, float& bgcamy) {
+    if (steps.camzoomFirst > 0) stage.camzoom = steps.camzoomFirst;
+    stage.borderbase::camera(gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
+    const float raise = steps.raiseByCamyoffset ? stage.camyoffset : steps.raise;
+    if (raise != 0 && cam != nullptr) PositionEntity(cam, EntityX(cam), EntityY(cam) + raise, EntityZ(cam));
+    if (steps.anchorZ > 0 && (!steps.anchorInNormalOnly || stage.practicemode == 0)) anchorBackdrop(stage, steps.anchorZ);
+    if (steps.clamp && stage.ready == 1) {
+        camx = std::clamp(camx, kClampLeft, kClampRight);
+        camy = std::clamp(camy, kClampTop, kClampBottom);
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+    }
+    return 0;
+}
+
+int centreAnchoredCamera(borderbase& stage, const CentreAnchor& row, TEntity* anchor, TCamera* cam, TCamera* bgcam,
+                         player& p1, float& camx, float& camy, float& bgcamx, float& bgcamy) {
+    if (row.bonusrate > 0) stage.bonusrate = row.bonusrate;
+    const ShipPoint ship = shipAt(p1);
+    const float stepX = ship.x - p1.lastx, stepY = ship.y - p1.lasty;
+    if (stage.ready == 1) {
+        if (stage.camtimer > 0) {
+            bgcamx += stepX * camspeed / stage.camdiv;
+            bgcamy += stepY * camspeed / stage.camdiv;
+        }
+        const float reach = distanceToAnchor(p1, anchor) / row.k;
+        const float a = angleBetween(ship.x, ship.y, 800, -600) + 90;
+        camx = 800 + reach * cosDeg(a);
+        camy = 600 + reach * sinDeg(a + 180);
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (backgrounds == 1 && bgcam != nullptr) PositionEntity(bgcam, bgcamx, bgcamy, stage.camz);
+    } else {
+        stage.camangle += 1;
+        stage.camstartrad = std::max(stage.camstartrad - stage.camstartrad * kAnchoredShrink, kSwingFloor);
+        const auto angle = static_cast<float>(stage.camangle);
+        camx = stage.p1startx + stage.camstartrad * cosDeg(angle) + stepX * camspeed;
+        camy = row.y0 + stage.camstartrad * sinDeg(angle) - stepY * camspeed;
+        if (stage.camstartrad <= kSwingSettled) stage.ready = 1;
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+    }
+    anchorBackdrop(stage, kAnchoredBackdropZ);
+    return 0;
+}
