@@ -91,8 +91,8 @@ TEST_F(Level1aWindow, AfterTheFlyInShowsTheDiamondTheFourJetsAndTheFirstMarker) 
 }
 
 TEST_F(Level1aWindow, TheRocksBehindTheDiamondComeAndGoWithTheBackgroundsSetting) {
-    // Pink rock pixels outside the diamond (its corners projected to the window): some with
-    // the setting on, none with it off. With the setting off the session's own star sphere,
+    // Pink rock pixels outside the diamond (its corners projected to the window) and between
+    // the HUD's top and bottom lines: some with the setting on, none with it off. With the setting off the session's own star sphere,
     // 800 round the arena, is drawn over the whole arena (the wall and the floor vanish under
     // it; every stage shows this); it is hidden here so the probe sees the stage's entities.
     auto rockPixelsOutside = [](int on) {
@@ -113,11 +113,12 @@ TEST_F(Level1aWindow, TheRocksBehindTheDiamondComeAndGoWithTheBackgroundsSetting
             const auto x = static_cast<float>(static_cast<int>(i / 4) % w);
             const auto y = static_cast<float>(h - 1 - static_cast<int>(i / 4) / w);  // rows come bottom up
             if (std::abs(x - cx) / hx + std::abs(y - cy) / hy < 1) continue;
+            if (y < 0.15f * static_cast<float>(h) || y > 0.85f * static_cast<float>(h)) continue;  // the HUD's lines
             if (rgba[i] > 150 && rgba[i + 2] > 110 && rgba[i + 1] + 40 < rgba[i]) ++rock;
         }
         return rock;
     };
-    EXPECT_GT(rockPixelsOutside(1), 200);
+    EXPECT_GT(rockPixelsOutside(1), 50);
     EXPECT_EQ(rockPixelsOutside(0), 0);
 }
 
