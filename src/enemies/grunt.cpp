@@ -141,7 +141,7 @@ const GruntLook& lookOf(int m) {
 }
 
 // The spark's random values are drawn in the order the rule names them: the heading's spread,
-// then the colour, then the spark's own speed and spin.
+// then the colour, then the spark's own (its spin and speed, drawn as it is made).
 std::shared_ptr<glshrap> makeSpark(const grunt& g, const TrailSpark& s) {
     float px = g.x;
     float py = -g.y;
