@@ -21,15 +21,14 @@
 #include "app/degree_trig.h"
 #include "app/geometry.h"
 #include "app/settings.h"
-#include "app/template_meshes.h"
 #include "enemies/enemybullet.h"
 #include "enemies/grunt.h"
-#include "engine3d/commands.h"
 #include "headless_session.h"
 #include "platform/keyboard.h"
 #include "session/effects/glshrap.h"
 #include "session/newgame.h"
 #include "session/player.h"
+#include "template_models.h"
 
 namespace {
 
@@ -41,24 +40,6 @@ constexpr int kWarmUpTicks = 120;
 // The test stage's arena: a circle of radius 400 round the arena centre.
 constexpr float kCentreX = 800;
 constexpr float kCentreY = 600;
-
-const std::array<TMesh**, 15> kGruntTemplates = {&grunt1mesh,     &newg1mesh,      &newg2mesh,       &newgrunt3mesh,
-                                                 &newgrunt4mesh,  &newgrunt5mesh,  &newgrunt6mesh,   &newgrunt7mesh,
-                                                 &newgrunt8mesh,  &newgrunt9mesh,  &newgrunt102mesh, &grunt11mesh,
-                                                 &newgrunt12mesh, &newgrunt13mesh, &mesh14cgrunt};
-
-// The grunt templates join the session's as cubes for the swarm's lifetime.
-struct GruntTemplates {
-    GruntTemplates() {
-        for (TMesh** t : kGruntTemplates) {
-            *t = CreateCube();
-            HideEntity(*t);
-        }
-    }
-    ~GruntTemplates() {
-        for (TMesh** t : kGruntTemplates) *t = nullptr;  // the session's world frees them
-    }
-};
 
 // Keys-only control with one shoot key held at a time, as a player would fire.
 class Trigger {
@@ -195,7 +176,7 @@ double median(std::vector<double> v) {
 
 void BM_HeaviestTick(benchmark::State& state) {
     testsupport::HeadlessSession session;
-    GruntTemplates templates;
+    testsupport::ExtraTemplates gruntModels(testsupport::gruntTemplates());
     Trigger trigger;
     Placer at;
     newgame& g = session.game();

@@ -8,7 +8,6 @@
 #include "app/template_meshes.h"
 #include "enemies/enemybullet.h"
 #include "enemies/grunt.h"
-#include "engine3d/commands.h"
 #include "headless_session.h"
 #include "session/effects/glshrap.h"
 #include "session/player.h"
@@ -20,26 +19,28 @@ using testsupport::HeadlessSession;
 using testsupport::TestStage;
 using testsupport::WaveCall;
 
-// The session's templates are cubes; this one joins them for the test's lifetime.
-struct GruntOneTemplate {
-    GruntOneTemplate() {
-        newg1mesh = CreateCube();
-        HideEntity(newg1mesh);
-    }
-    ~GruntOneTemplate() { newg1mesh = nullptr; }  // the session's world frees the cube
-};
-
 float distanceToShip(newgame& g, const grunt& gr) { return std::hypot(gr.x - g.p1->x, gr.y + g.p1->y); }
 
-TEST(GruntInSession, GetsItsModelOnItsFirstTickAndClosesOnTheShip) {
+// A session whose wave adds one "grunt1" straight to the enemy list on its fifth tick.
+struct OneGruntWave {
     HeadlessSession s;
-    GruntOneTemplate model;
+    testsupport::ExtraTemplates model{{&newg1mesh}};
     std::shared_ptr<grunt> g;
-    s.stage().schedule.push_back({5, [&](TestStage&, WaveCall& w) {
-                                      g = grunt::Create(600, 450, "grunt1", 1.5f, 0, 0);
-                                      w.enemylist.addLast(g);
-                                  }});
-    s.tickUntilWave();
+
+    explicit OneGruntWave(int burst) {
+        s.stage().schedule.push_back({5, [this, burst](TestStage&, WaveCall& w) {
+                                          g = grunt::Create(600, 450, "grunt1", 1.5f, 0, 0);
+                                          g->burst = burst;
+                                          w.enemylist.addLast(g);
+                                      }});
+        s.tickUntilWave();
+    }
+};
+
+TEST(GruntInSession, GetsItsModelOnItsFirstTickAndClosesOnTheShip) {
+    OneGruntWave wave(0);
+    HeadlessSession& s = wave.s;
+    std::shared_ptr<grunt>& g = wave.g;
     s.tick(5);
     ASSERT_TRUE(g);
     ASSERT_NE(g->entity, nullptr);
@@ -51,15 +52,9 @@ TEST(GruntInSession, GetsItsModelOnItsFirstTickAndClosesOnTheShip) {
 }
 
 TEST(GruntInSession, ItsDeathRingFliesFromTheTickItIsReleased) {
-    HeadlessSession s;
-    GruntOneTemplate model;
-    std::shared_ptr<grunt> g;
-    s.stage().schedule.push_back({5, [&](TestStage&, WaveCall& w) {
-                                      g = grunt::Create(600, 450, "grunt1", 1.5f, 0, 0);
-                                      g->burst = 1;
-                                      w.enemylist.addLast(g);
-                                  }});
-    s.tickUntilWave();
+    OneGruntWave wave(1);
+    HeadlessSession& s = wave.s;
+    std::shared_ptr<grunt>& g = wave.g;
     s.tick(6);
     ASSERT_TRUE(g);
     newgame& game = s.game();

@@ -11,7 +11,6 @@
 
 #include "app/degree_trig.h"
 #include "app/game_textures.h"
-#include "app/template_meshes.h"
 #include "enemies/enemybullet.h"
 #include "engine3d/brush.h"
 #include "engine3d/commands.h"
@@ -23,17 +22,13 @@
 
 namespace {
 
-// The fifteen templates in look order, as unit cubes each stretched on x by its look number,
-// so a model's width tells which template it copies.
-const std::vector<TMesh**> kTemplates = {&grunt1mesh,     &newg1mesh,      &newg2mesh,       &newgrunt3mesh,
-                                         &newgrunt4mesh,  &newgrunt5mesh,  &newgrunt6mesh,   &newgrunt7mesh,
-                                         &newgrunt8mesh,  &newgrunt9mesh,  &newgrunt102mesh, &grunt11mesh,
-                                         &newgrunt12mesh, &newgrunt13mesh, &mesh14cgrunt};
-
 class GruntTest : public ::testing::Test {
 protected:
-    GruntTest() : templates_(kTemplates) {
-        for (std::size_t i = 0; i < kTemplates.size(); ++i) ScaleMesh(*kTemplates[i], static_cast<float>(i + 1), 1, 1);
+    // The grunt templates are cubes, each stretched on x by its look number, so a model's width
+    // tells which template it copies.
+    GruntTest() : templates_(testsupport::gruntTemplates()) {
+        const std::vector<TMesh**> looks = testsupport::gruntTemplates();
+        for (std::size_t i = 0; i < looks.size(); ++i) ScaleMesh(*looks[i], static_cast<float>(i + 1), 1, 1);
         metaltex = CreateTexture(4, 4);
         metaltex2tex = CreateTexture(4, 4);
         platform::seedRnd(11);
