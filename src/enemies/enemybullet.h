@@ -1,7 +1,9 @@
 #pragma once
 // enemybullet: the common enemy projectile. It lives in enemylist beside the enemies, has no
 // model (drawGL puts one quad of the particle atlas into the session's open batch), cannot be
-// shot, kills the ship on contact and leaves through the stage's bounds test.
+// shot, kills the ship on contact and leaves through the stage's bounds test. Its kind (the
+// look) selects a row: how it moves, which atlas cell it shows, how big, in which colour.
+// Creating bullets plays the enemy-shot sound once per tick, however many are made.
 #include <memory>
 #include <string>
 
@@ -33,5 +35,14 @@ public:
                                                float radius);
 
     const char* className() const override { return "enemybullet"; }
+    // Moves one tick by its kind; 1 once life has run out.
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int checkcollisions(const rect& r) override;  // 0: player shots pass through
+    int damage(float amount, ShrapList& shraplist, EnemyList& enemylist, GlShrapList& glshriplist) override;  // 0
+    // A small explosion: white for the ball kind, yellow for the others.
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int getEntity() override;    // 1: it never gets a model, so it needs no first-tick set-up
+    float getentityx() override;  // x
+    float getentityy() override;  // -y
+    int drawGL() override;        // one quad into the open batch; binds nothing
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/template_meshes.h"
 #include "engine3d/collision_data.h"
 #include "engine3d/commands.h"
 
@@ -29,6 +30,23 @@ TemplateModels::TemplateModels(std::vector<TMesh**> templates) : templates_(std:
 TemplateModels::~TemplateModels() {
     for (TMesh** slot : templates_) *slot = nullptr;
     emptyWorld();
+}
+
+ExtraTemplates::ExtraTemplates(std::vector<TMesh**> templates) : templates_(std::move(templates)) {
+    for (TMesh** slot : templates_) {
+        *slot = CreateCube();
+        HideEntity(*slot);
+    }
+}
+
+ExtraTemplates::~ExtraTemplates() {
+    for (TMesh** slot : templates_) *slot = nullptr;
+}
+
+std::vector<TMesh**> gruntTemplates() {
+    return {&grunt1mesh,      &newg1mesh,     &newg2mesh,      &newgrunt3mesh,  &newgrunt4mesh,
+            &newgrunt5mesh,   &newgrunt6mesh, &newgrunt7mesh,  &newgrunt8mesh,  &newgrunt9mesh,
+            &newgrunt102mesh, &grunt11mesh,   &newgrunt12mesh, &newgrunt13mesh, &mesh14cgrunt};
 }
 
 }  // namespace testsupport

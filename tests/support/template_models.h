@@ -21,4 +21,21 @@ private:
     std::vector<TMesh**> templates_;
 };
 
+// For the lifetime of the object: the named templates as hidden unit cubes in the world that is
+// already there (a running session's, say), which is left as it is. Afterwards the templates are
+// none again; the cubes stay for that world to free.
+class ExtraTemplates {
+public:
+    explicit ExtraTemplates(std::vector<TMesh**> templates);
+    ~ExtraTemplates();
+    ExtraTemplates(const ExtraTemplates&) = delete;
+    ExtraTemplates& operator=(const ExtraTemplates&) = delete;
+
+private:
+    std::vector<TMesh**> templates_;
+};
+
+// The templates of the fifteen grunt looks, in look order ("g", "grunt1" .. "grunt14").
+std::vector<TMesh**> gruntTemplates();
+
 }  // namespace testsupport
