@@ -20,7 +20,8 @@ std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int 
 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
                                  const std::string* realStagesRes)
-    : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0]}) {
+    : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0],
+                  &newrocketmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
