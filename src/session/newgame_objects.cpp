@@ -15,6 +15,9 @@
 #include "session/effects/warppoint.h"
 #include "session/newgame.h"
 #include "session/player.h"
+#include "session/shots/bullet.h"
+#include "session/shots/player_missile.h"
+#include "app/entity_refs.h"
 #include "stages/borderbase.h"
 
 namespace {
@@ -62,7 +65,17 @@ void newgame::clearPropsOfStart() {
     piglist.clear();
     rescuablelist.clear();
     vegcollected = 0;
+    clearMissiles();
+}
+
+// Shots and missiles leave their lists with their models freed.
+void newgame::clearMissiles() {
+    for (std::shared_ptr<playerMissile> missile : missilelist) freeEntityRef(missile->entity);
     missilelist.clear();
+}
+void newgame::clearShots() {
+    for (std::shared_ptr<bullet> shot : bulletlist) shot->Free();
+    bulletlist.clear();
 }
 
 // Every spawn marker loses its particles and is freed.
@@ -106,7 +119,7 @@ void newgame::freePropsOfSession() {
 // freeall step 4.
 void newgame::freeObjectsOfSession() {
     vegetablelist.clear();
-    bulletlist.clear();
+    clearShots();
     clearDebris();
     for (auto& enemy : enemylist) {
         enemy->Free();
@@ -119,7 +132,7 @@ void newgame::freeObjectsOfSession() {
     }
     playertail.clear();
     clearSpawnMarkers();
-    missilelist.clear();
+    clearMissiles();
     heartlist.clear();
     podbomblist.clear();
 }

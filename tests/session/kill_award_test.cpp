@@ -216,7 +216,9 @@ TEST_P(RevengeVolley, GrowsWithTheVariantInExpertRunsOnly) {
         if (b->speed == 3.0f) ++rings;
     }
     EXPECT_EQ(rings, c.rings);
-    if (c.bullets > 0) EXPECT_FLOAT_EQ(g.enemylist.last()->Angle, 10 + 45 * 7);
+    if (c.bullets > 0) {
+        EXPECT_FLOAT_EQ(g.enemylist.last()->Angle, 10 + 45 * 7);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, RevengeVolley,

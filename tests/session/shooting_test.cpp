@@ -287,3 +287,20 @@ TEST_F(Shooting, AComboAreaEndsOnItsTwentiethUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shooting, ARespawnTakesTheMissilesAndTheirModelsAwayAndRearmsThePod) {
+    auto m = playerMissile::Create(g().p1->x + 200, g().p1->y, 0, 0, 0);
+    g().missilelist.addLast(m);
+    session->tick();
+    ASSERT_NE(m->entity, nullptr);
+    g().givebonus = 0;
+    g().playerdying = 1;
+    g().setupwave();
+    EXPECT_TRUE(g().missilelist.empty());
+    EXPECT_EQ(m->entity, nullptr);
+    EXPECT_EQ(g().givebonus, 1);
+}
+
+}  // namespace
