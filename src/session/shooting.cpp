@@ -123,7 +123,8 @@ void fireVolley(SessionTick& t) {
     g.bulletlist.addLast(bullet::Create(wx, wy, main, kind.lasers, cansplit));
     g.totalBullets += 1;
     if (g.combo < kTripleCombo) return;
-    // The side shots open from along the main one at 30 to 15 degrees either side from 60 on.
+    // The side shots fly along the main one at a combo of 30 and open to 15 degrees either side
+    // from 60 on.
     const int spread = std::min(static_cast<int>(static_cast<float>(g.combo) / 2 - 15), 15);
     g.totalBullets += 2;
     g.bulletlist.addLast(bullet::Create(wx, wy, main - static_cast<float>(spread), kind.lasers, cansplit));
