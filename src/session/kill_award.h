@@ -14,8 +14,19 @@ enum class KillPath {
     Puck,
 };
 
-// Called after the enemy has been removed from enemylist and freed.
+// Called after the enemy has been removed from enemylist and freed. The sounds and sparks of a
+// path (zap2snd, the puck's expl1snd and sparks ...) are the caller's; awardKill makes only the
+// score text and the drops.
 void awardKill(newgame& g, enemybase& enemy, KillPath path);
+
+// What a booked kill leaves behind; awardKill places each with drops.h.
+struct KillDrops {
+    bool vegetable = false;
+    bool pod = false;
+    bool heart = false;
+};
+// awardKill without placing the drops: the booking, and which drops it calls for.
+KillDrops bookKill(newgame& g, enemybase& enemy, KillPath path);
 
 // Expert runs only (expertmode 1, practicemode 0): eight to twenty-four enemy bullets from the
 // enemy's entity position; nothing otherwise. Called before the enemy's Free.

@@ -183,6 +183,8 @@ private:
     void resetChallengePuck();
     void freeChallengePuck();
     void clearPropsOfStart();
+    void clearMissiles();
+    void clearShots();
     void clearSpawnMarkers();
     void clearDebris();
     void clearTail();

@@ -40,6 +40,7 @@
 #include "session/props/hair.h"
 #include "session/session_globals.h"
 #include "session/ship_loss.h"
+#include "session/shots/player_missile.h"
 #include "stages/stage_params.h"
 #include "session/player.h"
 #include "session/quad_batch.h"
@@ -126,6 +127,7 @@ void drawLinePass(newgame& g, borderbase& stage) {
     }
     captureReflection(g);
     stage.drawlines();
+    for (std::shared_ptr<playerMissile> missile : g.missilelist) missile->drawstreak();
     g.p1->drawlines();
     for (std::shared_ptr<enemybase> enemy : g.enemylist) enemy->drawlines(g.shraplist);
     for (std::shared_ptr<lightning> bolt : g.lightninglist) {

@@ -21,6 +21,9 @@
 #include "session/props/pig.h"
 #include "session/props/puck.h"
 #include "session/props/vegetable.h"
+#include "session/shots/bullet.h"
+#include "session/shots/player_missile.h"
+#include "app/entity_refs.h"
 #include "stages/borderbase.h"
 
 namespace {
@@ -86,7 +89,17 @@ void newgame::clearPropsOfStart() {
     freeAll(piglist);
     freeAll(rescuablelist);
     vegcollected = 0;
+    clearMissiles();
+}
+
+// Shots and missiles leave their lists with their models freed.
+void newgame::clearMissiles() {
+    for (std::shared_ptr<playerMissile> missile : missilelist) freeEntityRef(missile->entity);
     missilelist.clear();
+}
+void newgame::clearShots() {
+    for (std::shared_ptr<bullet> shot : bulletlist) shot->Free();
+    bulletlist.clear();
 }
 
 // Every spawn marker loses its particles and is freed.
@@ -130,7 +143,7 @@ void newgame::freePropsOfSession() {
 // freeall step 4.
 void newgame::freeObjectsOfSession() {
     freeAll(vegetablelist);
-    bulletlist.clear();
+    clearShots();
     clearDebris();
     for (auto& enemy : enemylist) {
         enemy->Free();
@@ -143,7 +156,7 @@ void newgame::freeObjectsOfSession() {
     }
     playertail.clear();
     clearSpawnMarkers();
-    missilelist.clear();
+    clearMissiles();
     heartlist.clear();
     for (const std::shared_ptr<podBomb>& bomb : podbomblist)
         if (bomb->entity) FreeEntity(bomb->entity);

@@ -32,6 +32,7 @@
 #include "session/stage_record.h"
 #include "app/level_profiles.h"
 #include "session/player.h"
+#include "session/screen_point.h"
 #include "session/session_globals.h"
 #include "session/session_music.h"
 #include "session/session_tick.h"
@@ -146,10 +147,9 @@ void rotateMusic(Tick& t) { rotateSessionMusic(t.g); }
 
 // 16
 void computeShipScreenPoint(Tick& t) {
-    const float arenaX = EntityX(t.ship.entity, 1);
-    const float arenaY = -EntityY(t.ship.entity, 1);
-    t.shipScreenX = arenaX - t.g.camx - t.stage.camxoffset + 400;
-    t.shipScreenY = arenaY - t.g.camy + t.stage.camyoffset + 300;
+    const ScreenPoint at = screenPointOf(t.g, t.stage, EntityX(t.ship.entity, 1), -EntityY(t.ship.entity, 1));
+    t.shipScreenX = at.x;
+    t.shipScreenY = at.y;
 }
 
 // 17: the wave starts 100 ticks after the opening camera swing has settled.

@@ -1,10 +1,385 @@
-// STAND-IN: the shots, missiles and combo areas come with their issue.
-#include "session/session_tick.h"
+// The player's fire and what it hits: the volleys and timed missiles, the missile walk, the
+// shots against each enemy, the combo areas, the shot walk and the traps. Every kill that earns
+// anything is booked by awardKill; the expert revenge volley is fireRevengeVolley.
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
-void announceShotModes(SessionTick&) {}
-void fireShots(SessionTick&) {}
-void walkMissiles(SessionTick&) {}
-void updateComboAreas(SessionTick&) {}
-void updateShots(SessionTick&) {}
-void killByTrap(SessionTick&, const std::shared_ptr<enemybase>&) {}
-void hitByShots(SessionTick&, const std::shared_ptr<enemybase>&) {}
+#include "app/entity_refs.h"
+#include "app/geometry.h"
+#include "app/settings.h"
+#include "app/sound_helpers.h"
+#include "app/sounds.h"
+#include "enemies/enemybase.h"
+#include "enemies/enemybullet.h"
+#include "engine3d/commands.h"
+#include "platform/mouse.h"
+#include "platform/random.h"
+#include "session/effects/ctext.h"
+#include "session/effects/explosion.h"
+#include "session/effects/glshrap.h"
+#include "session/kill_award.h"
+#include "session/newgame.h"
+#include "session/player.h"
+#include "session/screen_point.h"
+#include "session/session_globals.h"
+#include "session/session_tick.h"
+#include "session/shots/bullet.h"
+#include "session/shots/comboarea.h"
+#include "session/shots/player_missile.h"
+#include "stages/borderbase.h"
+
+namespace {
+
+constexpr int kTripleCombo = 30;
+constexpr int kMissileCombo = 100;
+constexpr int kFastMissileCombo = 1000;
+constexpr int kVolleyPeriod = 5;
+constexpr float kShotDamage = 1.0f;
+constexpr float kLaserShotDamage = 4.0f;
+constexpr float kMissileDamage = 3.0f;
+constexpr float kComboAreaDamage = 1.0f;
+
+void addShipText(SessionTick& t, const char* message) {
+    t.g.textlist.addLast(cText::Create(t.shipScreenX, t.shipScreenY - 20, 1, 1, message));
+}
+
+// A mode flag follows its combo threshold; crossing it up announces, crossing it down plays
+// the power-down sound.
+void announceMode(SessionTick& t, int& flag, int threshold, const char* message, TBassChannel sound) {
+    if (t.g.combo >= threshold && flag == 0) {
+        flag = 1;
+        addShipText(t, message);
+        playSound(sound, 1, 1.0f);
+    } else if (t.g.combo < threshold && flag == 1) {
+        flag = 0;
+        playSound(powerdownsnd, 1, 1.0f);
+    }
+}
+
+// Ten sparks at a shot or missile that ended or hit a stage target, thrown back along `heading`.
+void sparksBehind(newgame& g, float wx, float wy, float heading, float r, float gr, float b, float scale,
+                  float texoffsetx) {
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 180 - heading + static_cast<float>(platform::Rand(-25, 25));
+        g.glshriplist.addLast(glshrap::Create(wx, wy, angle, r, gr, b, scale, 8, texoffsetx, 0));
+    }
+}
+
+// A stage target hit by a shot or missile: one combo point when the stage says so.
+void creditStageTarget(newgame& g, borderbase& stage) {
+    if (stage.addcombo() == 1) {
+        g.combo += 1;
+        g.combotime = 40;
+    }
+}
+
+// --- firing ---
+
+struct ShotKind {
+    int lasers;
+    float r, g, b;  // muzzle flash
+};
+ShotKind shotKindOf(const newgame& g) {
+    if (g.chainshots == 1) return {2, 0.2f, 1, 0.2f};
+    if (g.lasers == 1) return {1, 1, 0.6f, 0};
+    return {0, 0.8f, 0, 0.6f};
+}
+
+void addMuzzleFlash(newgame& g, float wx, float wy, const ShotKind& kind) {
+    auto glow = glshrap::Create(wx, wy, 0, kind.r, kind.g, kind.b, 7, 0, 0, 0);
+    glow->moving = 0;
+    glow->shrink = 1;
+    glow->growmod *= 4;
+    glow->Alpha *= 0.2f;
+    g.glshriplist.addLast(glow);
+    auto flash = glshrap::Create(wx, wy, 0, kind.r, kind.g, kind.b, 2, 0, 0.4f, 0);
+    flash->moving = 0;
+    flash->grow = 1;
+    flash->locked = 1;
+    flash->Alpha *= 0.8f;
+    g.glshriplist.addLast(flash);
+}
+
+// With the mouse the tick decides whether the ship fires; with keys or a gamepad the ship did.
+void decideMouseFire(SessionTick& t) {
+    if (usejoy != 0 || keysonly != 0) return;
+    if (mousetype == 1)
+        t.ship.shooting = (!platform::mouseDown(2) && t.g.exittimer < 350) ? 1 : 0;
+    else
+        t.ship.shooting = platform::mouseDown(1) ? 1 : 0;
+}
+
+void fireVolley(SessionTick& t) {
+    newgame& g = t.g;
+    g.dangerTime = 0;
+    const ShotKind kind = shotKindOf(g);
+    const int cansplit = g.combo < kTripleCombo ? 1 : 0;
+    const float wx = EntityX(t.ship.entity, 1);
+    const float wy = EntityY(t.ship.entity, 1);
+    addMuzzleFlash(g, wx, wy, kind);
+
+    const float main = (usejoy == 1 && keysonly == 0) ? (180 - t.ship.Angle) - 90 : t.ship.Angle - 90;
+    g.bulletlist.addLast(bullet::Create(wx, wy, main, kind.lasers, cansplit));
+    g.totalBullets += 1;
+    if (g.combo < kTripleCombo) return;
+    // The side shots fly along the main one at a combo of 30 and open to 15 degrees either side
+    // from 60 on.
+    const int spread = std::min(static_cast<int>(static_cast<float>(g.combo) / 2 - 15), 15);
+    g.totalBullets += 2;
+    g.bulletlist.addLast(bullet::Create(wx, wy, main - static_cast<float>(spread), kind.lasers, cansplit));
+    g.bulletlist.addLast(bullet::Create(wx, wy, main + static_cast<float>(spread), kind.lasers, cansplit));
+}
+
+void fireTimedMissile(SessionTick& t) {
+    newgame& g = t.g;
+    if (t.stage.playerallowmissiles != 1 || g.combo < kMissileCombo || t.ship.canmove != 1 ||
+        t.stage.bordershidden != 0)
+        return;
+    const int period = g.combo > kFastMissileCombo ? 10 : 30;
+    if (g.gametimer % period != 0) return;
+    g.missilelist.addLast(playerMissile::Create(t.ship.x, t.ship.y, t.ship.Angle - 90, 0, 0));
+    playSound(msslsnd, 1, 1.0f);
+}
+
+// --- missiles ---
+
+void removeMissile(newgame& g, const std::shared_ptr<playerMissile>& missile) {
+    freeEntityRef(missile->entity);
+    g.missilelist.remove(missile);
+}
+
+struct Target {
+    int x = 0;
+    int y = 0;
+};
+
+// The non-bullet enemy nearest the missile's line, as a world point; the ship when there is
+// none.
+Target missileTarget(SessionTick& t, const playerMissile& missile) {
+    newgame& g = t.g;
+    if (g.enemylist.empty()) return {static_cast<int>(t.ship.x), static_cast<int>(t.ship.y)};
+    float tx = EntityX(t.ship.entity, 1);
+    float ty = EntityY(t.ship.entity, 1);
+    float best = 100000;
+    for (const std::shared_ptr<enemybase>& enemy : g.enemylist) {
+        if (enemy->isbullet != 0) continue;
+        const float rating = std::fabs(projectOnDirection(missile.x, -missile.y, enemy->x, enemy->y));
+        if (rating < best) {
+            best = rating;
+            tx = enemy->x;
+            ty = -enemy->y;
+        }
+    }
+    return {static_cast<int>(tx), static_cast<int>(ty)};
+}
+
+// Missile hits sound once per tick; a kill adds the chorus.
+void playMissileBlastOncePerTick(bool chorus) {
+    if (missilesoundplayed != 0) return;
+    missilesoundplayed = 1;
+    playSound(flameex2snd, 1, 0.4f);
+    if (chorus) playSound(explosionchorussnd, 1, 0.4f);
+}
+
+// The missile's first hit spends it; true when it hit something.
+bool missileHits(SessionTick& t, const std::shared_ptr<playerMissile>& missile) {
+    newgame& g = t.g;
+    for (std::shared_ptr<enemybase> enemy : g.enemylist) {
+        if (enemy->nomissiles != 0 || enemy->checkcollisions(missile->collrect) != 1) continue;
+        removeMissile(g, missile);
+        if (enemy->damage(kMissileDamage, g.shraplist, g.enemylist, g.glshriplist) == 1) {
+            enemy->makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);
+            fireRevengeVolley(g, *enemy);
+            enemy->Free();
+            g.enemylist.remove(enemy);
+            awardKill(g, *enemy, KillPath::Missile);
+            playMissileBlastOncePerTick(true);
+        } else if (enemy->isbullet != 1) {
+            playMissileBlastOncePerTick(false);
+            g.explosionlist.addLast(explosion::Create(enemy->x, enemy->y, 255, 255, 255, 16, 8, 0, 0, 0));
+            auto flame = flameexplosion::Create(enemy->x, -enemy->y, 0, 255, 255, 0, 0.5f, 8, 0, 0);
+            flame->domain = 0;
+            flame->doring = 1;
+            g.glshriplist.addLast(flame);
+        }
+        return true;
+    }
+    return false;
+}
+
+// --- shots against one enemy ---
+
+void removeShot(newgame& g, const std::shared_ptr<bullet>& shot) {
+    shot->Free();
+    g.bulletlist.remove(shot);
+}
+
+// Laser and chain shots clear the plain enemy bullets they touch; nothing is booked.
+bool clearsBullet(const newgame& g, const enemybase& en, const bullet& shot) {
+    return (g.lasers == 1 || g.chainshots == 1) && en.isbullet == 1 && en.bulletinv == 0 && en.iscrveg == 0 &&
+           en.isinv == 0 && en.ispulser == 0 && rectOverlapsRect(en.collrect, shot.collrect) == 1;
+}
+
+void leaveComboAreaIfChained(newgame& g, const enemybase& en) {
+    if (g.chainshots == 1) g.comboarealist.addLast(comboarea::Create(en.x, en.y));
+}
+
+// In an expert run a survived hit answers with three ball bullets aimed at the ship.
+void fireHitReply(SessionTick& t, enemybase& en) {
+    newgame& g = t.g;
+    if (g.expertmode != 1 || g.practicemode != 0) return;
+    const float ex = en.getentityx();
+    const float ey = -en.getentityy();
+    const float a = angleBetween(ex, ey, t.ship.x, -t.ship.y);
+    for (const float offset : {-100.0f, -90.0f, -80.0f}) {
+        auto b = enemybullet::Create(ex, ey, "ball", 4.0f, a + offset, 20);
+        b->life = 200;
+        g.enemylist.addLast(b);
+    }
+}
+
+void survivedShot(SessionTick& t, enemybase& en, const std::shared_ptr<bullet>& shot) {
+    newgame& g = t.g;
+    if (en.canNudge == 1) en.nudge();
+    playSound(chinksnd, 1, 1.0f);
+    if (en.isbigheart == 1) removeShot(g, shot);
+    fireHitReply(t, en);
+    if (g.lasers == 0 || en.isinv == 1) removeShot(g, shot);
+    g.combo += en.chinkDamage;
+    g.combotime = 40;
+}
+
+// --- combo areas ---
+
+// The area is spent by the enemy it destroys; true then.
+bool comboAreaHits(newgame& g, const std::shared_ptr<comboarea>& area) {
+    for (std::shared_ptr<enemybase> enemy : g.enemylist) {
+        enemybase& en = *enemy;
+        if (en.isinv != 0 || en.bulletinv != 0 || en.iscrveg != 0 || area->checkcollisions(en.collrect) != 1)
+            continue;
+        const int destroyed = en.damage(kComboAreaDamage, g.shraplist, g.enemylist, g.glshriplist);
+        if (destroyed != 1 && en.ispulser != 1) {
+            if (en.canNudge == 1) en.nudge();
+            continue;
+        }
+        g.explosionlist.addLast(explosion::Create(en.x, en.y, 1, 1, 0, 0, 10, 0, 0, 0));
+        fireRevengeVolley(g, en);
+        en.Free();
+        // A chain reaction: the destroyed enemy leaves an area of its own.
+        if (g.chainshots == 1 || en.nomissiles == 1) g.comboarealist.addLast(comboarea::Create(en.x, en.y));
+        g.enemylist.remove(enemy);
+        g.comboarealist.remove(area);
+        playSound(zap2snd, 1, 1.0f);
+        awardKill(g, en, KillPath::ComboArea);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void announceShotModes(SessionTick& t) {
+    announceMode(t, t.g.tripleshots, kTripleCombo, "TRIPLE SHOTS!", threewaysnd);
+    announceMode(t, t.g.missileshots, kMissileCombo, "HOMING MISSILES !", missilessnd);
+}
+
+void fireShots(SessionTick& t) {
+    newgame& g = t.g;
+    g.playerbullettimer += 1;
+    if (g.powerradiusactive == 0 && t.stage.practiceallowshots == 1 && t.ship.canmove == 1 && g.playerdying == 0) {
+        decideMouseFire(t);
+        if (g.playerbullettimer % kVolleyPeriod == 0 && t.ship.shooting == 1) fireVolley(t);
+    }
+    fireTimedMissile(t);
+}
+
+void walkMissiles(SessionTick& t) {
+    newgame& g = t.g;
+    for (std::shared_ptr<playerMissile> missile : g.missilelist) {
+        if (missile->entity == nullptr) missile->createent();
+        if (t.stage.checkshootables(*missile) == 1) {
+            sparksBehind(g, missile->getentityx(), missile->getentityy(), missile->Direction, 255, 255, 0, 1, 0);
+            creditStageTarget(g, t.stage);
+            removeMissile(g, missile);
+            continue;
+        }
+        const Target target = missileTarget(t, *missile);
+        if (missile->Update(target.x, target.y, g.glshriplist) == 1) {
+            removeMissile(g, missile);
+            continue;
+        }
+        missileHits(t, missile);
+    }
+}
+
+void hitByShots(SessionTick& t, const std::shared_ptr<enemybase>& enemy) {
+    newgame& g = t.g;
+    enemybase& en = *enemy;
+    for (std::shared_ptr<bullet> shot : g.bulletlist) {
+        en.dodgebullets(shot->collrect, t.ship, g.powerradiusactive);
+        if (clearsBullet(g, en, *shot)) {
+            en.makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);
+            en.Free();
+            leaveComboAreaIfChained(g, en);
+            g.enemylist.remove(enemy);
+            return;
+        }
+        if (en.checkcollisions(shot->collrect) != 1 || en.iscrveg != 0) continue;
+        const float damage = g.lasers == 1 ? kLaserShotDamage : kShotDamage;
+        if (en.damage(damage, g.shraplist, g.enemylist, g.glshriplist) == 1 && en.ispulser == 0) {
+            en.makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);
+            leaveComboAreaIfChained(g, en);
+            fireRevengeVolley(g, en);
+            en.Free();
+            g.enemylist.remove(enemy);
+            playSound(zap2snd, 1, 1.0f);
+            if (g.lasers != 1) removeShot(g, shot);  // a laser shot pierces
+            awardKill(g, en, KillPath::Shot);
+            return;  // a destroyed enemy takes no further shot
+        }
+        survivedShot(t, en, shot);
+    }
+}
+
+void updateComboAreas(SessionTick& t) {
+    newgame& g = t.g;
+    for (std::shared_ptr<comboarea> area : g.comboarealist) {
+        if (area->update() == 1) {
+            g.comboarealist.remove(area);
+            continue;
+        }
+        comboAreaHits(g, area);
+    }
+}
+
+void updateShots(SessionTick& t) {
+    newgame& g = t.g;
+    for (std::shared_ptr<bullet> shot : g.bulletlist) {
+        if (shot->entity == nullptr) shot->createent();
+        if (shot->Do(g.bulletlist) == 1) {
+            sparksBehind(g, shot->getentityx(), shot->getentityy(), shot->Angle, 200, 0, 255, 2, 0.2f);
+            removeShot(g, shot);
+            continue;
+        }
+        if (t.stage.checkshootables(*shot) == 1) {
+            sparksBehind(g, shot->getentityx(), shot->getentityy(), shot->Angle, 255, 255, 0, 1, 0);
+            creditStageTarget(g, t.stage);
+            removeShot(g, shot);
+        }
+    }
+}
+
+void killByTrap(SessionTick& t, const std::shared_ptr<enemybase>& enemy) {
+    newgame& g = t.g;
+    enemybase& en = *enemy;
+    if (en.iswatercarrier != 1) g.glshriplist.addLast(bigexplosion::Create(en.x, en.y, 0, 0, 0, 0, 0, 0, 0, 0));
+    en.makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);
+    const ScreenPoint at = screenPointOf(g, t.stage, en.x, en.y);
+    g.textlist.addLast(cText::Create(at.x, at.y, 1, 1, "+ 0"));
+    fireRevengeVolley(g, en);
+    playSound(zap2snd, 1, 1.0f);
+    en.spawnedbonus = 1;
+    en.Free();
+    g.enemylist.remove(enemy);
+}
