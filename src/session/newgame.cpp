@@ -55,6 +55,7 @@ std::shared_ptr<newgame> newgame::Create(int level, int sublevel, int practicemo
     g->practicemode = practicemode;
     g->expertmode = expertmode;
     g->old_ms = platform::millisecs();
+    g->createPausePanels();
     return g;
 }
 
