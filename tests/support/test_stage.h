@@ -34,8 +34,11 @@ public:
     bool buildArena = false;      // createent builds the ring border and the back plane
     float borderRadius = 400;     // checkbordercollisions: inside this circle round the centre
     // What the stage reports: the exit the ship is in (checkwarpcollisions: 0..2, -1 the retry
-    // exit, -2 none), whether the challenge is met (getchallenge), whether a trap hits the ship.
+    // exit, -2 none; -2 for the first warpClosedCalls calls, which warpCalls counts), whether
+    // the challenge is met (getchallenge), whether a trap hits the ship.
     int warpExit = -2;
+    int warpClosedCalls = 0;
+    int warpCalls = 0;
     int challengeMet = 0;
     int trapHit = 0;
 
@@ -51,7 +54,7 @@ public:
                 TextList& textlist, int combo, GlBulletList& glbulletlist) override;
     int Free() override;
     int checkbordercollisions(float x, float y) override;
-    int checkwarpcollisions(const rect&) override { return warpExit; }
+    int checkwarpcollisions(const rect&) override { return ++warpCalls > warpClosedCalls ? warpExit : -2; }
     int getchallenge(int, std::int64_t, int, int, int) override { return challengeMet; }
     int checktrapcollisions(player&) override { return trapHit; }
 };
