@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/achievement_logo.h"
 #include "app/challenge_logo.h"
 #include "app/fonts.h"
 #include "app/level_profiles.h"
@@ -16,6 +15,7 @@
 #include "session/effects/ctext.h"
 #include "session/effects/flamering.h"
 #include "session/newgame.h"
+#include "session/run_achievements.h"
 #include "session/session_music.h"
 #include "session/session_tick.h"
 #include "session/stage_record.h"
@@ -23,8 +23,6 @@
 #include "stages/stage_params.h"
 
 namespace {
-
-constexpr int kStageRecordCount = 43;  // level 1 variant a and the three variants of levels 2 to 15
 
 // The exit factor of the wave-end bonuses.
 int exitFactor() { return exitsunlocked == 0 ? 1 : exitsunlocked; }
@@ -37,22 +35,6 @@ std::shared_ptr<cText> announce(newgame& g, float y, float size, const std::stri
     text->moving = 0;
     g.textlist.addLast(text);
     return text;
-}
-
-void grantAchievement(int number) {
-    if (achievementFlags[number] != 0) return;
-    achievementFlags[number] = 1;
-    runAchievementFlags[number] = 1;
-    achievementLogoList.addLast(AchievementLogo::Create(number));
-}
-
-// True when every one of the 43 stage records has the field set.
-bool allStageRecords(int levelprofiledata::*field) {
-    int count = levelProfiles[0][0].*field == 1 ? 1 : 0;
-    for (int lvl = 2; lvl <= kProfileLevels; ++lvl)
-        for (int variant = 0; variant < kProfileVariants; ++variant)
-            if (levelProfiles[lvl - 1][variant].*field == 1) ++count;
-    return count == kStageRecordCount;
 }
 
 void setMedalFlag(int number) {

@@ -12,23 +12,19 @@
 #include "session/newgame.h"
 #include "session/session_globals.h"
 #include "session/session_runner.h"
+#include "wave_scenario.h"
 
 namespace {
 
 using testsupport::HeadlessSession;
+using testsupport::hitKey;
+using testsupport::loseShipToTrap;
 
 constexpr int kLeftArrow = 37;
 constexpr int kRightMouse = 2;
 
-// One call of checkpause with the key hit before it.
-void hit(HeadlessSession& s, int code) {
-    platform::pressKey(code);
-    platform::releaseKey(code);
-    s.tick();
-}
-
 void hitTimes(HeadlessSession& s, int code, int times) {
-    for (int i = 0; i < times; ++i) hit(s, code);
+    for (int i = 0; i < times; ++i) hitKey(s, code);
 }
 
 // A session in its wave, paused with the menu on "resume".
@@ -37,12 +33,12 @@ struct Paused {
     newgame& g = s.game();
     Paused() {
         s.tickUntilWave();
-        hit(s, platform::vk::kEscape);
+        hitKey(s, platform::vk::kEscape);
     }
     // Moves the menu to item and confirms it.
     void choose(int item) {
         hitTimes(s, platform::vk::kDown, item);
-        hit(s, platform::vk::kReturn);
+        hitKey(s, platform::vk::kReturn);
     }
 };
 
@@ -53,7 +49,7 @@ TEST(Pause, EscapeEntersAndLeavesThePauseAndTheTickStandsStillMeanwhile) {
     const int wave = p.g.gametimer;
     p.s.tick(30);
     EXPECT_EQ(p.g.gametimer, wave);
-    hit(p.s, platform::vk::kEscape);
+    hitKey(p.s, platform::vk::kEscape);
     EXPECT_EQ(gamePaused, 0);
     p.s.tick();
     EXPECT_EQ(p.g.gametimer, wave + 1);  // the call that leaves comes after the skipped Update
@@ -89,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(ByState, PauseKeyGate,
 
 TEST(PauseMenu, UpOnResumeHighlightsQuitAndDownWrapsBack) {
     Paused p;
-    hit(p.s, platform::vk::kUp);
+    hitKey(p.s, platform::vk::kUp);
     EXPECT_EQ(p.g.pause_iconselected, 4);
-    hit(p.s, platform::vk::kDown);
+    hitKey(p.s, platform::vk::kDown);
     EXPECT_EQ(p.g.pause_iconselected, 0);
 }
 
@@ -111,8 +107,8 @@ TEST(PauseRestart, ScoreZeroSameLivesAndThePauseEndsOnTheNextCall) {
     const int lives = p.g.lives;
     p.choose(3);
     ASSERT_EQ(p.g.pause_resetpanel->Hidden, 0);
-    hit(p.s, kLeftArrow);  // "restart"
-    hit(p.s, platform::vk::kReturn);
+    hitKey(p.s, kLeftArrow);  // "restart"
+    hitKey(p.s, platform::vk::kReturn);
     EXPECT_EQ(p.g.score, 0);
     EXPECT_EQ(p.g.multiplier, 1);
     EXPECT_EQ(p.g.lives, lives);
@@ -126,20 +122,18 @@ TEST(PauseRestart, DuringTheShipsExplosionEndsItSoThePauseKeyWorksAgain) {
     HeadlessSession s(2, 0);
     s.tickUntilWave();
     newgame& g = s.game();
-    s.stage().trapHit = 1;
-    s.tick();
-    s.stage().trapHit = 0;
+    loseShipToTrap(s);
     s.tick(5);
     g.enterPause();
     hitTimes(s, platform::vk::kDown, 3);
-    hit(s, platform::vk::kReturn);
-    hit(s, kLeftArrow);
-    hit(s, platform::vk::kReturn);
+    hitKey(s, platform::vk::kReturn);
+    hitKey(s, kLeftArrow);
+    hitKey(s, platform::vk::kReturn);
     s.tick();
     EXPECT_EQ(gamePaused, 0);
     EXPECT_EQ(g.playerdying, 0);
     EXPECT_EQ(g.deathtimer, 0);
-    hit(s, platform::vk::kEscape);
+    hitKey(s, platform::vk::kEscape);
     EXPECT_EQ(gamePaused, 1);
     gamePaused = 0;
 }
@@ -148,7 +142,7 @@ TEST(PausePanels, EscapeWithTheAudioPanelOpenClosesOnlyThePanel) {
     Paused p;
     p.choose(2);
     ASSERT_EQ(p.g.pause_audiopanel->Hidden, 0);
-    hit(p.s, platform::vk::kEscape);
+    hitKey(p.s, platform::vk::kEscape);
     EXPECT_EQ(p.g.pause_audiopanel->Hidden, 1);
     EXPECT_EQ(gamePaused, 1);
 }
@@ -157,7 +151,7 @@ TEST(PausePanels, EscapeWithTheRestartOrQuitPanelOpenLeavesThePause) {
     for (int item : {3, 4}) {
         Paused p;
         p.choose(item);
-        hit(p.s, platform::vk::kEscape);
+        hitKey(p.s, platform::vk::kEscape);
         EXPECT_EQ(gamePaused, 0) << "item " << item;
     }
 }
@@ -178,16 +172,16 @@ TEST(PausePanels, TheControlsPanelHandsOverToTheGamepadAndKeyPanelsAndGetsThemBa
     p.choose(1);
     ASSERT_EQ(p.g.pause_controlspanel->Hidden, 0);
     p.g.pause_controlspanel->iconselected = 1;
-    hit(p.s, platform::vk::kReturn);
+    hitKey(p.s, platform::vk::kReturn);
     EXPECT_EQ(p.g.pause_controlspanel->Hidden, 1);
     EXPECT_EQ(p.g.pause_joystickpanel->Hidden, 0);
-    hit(p.s, platform::vk::kReturn);  // the gamepad panel's "back"
+    hitKey(p.s, platform::vk::kReturn);  // the gamepad panel's "back"
     EXPECT_EQ(p.g.pause_joystickpanel->Hidden, 1);
     EXPECT_EQ(p.g.pause_controlspanel->Hidden, 0);
     p.g.pause_controlspanel->iconselected = 2;
-    hit(p.s, platform::vk::kReturn);
+    hitKey(p.s, platform::vk::kReturn);
     EXPECT_EQ(p.g.pause_keyspanel->Hidden, 0);
-    hit(p.s, platform::vk::kEscape);  // back from the keys
+    hitKey(p.s, platform::vk::kEscape);  // back from the keys
     EXPECT_EQ(p.g.pause_keyspanel->Hidden, 1);
     EXPECT_EQ(p.g.pause_controlspanel->Hidden, 0);
     EXPECT_EQ(gamePaused, 1);
@@ -197,7 +191,7 @@ TEST(PauseQuit, AConfirmedQuitEndsTheSession) {
     Paused p;
     p.choose(4);
     ASSERT_EQ(p.g.pause_quitpanel->Hidden, 0);
-    hit(p.s, kLeftArrow);  // "Quit"
+    hitKey(p.s, kLeftArrow);  // "Quit"
     platform::pressKey(platform::vk::kReturn);
     platform::releaseKey(platform::vk::kReturn);
     EXPECT_FALSE(p.s.tick());

@@ -24,6 +24,7 @@
 #include "session/ship_loss.h"
 #include "stages/stage_params.h"
 #include "test_enemy.h"
+#include "wave_scenario.h"
 
 namespace {
 
@@ -31,20 +32,10 @@ using testsupport::HeadlessSession;
 using testsupport::TestEnemy;
 using testsupport::TestStage;
 using testsupport::WaveCall;
-
-// Ticks until the exit phase reaches exit tick n; false when the session ended first.
-bool tickToExitTick(HeadlessSession& s, int n) {
-    for (int i = 0; i < 6000 && s.game().exittimer < n; ++i)
-        if (!s.tick()) return false;
-    return s.game().exittimer >= n;
-}
-
-// Ticks until the session ends; the ticks it took, or -1 when it ran on for `limit` ticks.
-int ticksUntilEnd(HeadlessSession& s, int limit) {
-    for (int i = 1; i <= limit; ++i)
-        if (!s.tick()) return i;
-    return -1;
-}
+using testsupport::hitKey;
+using testsupport::loseShipToTrap;
+using testsupport::tickToExitTick;
+using testsupport::ticksUntilEnd;
 
 bool hasText(newgame& g, const std::string& message) {
     for (std::shared_ptr<cText> text : g.textlist)
@@ -58,11 +49,6 @@ void endWaveAtOnce(HeadlessSession& s) {
     exitchecktime = 100000;
     bonusendtime = 100000;
     s.stage().endTick = 1;
-}
-
-void pressKey(int code) {
-    platform::pressKey(code);
-    platform::releaseKey(code);
 }
 
 // --- The bonus phase -----------------------------------------------------------------------
@@ -348,9 +334,7 @@ TEST(WaveShipLoss, WithNoLifeLeftTheScreenFadesAndTheSessionEndsAbout200FramesLa
     s.tickUntilWave();
     newgame& g = s.game();
     g.lives = 0;
-    s.stage().trapHit = 1;
-    s.tick();
-    s.stage().trapHit = 0;
+    loseShipToTrap(s);
     ASSERT_EQ(g.playerdying, 1);
     ASSERT_EQ(g.lives, -1);
     while (g.fadeoutscreen == 0) ASSERT_TRUE(s.tick());
@@ -368,9 +352,7 @@ TEST(WaveShipLoss, WithLivesAtZeroTheShipRespawnsAfter100Ticks) {
     s.tickUntilWave();
     newgame& g = s.game();
     g.lives = 1;
-    s.stage().trapHit = 1;
-    s.tick();
-    s.stage().trapHit = 0;
+    loseShipToTrap(s);
     ASSERT_EQ(g.lives, 0);
     EXPECT_EQ(g.deathtimer, 1);  // the death sequence runs in the tick of the loss
     for (int i = 0; i < 99; ++i) ASSERT_TRUE(s.tick());
@@ -473,9 +455,7 @@ TEST_P(WaveFocusLoss, WhileTheShipExplodesPausesAndTheGamePlaysOnAfterResuming) 
     HeadlessSession s(2, 0);
     s.tickUntilWave();
     newgame& g = s.game();
-    s.stage().trapHit = 1;
-    s.tick();
-    s.stage().trapHit = 0;
+    loseShipToTrap(s);
     s.tick(10);
     ASSERT_EQ(g.deathtimer, 11);
 
@@ -486,8 +466,8 @@ TEST_P(WaveFocusLoss, WhileTheShipExplodesPausesAndTheGamePlaysOnAfterResuming) 
     EXPECT_EQ(gamePaused, 1);
     EXPECT_EQ(g.deathtimer, 11);
 
-    pressKey(GetParam() == Resume::MenuResume ? platform::vk::kReturn : platform::vk::kEscape);
-    s.tick(2);
+    hitKey(s, GetParam() == Resume::MenuResume ? platform::vk::kReturn : platform::vk::kEscape);
+    s.tick();
     EXPECT_EQ(gamePaused, 0);
     for (int i = 0; i < 200 && g.playerdying == 1; ++i) s.tick();
     EXPECT_EQ(g.playerdying, 0);

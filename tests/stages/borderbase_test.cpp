@@ -100,7 +100,7 @@ TEST(StageBase, CopiesOfTheShipTheClockAndTheStartPoint) {
 TEST(StageBase, UnbuiltOperationsAnswerNothing) {
     TestStage stage;
     EXPECT_EQ(stage.addcombo(), 0);
-    EXPECT_EQ(stage.checkwarpcollisions(rect::Create(790, 340, 20, 20)), 0);
+    EXPECT_EQ(stage.borderbase::checkwarpcollisions(rect::Create(790, 340, 20, 20)), 0);
     EXPECT_EQ(stage.borderbase::checkbordercollisions(800, -600), 0);  // every bullet leaves
     EXPECT_EQ(stage.boostpowerradius(), 0);
 }
