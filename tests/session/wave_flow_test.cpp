@@ -193,6 +193,23 @@ TEST(WaveExitPhase, ExitsAppearAtExitTick310AndTheWarpTakesTheShipFrom490) {
     EXPECT_LE(warpfade, 1.0f);
 }
 
+TEST(WaveExitPhase, AWarpFromAnEmptyFadeCompletesThoughSteps0Point05OvershootInSinglePrecision) {
+    HeadlessSession s(3, 0);
+    endWaveAtOnce(s);
+    s.stage().warpExit = 0;
+    s.tickUntilWave();
+    newgame& g = s.game();
+    ASSERT_TRUE(tickToExitTick(s, 370));
+    ASSERT_EQ(g.beginwarp, 1);
+    warpfade = 0;
+    for (int i = 0; i < 300 && g.level == 3; ++i) {
+        ASSERT_TRUE(s.tick());
+        ASSERT_LE(warpfade, 1.0f);
+    }
+    EXPECT_EQ(g.level, 4);
+    EXPECT_EQ(g.sublevel, 0);
+}
+
 TEST(WaveExitPhase, TheTailLosesEveryPointButItsHeadAndLeftoverBulletsExplodeBeforeTheyAreFreed) {
     HeadlessSession s(2, 0);
     endWaveAtOnce(s);
