@@ -10,6 +10,8 @@ namespace vk {
 constexpr int kReturn = 13;
 constexpr int kEscape = 27;
 constexpr int kSpace = 32;
+constexpr int kUp = 38;
+constexpr int kDown = 40;
 constexpr int kF = 70;
 constexpr int kQ = 81;
 constexpr int kLeftSystem = 91;    // left Super ("Windows") key

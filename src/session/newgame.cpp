@@ -2,7 +2,6 @@
 // (the next start after a lost life, a retry or an exit) and freeall.
 #include "session/newgame.h"
 
-#include "app/achievement_logo.h"
 #include "app/game_textures.h"
 #include "app/level_profiles.h"
 #include "app/precaching.h"
@@ -23,6 +22,7 @@
 #include "platform/random.h"
 #include "session/player.h"
 #include "session/quad_batch.h"
+#include "session/run_achievements.h"
 #include "session/session_music.h"
 #include "session/stage_record.h"
 #include "stages/borderbase.h"
@@ -55,6 +55,7 @@ std::shared_ptr<newgame> newgame::Create(int level, int sublevel, int practicemo
     g->practicemode = practicemode;
     g->expertmode = expertmode;
     g->old_ms = platform::millisecs();
+    g->createPausePanels();
     return g;
 }
 
@@ -393,15 +394,7 @@ void newgame::moveToNextStage() {
 
 // Achievement 5: every one of the 43 stage records visited (level 1 has only variant a).
 void newgame::unlockAllStagesVisited() {
-    int visited = levelProfiles[0][0].visited == 1 ? 1 : 0;
-    for (int lvl = 2; lvl <= kProfileLevels; ++lvl)
-        for (int variant = 0; variant < kProfileVariants; ++variant)
-            if (levelProfiles[lvl - 1][variant].visited == 1) ++visited;
-    if (visited == 43 && achievementFlags[5] == 0) {
-        achievementFlags[5] = 1;
-        runAchievementFlags[5] = 1;
-        achievementLogoList.addLast(AchievementLogo::Create(5));
-    }
+    if (allStageRecords(&levelprofiledata::visited)) grantAchievement(5);
 }
 
 int newgame::freeall() {

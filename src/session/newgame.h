@@ -19,6 +19,12 @@ class TMesh;
 class TTexture;
 class borderbase;
 class player;
+struct audiopanel;
+struct controlsPanel;
+struct joystickconfigpanel;
+struct keyconfigpanel;
+struct pauseresetpanel;
+struct pauseexitpanel;
 
 inline constexpr int kLevelRows = 20;
 inline constexpr int kLevelColumns = 3;
@@ -147,6 +153,13 @@ public:
     float pause_highlightstrength = 0;
     int pause_confirmquit = 0;
     int pause_unpause = 0;
+    // The six pause panels, made with the session.
+    std::shared_ptr<audiopanel> pause_audiopanel;
+    std::shared_ptr<controlsPanel> pause_controlspanel;
+    std::shared_ptr<joystickconfigpanel> pause_joystickpanel;
+    std::shared_ptr<keyconfigpanel> pause_keyspanel;
+    std::shared_ptr<pauseresetpanel> pause_resetpanel;
+    std::shared_ptr<pauseexitpanel> pause_quitpanel;
 
     // Operations in slot order; all return an int, only Update gives it a meaning.
     static std::shared_ptr<newgame> Create(int level, int sublevel, int practicemode, int expertmode);
@@ -159,6 +172,11 @@ public:
     int updatecamera();
     int animateborders();
     int freeall();
+
+    // Into the pause (the pause key, or the owner when the window loses the focus): the menu
+    // on "resume", every panel closed, the music silenced. Out of it: the music back.
+    void enterPause();
+    void leavePause();
 
     newgame();
     ~newgame();
@@ -174,6 +192,13 @@ private:
     void retryStage();
     void moveToNextStage();
     void unlockAllStagesVisited();
+
+    // The pause (newgame_pause.cpp).
+    void createPausePanels();
+    bool optionPanelOpen() const;
+    void runPausePanels(bool escapeHit);
+    void runPauseMenu();
+    void restartFromPause();
 
     // Pieces of createent, setupwave and freeall that belong to the session's objects
     // (newgame_objects.cpp).

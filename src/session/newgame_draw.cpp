@@ -35,6 +35,8 @@
 #include "session/effects/particle.h"
 #include "session/effects/pixelburst2d.h"
 #include "session/effects/warppoint.h"
+#include "panels/pause_option_panels.h"
+#include "panels/two_choice_panels.h"
 #include "session/newgame.h"
 #include "session/pickups/love_heart.h"
 #include "session/props/hair.h"
@@ -138,6 +140,30 @@ void drawLinePass(newgame& g, borderbase& stage) {
     if (platform::drawingToGl()) glEnable(GL_LIGHTING);
 }
 
+// The pause's dimming and its panels; the end-of-run fade to white, 0.01 more each frame.
+void drawPausePanelsAndFade(newgame& g) {
+    const auto width = static_cast<float>(platform::graphicsWidth());
+    const auto height = static_cast<float>(platform::graphicsHeight());
+    if (g.fadeoutscreen == 0 && gamePaused == 1) {
+        platform::setColour(0, 0, 0);
+        platform::setAlpha(0.5f);
+        platform::drawRect(0, 0, width, height);
+        resetDrawState();
+        g.pause_audiopanel->draw();
+        g.pause_controlspanel->draw();
+        g.pause_joystickpanel->draw();
+        g.pause_keyspanel->draw();
+        g.pause_resetpanel->draw();
+        g.pause_quitpanel->draw();
+    }
+    if (g.fadeoutscreen == 1) {
+        resetDrawState();
+        platform::setAlpha(g.fadeoutscreenalpha);
+        platform::drawRect(0, 0, width, height);
+        g.fadeoutscreenalpha += 0.01f;
+    }
+}
+
 void drawOverlay(newgame& g, borderbase& stage) {
     resetDrawState();
     g.CRAdisplayalpha -= 0.015f;
@@ -195,6 +221,8 @@ void drawOverlay(newgame& g, borderbase& stage) {
     resetDrawState();
     for (std::shared_ptr<Pixelburst2d> burst : g.burstlist)
         if (burst->Update() == 1) g.burstlist.remove(burst);
+
+    drawPausePanelsAndFade(g);
 
     resetDrawState();
     drawAchievementLogoList();

@@ -1,6 +1,7 @@
 #include "session/session_runner.h"
 
 #include "session/newgame.h"
+#include "platform/window.h"
 #include "session/session_globals.h"
 
 SessionRunner::SessionRunner(int level, int sublevel, int practicemode, int expertmode)
@@ -14,6 +15,10 @@ SessionRunner::~SessionRunner() { finish(); }
 bool SessionRunner::step() {
     if (end_ != SessionEnd::Running) return false;
     ++ticks_;
+    // Losing the focus pauses the session with its menu shown; the player resumes from there.
+    const bool suspended = platform::appSuspended();
+    if (suspended && !suspended_ && gamePaused == 0) game_->enterPause();
+    suspended_ = suspended;
     // A session whose Update reports its end is neither paused nor drawn again.
     if (gamePaused == 0 && game_->Update() == 1) {
         if (game_->gameover == 1) end_ = SessionEnd::GameOver;
@@ -22,6 +27,10 @@ bool SessionRunner::step() {
         return false;
     }
     game_->checkpause();
+    if (game_->pause_confirmquit == 1) {
+        end_ = SessionEnd::Quit;
+        return false;
+    }
     game_->draw();
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One runner for a game session, used by the headless driver, by --stage and by the menu:
 // create, createent, then per tick Update (unless paused), checkpause and draw, and freeall at
-// the end. A focus loss pauses the session.
+// the end. A focus loss pauses the session; a quit confirmed in the pause menu ends it.
 #include <memory>
 
 class newgame;
@@ -32,4 +32,5 @@ private:
     SessionEnd end_ = SessionEnd::Running;
     long ticks_ = 0;
     bool finished_ = false;
+    bool suspended_ = false;
 };

@@ -11,5 +11,6 @@ enum class ShipLossCause {
     LethalSpark,    // a lethal spark of the frame
 };
 
-// STAND-IN until the death sequence is built: the ship is not lost yet.
+// Plays destroy11snd and sets playerdying = 1 and deadtime = gametimer; what else the cause
+// costs (a life, the hidden exit) and shows (ripples, a blast, "Whoops!") depends on it.
 void loseShip(newgame& g, ShipLossCause cause);

@@ -1,57 +1,19 @@
 // The headless driver as a program: build/blorptide --headless on the stand-in stage of 1a.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "driver_process.h"
 #include "temp_dir.h"
 
 namespace {
 
-struct DriverRun {
-    int exitCode = -1;
-    std::vector<std::string> lines;  // standard output
-};
-
-DriverRun runDriver(const std::string& arguments) {
-    const std::string command = std::string(BLORPTIDE_BUILD_DIR) + "/blorptide " + arguments + " 2>/dev/null";
-    DriverRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::string line;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        line += buffer.data();
-        if (!line.empty() && line.back() == '\n') {
-            line.pop_back();
-            run.lines.push_back(line);
-            line.clear();
-        }
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// The value of a top-level string or number field of a JSON report line.
-std::string field(const std::string& line, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const auto at = line.find(key);
-    if (at == std::string::npos) return "";
-    auto begin = at + key.size();
-    if (line[begin] == '"') {
-        const auto end = line.find('"', begin + 1);
-        return line.substr(begin + 1, end - begin - 1);
-    }
-    const auto end = line.find_first_of(",}", begin);
-    return line.substr(begin, end - begin);
-}
+using testsupport::DriverRun;
+using testsupport::field;
+using testsupport::runDriver;
 
 TEST(DriverCli, TheArrivalTurnsIntoTheWaveOnceTheSwingSettlesAndTheStartCountPassesAHundred) {
     const DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 900 --report-every 1");

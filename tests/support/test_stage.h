@@ -34,6 +34,14 @@ public:
     int endTick = -1;             // from this wave tick on GetData returns 1; -1 never
     bool buildArena = false;      // createent builds the ring border and the back plane
     float borderRadius = 400;     // checkbordercollisions: inside this circle round the centre
+    // What the stage reports: the exit the ship is in (checkwarpcollisions: 0..2, -1 the retry
+    // exit, -2 none; -2 for the first warpClosedCalls calls, which warpCalls counts), whether
+    // the challenge is met (getchallenge), whether a trap hits the ship.
+    int warpExit = -2;
+    int warpClosedCalls = 0;
+    int warpCalls = 0;
+    int challengeMet = 0;
+    int trapHit = 0;
 
     // Call counts and the (canmove, gametimer) of every GetData call.
     int createentCalls = 0, freeCalls = 0, updateCalls = 0;
@@ -47,6 +55,9 @@ public:
                 TextList& textlist, int combo, GlBulletList& glbulletlist) override;
     int Free() override;
     int checkbordercollisions(float x, float y) override;
+    int checkwarpcollisions(const rect&) override { return ++warpCalls > warpClosedCalls ? warpExit : -2; }
+    int getchallenge(int, std::int64_t, int, int, int) override { return challengeMet; }
+    int checktrapcollisions(player&) override { return trapHit; }
 };
 
 }  // namespace testsupport

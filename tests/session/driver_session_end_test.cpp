@@ -1,0 +1,69 @@
+// The ends of a session and the pause through the headless driver, with the input scripts kept
+// in tests/fixtures/input. The stages are the table's (stand-ins where no stage class is built).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver_process.h"
+
+namespace {
+
+using testsupport::DriverRun;
+using testsupport::field;
+using testsupport::runDriver;
+
+std::string inputScript(const std::string& name) { return std::string(BLORPTIDE_FIXTURES) + "/input/" + name; }
+
+struct ExitEndCase {
+    const char* stage;
+    const char* level;
+};
+
+class DriverExitEnd : public ::testing::TestWithParam<ExitEndCase> {};
+
+// The last level and the tutorial have no next level: their exits complete the session.
+TEST_P(DriverExitEnd, FlyingIntoExitAEndsCompleted) {
+    const ExitEndCase c = GetParam();
+    const DriverRun run = runDriver(std::string("--headless --stage ") + c.stage + " --seed 7 --ticks 2400 --input " +
+                                    inputScript("fly-into-exit-a.input"));
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_FALSE(run.lines.empty());
+    const std::string& last = run.lines.back();
+    EXPECT_EQ(field(last, "end"), "completed");
+    EXPECT_EQ(field(last, "state"), "ended");
+    EXPECT_EQ(field(last, "level"), c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastStages, DriverExitEnd,
+                         ::testing::Values(ExitEndCase{"15a", "15"}, ExitEndCase{"tutorial", "16"}),
+                         [](const ::testing::TestParamInfo<ExitEndCase>& info) {
+                             return std::string(info.param.stage == std::string("15a") ? "level15a" : "tutorial");
+                         });
+
+TEST(DriverSessionEnd, RestartFromThePauseGivesScoreZeroAndTheSameLives) {
+    const DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 1640 --report-every 1 --input " +
+                                    inputScript("restart-from-the-pause.input"));
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_GE(run.lines.size(), 1640u);
+    const std::string& beforePause = run.lines[1598];  // tick 1599
+    ASSERT_NE(field(beforePause, "score"), "0");
+    const std::string& last = run.lines.back();
+    EXPECT_EQ(field(last, "score"), "0");
+    EXPECT_EQ(field(last, "lives"), field(beforePause, "lives"));
+    EXPECT_EQ(field(last, "state"), "arrival");  // the stage starts again
+    EXPECT_EQ(field(last, "end"), "running");
+}
+
+TEST(DriverSessionEnd, EscapeWithTheAudioPanelOpenClosesOnlyThePanel) {
+    const DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 860 --report-every 1 --input " +
+                                    inputScript("escape-closes-the-audio-panel.input"));
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_GE(run.lines.size(), 860u);
+    auto waveTick = [&](int tick) { return std::stoi(field(run.lines[tick - 1], "gametimer")); };
+    // Paused from tick 800 on: the wave clock stands still after the Escape at 810 ...
+    EXPECT_EQ(waveTick(812), waveTick(838));
+    // ... until the second Escape leaves the pause.
+    EXPECT_GT(waveTick(850), waveTick(838));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The pause in-process: toggling it, its menu, its six panels and the restart of the stage.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "headless_session.h"
+#include "panels/pause_option_panels.h"
+#include "panels/two_choice_panels.h"
+#include "platform/keyboard.h"
+#include "platform/keycodes.h"
+#include "platform/mouse.h"
+#include "session/newgame.h"
+#include "session/session_globals.h"
+#include "session/session_runner.h"
+#include "wave_scenario.h"
+
+namespace {
+
+using testsupport::HeadlessSession;
+using testsupport::hitKey;
+using testsupport::loseShipToTrap;
+
+constexpr int kLeftArrow = 37;
+constexpr int kRightMouse = 2;
+
+void hitTimes(HeadlessSession& s, int code, int times) {
+    for (int i = 0; i < times; ++i) hitKey(s, code);
+}
+
+// A session in its wave, paused with the menu on "resume".
+struct Paused {
+    HeadlessSession s{2, 0};
+    newgame& g = s.game();
+    Paused() {
+        s.tickUntilWave();
+        hitKey(s, platform::vk::kEscape);
+    }
+    // Moves the menu to item and confirms it.
+    void choose(int item) {
+        hitTimes(s, platform::vk::kDown, item);
+        hitKey(s, platform::vk::kReturn);
+    }
+};
+
+TEST(Pause, EscapeEntersAndLeavesThePauseAndTheTickStandsStillMeanwhile) {
+    Paused p;
+    EXPECT_EQ(gamePaused, 1);
+    EXPECT_EQ(p.g.pause_iconselected, 0);
+    const int wave = p.g.gametimer;
+    p.s.tick(30);
+    EXPECT_EQ(p.g.gametimer, wave);
+    hitKey(p.s, platform::vk::kEscape);
+    EXPECT_EQ(gamePaused, 0);
+    p.s.tick();
+    EXPECT_EQ(p.g.gametimer, wave + 1);  // the call that leaves comes after the skipped Update
+}
+
+struct GateCase {
+    const char* name;
+    int deathtimer;
+    int fadeoutscreen;
+    int pauses;
+};
+
+class PauseKeyGate : public ::testing::TestWithParam<GateCase> {};
+
+TEST_P(PauseKeyGate, ThePauseKeyDoesNotPauseWhileTheShipExplodesOrTheGameFadesOut) {
+    const GateCase c = GetParam();
+    HeadlessSession s(2, 0);
+    s.tickUntilWave();
+    newgame& g = s.game();
+    g.deathtimer = c.deathtimer;
+    g.fadeoutscreen = c.fadeoutscreen;
+    platform::pressKey(platform::vk::kEscape);
+    platform::releaseKey(platform::vk::kEscape);
+    g.checkpause();
+    EXPECT_EQ(gamePaused, c.pauses);
+    gamePaused = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByState, PauseKeyGate,
+                         ::testing::Values(GateCase{"playing", 0, 0, 1}, GateCase{"exploding", 1, 0, 0},
+                                           GateCase{"fadingOut", 0, 1, 0}),
+                         [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+
+TEST(PauseMenu, UpOnResumeHighlightsQuitAndDownWrapsBack) {
+    Paused p;
+    hitKey(p.s, platform::vk::kUp);
+    EXPECT_EQ(p.g.pause_iconselected, 4);
+    hitKey(p.s, platform::vk::kDown);
+    EXPECT_EQ(p.g.pause_iconselected, 0);
+}
+
+TEST(PauseMenu, ResumeLeavesOnTheNextCall) {
+    Paused p;
+    p.choose(0);
+    EXPECT_EQ(p.g.pause_unpause, 1);
+    p.s.tick();
+    EXPECT_EQ(gamePaused, 0);
+    EXPECT_EQ(p.g.pause_unpause, 0);
+}
+
+TEST(PauseRestart, ScoreZeroSameLivesAndThePauseEndsOnTheNextCall) {
+    Paused p;
+    p.g.score = 5000;
+    p.g.multiplier = 4;
+    const int lives = p.g.lives;
+    p.choose(3);
+    ASSERT_EQ(p.g.pause_resetpanel->Hidden, 0);
+    hitKey(p.s, kLeftArrow);  // "restart"
+    hitKey(p.s, platform::vk::kReturn);
+    EXPECT_EQ(p.g.score, 0);
+    EXPECT_EQ(p.g.multiplier, 1);
+    EXPECT_EQ(p.g.lives, lives);
+    EXPECT_EQ(p.g.gametimer, 0);
+    EXPECT_EQ(p.s.stage().freeCalls, 1);  // the same stage, rebuilt
+    p.s.tick();
+    EXPECT_EQ(gamePaused, 0);
+}
+
+TEST(PauseRestart, DuringTheShipsExplosionEndsItSoThePauseKeyWorksAgain) {
+    HeadlessSession s(2, 0);
+    s.tickUntilWave();
+    newgame& g = s.game();
+    loseShipToTrap(s);
+    s.tick(5);
+    g.enterPause();
+    hitTimes(s, platform::vk::kDown, 3);
+    hitKey(s, platform::vk::kReturn);
+    hitKey(s, kLeftArrow);
+    hitKey(s, platform::vk::kReturn);
+    s.tick();
+    EXPECT_EQ(gamePaused, 0);
+    EXPECT_EQ(g.playerdying, 0);
+    EXPECT_EQ(g.deathtimer, 0);
+    hitKey(s, platform::vk::kEscape);
+    EXPECT_EQ(gamePaused, 1);
+    gamePaused = 0;
+}
+
+TEST(PausePanels, EscapeWithTheAudioPanelOpenClosesOnlyThePanel) {
+    Paused p;
+    p.choose(2);
+    ASSERT_EQ(p.g.pause_audiopanel->Hidden, 0);
+    hitKey(p.s, platform::vk::kEscape);
+    EXPECT_EQ(p.g.pause_audiopanel->Hidden, 1);
+    EXPECT_EQ(gamePaused, 1);
+}
+
+TEST(PausePanels, EscapeWithTheRestartOrQuitPanelOpenLeavesThePause) {
+    for (int item : {3, 4}) {
+        Paused p;
+        p.choose(item);
+        hitKey(p.s, platform::vk::kEscape);
+        EXPECT_EQ(gamePaused, 0) << "item " << item;
+    }
+}
+
+TEST(PausePanels, TheRightButtonClosesTheOpenPanel) {
+    Paused p;
+    p.choose(3);
+    ASSERT_EQ(p.g.pause_resetpanel->Hidden, 0);
+    platform::pressMouseButton(kRightMouse);
+    platform::releaseMouseButton(kRightMouse);
+    p.s.tick();
+    EXPECT_EQ(p.g.pause_resetpanel->Hidden, 1);
+    EXPECT_EQ(gamePaused, 1);
+}
+
+TEST(PausePanels, TheControlsPanelHandsOverToTheGamepadAndKeyPanelsAndGetsThemBack) {
+    Paused p;
+    p.choose(1);
+    ASSERT_EQ(p.g.pause_controlspanel->Hidden, 0);
+    p.g.pause_controlspanel->iconselected = 1;
+    hitKey(p.s, platform::vk::kReturn);
+    EXPECT_EQ(p.g.pause_controlspanel->Hidden, 1);
+    EXPECT_EQ(p.g.pause_joystickpanel->Hidden, 0);
+    hitKey(p.s, platform::vk::kReturn);  // the gamepad panel's "back"
+    EXPECT_EQ(p.g.pause_joystickpanel->Hidden, 1);
+    EXPECT_EQ(p.g.pause_controlspanel->Hidden, 0);
+    p.g.pause_controlspanel->iconselected = 2;
+    hitKey(p.s, platform::vk::kReturn);
+    EXPECT_EQ(p.g.pause_keyspanel->Hidden, 0);
+    hitKey(p.s, platform::vk::kEscape);  // back from the keys
+    EXPECT_EQ(p.g.pause_keyspanel->Hidden, 1);
+    EXPECT_EQ(p.g.pause_controlspanel->Hidden, 0);
+    EXPECT_EQ(gamePaused, 1);
+}
+
+TEST(PauseQuit, AConfirmedQuitEndsTheSession) {
+    Paused p;
+    p.choose(4);
+    ASSERT_EQ(p.g.pause_quitpanel->Hidden, 0);
+    hitKey(p.s, kLeftArrow);  // "Quit"
+    platform::pressKey(platform::vk::kReturn);
+    platform::releaseKey(platform::vk::kReturn);
+    EXPECT_FALSE(p.s.tick());
+    EXPECT_EQ(p.g.pause_confirmquit, 1);
+    EXPECT_EQ(p.s.runner().end(), SessionEnd::Quit);
+}
+
+}  // namespace
