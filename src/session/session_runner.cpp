@@ -12,6 +12,14 @@ SessionRunner::SessionRunner(int level, int sublevel, int practicemode, int expe
 SessionRunner::~SessionRunner() { finish(); }
 
 bool SessionRunner::step() {
+    if (!update()) return false;
+    game_->draw();
+    return true;
+}
+
+void SessionRunner::draw() { game_->draw(); }
+
+bool SessionRunner::update() {
     if (end_ != SessionEnd::Running) return false;
     ++ticks_;
     // A session whose Update reports its end is neither paused nor drawn again.
@@ -22,7 +30,6 @@ bool SessionRunner::step() {
         return false;
     }
     game_->checkpause();
-    game_->draw();
     return true;
 }
 
