@@ -54,8 +54,12 @@ Statistics readScoreTable(const char* sql, bool readLevel) {
     return s;
 }
 
+// A copy of a template mesh; an empty mesh where the template was never loaded (tests that
+// build the map without the game's models).
+TMesh* copyTemplate(TMesh* tmpl) { return tmpl ? static_cast<TMesh*>(CopyEntity(tmpl)) : CreateMesh(); }
+
 TMesh* copyOf(TMesh* tmpl, const TextureRef& tex, float x, float y, float z, float scale) {
-    auto* m = static_cast<TMesh*>(CopyEntity(tmpl));
+    TMesh* m = copyTemplate(tmpl);
     if (tex) EntityTexture(m, tex);
     PositionEntity(m, x, y, z);
     ScaleEntity(m, scale, scale, scale);
@@ -143,7 +147,7 @@ int newmenu::createent() {
     EntityAlpha(stars, 1);
 
     if (levelProfiles[0][0].visited == 0) {
-        startmesh = static_cast<TMesh*>(CopyEntity(startheremesh));
+        startmesh = copyTemplate(startheremesh);
         EntityTexture(startmesh, metaltex2tex);
         PositionEntity(startmesh, -50, 6, kIconZ);
         RotateMesh(startmesh, 90, 0, 0);
@@ -222,7 +226,7 @@ int newmenu::createent() {
             AddTriangle(surf, 2 * i, 2 * i + 2, 2 * i + 3);
             AddTriangle(surf, 2 * i, 2 * i + 3, 2 * i + 1);
         }
-        PaintSurface(surf, notebrush);
+        if (notebrush) PaintSurface(surf, notebrush);
         PositionEntity(biscuits[6], -35, 6, kIconZ);
         ScaleEntity(biscuits[6], 1.2f, 1.2f, 1.2f);
     }
@@ -250,7 +254,7 @@ int newmenu::createent() {
     };
     for (const AreaIcon& a : areaIcons) {
         if (a.slot == 54 && expertmodeunlocked != 1) continue;
-        auto* icon = static_cast<TMesh*>(CopyEntity(*a.mesh));
+        TMesh* icon = copyTemplate(*a.mesh);
         EntityShininess(icon, 0.25f);
         PositionEntity(icon, a.x, a.y, kIconZ);
         EntityTexture(icon, *a.tex);

@@ -39,8 +39,9 @@ int newmenu::freeall() {
     surf = nullptr;
     for (TMesh** w : {&wibblemesh1, &wibblemesh2, &wibblemesh3, &wibblemesh4}) freeEntityRef(*w);
     surf1 = surf2 = surf3 = surf4 = nullptr;
-    freeEntityRef(cam);
+    // The light hangs on the camera: it goes first, so freeing the camera frees nothing twice.
     freeEntityRef(light);
+    freeEntityRef(cam);
     for (TMesh*& icon : levelIcons) freeEntityRef(icon);
     for (TEntity*& e : levelextras) freeEntityRef(e);
     for (TPivot*& p : pivots) freeEntityRef(p);
