@@ -138,7 +138,7 @@ void newmenu::drawFloorAndSky() {
     }
 }
 
-int newmenu::draw() {
+void newmenu::drawFrame() {
     const float bg = static_cast<float>(bgtimer);
     if (startmesh && levelProfiles[0][0].visited == 0) {
         PositionEntity(startmesh, -50, 6 + 0.5f * sinDeg(2 * bg), -200);
@@ -240,6 +240,10 @@ int newmenu::draw() {
     drawAchievementLogoList();
     resetDrawState();
     End2D();
+}
+
+int newmenu::draw() {
+    drawFrame();
     platform::flip();
     keyspanel.GetInput();
     return 0;

@@ -173,6 +173,8 @@ public:
     int Update();
     // Renders the map and the panels, flips, then runs the key-binding step; returns 0.
     int draw();
+    // The frame of draw without the flip and the key-binding step (what a pixel probe reads).
+    void drawFrame();
 
     // ---- Pieces of Update, public for the tests ----------------------------------------
     // One move of the map (kiosk counter, facing, sound and zoom-out first, then the move).
