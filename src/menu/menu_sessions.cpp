@@ -18,6 +18,7 @@
 #include "app/startup_state.h"
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
+#include "menu/screen_loop.h"
 #include "menu/screens_standin.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -97,6 +98,13 @@ void queueChallengeRecord(int board, const std::string& text) {
 
 }  // namespace
 
+void runScreenFrames(const std::function<bool()>& over, const std::function<void()>& frame) {
+    while (!over()) {
+        frame();
+        answerQuit();
+    }
+}
+
 void addPlayTime(int sessionMinutes, int sessionSeconds) {
     seconds += sessionSeconds;
     minutes += seconds / 60;
@@ -119,14 +127,13 @@ void newmenu::runIntro() {
     if (music > 0) platform::audioChannelPlay(menumusic2, true);
     introscreen intro;
     intro.createent();
-    while (intro.done == 0) {
+    runScreenFrames([&] { return intro.done != 0; }, [&] {
         RenderWorld();
         Begin2D();
         intro.Update();
         End2D();
         platform::flip();
-        answerQuit();
-    }
+    });
     intro.Free();
     platform::flushKeys();
     platform::flushMouse();
@@ -257,7 +264,7 @@ void newmenu::afterRun(SessionRunner& runner) {
     if (g.level == kLastLevel && g.gameover == 0) {
         endscreen screen;
         screen.createent(g.sublevel, g.levelsCompleted, expertmode);
-        while (screen.done == 0) {
+        runScreenFrames([&] { return screen.done != 0; }, [&] {
             if (platform::appSuspended() && music > 0) platform::audioChannelSlideVolume(menumusic2, 0, 1);
             else platform::audioChannelSetVolume(menumusic2, music);
             RenderWorld();
@@ -265,8 +272,7 @@ void newmenu::afterRun(SessionRunner& runner) {
             screen.Update();
             End2D();
             platform::flip();
-            answerQuit();
-        }
+        });
         screen.Free();
         forgetInput();
     }
@@ -321,15 +327,14 @@ void newmenu::runGallery() {
     freeall();
     bestiary gallery;
     gallery.createent();
-    while (gallery.Update() == 0) {
-        answerQuit();
+    runScreenFrames([&] { return gallery.Update() != 0; }, [&] {
         RenderWorld();
         gallery.dogl();
         Begin2D();
         gallery.draw2d();
         End2D();
         platform::flip();
-    }
+    });
     gallery.Free();
     camerazoomed = 0;
     zoomtarget = -300;
