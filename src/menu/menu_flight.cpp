@@ -138,16 +138,34 @@ void newmenu::toTraining(int sub) {
     targety = kTrainingY[sub];
 }
 
+void newmenu::toArea(MapArea area, int sub) {
+    intrainingarea = 0;
+    inexitarea = area == MapArea::Exit ? 1 : 0;
+    insetuparea = area == MapArea::Setup ? 1 : 0;
+    inscoresarea = area == MapArea::Scores ? 1 : 0;
+    switch (area) {
+        case MapArea::Exit:
+            targetx = kExitX;
+            targety = 0;
+            break;
+        case MapArea::Setup:
+            setupsublevel = sub;
+            targetx = kSetupX;
+            targety = kSetupY[sub];
+            break;
+        case MapArea::Scores:
+            scoressublevel = sub;
+            targetx = kScoresX;
+            targety = kScoresY[sub];
+            break;
+    }
+    cutFadingParticles();
+}
+
 void newmenu::moveTo(MapMove m) {
     const bool up = m == MapMove::Up, down = m == MapMove::Down;
     if (inexitarea == 1) {
-        if (m != MapMove::Right) return;
-        inexitarea = 0;
-        insetuparea = 1;
-        setupsublevel = 2;
-        targetx = kSetupX;
-        targety = kSetupY[2];
-        cutFadingParticles();
+        if (m == MapMove::Right) toArea(MapArea::Setup, 2);
         return;
     }
     if (insetuparea == 1 || inscoresarea == 1) {
@@ -158,30 +176,13 @@ void newmenu::moveTo(MapMove m) {
             if (up && sub < 3) sub += 1;
             if (down && sub > 0) sub -= 1;
             targety = ys[sub];
-            return;
-        }
-        if (setup && m == MapMove::Left) {
-            insetuparea = 0;
-            inexitarea = 1;
-            targetx = kExitX;
-            targety = 0;
-            cutFadingParticles();
-        } else if (setup) {  // right: the scores stop, same height
-            insetuparea = 0;
-            inscoresarea = 1;
-            scoressublevel = setupsublevel;
-            targetx = kScoresX;
-            targety = kScoresY[scoressublevel];
-            cutFadingParticles();
+        } else if (setup) {
+            // Right keeps the height: the scores stop's sub-stop of the same number.
+            toArea(m == MapMove::Left ? MapArea::Exit : MapArea::Scores, setupsublevel);
         } else if (m == MapMove::Left) {
             if (settingsactive != 1) return;
-            inscoresarea = 0;
-            insetuparea = 1;
-            setupsublevel = scoressublevel;
             trainingsublevel = 0;
-            targetx = kSetupX;
-            targety = kSetupY[setupsublevel];
-            cutFadingParticles();
+            toArea(MapArea::Setup, scoressublevel);
         } else {
             toTraining(0);
         }
@@ -189,32 +190,28 @@ void newmenu::moveTo(MapMove m) {
     }
     if (intrainingarea == 1) {
         if (m == MapMove::Left) {
-            if (settingsactive != 1) return;
-            intrainingarea = 0;
-            inscoresarea = 1;
-            scoressublevel = 2;
-            targetx = kScoresX;
-            targety = kScoresY[2];
-            cutFadingParticles();
+            if (settingsactive == 1) toArea(MapArea::Scores, 2);
         } else if (m == MapMove::Right) {
-            if (levelProfiles[0][0].visited != 1) {
-                refuse(true);
-                return;
-            }
-            toStage(0, 0);
-        } else if (expertmodeunlocked == 1) {
-            toTraining(up ? 0 : 1);
+            if (levelProfiles[0][0].visited != 1) refuse(true);
+            else toStage(0, 0);
         } else {
-            toTraining(0);
+            toTraining(expertmodeunlocked == 1 && down ? 1 : 0);
         }
         return;
     }
     // At a stage stop.
     if (levelindex == 0) {
-        if (m == MapMove::Left) toTraining(0), cutFadingParticles();
-        else if (m == MapMove::Right) furthestlevel > 0 ? toStage(1, 1) : (void)refuse(true);
-        else if (furthestlevel >= 1) toStage(1, up ? 2 : 0);
-        else refuse(false);
+        if (m == MapMove::Left) {
+            toTraining(0);
+            cutFadingParticles();
+        } else if (m == MapMove::Right) {
+            if (furthestlevel > 0) toStage(1, 1);
+            else refuse(true);
+        } else if (furthestlevel >= 1) {
+            toStage(1, up ? 2 : 0);
+        } else {
+            refuse(false);
+        }
         return;
     }
     if (m == MapMove::Left) {

@@ -8,6 +8,7 @@
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
+#include "menu/star_tile.h"
 #include "platform/database.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -64,19 +65,6 @@ TMesh* copyOf(TMesh* tmpl, const TextureRef& tex, float x, float y, float z, flo
     PositionEntity(m, x, y, z);
     ScaleEntity(m, scale, scale, scale);
     return m;
-}
-
-// A flat quad of the floor or the sky strip: four vertices, two triangles.
-TMesh* makeTile(TSurface*& surf) {
-    TMesh* mesh = CreateMesh();
-    surf = CreateSurface(mesh, starsbrush);
-    AddVertex(surf, -1, -1, 0, 0, 1);
-    AddVertex(surf, -1, 1, 0, 0, 0);
-    AddVertex(surf, 1, -1, 0, 1, 1);
-    AddVertex(surf, 1, 1, 0, 1, 0);
-    AddTriangle(surf, 0, 1, 2);
-    AddTriangle(surf, 1, 3, 2);
-    return mesh;
 }
 
 struct AreaIcon {
@@ -155,7 +143,7 @@ int newmenu::createent() {
     }
 
     for (std::size_t i = 0; i < flr.size(); ++i) {
-        flr[i] = makeTile(flrsurf[i]);
+        flr[i] = makeStarTile(flrsurf[i]);
         RotateEntity(flr[i], 90, 0, 0);
         const int x = platform::Rand(-105, 365);
         const int z = platform::Rand(-100, 500);

@@ -206,7 +206,9 @@ private:
     void moveTo(MapMove direction);
     bool refuse(bool shake);
     void toStage(int level, int variant);
+    enum class MapArea { Exit, Setup, Scores };
     void toTraining(int sub);
+    void toArea(MapArea area, int sub);
     void cutFadingParticles();
     void backToMap();
     void startSessions();
