@@ -59,13 +59,14 @@ protected:
     // Plays the script into the session that the menu starts, one pass of its loop a frame's
     // time apart; at pass endPass the window loses the focus and the pause menu's quit is
     // confirmed (endPass 0: the session has to end by itself).
-    void playSession(const std::string& script, int endPass, std::function<void(newgame&)> each = {}) {
+    void playSession(const std::string& script, int endPass, std::function<void(newgame&)> each = {},
+                     int passMs = kPassMs) {
         player = std::make_unique<driver::InputPlayer>(driver::parseInputScript(script, "test script"));
         sessionPasses = 0;
-        menu->sessionPassHook = [this, endPass, each](newgame& g) {
+        menu->sessionPassHook = [this, endPass, each, passMs](newgame& g) {
             ++sessionPasses;
             ASSERT_LT(sessionPasses, 100000) << "the session never ended";
-            platform::advanceManualClock(kPassMs);
+            platform::advanceManualClock(passMs);
             player->applyThrough(sessionPasses);
             if (each) each(g);
             if (sessionPasses == endPass) {
@@ -194,6 +195,35 @@ TEST_F(SessionFlow, WithoutARecordTheAchievementsAreStillQueuedOnce) {
     EXPECT_EQ(queued[0].scoreType, 1);
     EXPECT_EQ(queued[0].score, 5);
     runAchievementFlags = {};
+}
+
+TEST_F(SessionFlow, WithFrameSkipAPassRunsAtMostFourTicksAndWithoutItOne) {
+    struct Case {
+        int skip;
+        int passMs;
+        int ticksPerPass;
+    };
+    for (const Case& c : {Case{1, 170, 4}, Case{1, 17, 1}, Case{0, 170, 1}}) {
+        extraint1 = c.skip;
+        build();
+        hit(39);
+        passes(30);
+        hit(13);
+        std::vector<int> updates;
+        playSession("", 40,
+                    [&updates](newgame& g) {
+                        updates.push_back(static_cast<testsupport::TestStage&>(*g.currentStage()).updateCalls);
+                    },
+                    c.passMs);
+        hit(13);
+        for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
+        platform::setAppSuspended(false);
+        ASSERT_EQ(updates.size(), 40u);
+        EXPECT_EQ(updates[1] - updates[0], c.skip == 1 ? 0 : 1) << "the first pass has no time behind it";
+        for (std::size_t i = 2; i < updates.size(); ++i)
+            EXPECT_EQ(updates[i] - updates[i - 1], c.ticksPerPass) << c.skip << " " << c.passMs << " pass " << i;
+        menu->freeall();
+    }
 }
 
 // Needs the ship's death (loseShip is a stand-in until the death sequence lands): the script
