@@ -30,10 +30,14 @@ void showReloadingFrame() {
 
 }  // namespace
 
-int displayToggle() {
+bool displayToggleAsked() {
     const bool systemHeld = platform::keyDown(platform::vk::kLeftSystem) || platform::keyDown(platform::vk::kRightSystem);
     const int hits = platform::systemKeyHit(platform::vk::kF);
-    if (!systemHeld || hits == 0) return 0;
+    return systemHeld && hits != 0;
+}
+
+int displayToggle() {
+    if (!displayToggleAsked()) return 0;
     screendepth = screendepth == kWindowedMode ? kFullScreenMode : kWindowedMode;
     reopenGraphics();
     return 1;

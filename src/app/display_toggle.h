@@ -10,6 +10,10 @@
 // without the system key never counts. Returns 1 when the display was switched, else 0.
 int displayToggle();
 
+// Whether the system key with F asks for the switch on this pass (the hit is consumed); the menu
+// asks this itself, since it releases its scene before the graphics are reopened.
+bool displayToggleAsked();
+
 // The reopening alone (the menu's graphics panel uses it with the mode it chose): the open mode
 // becomes screenwidth × screenheight in mode screendepth, the settings are saved, the graphics
 // closed, the settings loaded back, the scale factors recomputed, the graphics opened again, and

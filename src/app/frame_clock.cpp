@@ -17,14 +17,16 @@ int frameClockElapsed(int now) {
     return elapsed;
 }
 
-bool frameClockDraws(int elapsed) {
-    if (elapsed <= 0) return true;
+long long frameClockTicks(int elapsed) {
+    if (elapsed <= 0) return 0;
     // A long stall (a blocking request) must not overflow: its ticks are all due anyway.
     const long long acc = static_cast<long long>(elapsed) * tickmul + tickremainder;
     const long long due = acc / tickdiv;
     tickremainder = static_cast<int>(acc - due * tickdiv);
-    return due <= 0;
+    return due;
 }
+
+bool frameClockDraws(int elapsed) { return frameClockTicks(elapsed) <= 0; }
 
 void resetFrameClock() {
     firstpass = 0;

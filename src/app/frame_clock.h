@@ -20,6 +20,9 @@ int frameClockElapsed(int now);
 // unchanged); otherwise the ticks due are counted with the carried remainder, the new
 // remainder kept, and the pass draws only when no tick is due.
 bool frameClockDraws(int elapsed);
+// The ticks due on a pass with this elapsed time (0 when it is 0 or less, remainder unchanged);
+// the new remainder is kept. frameClockDraws is this count being 0.
+long long frameClockTicks(int elapsed);
 
 // All three values back to 0 (the menu does this when it starts a session's loop).
 void resetFrameClock();

@@ -1,19 +1,236 @@
 #pragma once
-// STAND-IN until the main menu and level-select map are built: the menu object the outer loop
-// runs. It shows one screen with a hint, answers the display toggle, switches settingsactive
-// with F11 and asks to leave the game on Escape. The real menu replaces this file.
+// The main menu: the level-select map the ship flies over from stop to stop, the owner of every
+// menu panel, and the runner of game sessions. One instance lives for the whole program: the
+// outer loop creates it, builds its scene once (createent), then calls Update on every pass and
+// draw on the passes the frame clock allows.
+//
+//   newmenu.cpp          construction, freeall, the order of one Update pass
+//   menu_flight.cpp      moves between stops, camera and ship, confirm, kiosk mode, decorations
+//   menu_panels.cpp      the panels' codes, the way back out of a panel, the display switch
+//   menu_sessions.cpp    starting sessions, their loops, recording results, the gallery, tags
+//   menu_scene.cpp       createent: statistics, progress, camera, sky, floor, icons, markers
+//   menu_draw.cpp        draw: the map's animations, particles, panels, fade, flip
+//
+// Stops of the map, left to right: exit, setup, scores, training, then the stages of levels 1
+// to 15 (level 1 a single stage, the others three variants stacked upwards).
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+
+#include "menu/menuparticle.h"
+#include "menu/menupanel.h"
+#include "menu/tpoint.h"
+#include "panels/challenge_panel.h"
+#include "panels/help_panel.h"
+#include "panels/option_panels_standin.h"
+#include "panels/score_panels_standin.h"
+#include "panels/two_choice_panels.h"
+#include "platform/list.h"
+
+class TCamera;
+class TLight;
+class TMesh;
+class TSprite;
+class TSurface;
+class TEntity;
+class TPivot;
+class tstreak;
+class trail3d;
+class newgame;
+class SessionRunner;
+
+// The codes the panels returned in one pass (−1: nothing chosen), in update order.
+struct PanelCodes {
+    int expert = -1, challenge = -1, credits = -1, card = -1, graphics = -1, audio = -1, controls = -1,
+        keys = -1, gamepad = -1, quit = -1, localScores = -1, trophies = -1, tutorial = -1,
+        challengeScores = -1, submit = -1, onlineBoards = -1, profileChoice = -1, profileDetails = -1,
+        customSearch = -1, tags = -1, sync = -1;
+};
+
+// A move asked for on the map.
+enum class MapMove { Left, Right, Up, Down };
 
 class newmenu {
 public:
-    // 1 in the menu's normal state; the outer loop answers the quit keys only then.
-    int settingsactive = 1;
+    // Mode, progress and requests.
+    int expertmode = 0;
+    int expertmodeunlocked = 0;
+    int furthestlevel = 0;
+    int settingsactive = 1;  // 0 in kiosk mode (F11)
+    int kioskmoderesettime = 0;
+    int dobestiary = 0;
+    int beginnewgame = 0, beginchallengegame = 0, begintutorailgame = 0;
+    int fadeout = 0;
+    float fadealpha = 1.0f;
+
+    // Where the ship is.
+    int levelindex = 0, sublevelindex = 0;
+    int intrainingarea = 1, trainingsublevel = 0;
+    int insetuparea = 0, setupsublevel = 1;
+    int inscoresarea = 0, scoressublevel = 0;
+    int inexitarea = 0;
+    std::array<std::array<std::shared_ptr<tpoint>, 3>, 15> points{};
+
+    // Camera.
+    TCamera* cam = nullptr;
+    TLight* light = nullptr;
+    float targetx = -50, targety = 0;
+    float cursorx = -50, cursory = 0;
+    float DX = 0, dy = 0;
+    float zoomamount = -300, zoomtarget = -300, dz = 0;
+    int camerazoomed = 0;
+    int camerashaketime = 0;
+
+    // The ship on the map.
+    TMesh* playerIcon = nullptr;
+    float playerx = -50, playery = 0;
+    float playerXS = 0, playerYS = 0;
+    float playerdirection = 90;
+    float playerangle = 0;
+    float playerturnspeed = 0;
+    float playerAcceleration = 0.05f, playerTopSpeed = 0.4f, playerTurnAcceleration = 0.158f, playerTurnMax = 6;
+    std::shared_ptr<tstreak> playertail;
+
+    // Timers and small state.
+    int bgtimer = 0;
+    int joysticktimer = 0;
+    int delayclick = 0;
+    int logoindex = 0;
+    float logoalpha = 1.0f;
+    int armtimer = 0, armindex = 0;
+
+    // Scene entities.
+    TSprite* logosprite = nullptr;
+    TSprite* creditssprite = nullptr;
+    TSprite* urlsprite = nullptr;
+    std::array<TMesh*, 7> biscuits{};
+    TSurface* surf = nullptr;
+    int segs = 128, Width = 4;
+    float depth = 0.08f;
+    std::array<TMesh*, 56> levelIcons{};
+    std::array<TEntity*, 520> levelextras{};
+    std::array<TPivot*, 100> pivots{};
+    std::array<std::array<TMesh*, 3>, 15> challengesprites{}, medalsprites{}, medalsprites2{};
+    std::array<float, 45> iconrotation{};
+    TMesh* startmesh = nullptr;
+    TMesh* stars = nullptr;
+    std::array<TMesh*, 100> flr{};
+    std::array<TSurface*, 100> flrsurf{};
+    TMesh *wibblemesh1 = nullptr, *wibblemesh2 = nullptr, *wibblemesh3 = nullptr, *wibblemesh4 = nullptr;
+    TSurface *surf1 = nullptr, *surf2 = nullptr, *surf3 = nullptr, *surf4 = nullptr;
+    std::array<TSprite*, 200> sprites{};
+    platform::List<std::shared_ptr<trail3d>> traillist;
+    platform::List<std::shared_ptr<menuparticle>> particleList;
+    std::array<int, 45> nearlevelcheck{};
+
+    // Panels.
+    menupanel panel;
+    graphicsPanel graphpanel = graphicsPanel::Create();
+    audiopanel volumepanel;
+    controlsPanel controlpanel = controlsPanel::Create();
+    keyconfigpanel keyspanel;
+    joystickconfigpanel joystickpanel;
+    quit_panel quitpanel;
+    challenge_panel challengepanel;
+    tutorial_panel tutorialpanel;
+    ScoresPanel scorepanel;
+    TrophyPAnel achpanel;
+    expertpanel exppanel;
+    syncScoresPanel syncpanel;
+    challengescorespanel chalscorespanel;
+    submitscorespanel submitpanel;
+    onlinescorespanel onlinepanel;
+    addtagpanel tagspanel;
+    customsearch custompanel;
+    enterprofiledetailspanel enterprofilepanel;
+    createprofilepanel onlineproflepanel;
+    help_panel helppanel;
+    creditspanel credits_panel;
+
+    // Statistics of the local score tables.
+    std::int64_t highestScore = 0, averagescore = 0;
+    int gamesplayed = 0;
+    int toplevel = 0;
+    std::int64_t highestexpertscore = 0, expertaverage = 0;
+
+    // Called at the start of every pass of a session loop with the running session; tests use
+    // it to move the manual clock and play an input script into the session.
+    std::function<void(newgame&)> sessionPassHook;
 
     static std::shared_ptr<newmenu> Create();
-    // Builds the menu's scene (a camera).
-    void createent();
-    // One pass: 1 when the player has chosen to leave the game, else 0.
+    newmenu();
+    ~newmenu();
+    newmenu(const newmenu&) = delete;
+    newmenu& operator=(const newmenu&) = delete;
+
+    // Releases the whole map scene; returns 0. Safe on a scene never built.
+    int freeall();
+    // Builds the map scene and recomputes progress and statistics; returns 0.
+    int createent();
+    // One pass of the menu: 1 once the player confirmed quitting, else 0. Sessions, the screens
+    // after a run and the enemy gallery run to their end inside one call.
     int Update();
-    // Renders the menu and flips.
-    void draw();
+    // Renders the map and the panels, flips, then runs the key-binding step; returns 0.
+    int draw();
+    // The frame of draw without the flip and the key-binding step (what a pixel probe reads).
+    void drawFrame();
+
+    // ---- Pieces of Update, public for the tests ----------------------------------------
+    // One move of the map (kiosk counter, facing, sound and zoom-out first, then the move).
+    void move(MapMove direction);
+    // Confirm at the current stop.
+    void confirm();
+    // The camera's easing and shake, the ship's flight.
+    void stepCameraAndShip();
+    // Every panel updated once, in order.
+    PanelCodes updatePanels();
+    // The reactions to the codes; 1 when the quit panel confirmed (the pass ends at once).
+    int reactToCodes(const PanelCodes& codes);
+    // The way back out of a panel, when this pass asked for it.
+    void wayBack(const PanelCodes& codes);
+    // The display switch: reopens the graphics when the chosen mode differs from the open one.
+    void displaySwitch();
+    // Kiosk mode: F11, the hidden icons, the return after 2400 idle passes.
+    void kioskMode();
+    // Rebuilds the scene after a session, the gallery or the reopening: counters reset, createent.
+    void rebuildScene();
+    // Every floor tile tinted for normal (0) or expert (1) mode.
+    void tintFloor(int expert);
+    // Hides every panel (the help panel by its hide).
+    void hideAllPanels();
+
+private:
+    void decorations();
+    void readMoves();
+    void moveTo(MapMove direction);
+    bool refuse(bool shake);
+    void toStage(int level, int variant);
+    enum class MapArea { Exit, Setup, Scores };
+    void toTraining(int sub);
+    void toArea(MapArea area, int sub);
+    void cutFadingParticles();
+    void backToMap();
+    void startSessions();
+    void runSession(int kind);
+    void afterChallenge(SessionRunner& runner);
+    void afterRun(SessionRunner& runner);
+    void afterTutorial(SessionRunner& runner);
+    void runIntro();
+    void runGallery();
+    void sendTags();
+    void restartMenuMusic();
+    void drawHintParticles();
+    void addParticle(float x, float y, float depth, float angle, float size, float speed, float grow, float life,
+                     float texx, float texy, float grey);
+    void drawFloorAndSky();
+    void drawIcons();
 };
+
+// The play clock grows by a session's minutes and seconds; minutes and seconds carry fully, so
+// both stay below 60.
+void addPlayTime(int sessionMinutes, int sessionSeconds);
+
+// The levelIcons slot of a stage's icon [level index][variant]: 0 for 1a, 43 for 15c, otherwise
+// 1 + 3 × (level index − 1) + variant.
+int stageIconSlot(int level, int variant);

@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "app/sound_helpers.h"
 #include "engine3d/commands.h"
+#include "menu/star_tile.h"
 #include "platform/draw2d_primitives.h"
 #include "platform/draw2d_state.h"
 #include "platform/joystick.h"
@@ -55,18 +56,6 @@ void followTitleMusic() {
     platform::audioChannelSetVolume(titlemusic, platform::appSuspended() ? 0.0f : music);
 }
 
-TMesh* makeTile(TSurface*& surf) {
-    TMesh* mesh = CreateMesh();
-    surf = CreateSurface(mesh, starsbrush);
-    AddVertex(surf, -1, -1, 0, 0, 1);
-    AddVertex(surf, -1, 1, 0, 0, 0);
-    AddVertex(surf, 1, -1, 0, 1, 1);
-    AddVertex(surf, 1, 1, 0, 1, 0);
-    AddTriangle(surf, 0, 1, 2);
-    AddTriangle(surf, 1, 3, 2);
-    return mesh;
-}
-
 template <typename T>
 void freeEntity(T*& entity) {
     if (entity != nullptr) FreeEntity(entity);
@@ -102,7 +91,7 @@ int titlescreen::createent() {
     for (int i = 0; i < kTiles; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         flralpha[slot] = 0;
-        flr[slot] = makeTile(flrsurf[slot]);
+        flr[slot] = makeStarTile(flrsurf[slot]);
         const bool floor = i % 2 == 0;
         RotateEntity(flr[slot], 130, 0, floor ? 0.0f : 180.0f);
         const float x = kSceneX + static_cast<float>(platform::Rand(-300, 300));

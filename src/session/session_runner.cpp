@@ -13,6 +13,14 @@ SessionRunner::SessionRunner(int level, int sublevel, int practicemode, int expe
 SessionRunner::~SessionRunner() { finish(); }
 
 bool SessionRunner::step() {
+    if (!update()) return false;
+    game_->draw();
+    return true;
+}
+
+void SessionRunner::draw() { game_->draw(); }
+
+bool SessionRunner::update() {
     if (end_ != SessionEnd::Running) return false;
     ++ticks_;
     // Losing the focus pauses the session with its menu shown; the player resumes from there.
@@ -31,7 +39,6 @@ bool SessionRunner::step() {
         end_ = SessionEnd::Quit;
         return false;
     }
-    game_->draw();
     return true;
 }
 

@@ -18,6 +18,11 @@ public:
 
     // One tick. Returns false once the session has ended (and stays false).
     bool step();
+    // The logic of one tick without its frame (the menu's loop draws on passes of its own):
+    // Update unless paused, then checkpause. Returns false once the session has ended.
+    bool update();
+    // The session's frame.
+    void draw();
     // Ends the session as the pause menu's quit would.
     void quit();
     void finish();

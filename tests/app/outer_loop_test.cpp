@@ -65,20 +65,23 @@ TEST_F(OuterLoop, ACloseRequestEndsTheLoopInEveryMenuState) {
     }
 }
 
-TEST_F(OuterLoop, QuitKeysAreAnsweredOnlyWhileSettingsAreActive) {
+TEST_F(OuterLoop, TheQuitKeysQuitEvenInKioskMode) {
+    // The loop leaves them alone in kiosk mode, but the menu answers them at the start of its pass.
     menu->settingsactive = 0;
     platform::pressKey(kLeftSystem);
     platform::pressKey(kQ);
-    EXPECT_EQ(outerLoopPass(*menu, 0), 0);
-    platform::releaseKey(kQ);
-    menu->settingsactive = 1;
-    platform::pressKey(kQ);
-    EXPECT_THROW(outerLoopPass(*menu, 10), GameExit);
+    EXPECT_THROW(outerLoopPass(*menu, 0), GameExit);
 }
 
-TEST_F(OuterLoop, TheMenuEndsTheLoopWhenThePlayerLeaves) {
-    platform::pressKey(27);
-    EXPECT_EQ(outerLoopPass(*menu, 0), 1);
+TEST_F(OuterLoop, TheMenuEndsTheLoopWhenThePlayerConfirmsQuitting) {
+    platform::pressKey(27);  // the quit panel opens
+    EXPECT_EQ(outerLoopPass(*menu, 0), 0);
+    platform::releaseKey(27);
+    EXPECT_EQ(menu->quitpanel.Hidden, 0);
+    platform::pressKey(37);  // from "Back" to "Quit"
+    EXPECT_EQ(outerLoopPass(*menu, 10), 0);
+    platform::pressKey(13);
+    EXPECT_EQ(outerLoopPass(*menu, 20), 1);
 }
 
 }  // namespace

@@ -1,0 +1,361 @@
+// The second half of the menu's pass: a requested session is started once the fade covers the
+// screen, run to its end in a loop of its own, and its results recorded; the enemy gallery and
+// the tags upload are run from here too.
+#include <string>
+#include <vector>
+
+#include "app/draw_helpers.h"
+#include "app/fonts.h"
+#include "app/frame_clock.h"
+#include "app/level_data.h"
+#include "app/level_profiles.h"
+#include "app/logged_scores.h"
+#include "app/score_tables.h"
+#include "app/settings.h"
+#include "app/settings_store.h"
+#include "app/shutdown.h"
+#include "app/sound_helpers.h"
+#include "app/startup_state.h"
+#include "engine3d/commands.h"
+#include "menu/newmenu.h"
+#include "menu/screen_loop.h"
+#include "menu/screens_standin.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/draw2d_primitives.h"
+#include "platform/draw2d_state.h"
+#include "platform/joystick.h"
+#include "platform/keyboard.h"
+#include "platform/log.h"
+#include "platform/mouse.h"
+#include "platform/window.h"
+#include "scores/score_numbers.h"
+#include "scores/score_service.h"
+#include "scores/score_uploads_standin.h"
+#include "session/newgame.h"
+#include "session/session_globals.h"
+#include "session/session_runner.h"
+
+namespace {
+
+enum class SessionKind { Challenge, Run, Tutorial };
+
+constexpr int kTutorialLevel = 16;
+constexpr int kLastLevel = 15;
+constexpr int kDiscardedJoyButtons = 16;
+
+void discardJoyButtons() {
+    for (int button = 0; button < kDiscardedJoyButtons; ++button) platform::joyHit(button, joystickport);
+}
+
+// Keyboard, mouse and gamepad hits dropped, so nothing pressed during a screen acts on the map.
+void forgetInput() {
+    platform::flushKeys();
+    platform::flushMouse();
+    discardJoyButtons();
+}
+
+void pauseIfPlaying(TBassStream stream) {
+    if (platform::audioChannelIsActive(stream) == platform::AudioActivity::Playing) platform::audioChannelPause(stream);
+}
+
+// The close request and the quit keys, answered by every loop the menu runs.
+void answerQuit() {
+    if (platform::appCloseRequested()) quitGame();
+    checkQuitKeys();
+}
+
+void showSavingFrame() {
+    RenderWorld();
+    Begin2D();
+    resetDrawState();
+    platform::setColour(0, 0, 0);
+    platform::drawRect(0, 0, static_cast<float>(platform::graphicsWidth()), static_cast<float>(platform::graphicsHeight()));
+    platform::setColour(255, 255, 255);
+    platform::setImageFont(fontSmall);
+    drawText("saving...", 400 * screenScaleX, 300 * screenScaleY, 1);
+    End2D();
+    platform::flip();
+}
+
+void queueAchievements(const std::vector<int>& indices) {
+    for (int index : indices) insertLoggedScore(unloggedScore::Create(1, 0, index));
+}
+
+// One record per board waits in the queue: rows of earlier records for the board go first.
+void queueChallengeRecord(int board, const std::string& text) {
+    std::vector<loggedScore> queued;
+    for (const loggedScore& row : loadLoggedScores(queued))
+        if (row.scoreType == 0 && row.board == board) deleteLoggedScore(row.dbid);
+    std::int64_t value = 0;
+    try {
+        value = std::stoll(text);
+    } catch (const std::exception&) {
+        value = 0;
+    }
+    insertLoggedScore(unloggedScore::Create(0, board, value));
+}
+
+}  // namespace
+
+void runScreenFrames(const std::function<bool()>& over, const std::function<void()>& frame) {
+    while (!over()) {
+        frame();
+        answerQuit();
+    }
+}
+
+void addPlayTime(int sessionMinutes, int sessionSeconds) {
+    seconds += sessionSeconds;
+    minutes += seconds / 60;
+    seconds %= 60;
+    minutes += sessionMinutes;
+    hours += minutes / 60;
+    minutes %= 60;
+}
+
+void newmenu::startSessions() {
+    const bool covered = fadealpha >= 1.1f;
+    if (beginchallengegame == 1 && covered) runSession(static_cast<int>(SessionKind::Challenge));
+    if (beginnewgame == 1 && covered && intrainingarea == 0 && insetuparea == 0 && inscoresarea == 0)
+        runSession(static_cast<int>(SessionKind::Run));
+    if (begintutorailgame == 1 && covered && intrainingarea == 1) runSession(static_cast<int>(SessionKind::Tutorial));
+    if (dobestiary == 1) runGallery();
+}
+
+void newmenu::runIntro() {
+    if (music > 0) platform::audioChannelPlay(menumusic2, true);
+    introscreen intro;
+    intro.createent();
+    runScreenFrames([&] { return intro.done != 0; }, [&] {
+        RenderWorld();
+        Begin2D();
+        intro.Update();
+        End2D();
+        platform::flip();
+    });
+    intro.Free();
+    platform::flushKeys();
+    platform::flushMouse();
+    if (usejoy == 1) discardJoyButtons();
+    pauseIfPlaying(menumusic2);
+}
+
+void newmenu::runSession(int kindValue) {
+    const auto kind = static_cast<SessionKind>(kindValue);
+    if (kind != SessionKind::Tutorial) playSound(yes3snd, 1, 1);
+    bulletsSpawned = 0;
+    pauseIfPlaying(menumusic);
+    if (kind == SessionKind::Tutorial) gamePaused = 0;
+    freeall();
+    if (kind == SessionKind::Tutorial) runIntro();
+
+    const int level = kind == SessionKind::Tutorial ? kTutorialLevel : levelindex + 1;
+    const int variant = kind == SessionKind::Tutorial ? 0 : sublevelindex;
+    const int practice = kind == SessionKind::Challenge ? 1 : 0;
+    const int expertFlag = kind == SessionKind::Run ? expertmode : 0;
+    SessionRunner runner(level, variant, practice, expertFlag);
+    newgame& g = runner.game();
+    resetFrameClock();
+
+    bool finished = false;
+    while (!finished) {
+        if (sessionPassHook) sessionPassHook(g);
+        const int now = platform::millisecs();
+        const int elapsed = frameClockElapsed(now);
+        if (platform::appSuspended()) {
+            gamePaused = 1;
+            if (kind != SessionKind::Tutorial) muteMusic(g.currenttrack);
+            g.pause_iconselected = 0;
+        }
+        answerQuit();
+        if (gamePaused == 1 && g.pause_confirmquit == 1) {
+            finished = true;
+            if (kind == SessionKind::Run) g.gameover = 1;
+            runner.quit();
+            showSavingFrame();
+            break;
+        }
+        const long long due = frameClockTicks(elapsed);
+        if (extraint1 == 1) {
+            for (long long t = 0; t < due && t < maxticks && !finished; ++t) finished = !runner.update();
+            if (due < 1 && !finished) runner.draw();
+        } else {
+            finished = !runner.update();
+            if (!finished) runner.draw();
+        }
+    }
+    gamePaused = 0;
+
+    switch (kind) {
+        case SessionKind::Challenge: afterChallenge(runner); break;
+        case SessionKind::Run: afterRun(runner); break;
+        case SessionKind::Tutorial: afterTutorial(runner); break;
+    }
+}
+
+void newmenu::afterChallenge(SessionRunner& runner) {
+    newgame& g = runner.game();
+    levelindex = g.level - 1;
+    sublevelindex = g.sublevel;
+    if (autosub == 0) scoreServiceOnline = 0;
+    // The run's achievements go out now, or into the queue exactly once.
+    const std::vector<int> achieved = achievementIndexArray(runAchievementFlags);
+    bool achievementsSent = false;
+    if (scoreServiceOnline == 1 && !achieved.empty()) {
+        platform::printLine("submitting achievements...");
+        if (postAchievements(achieved)) {
+            platform::printLine("success!");
+            achievementsSent = true;
+        } else {
+            platform::printLine("failed! logging achievement");
+            scoreServiceOnline = 0;
+        }
+    }
+    if (autosub == 0) scoreServiceOnline = 0;
+    if (g.challenge_hasSetHighScore == 1) {
+        const int board = challengeBoardType(levelindex, sublevelindex);
+        const std::string text = challengeScoreString(levelindex, sublevelindex);
+        platform::printLine("set new challenge high score: " + std::to_string(levelindex) + ":" +
+                            std::to_string(sublevelindex));
+        platform::printLine("boardID: " + std::to_string(board));
+        platform::printLine("prepared string: " + text);
+        bool sent = false;
+        if (scoreServiceOnline == 1) {
+            sent = submitScoreScreen(levelindex, sublevelindex, text, board);
+            if (!sent) scoreServiceOnline = 0;
+        }
+        if (!sent) queueChallengeRecord(board, text);
+    }
+    if (!achievementsSent) queueAchievements(achieved);
+    insertScore(g.score, levelindex, sublevelindex);
+    addPlayTime(g.Minutes, g.Seconds);
+    kioskmoderesettime = 0;
+    runner.finish();
+    rebuildScene();
+    restartMenuMusic();
+    saveLevelData();
+    saveSettings();
+    fadeout = 0;
+    beginchallengegame = 0;
+    forgetInput();
+}
+
+void newmenu::afterRun(SessionRunner& runner) {
+    newgame& g = runner.game();
+    platform::flushKeys();
+    levelindex = g.level - 1;
+    sublevelindex = g.sublevel;
+    if (levelindex >= 0 && levelindex < kProfileLevels && sublevelindex >= 0 && sublevelindex < kProfileVariants) {
+        levelProfiles[static_cast<std::size_t>(levelindex)][static_cast<std::size_t>(sublevelindex)].visited = 1;
+        const auto& p = points[static_cast<std::size_t>(levelindex)][static_cast<std::size_t>(sublevelindex)];
+        if (p) {
+            targetx = p->x;
+            targety = p->y;
+        }
+    }
+    camerazoomed = 0;
+    zoomtarget = -300;
+    if (expertmode == 1) insertExpertScore(g.score, levelindex, sublevelindex);
+    else insertScore(g.score, levelindex, sublevelindex);
+    addPlayTime(g.Minutes, g.Seconds);
+    runner.finish();
+    if (music > 0) platform::audioChannelPlay(menumusic2, true);
+    if (g.level == kLastLevel && g.gameover == 0) {
+        endscreen screen;
+        screen.createent(g.sublevel, g.levelsCompleted, expertmode);
+        runScreenFrames([&] { return screen.done != 0; }, [&] {
+            if (platform::appSuspended() && music > 0) platform::audioChannelSlideVolume(menumusic2, 0, 1);
+            else platform::audioChannelSetVolume(menumusic2, music);
+            RenderWorld();
+            Begin2D();
+            screen.Update();
+            End2D();
+            platform::flip();
+        });
+        screen.Free();
+        forgetInput();
+    }
+    pauseIfPlaying(menumusic2);
+    platform::flushKeys();
+    GameOverScreen over;
+    over.createent();
+    over.Update(g, expertmode == 1 ? highestexpertscore : highestScore, toplevel);
+    over.freeall();
+    rebuildScene();
+    restartMenuMusic();
+    kioskmoderesettime = 0;
+    saveLevelData();
+    saveSettings();
+    panel.hide();
+    helppanel.Reset();
+    fadeout = 0;
+    beginnewgame = 0;
+    forgetInput();
+}
+
+void newmenu::afterTutorial(SessionRunner& runner) {
+    platform::flushKeys();
+    levelindex = 0;
+    sublevelindex = 0;
+    if (points[0][0]) {
+        targetx = points[0][0]->x;
+        targety = points[0][0]->y;
+    }
+    camerazoomed = 0;
+    zoomtarget = -300;
+    runner.finish();
+    levelProfiles[0][0].visited = 1;  // this opens the map
+    rebuildScene();
+    kioskmoderesettime = 0;
+    restartMenuMusic();
+    saveLevelData();
+    saveSettings();
+    tutorialpanel.hide();
+    panel.hide();
+    helppanel.Reset();
+    fadeout = 0;
+    begintutorailgame = 0;
+    helppanel.scaleheader();
+    helppanel.Update(levelindex, sublevelindex, intrainingarea, insetuparea, setupsublevel, inexitarea, camerazoomed,
+                     trainingsublevel, inscoresarea, scoressublevel);
+    intrainingarea = 0;
+    forgetInput();
+}
+
+void newmenu::runGallery() {
+    freeall();
+    bestiary gallery;
+    gallery.createent();
+    runScreenFrames([&] { return gallery.Update() != 0; }, [&] {
+        RenderWorld();
+        gallery.dogl();
+        Begin2D();
+        gallery.draw2d();
+        End2D();
+        platform::flip();
+    });
+    gallery.Free();
+    camerazoomed = 0;
+    zoomtarget = -300;
+    rebuildScene();
+    dobestiary = 0;
+    kioskmoderesettime = 0;
+    forgetInput();
+}
+
+void newmenu::sendTags() {
+    tags[1] = tagspanel.usertypedstring1;
+    tags[2] = tagspanel.usertypedstring2;
+    tags[3] = tagspanel.usertypedstring3;
+    platform::printLine("sending tags data to server");
+    std::string error;
+    postTags(error, playername, playerpassword, wexoProfileId, tags, caBundlePath);
+    if (!error.empty()) {
+        onlinepanel.errorID = 1;
+        tagspanel.hasError = 1;
+    } else {
+        platform::printLine("tags set successfully");
+        tagspanel.hasError = 3;
+    }
+}

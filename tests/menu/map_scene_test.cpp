@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/score_tables.h"
+#include "engine3d/entity.h"
+#include "menu_fixture.h"
+
+namespace {
+
+class MapScene : public MenuTest {};
+
+std::size_t entityCount() { return TEntity::entity_list.size(); }
+
+TEST_F(MapScene, FreeallThenCreateentLeavesTheSameEntityCount) {
+    visitUpTo(3);
+    levelProfiles[1][1].exits = 3;
+    levelProfiles[1][2].medal = 1;
+    achievementFlags[12] = 1;
+    achievementFlags[18] = 1;
+    const std::size_t before = entityCount();
+    newmenu& m = build();
+    const std::size_t first = entityCount();
+    for (int round = 0; round < 3; ++round) {
+        m.freeall();
+        EXPECT_EQ(entityCount(), before) << "nothing of the scene is left";
+        m.rebuildScene();
+        EXPECT_EQ(entityCount(), first);
+    }
+    EXPECT_EQ(m.freeall(), 0);
+    EXPECT_EQ(m.freeall(), 0) << "a released scene frees nothing more";
+}
+
+TEST_F(MapScene, TheVisitedCountPrintedMatchesTheRecords) {
+    struct Case {
+        int last;  // visited up to this level index, −1 none
+        const char* printed;
+        int unlocked;
+    };
+    for (const Case& c : {Case{-1, "0\n", 0}, Case{0, "1\n", 0}, Case{4, "13\n", 0}, Case{14, "43\n", 1}}) {
+        resetLevelProfiles();
+        if (c.last >= 0) visitUpTo(c.last);
+        testing::internal::CaptureStdout();
+        newmenu& m = build();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(m.expertmodeunlocked, c.unlocked);
+        EXPECT_EQ(m.levelIcons[54] != nullptr, c.unlocked == 1) << "the expert switch comes with the unlock";
+        EXPECT_EQ(m.startmesh != nullptr, c.last < 0) << "the start marker shows until 1a is visited";
+        if (c.last >= 0) {
+            EXPECT_EQ(m.furthestlevel, c.last);
+        }
+        m.freeall();
+    }
+}
+
+TEST_F(MapScene, EveryStageSlotHoldsAQuestionMarkUntilTheDioramasCome) {
+    newmenu& m = build();
+    for (std::size_t k = 0; k < 45; ++k)
+        EXPECT_EQ(m.levelIcons[k] != nullptr, k != 42 && k != 44) << "slot " << k;
+    EXPECT_EQ(stageIconSlot(0, 0), 0);
+    EXPECT_EQ(stageIconSlot(1, 2), 3);
+    EXPECT_EQ(stageIconSlot(13, 2), 39);
+    EXPECT_EQ(stageIconSlot(14, 1), 41);
+    EXPECT_EQ(stageIconSlot(14, 2), 43);
+    EXPECT_TRUE(m.traillist.empty());
+}
+
+TEST_F(MapScene, MarkersFollowTheRecords) {
+    levelProfiles[2][0].exits = 3;
+    levelProfiles[2][1].exits = 3;
+    levelProfiles[2][1].challenge = 1;
+    levelProfiles[3][2].medal = 1;
+    levelProfiles[3][2].expertmedal = 1;
+    newmenu& m = build();
+    ASSERT_NE(m.challengesprites[2][0], nullptr);
+    EXPECT_FLOAT_EQ(m.challengesprites[2][0]->brush.blue, 1) << "white: all three exits found";
+    ASSERT_NE(m.challengesprites[2][1], nullptr);
+    EXPECT_FLOAT_EQ(m.challengesprites[2][1]->brush.blue, 0) << "yellow: the challenge is done";
+    EXPECT_EQ(m.challengesprites[3][2], nullptr);
+    EXPECT_NE(m.medalsprites[3][2], nullptr);
+    EXPECT_NE(m.medalsprites2[3][2], nullptr);
+    EXPECT_FLOAT_EQ(EntityX(m.medalsprites2[3][2]), 69 + 0.9f);
+}
+
+TEST_F(MapScene, StatisticsOfTheScoreTables) {
+    insertScore(10, 2, 0);
+    insertScore(15, 5, 1);
+    insertScore(1234567890123LL, 1, 0);
+    insertExpertScore(900, 9, 0);
+    newmenu& m = build();
+    EXPECT_EQ(m.highestScore, 1234567890123LL);
+    EXPECT_EQ(m.averagescore, (10 + 15 + 1234567890123LL) / 3);
+    EXPECT_EQ(m.gamesplayed, 3);
+    EXPECT_EQ(m.highestexpertscore, 900);
+    EXPECT_EQ(m.expertaverage, 900);
+    m.freeall();
+    clearScoreTables();
+    m.rebuildScene();
+    EXPECT_EQ(m.highestScore, 0);
+    EXPECT_EQ(m.averagescore, 0);
+    EXPECT_EQ(m.expertaverage, 0);
+}
+
+TEST_F(MapScene, ExpertModeTintsEveryFloorTileWithoutBlue) {
+    expert = 1;
+    newmenu& m = build();
+    EXPECT_EQ(m.expertmode, 1);
+    for (TMesh* tile : m.flr) EXPECT_EQ(tile->brush.blue, 0.0f);
+}
+
+}  // namespace

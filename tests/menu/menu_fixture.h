@@ -1,0 +1,73 @@
+#pragma once
+// A menu on the null platform over a fresh game database: the test fonts, the template meshes
+// the map and the session copy filled with cubes, a test stage in every cell of the stage table,
+// a fixed seed, and the menu built (Create, createent). The game's endings throw GameExit.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../app/game_exit_fixture.h"
+#include "app/fonts.h"
+#include "app/frame_clock.h"
+#include "app/template_meshes.h"
+#include "menu/newmenu.h"
+#include "platform/draw2d_state.h"
+#include "platform/random.h"
+#include "platform/window.h"
+#include "session/session_globals.h"
+#include "stages/stage_params.h"
+#include "stages/stage_table.h"
+#include "template_models.h"
+#include "test_fonts.h"
+#include "test_stage.h"
+
+class MenuTest : public GameExitTest {
+protected:
+    void SetUp() override {
+        GameExitTest::SetUp();
+        platform::resetDrawModule();
+        platform::openGraphics(800, 600, false);
+        screenScaleX = screenScaleY = 1;
+        screenScaleDiff = 0;
+        ASSERT_TRUE(testsupport::registerTestFonts());
+        buildFonts();
+        templates = std::make_unique<testsupport::TemplateModels>(std::initializer_list<TMesh**>{
+            &menuplayermesh, &startheremesh, &mesh8bstar, &silvermedalmesh, &medalmesh, &digestivemesh,
+            &richteamesh, &chocchipmesh, &pinkwafermesh, &custardcreammesh, &jamringmesh, &howtologomesh,
+            &monitormesh, &speakermesh, &controlsmesh, &creditsmesh, &exitmeshmesh, &scoresicon2mesh,
+            &trophyiconmesh, &enemiesmenumesh, &experticonmesh, &profileiconmesh, &questionmesh, &newtargetmesh,
+            &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0]});
+        overrideStageCells([](int row, int column) -> std::shared_ptr<borderbase> {
+            if (row > 15 || (row == 15 && column != 0)) return nullptr;
+            return std::make_shared<testsupport::TestStage>();
+        });
+        resetSessionGlobals();
+        resetStageParams();
+        resetFrameClock();
+        platform::seedRnd(7);
+    }
+    void TearDown() override {
+        menu.reset();
+        overrideStageCells({});
+        templates.reset();
+        resetFrameClock();
+        GameExitTest::TearDown();
+    }
+
+    // The menu, built once the test has prepared the records.
+    newmenu& build() {
+        menu = newmenu::Create();
+        menu->createent();
+        return *menu;
+    }
+
+    // Marks every stage of levels 0..last visited.
+    static void visitUpTo(int last) {
+        for (int l = 0; l <= last; ++l)
+            for (int v = 0; v < (l == 0 ? 1 : 3); ++v)
+                levelProfiles[static_cast<std::size_t>(l)][static_cast<std::size_t>(v)].visited = 1;
+    }
+
+    std::unique_ptr<testsupport::TemplateModels> templates;
+    std::shared_ptr<newmenu> menu;
+};

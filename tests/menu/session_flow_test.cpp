@@ -1,0 +1,245 @@
+// Whole flows on the null backend: from the title through the map into a session and back, with
+// the results recorded in the game database.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/level_data.h"
+#include "app/logged_scores.h"
+#include "app/outer_loop.h"
+#include "app/startup_state.h"
+#include "engine3d/entity.h"
+#include "menu/titlescreen.h"
+#include "menu_fixture.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "scores/score_numbers.h"
+#include "session/driver_input.h"
+#include "session/newgame.h"
+
+namespace {
+
+constexpr int kPassMs = 17;
+
+class SessionFlow : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        music = 0;
+        autosub = 0;
+        loadLevelData();
+        levelProfiles[0][0].visited = 1;  // 1a visited, not yet saved
+        hours = minutes = seconds = 0;
+    }
+
+    // One pass of the outer loop, a frame's time after the one before.
+    int pass() {
+        platform::advanceManualClock(kPassMs);
+        return outerLoopPass(*menu, platform::millisecs());
+    }
+    void hit(int key) {
+        platform::pressKey(key);
+        EXPECT_EQ(pass(), 0);
+        platform::releaseKey(key);
+    }
+    void passes(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_EQ(pass(), 0);
+    }
+
+    static void confirmTitle() {
+        titlescreen title;
+        title.createent();
+        platform::pressKey(13);
+        EXPECT_EQ(title.Update(), 1);
+        platform::releaseKey(13);
+        title.freeall();
+    }
+
+    // Plays the script into the session that the menu starts, one pass of its loop a frame's
+    // time apart; at pass endPass the window loses the focus and the pause menu's quit is
+    // confirmed (endPass 0: the session has to end by itself).
+    void playSession(const std::string& script, int endPass, std::function<void(newgame&)> each = {},
+                     int passMs = kPassMs) {
+        player = std::make_unique<driver::InputPlayer>(driver::parseInputScript(script, "test script"));
+        sessionPasses = 0;
+        menu->sessionPassHook = [this, endPass, each, passMs](newgame& g) {
+            ++sessionPasses;
+            ASSERT_LT(sessionPasses, 100000) << "the session never ended";
+            platform::advanceManualClock(passMs);
+            player->applyThrough(sessionPasses);
+            if (each) each(g);
+            if (sessionPasses == endPass) {
+                platform::setAppSuspended(true);
+                g.pause_confirmquit = 1;
+            }
+            sessionSeconds = g.Minutes * 60 + g.Seconds;
+            sessionScore = g.score;
+            mapSceneAbsent = menu->cam == nullptr && menu->playerIcon == nullptr && menu->levelIcons[0] == nullptr;
+        };
+    }
+
+    long long scoreRows(const std::string& table) const { return queryInt("SELECT count(*) FROM " + table); }
+
+    std::unique_ptr<driver::InputPlayer> player;
+    int sessionPasses = 0;
+    int sessionSeconds = 0;
+    long long sessionScore = -1;
+    bool mapSceneAbsent = false;
+};
+
+TEST_F(SessionFlow, ARunFromTheTitleIsRecordedAndTheMapComesBackAtItsStage) {
+    confirmTitle();
+    build();
+    const std::size_t mapEntities = TEntity::entity_list.size();
+    hit(39);  // to 1a
+    passes(30);
+    hit(13);  // the card of 1a
+    ASSERT_EQ(menu->panel.Hidden, 0);
+    playSession("1 key 39 down\n200 key 39 up\n200 key 38 down\n400 key 38 up\n", 720);
+    hit(13);  // Start
+    ASSERT_EQ(menu->beginnewgame, 1);
+    for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
+    platform::setAppSuspended(false);
+    ASSERT_EQ(sessionPasses, 720);
+    EXPECT_TRUE(mapSceneAbsent) << "the map's scene is released while the session runs";
+
+    EXPECT_EQ(scoreRows("scores"), 1);
+    EXPECT_EQ(queryInt("SELECT score FROM scores"), sessionScore);
+    EXPECT_EQ(queryInt("SELECT level FROM scores"), 0);
+    EXPECT_EQ(levelProfiles[0][0].visited, 1);
+    EXPECT_EQ(queryInt("SELECT visited FROM leveldata WHERE level = 0 AND sublevel = 0"), 1) << "leveldata saved";
+    EXPECT_GE(sessionSeconds, 10);
+    EXPECT_EQ(hours * 3600 + minutes * 60 + seconds, sessionSeconds);
+    EXPECT_EQ(queryInt("SELECT seconds FROM setupData") + 60 * queryInt("SELECT minutes FROM setupData"),
+              sessionSeconds)
+        << "settings saved";
+    EXPECT_EQ(menu->levelindex, 0);
+    EXPECT_EQ(menu->sublevelindex, 0);
+    EXPECT_EQ(menu->camerazoomed, 0);
+    EXPECT_FLOAT_EQ(menu->zoomtarget, -300);
+    EXPECT_FLOAT_EQ(menu->targetx, -20);
+    EXPECT_EQ(menu->panel.Hidden, 1);
+    EXPECT_EQ(menu->beginnewgame, 0);
+    EXPECT_EQ(menu->fadeout, 0);
+    EXPECT_EQ(TEntity::entity_list.size(), mapEntities) << "the session's scene is gone, the map's rebuilt";
+    passes(5);
+}
+
+TEST_F(SessionFlow, AChallengeRecordSetOfflineLeavesOneQueuedRecordAndEachAchievementOnce) {
+    levelProfiles[0][0].exits = 3;
+    const int board = challengeBoardType(0, 0);
+    insertLoggedScore(unloggedScore::Create(0, board, 5));     // an older record of the board
+    insertLoggedScore(unloggedScore::Create(1, 0, 7));         // an achievement from before
+    build();
+    hit(39);
+    passes(30);
+    hit(13);
+    hit(37);
+    hit(37);  // to "challenge"
+    hit(13);
+    ASSERT_EQ(menu->challengepanel.Hidden, 0);
+    hit(37);  // to "Start"
+    // The stand-in stage has no challenge of its own: the session sets its record the way the
+    // challenge does when it beats the stored one.
+    playSession("1 key 39 down\n100 key 39 up\n", 300, [](newgame& g) {
+        if (g.challenge_hasSetHighScore == 1) return;
+        g.challenge_hasSetHighScore = 1;
+        levelProfiles[0][0].misc = 4321;
+        runAchievementFlags[3] = 1;
+    });
+    hit(13);
+    ASSERT_EQ(menu->beginchallengegame, 1);
+    for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
+    platform::setAppSuspended(false);
+    ASSERT_EQ(sessionPasses, 300);
+
+    std::vector<loggedScore> queued;
+    loadLoggedScores(queued);
+    int records = 0, achievement3 = 0, achievement7 = 0;
+    for (const loggedScore& row : queued) {
+        if (row.scoreType == 0 && row.board == board) {
+            ++records;
+            EXPECT_EQ(row.score, std::stoll(challengeScoreString(0, 0)));
+        }
+        if (row.scoreType == 1 && row.score == 3) ++achievement3;
+        if (row.scoreType == 1 && row.score == 7) ++achievement7;
+    }
+    EXPECT_EQ(records, 1);
+    EXPECT_EQ(achievement3, 1);
+    EXPECT_EQ(achievement7, 1);
+    EXPECT_EQ(scoreRows("scores"), 1) << "the challenge's score goes into the normal table";
+    EXPECT_EQ(menu->challengepanel.Hidden, 0) << "back on the challenge panel";
+    EXPECT_EQ(menu->camerazoomed, 1);
+    EXPECT_EQ(menu->beginchallengegame, 0);
+    runAchievementFlags = {};
+}
+
+TEST_F(SessionFlow, WithoutARecordTheAchievementsAreStillQueuedOnce) {
+    levelProfiles[0][0].exits = 3;
+    build();
+    hit(39);
+    passes(30);
+    hit(13);
+    hit(37);
+    hit(37);
+    hit(13);
+    hit(37);
+    playSession("", 120, [](newgame&) { runAchievementFlags[5] = 1; });
+    hit(13);
+    for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
+    platform::setAppSuspended(false);
+    std::vector<loggedScore> queued;
+    loadLoggedScores(queued);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].scoreType, 1);
+    EXPECT_EQ(queued[0].score, 5);
+    runAchievementFlags = {};
+}
+
+TEST_F(SessionFlow, WithFrameSkipAPassRunsAtMostFourTicksAndWithoutItOne) {
+    struct Case {
+        int skip;
+        int passMs;
+        int ticksPerPass;
+    };
+    for (const Case& c : {Case{1, 170, 4}, Case{1, 17, 1}, Case{0, 170, 1}}) {
+        extraint1 = c.skip;
+        build();
+        hit(39);
+        passes(30);
+        hit(13);
+        std::vector<int> updates;
+        playSession("", 40,
+                    [&updates](newgame& g) {
+                        updates.push_back(static_cast<testsupport::TestStage&>(*g.currentStage()).updateCalls);
+                    },
+                    c.passMs);
+        hit(13);
+        for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
+        platform::setAppSuspended(false);
+        ASSERT_EQ(updates.size(), 40u);
+        EXPECT_EQ(updates[1] - updates[0], c.skip == 1 ? 0 : 1) << "the first pass has no time behind it";
+        for (std::size_t i = 2; i < updates.size(); ++i)
+            EXPECT_EQ(updates[i] - updates[i - 1], c.ticksPerPass) << c.skip << " " << c.passMs << " pass " << i;
+        menu->freeall();
+    }
+}
+
+// Needs the ship's death (loseShip is a stand-in until the death sequence lands): the script
+// flies the ship into the arena wall until the run is over.
+TEST_F(SessionFlow, DISABLED_ARunEndsWhenTheShipDiesAndIsRecorded) {
+    build();
+    hit(39);
+    passes(30);
+    hit(13);
+    playSession("1 key 39 down\n", 0);
+    hit(13);
+    for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
+    EXPECT_EQ(scoreRows("scores"), 1);
+    EXPECT_EQ(levelProfiles[0][0].visited, 1);
+    EXPECT_EQ(menu->camerazoomed, 0);
+    EXPECT_FLOAT_EQ(menu->targetx, -20);
+}
+
+}  // namespace
