@@ -174,7 +174,7 @@ class LaserPierce : public Shooting, public ::testing::WithParamInterface<Pierce
 
 TEST_P(LaserPierce, OnlyLaserShotsFlyOnThroughAKill) {
     g().lasers = GetParam().lasers;
-    g().lasertime = 100000;
+    g().lasertime = GetParam().lasers == 1 ? 100000 : 0;  // a running count turns lasers on
     fireOneVolley();
     session->tick();
     const std::shared_ptr<bullet> shot = g().bulletlist.first();
@@ -263,7 +263,7 @@ class ComboAreas : public Shooting, public ::testing::WithParamInterface<AreaCas
 
 TEST_P(ComboAreas, DestroyWhatTheyTouchAndChainWithChainShots) {
     g().chainshots = GetParam().chainshots;
-    g().chaintimer = 100000;
+    g().chaintimer = GetParam().chainshots == 1 ? 100000 : 0;  // a running count turns chain shots on
     auto area = comboarea::Create(300, 300);
     g().comboarealist.addLast(area);
     auto victim = TestEnemy::Create(310, 300);

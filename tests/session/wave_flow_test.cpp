@@ -329,6 +329,7 @@ TEST(WaveWarpEnds, ARunKeepsItsBestsAndExitsInTheStageRecord) {
     s.tickUntilWave();
     newgame& g = s.game();
     g.combo = 45;
+    g.combotime = 1000;  // held: the combo timer would drain it until the exit phase starts
     g.score = 1234;
     exitsunlocked = 2;
     ASSERT_TRUE(tickToExitTick(s, 360));

@@ -143,7 +143,8 @@ TEST_F(ExitPhase, FreeingTheStageFreesItsExits) {
     EXPECT_EQ(stage.rings[7], nullptr);
 }
 
-// The exits' test, with exits placed as the phase places them.
+// The exits' test (the base body: the test stage scripts its own answer), with exits placed
+// as the phase places them.
 class WarpTest : public ExitPhase {
 protected:
     void SetUp() override {
@@ -153,14 +154,14 @@ protected:
     static rect shipAt(float x, float y) { return rect::Create(x - 5, y - 5, 10, 10); }
     // The answer on the 121st call, after 120 calls anywhere.
     int afterTheWait(const rect& ship) {
-        for (int i = 0; i < 120; ++i) stage.checkwarpcollisions(shipAt(100, 100));
-        return stage.checkwarpcollisions(ship);
+        for (int i = 0; i < 120; ++i) stage.borderbase::checkwarpcollisions(shipAt(100, 100));
+        return stage.borderbase::checkwarpcollisions(ship);
     }
 };
 
 TEST_F(WarpTest, TheFirst120CallsAnswerNone) {
-    for (int i = 1; i <= 120; ++i) ASSERT_EQ(stage.checkwarpcollisions(shipAt(800, 350)), -2) << "call " << i;
-    EXPECT_EQ(stage.checkwarpcollisions(shipAt(800, 350)), 0);
+    for (int i = 1; i <= 120; ++i) ASSERT_EQ(stage.borderbase::checkwarpcollisions(shipAt(800, 350)), -2) << "call " << i;
+    EXPECT_EQ(stage.borderbase::checkwarpcollisions(shipAt(800, 350)), 0);
     EXPECT_EQ(stage.hiddentimer, 121);
 }
 
@@ -190,12 +191,12 @@ TEST_F(WarpTest, EachExitAnswersWhenOpen) {
 TEST_F(WarpTest, TheRetryExitShowsOnlyInAChallengeOnceTested) {
     EXPECT_EQ(stage.warp2->drawstuff, 0);
     stage.practicemode = 1;
-    stage.checkwarpcollisions(shipAt(100, 100));
+    stage.borderbase::checkwarpcollisions(shipAt(100, 100));
     EXPECT_EQ(stage.warp2->drawstuff, 0) << "not before the wait is over";
     afterTheWait(shipAt(100, 100));
     EXPECT_EQ(stage.warp2->drawstuff, 1);
     stage.practicemode = 0;
-    stage.checkwarpcollisions(shipAt(100, 100));
+    stage.borderbase::checkwarpcollisions(shipAt(100, 100));
     EXPECT_EQ(stage.warp2->drawstuff, 0);
 }
 

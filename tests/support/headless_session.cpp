@@ -20,7 +20,7 @@ std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int 
 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
                                  const std::string* realStagesRes)
-    : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &mesh1ajet,
+    : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[2], &mesh1ajet,
                   &asteroid1mesh, &rescuablemesh, &ringbullet3mesh, &newrocketmesh, &pulsewavemesh}) {
     resetSessionGlobals();
     resetStageParams();
