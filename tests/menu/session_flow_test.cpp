@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kPassMs = 17;
+constexpr int kMaxPasses = 100000;  // a session still running after this many passes is stuck
 
 class SessionFlow : public MenuTest {
 protected:
@@ -65,7 +66,12 @@ protected:
         sessionPasses = 0;
         menu->sessionPassHook = [this, endPass, each, passMs](newgame& g) {
             ++sessionPasses;
-            ASSERT_LT(sessionPasses, 100000) << "the session never ended";
+            if (sessionPasses >= kMaxPasses) {
+                ADD_FAILURE() << "the session never ended";
+                platform::setAppSuspended(true);
+                g.pause_confirmquit = 1;
+                return;
+            }
             platform::advanceManualClock(passMs);
             player->applyThrough(sessionPasses);
             if (each) each(g);
@@ -226,20 +232,30 @@ TEST_F(SessionFlow, WithFrameSkipAPassRunsAtMostFourTicksAndWithoutItOne) {
     }
 }
 
-// Needs the ship's death (loseShip is a stand-in until the death sequence lands): the script
-// flies the ship into the arena wall until the run is over.
-TEST_F(SessionFlow, DISABLED_ARunEndsWhenTheShipDiesAndIsRecorded) {
+// A trap hits the ship whenever it can: the ship is lost four times and the run ends in a game
+// over by itself, which the menu records like any other run.
+TEST_F(SessionFlow, ARunEndsWhenTheShipDiesAndIsRecorded) {
     build();
     hit(39);
     passes(30);
     hit(13);
-    playSession("1 key 39 down\n", 0);
+    int lives = 0;
+    playSession("", 0, [&lives](newgame& g) {
+        static_cast<testsupport::TestStage&>(*g.currentStage()).trapHit = 1;
+        lives = g.lives;
+    });
     hit(13);
     for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
+    ASSERT_GT(sessionPasses, 0);
+    EXPECT_LT(sessionPasses, kMaxPasses);
+    EXPECT_EQ(lives, -1);
     EXPECT_EQ(scoreRows("scores"), 1);
+    EXPECT_EQ(queryInt("SELECT score FROM scores"), sessionScore);
     EXPECT_EQ(levelProfiles[0][0].visited, 1);
+    EXPECT_EQ(menu->beginnewgame, 0);
     EXPECT_EQ(menu->camerazoomed, 0);
     EXPECT_FLOAT_EQ(menu->targetx, -20);
+    passes(5);
 }
 
 }  // namespace
