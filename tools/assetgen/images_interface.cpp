@@ -208,15 +208,21 @@ Image note() {
 }
 
 Image shipHeader() {
-    // The player's ship seen from above, nose left, with its engines lit, beside its title.
-    Image img(512, 128);
-    std::vector<std::pair<float, float>> hull = {{28, 64}, {88, 47}, {136, 22}, {150, 30}, {136, 54}, {150, 64},
-                                                 {136, 74}, {150, 98}, {136, 106}, {88, 81}};
+    // The player's ship seen from above, nose left, with its engines lit, small and centred:
+    // the HUD draws the icon by its middle at the top-left corner and writes the lives just
+    // right of it.
+    Image img(128, 128);
+    auto at = [](float x, float y) { return std::pair<float, float>{64 + (x - 92) * 0.7f, 64 + (y - 64) * 0.7f}; };
+    std::vector<std::pair<float, float>> hull = {at(28, 64),  at(88, 47),  at(136, 22), at(150, 30),  at(136, 54),
+                                                 at(150, 64), at(136, 74), at(150, 98), at(136, 106), at(88, 81)};
     fillShape(img, sdPolygon(hull), palette::panel);
     drawNeon(img, sdPolygon(hull), {.colour = cyan, .lineWidth = 3, .glow = 6});
-    drawNeon(img, sdCircle(78, 64, 9), {.colour = palette::white, .lineWidth = 2, .glow = 4, .fill = 0.6f});
-    for (float y : {40.0f, 88.0f}) drawNeon(img, sdCircle(156, y, 5), {.colour = palette::amber, .lineWidth = 2, .glow = 10, .fill = 1});
-    drawText(img, displayFontFile(), "PILOT", 330, 64, 80, magenta, 6, 300);
+    const auto [cx, cy] = at(78, 64);
+    drawNeon(img, sdCircle(cx, cy, 6), {.colour = palette::white, .lineWidth = 2, .glow = 4, .fill = 0.6f});
+    for (float y : {40.0f, 88.0f}) {
+        const auto [ex, ey] = at(156, y);
+        drawNeon(img, sdCircle(ex, ey, 4), {.colour = palette::amber, .lineWidth = 2, .glow = 10, .fill = 1});
+    }
     return img;
 }
 
