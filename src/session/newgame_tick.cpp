@@ -546,7 +546,10 @@ int newgame::Update() {
     updateHairAndPods(t);
     updateTail(t);
     if (runExitPhase(t) == 1) return 1;
-    advanceCollisionWorld(t);
-    moveAimMarker(t);
+    // The warp may have moved the session on to the next stage, releasing the old stage object
+    // with its cell: the last steps run on the stage that is current now.
+    Tick rest{*this, *currentStage(), *p1, t.shipScreenX, t.shipScreenY};
+    advanceCollisionWorld(rest);
+    moveAimMarker(rest);
     return 0;
 }
