@@ -125,7 +125,17 @@ void topUpSwarm(newgame& g, Placer& at, int& made) {
     }
 }
 
-void topUpSparks(newgame& g, Placer& at) {
+// Holds the sparks at 3,000: tops them up, and drops the oldest beyond that (the death wave
+// and the kills shed more each tick than fade).
+void holdSparks(newgame& g, Placer& at) {
+    std::size_t extra = g.glshriplist.count() > static_cast<std::size_t>(kSparks)
+                            ? g.glshriplist.count() - static_cast<std::size_t>(kSparks)
+                            : 0;
+    for (std::shared_ptr<glshrap> spark : g.glshriplist) {
+        if (extra == 0) break;
+        g.glshriplist.remove(spark);
+        --extra;
+    }
     for (auto n = g.glshriplist.count(); n < static_cast<std::size_t>(kSparks); ++n) {
         const auto [x, y] = at.around(0, 390);
         g.glshriplist.addLast(glshrap::Create(x, -y, static_cast<float>(at.whole(0, 359)), 1, at.real(0.3f, 1), 0,
@@ -214,6 +224,9 @@ void measureTicks(benchmark::State& state, testsupport::HeadlessSession& session
 // death wave and the burst.
 void BM_HeaviestTick_Swarm(benchmark::State& state) {
     testsupport::HeadlessSession session;
+    // The multiplier and combo achievements are held already: granting them would save the
+    // settings, and the benchmark has no settings database.
+    achievementFlags[1] = achievementFlags[7] = 1;
     testsupport::ExtraTemplates gruntModels(testsupport::gruntTemplates());
     Trigger trigger;
     Placer at;
@@ -222,7 +235,7 @@ void BM_HeaviestTick_Swarm(benchmark::State& state) {
     int made = 0;
     measureTicks(state, session, [&](int tick, Load& load) {
         topUpSwarm(g, at, made);
-        topUpSparks(g, at);
+        holdSparks(g, at);
         keepDeathWaveAndBurst(g);
         trigger.aim(tick);
         const Population now = countEnemies(g);
