@@ -248,7 +248,7 @@ void BM_HeaviestTick_Swarm(benchmark::State& state) {
         load.add("overlapping_pairs", overlappingPairs(g));
     });
 }
-BENCHMARK(BM_HeaviestTick_Swarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_HeaviestTick_Swarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // An enemy that stands still and never dies.
 class Target : public enemybase {
