@@ -1,18 +1,21 @@
-// The heaviest tick of play, ticked and drawn headless: a session on the test stage with a swarm
-// of 300 grunts (all fifteen looks, a third of them surging, some bursting into rings when they
-// die), 600 enemy bullets of every kind, the ship firing through its own input (keys only, a
-// shoot key held, the aim turned every 30 ticks), 3,000 sparks, a death wave and a burst of the
-// close-range attack running. Between ticks, outside the measured time, the swarm, the bullets
-// and the sparks are topped up to those numbers and the death wave and the burst are kept
-// going, so every measured tick carries the whole load. One iteration is one tick (Update,
-// checkpause, draw); the counters give the median and the worst tick in milliseconds and the
-// mean population a tick started with.
+// The heaviest ticks of play, ticked and drawn headless on the test stage, one case per
+// scenario. One iteration is one tick (Update, checkpause, draw); the counters give the median
+// and the worst tick in milliseconds and the mean population a tick started with.
+//  - Swarm: 300 grunts (all fifteen looks, a third of them surging, some bursting into rings
+//    when they die), 600 enemy bullets of every kind, the ship firing through its own input
+//    (keys only, a shoot key held, the aim turned every 30 ticks), 3,000 sparks, a death wave
+//    and a burst of the close-range attack running. Between ticks, outside the measured time,
+//    the swarm, the bullets and the sparks are topped up to those numbers and the death wave and
+//    the burst are started again, so every measured tick carries the whole load.
+//  - StandingTargets: 60 shots fanned out from the ship into 300 enemies that survive every hit,
+//    beside 600 still enemy bullets and 3,000 still sparks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -21,11 +24,14 @@
 #include "app/degree_trig.h"
 #include "app/geometry.h"
 #include "app/settings.h"
+#include "enemies/enemybase.h"
 #include "enemies/enemybullet.h"
 #include "enemies/grunt.h"
 #include "headless_session.h"
 #include "platform/keyboard.h"
 #include "session/effects/glshrap.h"
+#include "session/pickups/pod_bomb.h"
+#include "session/shots/bullet.h"
 #include "session/newgame.h"
 #include "session/player.h"
 #include "template_models.h"
@@ -34,6 +40,7 @@ namespace {
 
 constexpr int kGrunts = 300;
 constexpr int kEnemyBullets = 600;
+constexpr int kShots = 60;
 constexpr int kSparks = 3000;
 constexpr int kWarmUpTicks = 120;
 
@@ -118,7 +125,17 @@ void topUpSwarm(newgame& g, Placer& at, int& made) {
     }
 }
 
-void topUpSparks(newgame& g, Placer& at) {
+// Holds the sparks at 3,000: tops them up, and drops the oldest beyond that (the death wave
+// and the kills shed more each tick than fade).
+void holdSparks(newgame& g, Placer& at) {
+    std::size_t extra = g.glshriplist.count() > static_cast<std::size_t>(kSparks)
+                            ? g.glshriplist.count() - static_cast<std::size_t>(kSparks)
+                            : 0;
+    for (std::shared_ptr<glshrap> spark : g.glshriplist) {
+        if (extra == 0) break;
+        g.glshriplist.remove(spark);
+        --extra;
+    }
     for (auto n = g.glshriplist.count(); n < static_cast<std::size_t>(kSparks); ++n) {
         const auto [x, y] = at.around(0, 390);
         g.glshriplist.addLast(glshrap::Create(x, -y, static_cast<float>(at.whole(0, 359)), 1, at.real(0.3f, 1), 0,
@@ -126,34 +143,20 @@ void topUpSparks(newgame& g, Placer& at) {
     }
 }
 
-// Keeps the death wave and the close-range burst running from tick to tick.
+// Keeps the death wave and the close-range burst running from tick to tick, through the
+// session's own steps: a pod bomb at the ship as the red pod grants it (a new one once the last
+// has spread out), and the attack's key pressed whenever no burst is running. The energy is
+// refilled between ticks so that the attack never overheats; a new burst starts on the tick the
+// last has run out, so the blast window never lapses.
 void keepDeathWaveAndBurst(newgame& g) {
-    // The burst starts as the attack's trigger starts it, with a full energy so that it never
-    // overheats; a new one follows on the tick the last has run out, so the blast window and
-    // its protection of the ship never lapse.
-    if (g.powerradiustime <= 0) {
-        g.powerradius = 100;
-        g.powerradiustime = 5;
-        g.powerradiusblasttime = 15;
-        g.powerradiusactive = 1;
+    if (g.podbomblist.count() == 0) {
+        auto bomb = podBomb::Create(g.p1->x, g.p1->y);
+        bomb->doparticles = 1;
+        g.podbomblist.addLast(bomb);
     }
-    // TODO(burst): the close-range attack is a stand-in on main, so nothing destroys what comes
-    // within its reach and the swarm piles up on the ship. Until it lands, what its blast would
-    // destroy (every enemy and enemy bullet touching the circle of 120 round the ship) is
-    // removed here, between ticks; delete these lines once the attack's blast runs in the tick.
-    const float shipX = g.p1->x;
-    const float shipY = -g.p1->y;
-    for (std::shared_ptr<enemybase> e : g.enemylist) {
-        if (rectOverlapsCircle(e->collrect, shipX, shipY, 120) == 0) continue;
-        e->Free();
-        g.enemylist.remove(e);
-    }
-    // TODO(death wave): the pod bomb class is not on main yet. Once it is, keep one running:
-    //   if (g.podbomblist.count() == 0) {
-    //       auto bomb = podBomb::Create(g.p1->x, -g.p1->y, ...);  // at the ship, as the pick-up grants it
-    //       bomb->doparticles = 1;
-    //       g.podbomblist.addLast(bomb);
-    //   }
+    g.powerradius = 100;
+    platform::releaseKey(closerangekey);
+    if (g.powerradiusactive == 0) platform::pressKey(closerangekey);
 }
 
 // Pairs of enemies with models whose boxes overlap: the pairs the swarm's push moves.
@@ -174,37 +177,33 @@ double median(std::vector<double> v) {
     return v.size() % 2 == 1 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
 }
 
-void BM_HeaviestTick(benchmark::State& state) {
-    testsupport::HeadlessSession session;
-    testsupport::ExtraTemplates gruntModels(testsupport::gruntTemplates());
-    Trigger trigger;
-    Placer at;
-    newgame& g = session.game();
-    session.tickUntilWave();
-
-    int made = 0;
-    auto prepare = [&](int tick) {
-        topUpSwarm(g, at, made);
-        topUpSparks(g, at);
-        keepDeathWaveAndBurst(g);
-        trigger.aim(tick);
-    };
-    int tick = 0;
-    for (; tick < kWarmUpTicks; ++tick) {
-        prepare(tick);
-        session.tick(1);
+// Means over the measured ticks of what each tick started with.
+class Load {
+public:
+    void add(const char* name, double value) { sums_[name] += value; }
+    void report(benchmark::State& state, std::size_t ticks) const {
+        const auto n = static_cast<double>(std::max<std::size_t>(ticks, 1));
+        for (const auto& [name, sum] : sums_) state.counters[name] = sum / n;
     }
 
+private:
+    std::map<std::string, double> sums_;
+};
+
+// Times single ticks: prepare (outside the measured time), then one tick of the session.
+// prepare(tick, load) tops the scenario up and adds what the tick starts with to load.
+template <typename Prepare>
+void measureTicks(benchmark::State& state, testsupport::HeadlessSession& session, Prepare prepare) {
+    int tick = 0;
+    Load warmUp;
+    for (; tick < kWarmUpTicks; ++tick) {
+        prepare(tick, warmUp);
+        session.tick(1);
+    }
     std::vector<double> ms;
-    double grunts = 0, bullets = 0, shots = 0, sparks = 0, pairs = 0;
+    Load load;
     for (auto _ : state) {
-        prepare(tick++);
-        const Population now = countEnemies(g);
-        grunts += now.grunts;
-        bullets += now.enemyBullets;
-        shots += static_cast<double>(g.bulletlist.count());
-        sparks += static_cast<double>(g.glshriplist.count());
-        pairs += overlappingPairs(g);
+        prepare(tick++, load);
         const auto start = std::chrono::steady_clock::now();
         const bool running = session.tick(1);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -215,16 +214,94 @@ void BM_HeaviestTick(benchmark::State& state) {
             break;
         }
     }
-    const auto n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
     state.counters["median_ms"] = median(ms);
     state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
-    state.counters["grunts"] = grunts / n;
-    state.counters["enemy_bullets"] = bullets / n;
-    state.counters["shots"] = shots / n;
-    state.counters["sparks"] = sparks / n;
-    state.counters["overlapping_pairs"] = pairs / n;
-    state.counters["lives_lost"] = g.totalliveslost;
+    state.counters["lives_lost"] = session.game().totalliveslost;
+    load.report(state, ms.size());
 }
-BENCHMARK(BM_HeaviestTick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+// The whole swarm: grunts chasing and pushing apart, bullets, the ship's fire, sparks, the
+// death wave and the burst.
+void BM_HeaviestTick_Swarm(benchmark::State& state) {
+    testsupport::HeadlessSession session;
+    // The multiplier and combo achievements are held already: granting them would save the
+    // settings, and the benchmark has no settings database.
+    achievementFlags[1] = achievementFlags[7] = 1;
+    testsupport::ExtraTemplates gruntModels(testsupport::gruntTemplates());
+    Trigger trigger;
+    Placer at;
+    newgame& g = session.game();
+    session.tickUntilWave();
+    int made = 0;
+    measureTicks(state, session, [&](int tick, Load& load) {
+        topUpSwarm(g, at, made);
+        holdSparks(g, at);
+        keepDeathWaveAndBurst(g);
+        trigger.aim(tick);
+        const Population now = countEnemies(g);
+        load.add("grunts", now.grunts);
+        load.add("enemy_bullets", now.enemyBullets);
+        load.add("shots", static_cast<double>(g.bulletlist.count()));
+        load.add("sparks", static_cast<double>(g.glshriplist.count()));
+        load.add("death_waves", static_cast<double>(g.podbomblist.count()));
+        load.add("burst_ticks", g.powerradiusblasttime > 0 ? 1 : 0);
+        load.add("overlapping_pairs", overlappingPairs(g));
+    });
+}
+BENCHMARK(BM_HeaviestTick_Swarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// An enemy that stands still and never dies.
+class Target : public enemybase {
+public:
+    const char* className() const override { return "target"; }
+    int Update(player&, EnemyList&, float, RescuableList&) override { return 0; }
+};
+
+// Shots against a crowd that survives every hit: 300 standing targets round the ship, 600
+// still enemy bullets beside them, 60 shots fanned out from the ship and 3,000 still sparks.
+void placeTargets(newgame& g) {
+    const float cx = g.p1->x;
+    const float cy = -g.p1->y;
+    for (int i = 0; i < kGrunts; ++i) {
+        auto e = std::make_shared<Target>();
+        const float a = static_cast<float>(i) * 1.2f;
+        const float r = 120 + static_cast<float>(i % 10) * 25;
+        e->x = cx + r * cosDeg(a);
+        e->y = cy + r * sinDeg(a);
+        e->collrect = rect::Create(e->x - 15, e->y - 15, 30, 30);
+        e->energy = 1e9f;
+        e->canNudge = 0;
+        g.enemylist.addLast(e);
+    }
+    for (int i = 0; i < kEnemyBullets; ++i) {
+        auto b = enemybullet::Create(cx + 500 + static_cast<float>(i % 30) * 10, cy + static_cast<float>(i / 30) * 10,
+                                     "", 0, 0, 0);
+        b->collrect = rect::Create(b->x - 5, b->y - 5, 10, 10);
+        g.enemylist.addLast(b);
+    }
+}
+
+void topUpShotsAndStillSparks(newgame& g) {
+    for (int i = static_cast<int>(g.bulletlist.count()); i < kShots; ++i)
+        g.bulletlist.addLast(bullet::Create(g.p1->x, g.p1->y, static_cast<float>(i * 6), 0, 1));
+    for (int i = static_cast<int>(g.glshriplist.count()); i < kSparks; ++i) {
+        auto spark = glshrap::Create(g.p1->x, g.p1->y, static_cast<float>(i), 1, 1, 1, 1, 0, 0, 0);
+        spark->moving = 0;
+        g.glshriplist.addLast(spark);
+    }
+}
+
+void BM_HeaviestTick_StandingTargets(benchmark::State& state) {
+    testsupport::HeadlessSession session;
+    session.tickUntilWave();
+    newgame& g = session.game();
+    placeTargets(g);
+    measureTicks(state, session, [&](int, Load& load) {
+        topUpShotsAndStillSparks(g);
+        load.add("enemies", static_cast<double>(g.enemylist.count()));
+        load.add("shots", static_cast<double>(g.bulletlist.count()));
+    });
+}
+BENCHMARK(BM_HeaviestTick_StandingTargets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "enemies/enemy_moves.h"
 
+#include <vector>
+
 #include "app/degree_trig.h"
 #include "app/geometry.h"
 #include "enemies/enemybase.h"
 #include "enemies/enemybullet.h"
+#include "enemies/separation_grid.h"
 #include "engine3d/commands.h"
 #include "engine3d/mesh.h"
 
@@ -20,6 +23,24 @@ void pushApart(float& a, float& b) {
         b += kPushStep;
     }
 }
+
+// Calls push(other) for every enemy of the list other than self whose box overlaps self's, in
+// list order: through the walk's grid when it keeps one, else by scanning the list.
+template <typename Push>
+void forEachOverlapping(enemybase& self, EnemyList& enemylist, Push push) {
+    if (SeparationGrid* grid = SeparationGrid::activeFor(enemylist)) {
+        static std::vector<std::size_t> found;
+        found.clear();
+        grid->candidates(self, self.collrect, found);
+        for (std::size_t slot : found) {
+            enemybase& other = *enemylist.slot(slot);
+            if (rectOverlapsRect(self.collrect, other.collrect) == 1) push(other);
+        }
+        return;
+    }
+    for (auto& other : enemylist)
+        if (other.get() != &self && rectOverlapsRect(self.collrect, other->collrect) == 1) push(*other);
+}
 }  // namespace
 
 float headingTo(float x, float y, float tx, float ty) { return angleBetween(x, y, tx, ty) - 90.0f; }
@@ -31,28 +52,26 @@ void stepAlong(enemybase& e, float d) {
 
 void separationPush(enemybase& self, EnemyList& enemylist) {
     if (self.canNudge != 1) return;
-    for (auto& other : enemylist) {
-        if (other.get() == &self || other->canNudge != 1) continue;
-        if (rectOverlapsRect(self.collrect, other->collrect) != 1) continue;
-        pushApart(self.x, other->x);
-        pushApart(self.y, other->y);
-    }
+    forEachOverlapping(self, enemylist, [&self](enemybase& other) {
+        if (other.canNudge != 1) return;
+        pushApart(self.x, other.x);
+        pushApart(self.y, other.y);
+    });
 }
 
 void modelSeparationPush(enemybase& self, EnemyList& enemylist) {
     if (self.canNudge != 1 || self.entity == nullptr) return;
     TMesh* mine = self.entity;
-    for (auto& other : enemylist) {
-        if (other.get() == &self || other->entity == nullptr || other->canNudge != 1) continue;
-        if (rectOverlapsRect(self.collrect, other->collrect) != 1) continue;
-        TMesh* theirs = other->entity;
+    forEachOverlapping(self, enemylist, [mine](enemybase& other) {
+        if (other.entity == nullptr || other.canNudge != 1) return;
+        TMesh* theirs = other.entity;
         const float dx = EntityX(mine, 1) >= EntityX(theirs, 1) ? kPushStep : -kPushStep;
         MoveEntity(mine, -dx, 0, 0);
         MoveEntity(theirs, dx, 0, 0);
         const float dy = EntityY(mine, 1) >= EntityY(theirs, 1) ? kPushStep : -kPushStep;
         MoveEntity(mine, 0, dy, 0);
         MoveEntity(theirs, 0, -dy, 0);
-    }
+    });
 }
 
 TMesh* buildModel(const ModelLook& look, float x, float y) {

@@ -9,7 +9,12 @@
 // compacted away once no walk is running. Walks are by index, so appends never invalidate them.
 //
 //   for (auto& e : list) { ... list.remove(e) ... list.addLast(x) ... }
+//
+// Indexes kept beside a list (a spatial grid, say) address its storage slots: slot i holds the
+// i-th element added, dead or alive, in list order, until layoutVersion() changes (an addFirst,
+// a compaction or a clear outside a walk). addLast only adds a slot at the end.
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -48,6 +53,16 @@ public:
             skipDead();
             return *this;
         }
+        // True once the element this walk stands on has been removed: O(1), unlike contains.
+        bool removed() {
+            sync();
+            return !list_->entries_[index_].alive;
+        }
+        // The storage slot of the element this walk stands on.
+        std::size_t slot() {
+            sync();
+            return index_;
+        }
         // Only compared against end(): true while elements remain (including ones appended so far).
         bool operator!=(const iterator&) {
             sync();
@@ -81,6 +96,7 @@ public:
         entries_.insert(entries_.begin(), Entry{std::move(value), true});
         ++count_;
         ++frontInserts_;
+        ++layoutVersion_;
     }
 
     // Removes the first live element equal to value. False when there is none.
@@ -105,6 +121,7 @@ public:
     void clear() {
         if (walks_ == 0) {
             entries_.clear();
+            ++layoutVersion_;
         } else {
             for (auto& e : entries_) e.alive = false;
         }
@@ -133,6 +150,12 @@ public:
         return entries_.back().value;
     }
 
+    // Storage slots (see the top of this file).
+    std::size_t slotCount() const { return entries_.size(); }
+    bool slotAlive(std::size_t i) const { return entries_[i].alive; }
+    T& slot(std::size_t i) { return entries_[i].value; }
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
+
 private:
     void compact() {
         std::size_t out = 0;
@@ -142,6 +165,7 @@ private:
                 ++out;
             }
         entries_.resize(out);
+        ++layoutVersion_;
     }
     void compactIfWorthIt() {
         if (entries_.size() > count_) compact();
@@ -151,6 +175,7 @@ private:
     std::size_t count_ = 0;
     int walks_ = 0;
     std::size_t frontInserts_ = 0;
+    std::uint64_t layoutVersion_ = 0;
 };
 
 }  // namespace platform

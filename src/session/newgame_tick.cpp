@@ -15,6 +15,7 @@
 #include "engine3d/commands.h"
 #include "engine3d/mesh.h"
 #include "enemies/enemybase.h"
+#include "enemies/separation_grid.h"
 #include "platform/mouse.h"
 #include "platform/random.h"
 #include "app/fonts.h"
@@ -326,8 +327,8 @@ void removeEnemy(Tick& t, const std::shared_ptr<enemybase>& enemy) {
     t.g.enemylist.remove(enemy);
 }
 
-// Returns false once the enemy has left the list.
-bool stepEnemy(Tick& t, const std::shared_ptr<enemybase>& enemy) {
+// Returns false once the enemy has left the list (walk stands on it: asking it is O(1)).
+bool stepEnemy(Tick& t, const std::shared_ptr<enemybase>& enemy, EnemyList::iterator& walk) {
     newgame& g = t.g;
     borderbase& stage = t.stage;
     enemybase& en = *enemy;
@@ -384,15 +385,15 @@ bool stepEnemy(Tick& t, const std::shared_ptr<enemybase>& enemy) {
 
     if (en.canHitTraps == 1 && stage.checkenemytrapcollisions(en) == 1) {
         killByTrap(t, enemy);
-        if (!g.enemylist.contains(enemy)) return false;
+        if (walk.removed()) return false;
     }
     dropBigHeartHearts(t, enemy);
     hitByPodBombs(t, enemy);
-    if (!g.enemylist.contains(enemy)) return false;
+    if (walk.removed()) return false;
     hitByCloseRangeAttack(t, enemy);
-    if (!g.enemylist.contains(enemy)) return false;
+    if (walk.removed()) return false;
     hitByShots(t, enemy);
-    if (!g.enemylist.contains(enemy)) return false;
+    if (walk.removed()) return false;
 
     // Contact with the ship, outside the close-range attack's blast window; the enemy stays.
     if (en.checkplayercollisions(t.ship.collrect) == 1 && g.playerdying == 0 && en.iscrveg == 0 &&
@@ -405,8 +406,15 @@ void walkEnemies(Tick& t) {
     newgame& g = t.g;
     g.levelOver = 1;
     g.backinv = -10000000.0f;
-    // A copy of each reference: appends during the walk may move the list's storage.
-    for (std::shared_ptr<enemybase> enemy : g.enemylist) stepEnemy(t, enemy);
+    // The pushes of the walk look for overlapping boxes through a grid kept for the walk; it
+    // is told of every enemy's box after the enemy's steps. Kept between ticks for its storage.
+    static SeparationGrid grid;
+    SeparationGrid::Scope broadPhase(grid, g.enemylist);
+    for (auto walk = g.enemylist.begin(); walk != g.enemylist.end(); ++walk) {
+        // A copy of the reference: appends during the walk may move the list's storage.
+        const std::shared_ptr<enemybase> enemy = *walk;
+        if (stepEnemy(t, enemy, walk)) broadPhase.moved(walk.slot());
+    }
 }
 
 // 42 to 51: death-wave bombs, combo areas, vegetables, explosions, shots, debris, pigs and
