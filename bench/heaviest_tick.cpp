@@ -31,6 +31,7 @@
 #include "platform/keyboard.h"
 #include "session/effects/glshrap.h"
 #include "session/pickups/pod_bomb.h"
+#include "session/pickups/rescuable.h"
 #include "session/shots/bullet.h"
 #include "session/newgame.h"
 #include "session/player.h"
@@ -149,6 +150,10 @@ void holdSparks(newgame& g, Placer& at) {
 // refilled between ticks so that the attack never overheats; a new burst starts on the tick the
 // last has run out, so the blast window never lapses.
 void keepDeathWaveAndBurst(newgame& g) {
+    // The swarm's kills drop pods the ship collects, and each death-wave pod adds a bomb: take
+    // the pods away between ticks so the tick holds one death wave, as the scenario says.
+    for (const std::shared_ptr<rescuable>& pod : g.rescuablelist) pod->Free();
+    g.rescuablelist.clear();
     if (g.podbomblist.count() == 0) {
         auto bomb = podBomb::Create(g.p1->x, g.p1->y);
         bomb->doparticles = 1;
