@@ -96,3 +96,15 @@ void fireBulletFan(EnemyList& enemylist, float x, float y, const char* look, flo
         enemylist.addLast(enemybullet::Create(x, y, look, speed, heading + offset, radius));
     }
 }
+
+void fireRing(EnemyList& enemylist, float x, float y, const char* look, float speed, float startHeading, int count,
+              float startDistance, bool descending, int life) {
+    if (count <= 0) return;
+    const float step = 360.0f / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const int k = descending ? (count - i) % count : i;
+        auto bullet = enemybullet::Create(x, y, look, speed, startHeading + static_cast<float>(k) * step, startDistance);
+        if (life > 0) bullet->life = life;
+        enemylist.addLast(bullet);
+    }
+}

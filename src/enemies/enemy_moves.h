@@ -52,3 +52,10 @@ TMesh* buildModel(const ModelLook& look, float x, float y);
 // so an offset of 0 is exactly the heading (a ring: offset 0, step 45, 8 bullets).
 void fireBulletFan(EnemyList& enemylist, float x, float y, const char* look, float speed, float radius,
                    float heading, float firstOffset, float step, int count);
+
+// A ring volley: count enemy bullets of the given look from (x, y), bullet i heading along
+// startHeading + i * 360 / count (or, with descending, startHeading + (count - i) % count *
+// 360 / count: start, then the highest heading first), each starting startDistance out. A life
+// above 0 replaces the bullets' own.
+void fireRing(EnemyList& enemylist, float x, float y, const char* look, float speed, float startHeading, int count,
+              float startDistance, bool descending = false, int life = 0);

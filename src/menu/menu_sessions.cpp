@@ -31,7 +31,6 @@
 #include "platform/window.h"
 #include "scores/score_numbers.h"
 #include "scores/score_service.h"
-#include "scores/score_uploads_standin.h"
 #include "session/newgame.h"
 #include "session/session_globals.h"
 #include "session/session_runner.h"
@@ -204,7 +203,8 @@ void newmenu::afterChallenge(SessionRunner& runner) {
     bool achievementsSent = false;
     if (scoreServiceOnline == 1 && !achieved.empty()) {
         platform::printLine("submitting achievements...");
-        if (postAchievements(achieved)) {
+        std::string error;
+        if (postAchievements(error, playername, playerpassword, wexoProfileId, achieved, caBundlePath) == 1) {
             platform::printLine("success!");
             achievementsSent = true;
         } else {
@@ -222,7 +222,7 @@ void newmenu::afterChallenge(SessionRunner& runner) {
         platform::printLine("prepared string: " + text);
         bool sent = false;
         if (scoreServiceOnline == 1) {
-            sent = submitScoreScreen(levelindex, sublevelindex, text, board);
+            sent = submitScoreScreen(levelindex, sublevelindex, text, board) == 1;
             if (!sent) scoreServiceOnline = 0;
         }
         if (!sent) queueChallengeRecord(board, text);

@@ -1,0 +1,53 @@
+#pragma once
+// splitter: an inertial chaser that breaks into three splitsphere pieces when shot down.
+// STAND-IN bodies (splitter.cpp) until the classes are built: the declarations are stable.
+#include <memory>
+#include <string>
+
+#include "enemies/enemybase.h"
+
+class tstreak;
+
+class splitter : public enemybase {
+public:
+    float spin = 0;
+    float XS = 0;
+    float YS = 0;
+    float direction = 0;  // steered heading, [0, 360)
+    float acceleration = 0;  // 0.5 x screenScaleX, set by Create
+    float currentspeed = 0;
+    float topSpeed = 0;
+    float TurnSpeed = 0;
+    float maxspeed = 0;
+    float TurnAcceleration = 3.8f;
+    int model = 0;
+    int time = 1;  // own tick counter beside enemybase::time, which skippause writes
+    std::shared_ptr<tstreak> tail;  // white light trail
+    // Create(x, y, look, speed, heading, a5): the look picks the model; a5 is not read.
+    static std::shared_ptr<splitter> Create(float x, float y, const std::string& look, float speed, float a, float b);
+
+    const char* className() const override { return "splitter"; }
+    int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+};
+
+class splitsphere : public enemybase {
+public:
+    float spin = 0;
+    float XS = 0;
+    float YS = 0;
+    float direction = 0;  // steered heading, [0, 360)
+    float acceleration = 0;  // 0.5 x screenScaleX, set by Create
+    float currentspeed = 0;
+    float topSpeed = 0;
+    float TurnSpeed = 0;
+    float maxspeed = 0;
+    float TurnAcceleration = 3.8f;
+    int model = 0;
+    int time = 1;  // own tick counter beside enemybase::time, which skippause writes
+    std::shared_ptr<tstreak> tail;
+    // Create(x, y, look, speed, heading, a5): the look picks the model; a5 is not read.
+    static std::shared_ptr<splitsphere> Create(float x, float y, const std::string& look, float speed, float a, float b);
+
+    const char* className() const override { return "splitsphere"; }
+    int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+};
