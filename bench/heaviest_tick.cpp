@@ -9,6 +9,10 @@
 //    the burst are started again, so every measured tick carries the whole load.
 //  - StandingTargets: 60 shots fanned out from the ship into 300 enemies that survive every hit,
 //    beside 600 still enemy bullets and 3,000 still sparks.
+//  - Stage1aExpert: the real stage 1a in its c cell, an expert run, through the busiest stretch
+//    of its wave (wave ticks 2160 to 2400: fourteen markers at a time along two edges, then the
+//    bonus stream), the ship firing as in Swarm. Lives are topped up between ticks so the run
+//    reaches the stretch; the models are the generated ones of the build folder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -308,5 +312,53 @@ void BM_HeaviestTick_StandingTargets(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_HeaviestTick_StandingTargets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+constexpr int kStretchFrom = 2160;
+constexpr int kStretchTicks = 240;
+
+void BM_HeaviestTick_Stage1aExpert(benchmark::State& state) {
+    achievementFlags[1] = achievementFlags[7] = 1;
+    auto session = testsupport::HeadlessSession::withRealStages(1, 2, BLORPTIDE_BUILD_DIR "/res", 7, 1);
+    testsupport::ExtraTemplates gruntModels(testsupport::gruntTemplates());
+    Trigger trigger;
+    newgame& g = session->game();
+    int tick = 0;
+    for (; tick < 20000 && g.gametimer < kStretchFrom; ++tick) {
+        g.lives = 3;
+        trigger.aim(tick);
+        if (!session->tick(1)) break;
+    }
+    if (g.gametimer != kStretchFrom) {
+        state.SkipWithError("the run did not reach the stretch");
+        return;
+    }
+    std::vector<double> ms;
+    Load load;
+    for (auto _ : state) {
+        g.lives = 3;
+        trigger.aim(tick++);
+        load.add("enemies", static_cast<double>(g.enemylist.count()));
+        load.add("markers", static_cast<double>(g.spawnpointlist.count()));
+        load.add("sparks", static_cast<double>(g.glshriplist.count()));
+        const auto start = std::chrono::steady_clock::now();
+        const bool running = session->tick(1);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000);
+        if (!running) {
+            state.SkipWithError("the session ended");
+            break;
+        }
+    }
+    state.counters["median_ms"] = median(ms);
+    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    state.counters["lives_lost"] = g.totalliveslost;
+    state.counters["last_wave_tick"] = g.gametimer;
+    load.report(state, ms.size());
+}
+BENCHMARK(BM_HeaviestTick_Stage1aExpert)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kStretchTicks);
 
 }  // namespace

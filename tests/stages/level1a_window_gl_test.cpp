@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/fonts.h"
 #include "app/level_profiles.h"
 #include "app/settings.h"
 #include "engine3d/commands.h"
@@ -17,6 +18,7 @@
 #include "session/effects/enemyspawnpoint.h"
 #include "session/newgame.h"
 #include "stage_window_fixture.h"
+#include "test_fonts.h"
 
 namespace {
 
@@ -120,6 +122,34 @@ TEST_F(Level1aWindow, TheRocksBehindTheDiamondComeAndGoWithTheBackgroundsSetting
     };
     EXPECT_GT(rockPixelsOutside(1), 50);
     EXPECT_EQ(rockPixelsOutside(0), 0);
+}
+
+// The HUD over the arena after the fly-in: the score line in the top-left corner, the lives
+// under it beside the ship icon, the combo in the top-right corner, each as light text pixels.
+TEST_F(Level1aWindow, AfterTheFlyInShowsTheHud) {
+    // The game's fonts are embedded in the program, not in the tests: a stand-in font takes
+    // their names here.
+    ASSERT_TRUE(testsupport::registerTestFonts());
+    buildFonts();
+    SessionRunner runner(1, 0, 0, 0);
+    newgame& g = runner.game();
+    playUntil(runner, 40);
+    g.draw();
+    const int w = platform::graphicsWidth(), h = platform::graphicsHeight();
+    const float sx = static_cast<float>(w) / 800, sy = static_cast<float>(h) / 600;
+    // Light pixels (every channel above 170) in a box of design units.
+    auto lightPixels = [&](float x0, float y0, float x1, float y1) {
+        int light = 0;
+        for (int y = static_cast<int>(y0 * sy); y < static_cast<int>(y1 * sy); ++y)
+            for (int x = static_cast<int>(x0 * sx); x < static_cast<int>(x1 * sx); ++x) {
+                const testsupport::Rgb c = testsupport::backBufferPixel(x, y);
+                if (std::min({c[0], c[1], c[2]}) > 170) ++light;
+            }
+        return light;
+    };
+    EXPECT_GT(lightPixels(8, 8, 160, 26), 40) << "SCORE: 0";
+    EXPECT_GT(lightPixels(28, 36, 70, 52), 10) << "x 3 beside the ship icon";
+    EXPECT_GT(lightPixels(740, 8, 795, 60), 40) << "combo and its number";
 }
 
 // The challenge's title is the stage's first challenge description, shown as a text of the

@@ -14,12 +14,12 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
     : HeadlessSession(level, sublevel, practicemode, seed, nullptr) {}
 
 std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int sublevel, const std::string& res,
-                                                                 std::uint64_t seed) {
-    return std::unique_ptr<HeadlessSession>(new HeadlessSession(level, sublevel, 0, seed, &res));
+                                                                 std::uint64_t seed, int expertmode) {
+    return std::unique_ptr<HeadlessSession>(new HeadlessSession(level, sublevel, 0, seed, &res, expertmode));
 }
 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
-                                 const std::string* realStagesRes)
+                                 const std::string* realStagesRes, int expertmode)
     : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[2], &mesh1ajet,
                   &asteroid1mesh, &rescuablemesh, &ringbullet3mesh, &newrocketmesh, &pulsewavemesh}) {
     resetSessionGlobals();
@@ -37,7 +37,7 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
             return std::make_shared<TestStage>();
         });
     }
-    runner_ = std::make_unique<SessionRunner>(level, sublevel, practicemode, 0);
+    runner_ = std::make_unique<SessionRunner>(level, sublevel, practicemode, expertmode);
 }
 
 HeadlessSession::~HeadlessSession() {
