@@ -113,6 +113,10 @@ std::string formatReport(const Report& r) {
         .field("bullets", r.bullets)
         .field("missiles", r.missiles)
         .field("pickups", r.pickups)
+        .beginObject("ship")
+        .field("x", r.shipx)
+        .field("y", r.shipy)
+        .endObject()
         .beginObject("exits")
         .field("b", r.exits.b)
         .field("c", r.exits.c)
@@ -121,7 +125,9 @@ std::string formatReport(const Report& r) {
         .beginObject("stage");
     for (const auto& [name, counter] : r.stage)
         std::visit([&, &name = name](auto value) { line.field(name, value); }, counter);
-    line.endObject().field("hash", hashHex(r.hash));
+    line.endObject();
+    if (!r.challenge.empty()) line.field("challenge", r.challenge);
+    line.field("hash", hashHex(r.hash));
     if (r.final) line.field("final", true).field("end", sessionEndName(r.end));
     return line.str();
 }

@@ -70,16 +70,19 @@ struct Report {
     int lives = 0, combo = 0, multiplier = 0;
     std::map<std::string, int> enemies;  // class name -> count
     int bullets = 0, missiles = 0, pickups = 0;
+    float shipx = 0, shipy = 0;  // the ship in arena units (x right, y down)
     ExitsReport exits;
     std::vector<std::pair<std::string, StageCounter>> stage;
+    std::string challenge;  // "met" or "failed" once a challenge has been judged, else empty
     std::uint64_t hash = 0;
     bool final = false;                  // the last line: adds "final": true and "end"
     SessionEnd end = SessionEnd::Running;
 };
 
 // The report as one JSON line, no newline: tick, gametimer, state, level, sublevel, score,
-// lives, combo, multiplier, enemies, bullets, missiles, pickups, exits, stage, hash (16 hex
-// digits, a string) and on the last line final and end.
+// lives, combo, multiplier, enemies, bullets, missiles, pickups, ship (x, y), exits, stage,
+// challenge (only once judged), hash (16 hex digits, a string) and on the last line final and
+// end.
 std::string formatReport(const Report& report);
 
 }  // namespace driver

@@ -132,6 +132,7 @@ void judgeChallenge(newgame& g, borderbase& stage, levelprofiledata& record) {
     if (record.challenge == 0)
         record.challenge = stage.getchallenge(g.liveslost, scoreOfStage(g), g.combo, g.secs, g.tick);
     const bool met = stage.getchallenge(g.liveslost, scoreOfStage(g), g.combo, g.secs, g.tick) == 1;
+    g.challengeverdict = met ? 1 : 2;
     auto text = announce(g, 300, 2, met ? "Challenge Complete!" : "Challenge Failed!");
     text->life *= 2;
     playSound(met ? chalcompletesnd : chalfailedsnd, 1, 1.0f);

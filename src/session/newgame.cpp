@@ -269,6 +269,7 @@ int newgame::setupwave() {
         donerespawnpop = 0;
         levelsCompleted += 1;
         startscore = score;
+        challengeverdict = 0;
         glspritelist.clear();
     }
 

@@ -104,6 +104,7 @@ public:
     int pigscollected = 0, vegcollected = 0, autokilledenemies = 0, podcount = 0, totalpodcount = 0;
     int totalBullets = 0, scorecount = 0, triplecount = 0, rankingpoints = 0, thisrank = 0;
     int newchallengecounter = 0, newchallengeaddedthislevel = 0, challenge_hasSetHighScore = 0;
+    int challengeverdict = 0;  // the challenge's verdict once judged: 1 met, 2 failed (for reports)
     int achievement2sublevelok = 1, achievement8sublevelok = 1;
 
     // Timers and clocks (ticks).

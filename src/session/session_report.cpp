@@ -54,6 +54,11 @@ driver::Report sessionReport(SessionRunner& runner, long tick) {
     r.bullets = static_cast<int>(g.bulletlist.count());
     r.missiles = static_cast<int>(g.missilelist.count());
     r.pickups = static_cast<int>(g.rescuablelist.count());
+    if (g.p1) {
+        r.shipx = g.p1->x;
+        r.shipy = -g.p1->y;
+    }
+    if (g.challengeverdict != 0) r.challenge = g.challengeverdict == 1 ? "met" : "failed";
     if (const borderbase* stage = g.currentStage()) {
         r.exits.b = stage->openexit2;
         r.exits.c = stage->openexit3;

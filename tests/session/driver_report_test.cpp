@@ -50,19 +50,24 @@ TEST(DriverReport, ReportLineHasItsFieldsInOrder) {
     r.multiplier = 2;
     r.enemies = {{"grunt", 3}};
     r.bullets = 5;
+    r.shipx = 800;
+    r.shipy = 612.5f;
     r.exits = {.b = 1, .c = 0, .unlocked = 1};
     r.stage = {{"rings", std::int64_t{2}}, {"spin", 0.25f}};
     r.hash = 0xcbf29ce484222325ull;
     EXPECT_EQ(driver::formatReport(r),
               "{\"tick\":574,\"gametimer\":12,\"state\":\"wave\",\"level\":1,\"sublevel\":0,\"score\":1500,"
               "\"lives\":3,\"combo\":4,\"multiplier\":2,\"enemies\":{\"grunt\":3},\"bullets\":5,"
-              "\"missiles\":0,\"pickups\":0,\"exits\":{\"b\":1,\"c\":0,\"unlocked\":1},"
+              "\"missiles\":0,\"pickups\":0,\"ship\":{\"x\":800,\"y\":612.5},"
+              "\"exits\":{\"b\":1,\"c\":0,\"unlocked\":1},"
               "\"stage\":{\"rings\":2,\"spin\":0.25},\"hash\":\"cbf29ce484222325\"}");
     r.final = true;
     r.end = SessionEnd::GameOver;
     r.stage.clear();
+    r.challenge = "met";
     std::string last = driver::formatReport(r);
-    EXPECT_NE(last.find("\"stage\":{},\"hash\":\"cbf29ce484222325\",\"final\":true,\"end\":\"gameover\"}"),
+    EXPECT_NE(last.find("\"stage\":{},\"challenge\":\"met\",\"hash\":\"cbf29ce484222325\",\"final\":true,"
+                        "\"end\":\"gameover\"}"),
               std::string::npos)
         << last;
 }
