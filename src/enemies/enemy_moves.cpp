@@ -1,5 +1,6 @@
 #include "enemies/enemy_moves.h"
 
+#include <cmath>
 #include <vector>
 
 #include "app/degree_trig.h"
@@ -9,6 +10,9 @@
 #include "enemies/separation_grid.h"
 #include "engine3d/commands.h"
 #include "engine3d/mesh.h"
+#include "platform/random.h"
+#include "session/effects/glshrap.h"
+#include "session/player.h"
 
 namespace {
 constexpr float kPushStep = 0.1f;
@@ -48,6 +52,37 @@ float headingTo(float x, float y, float tx, float ty) { return angleBetween(x, y
 void stepAlong(enemybase& e, float d) {
     e.x += d * cosDeg(e.Angle);
     e.y += d * sinDeg(e.Angle);
+}
+
+rect centredBox(float x, float y, float size) { return rect{x - size / 2, y - size / 2, size, size}; }
+
+void aimAndCreep(enemybase& e, const player& p1) {
+    e.attacktimer += 1;
+    e.time += 1;
+    e.Angle = headingTo(e.x, e.y, p1.x, -p1.y);
+    e.radius = e.speed;
+    if (e.time > 60) stepAlong(e, e.radius);
+}
+
+void nodModel(enemybase& e, float nodK, float roll, float amplitude) {
+    e.orbit += 6;
+    if (e.entity == nullptr) return;
+    // angleBetween(0, 0, K, A sin orbit) - 100 is atan2(A sin orbit, K) - 10
+    RotateEntity(e.entity, angleBetween(0, 0, nodK, amplitude * sinDeg(static_cast<float>(e.orbit))) - 100, 0, roll);
+    PositionEntity(e.entity, e.x, -e.y, 0);
+}
+
+bool volleyDue(const enemybase& e) {
+    return e.time > 90 && e.firerate > 0 && std::fmod(static_cast<float>(e.attacktimer), e.firerate) == 0;
+}
+
+std::shared_ptr<glshrap> swellingGlow(const enemybase& e, float scale) {
+    const float angle = static_cast<float>(platform::Rand(0, 359));
+    auto glow = glshrap::Create(e.x, -e.y, angle, 1, 0.7f, 0, scale, 0, 0, 0.8f);
+    glow->moving = 0;
+    glow->grow = 1;
+    glow->growmod = 0.25f;
+    return glow;
 }
 
 void separationPush(enemybase& self, EnemyList& enemylist) {
@@ -95,6 +130,11 @@ void fireBulletFan(EnemyList& enemylist, float x, float y, const char* look, flo
         const float offset = firstOffset + step * static_cast<float>(i);
         enemylist.addLast(enemybullet::Create(x, y, look, speed, heading + offset, radius));
     }
+}
+
+void fireHeadings(EnemyList& enemylist, float x, float y, const char* look, float speed, float radius,
+                  std::initializer_list<float> headings) {
+    for (float heading : headings) enemylist.addLast(enemybullet::Create(x, y, look, speed, heading, radius));
 }
 
 void fireRing(EnemyList& enemylist, float x, float y, const char* look, float speed, float startHeading, int count,

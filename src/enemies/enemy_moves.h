@@ -2,11 +2,15 @@
 // Moves shared by the enemy classes, in arena units (x right, y down, degrees). Each is one
 // step of the rule it is named after, so a class states its behaviour by naming them.
 #include <array>
+#include <initializer_list>
 #include <memory>
 
+#include "app/geometry.h"
 #include "session/session_lists.h"
 
 class enemybase;
+class glshrap;
+class player;
 class TMesh;
 class TTexture;
 
@@ -16,6 +20,32 @@ float headingTo(float x, float y, float tx, float ty);
 
 // Moves e by d units along its heading `Angle` (negative d moves it backwards).
 void stepAlong(enemybase& e, float d);
+
+// A size x size box centred on (x, y).
+rect centredBox(float x, float y, float size);
+
+// The aiming chase of the gunners (and of the enemies built like them): attacktimer and time
+// each count the tick, Angle turns to the ship's arena point (x, -y of the ship), radius takes
+// speed, and the enemy steps radius along the heading once time is above 60. skippause sets
+// time to 60 before the first Update, so the step is taken from the first tick on; speed 0
+// makes a turret that only turns.
+void aimAndCreep(enemybase& e, const player& p1);
+
+// The gentle nod of those enemies' models: orbit += 6, then the model (when it has one) is
+// turned to pitch atan2(amplitude sin(orbit), nodK) - 10, yaw 0 and the given roll, and placed
+// at (x, -y, 0). With the amplitude of 1.5 the pitch swings by 14.04 degrees each way round
+// -10 for nodK 6 (8.53 for nodK 10), one cycle every 60 ticks.
+void nodModel(enemybase& e, float nodK, float roll, float amplitude = 1.5f);
+
+// True on the ticks a gunner's volley leaves: time above 90 (from the 31st tick after
+// skippause), a firerate above 0 (0 or less never fires), and attacktimer an exact multiple
+// of firerate (the floating-point remainder is 0).
+bool volleyDue(const enemybase& e);
+
+// The glow many turrets leave: an orange glshrap at the enemy's world point (x, -y) with a
+// random whole angle 0..359, the given scale and atlas cell (0, 0.8), that stays where it was
+// made and swells (moving 0, grow 1, growmod 0.25).
+std::shared_ptr<glshrap> swellingGlow(const enemybase& e, float scale);
 
 // The separation push of self against every other enemy of the list: only when self has
 // canNudge = 1, and only against others with canNudge = 1 whose collrect overlaps self's.
@@ -52,6 +82,11 @@ TMesh* buildModel(const ModelLook& look, float x, float y);
 // so an offset of 0 is exactly the heading (a ring: offset 0, step 45, 8 bullets).
 void fireBulletFan(EnemyList& enemylist, float x, float y, const char* look, float speed, float radius,
                    float heading, float firstOffset, float step, int count);
+
+// Enemy bullets of the given look appended to enemylist at (x, y), one per heading, in the
+// order given, each with the given speed and starting radius.
+void fireHeadings(EnemyList& enemylist, float x, float y, const char* look, float speed, float radius,
+                  std::initializer_list<float> headings);
 
 // A ring volley: count enemy bullets of the given look from (x, y), bullet i heading along
 // startHeading + i * 360 / count (or, with descending, startHeading + (count - i) % count *

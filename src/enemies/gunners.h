@@ -1,8 +1,9 @@
 #pragma once
 // The aiming gunners: eight classes that turn to the ship every tick, creep towards it (speed 0
 // makes a turret), nod and fire at a fixed interval. They differ in model, toughness, points,
-// box, volley and trail; fourway moves and fires in a way of its own.
-// STAND-IN bodies (gunners.cpp) until the family is built: the declarations are stable.
+// box, volley and trail (rows of gunners.cpp); fourway moves and fires in a way of its own.
+// Bullets fly at levelEnemyFactor; evillauncher launches evil pods instead and is done after
+// its eleventh. Each member's death burst is a fire-coloured explosion of its row's size.
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
 
     const char* className() const override { return "minigunner"; }
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int addeffects(ShrapList& shraplist, GlShrapList& glshriplist) override;  // its trail
+    int createEnt() override;
 };
 
 class tank : public enemybase {
@@ -24,6 +28,9 @@ public:
 
     const char* className() const override { return "tank"; }
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int addeffects(ShrapList& shraplist, GlShrapList& glshriplist) override;  // its trail
+    int createEnt() override;
 };
 
 class threeway : public enemybase {
@@ -35,6 +42,9 @@ public:
 
     const char* className() const override { return "threeway"; }
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int addeffects(ShrapList& shraplist, GlShrapList& glshriplist) override;  // its trail
+    int createEnt() override;
 };
 
 class triplering : public enemybase {
@@ -44,6 +54,8 @@ public:
 
     const char* className() const override { return "triplering"; }
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int createEnt() override;
 };
 
 class ringshot : public enemybase {
@@ -54,6 +66,9 @@ public:
 
     const char* className() const override { return "ringshot"; }
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int addeffects(ShrapList& shraplist, GlShrapList& glshriplist) override;  // its trail
+    int createEnt() override;
 };
 
 class spinner : public enemybase {
@@ -65,6 +80,8 @@ public:
 
     const char* className() const override { return "spinner"; }
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int createEnt() override;
 };
 
 class evillauncher : public enemybase {
@@ -75,8 +92,14 @@ public:
 
     const char* className() const override { return "evillauncher"; }
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int addeffects(ShrapList& shraplist, GlShrapList& glshriplist) override;  // its trail
+    int createEnt() override;
 };
 
+// fourway moves its model (its position follows the model), fires four balls along the axes
+// every 10th tick whatever its firerate, and spins backwards by 90 / firerate degrees a tick
+// (not at all with a firerate of 0 or less).
 class fourway : public enemybase {
 public:
     // Create(x, y, look, speed, a, firerate): look and a are not read.
@@ -84,4 +107,6 @@ public:
 
     const char* className() const override { return "fourway"; }
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int createEnt() override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // spreader: a stationary turret that turns on the spot and fires fans of five enemy bullets
-// along its turning aim; with wibble the fan sweeps. Seven hits; never pushed.
-// STAND-IN bodies (spreader.cpp) until the class is built: the declarations are stable.
+// along its turning aim; with wibble the fan's side bullets sweep. Seven hits; never pushed,
+// neither by other enemies nor by shots. Its bullets fly at levelEnemyFactor.
 #include <memory>
 #include <string>
 
@@ -16,5 +16,12 @@ public:
     static std::shared_ptr<spreader> Create(float x, float y, const std::string& look, float speed, float a, float b);
 
     const char* className() const override { return "spreader"; }
+    // Turns by spinspeed, rocks, and fires its fan from the 31st tick on multiples of firerate
+    // (never with a firerate of 0 or less); always 0.
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int checkselfcollisions(EnemyList& enemylist) override;  // 0: not pushed apart
+    int nudge() override;                                    // 0: a survived hit does not move it
+    int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
+    int addeffects(ShrapList& shraplist, GlShrapList& glshriplist) override;  // a swelling glow every 4th tick
+    int createEnt() override;
 };
