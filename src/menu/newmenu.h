@@ -22,9 +22,13 @@
 #include "menu/menupanel.h"
 #include "menu/tpoint.h"
 #include "panels/challenge_panel.h"
+#include "panels/create_profile_panel.h"
 #include "panels/help_panel.h"
+#include "panels/online_profile_panel.h"
 #include "panels/option_panels_standin.h"
+#include "panels/profile_details_panel.h"
 #include "panels/score_panels_standin.h"
+#include "panels/sync_scores_panel.h"
 #include "panels/two_choice_panels.h"
 #include "platform/list.h"
 

@@ -7,9 +7,7 @@
 
 struct ScoresPanel : StandInPanel {};
 struct TrophyPAnel : StandInPanel {};
-struct syncScoresPanel : StandInPanel {};
 struct challengescorespanel : StandInPanel {};
-struct submitscorespanel : StandInPanel {};
 struct onlinescorespanel : StandInPanel {
     int errorID = 0;
     float scoresYtarget = 0;
@@ -25,10 +23,4 @@ struct addtagpanel : StandInPanel {
 };
 struct customsearch : StandInPanel {
     std::string startdatestring, enddatestring;
-};
-struct enterprofiledetailspanel : StandInPanel {
-    int iconselected = 0;
-};
-struct createprofilepanel : StandInPanel {
-    int alreadycreated = 0;
 };
