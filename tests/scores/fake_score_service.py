@@ -18,6 +18,7 @@ path as requested), body and whether an Authorization header came.
 import base64
 import json
 import os
+import shutil
 import signal
 import ssl
 import subprocess
@@ -175,6 +176,7 @@ def start(folder):
     for name in ('port', 'pid'):
         if os.path.exists(os.path.join(folder, name)):
             os.remove(os.path.join(folder, name))
+    shutil.rmtree(os.path.join(folder, 'records'), ignore_errors=True)
     make_certificates(folder)
     process = subprocess.Popen([sys.executable, os.path.abspath(__file__), 'serve', folder],
                                start_new_session=True, stdin=subprocess.DEVNULL,
