@@ -24,6 +24,7 @@
 #include "panels/challenge_panel.h"
 #include "panels/create_profile_panel.h"
 #include "panels/help_panel.h"
+#include "panels/online_boards_panel.h"
 #include "panels/online_profile_panel.h"
 #include "panels/option_panels_standin.h"
 #include "panels/profile_details_panel.h"

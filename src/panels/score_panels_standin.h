@@ -8,15 +8,6 @@
 struct ScoresPanel : StandInPanel {};
 struct TrophyPAnel : StandInPanel {};
 struct challengescorespanel : StandInPanel {};
-struct onlinescorespanel : StandInPanel {
-    int errorID = 0;
-    float scoresYtarget = 0;
-    int scoresyposcount = 0;
-    int lastsearch = 0;
-    int top100Requests = 0, findmeRequests = 0;  // counted, for the menu's tests
-    void gettop100() { ++top100Requests; }
-    void findme() { ++findmeRequests; }
-};
 struct addtagpanel : StandInPanel {
     std::string usertypedstring1, usertypedstring2, usertypedstring3;
     int hasError = 0;
