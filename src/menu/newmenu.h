@@ -23,6 +23,7 @@
 #include "menu/tpoint.h"
 #include "panels/challenge_panel.h"
 #include "panels/create_profile_panel.h"
+#include "panels/date_search_panel.h"
 #include "panels/help_panel.h"
 #include "panels/online_boards_panel.h"
 #include "panels/online_profile_panel.h"
@@ -30,6 +31,7 @@
 #include "panels/profile_details_panel.h"
 #include "panels/score_panels_standin.h"
 #include "panels/sync_scores_panel.h"
+#include "panels/tag_panel.h"
 #include "panels/two_choice_panels.h"
 #include "platform/list.h"
 

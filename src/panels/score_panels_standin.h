@@ -8,10 +8,3 @@
 struct ScoresPanel : StandInPanel {};
 struct TrophyPAnel : StandInPanel {};
 struct challengescorespanel : StandInPanel {};
-struct addtagpanel : StandInPanel {
-    std::string usertypedstring1, usertypedstring2, usertypedstring3;
-    int hasError = 0;
-};
-struct customsearch : StandInPanel {
-    std::string startdatestring, enddatestring;
-};
