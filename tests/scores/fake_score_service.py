@@ -191,6 +191,8 @@ def start(folder):
 
 
 def stop(folder):
+    if os.path.exists(os.path.join(folder, 'port')):
+        os.remove(os.path.join(folder, 'port'))
     pid_file = os.path.join(folder, 'pid')
     if not os.path.exists(pid_file):
         return 0
