@@ -34,3 +34,10 @@ void clearScoreTables() {
     db->execute("DELETE FROM scores ");
     db->execute("DELETE FROM expertscores ");
 }
+
+void clearLocalScoreTables() {
+    auto* db = openSettingsDb();
+    if (!db) return;
+    db->execute("DELETE FROM scores ");
+    db->execute("DELETE FROM expertscores ");
+}

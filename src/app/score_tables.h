@@ -9,3 +9,6 @@ void insertExpertScore(std::int64_t score, int level, int perfect);
 
 // Empties loggedScores, scores and expertscores, each by itself; not checked.
 void clearScoreTables();
+
+// Empties scores and expertscores, leaving the queue of unsent results; not checked.
+void clearLocalScoreTables();

@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "scores/service_settings.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void startProgram() {
     joystickCount = std::min(platform::openJoysticks(), platform::kMaxJoystickPorts);
     if (resFolder.empty()) resFolder = platform::joinPath(platform::programDir(), "res");
     caBundlePath = platform::joinPath(resFolder, "ca-bundle.crt");
+    loadScoreServiceSettings();
     tags = {};
     tags[0] = "global";
     startDirectory = platform::currentDir();

@@ -195,3 +195,5 @@ std::string variantLetter(int variant) {
         default: return "";
     }
 }
+
+float pulseStrength(int timer) { return 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kPulseDegreesPerFrame); }

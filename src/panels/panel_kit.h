@@ -165,3 +165,7 @@ void drawBodyLines(std::span<const BodyLine> lines, float x, float dy = 0);
 
 // "a", "b" or "c" for variants 0 to 2; empty for any other value.
 std::string variantLetter(int variant);
+
+// The pulse of the selected item for a frame count: 0.5 + 0.5 × sin(12° × timer) (the pulse
+// stepChoice computes, for panels that navigate by other rules).
+float pulseStrength(int timer);

@@ -7,28 +7,4 @@
 
 struct ScoresPanel : StandInPanel {};
 struct TrophyPAnel : StandInPanel {};
-struct syncScoresPanel : StandInPanel {};
 struct challengescorespanel : StandInPanel {};
-struct submitscorespanel : StandInPanel {};
-struct onlinescorespanel : StandInPanel {
-    int errorID = 0;
-    float scoresYtarget = 0;
-    int scoresyposcount = 0;
-    int lastsearch = 0;
-    int top100Requests = 0, findmeRequests = 0;  // counted, for the menu's tests
-    void gettop100() { ++top100Requests; }
-    void findme() { ++findmeRequests; }
-};
-struct addtagpanel : StandInPanel {
-    std::string usertypedstring1, usertypedstring2, usertypedstring3;
-    int hasError = 0;
-};
-struct customsearch : StandInPanel {
-    std::string startdatestring, enddatestring;
-};
-struct enterprofiledetailspanel : StandInPanel {
-    int iconselected = 0;
-};
-struct createprofilepanel : StandInPanel {
-    int alreadycreated = 0;
-};

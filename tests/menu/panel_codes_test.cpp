@@ -30,11 +30,11 @@ struct CodeCase {
 TEST_F(PanelCoordination, EachCodeHasItsReaction) {
     const CodeCase cases[] = {
         {"boards 2: the top 100", [](newmenu&) {}, [](PanelCodes& c) { c.onlineBoards = 2; },
-         [](const newmenu& n) { return n.onlinepanel.top100Requests == 1 && n.onlinepanel.scoresYtarget == -50; }},
+         [](const newmenu& n) { return n.onlinepanel.donefirstcheck == 1 && n.onlinepanel.lastsearch == 0 && n.onlinepanel.scoresYtarget == -50; }},
         {"boards 3 without a profile", [](newmenu&) { wexoProfileId = 0; }, [](PanelCodes& c) { c.onlineBoards = 3; },
-         [](const newmenu& n) { return n.onlinepanel.errorID == 2 && n.onlinepanel.findmeRequests == 0; }},
+         [](const newmenu& n) { return n.onlinepanel.errorID == 2 && n.onlinepanel.donefirstcheck == 0; }},
         {"boards 3 with a profile", [](newmenu&) { wexoProfileId = 5; }, [](PanelCodes& c) { c.onlineBoards = 3; },
-         [](const newmenu& n) { return n.onlinepanel.findmeRequests == 1 && n.onlinepanel.errorID == 0; }},
+         [](const newmenu& n) { return n.onlinepanel.donefirstcheck == 1 && n.onlinepanel.lastsearch == 1; }},
         {"boards 4 without a profile", [](newmenu&) { wexoProfileId = 0; }, [](PanelCodes& c) { c.onlineBoards = 4; },
          [](const newmenu& n) { return n.onlinepanel.errorID == 2; }},
         {"boards 5 with a profile", [](newmenu& n) { wexoProfileId = 5, n.onlinepanel.Reset(0, "", ""); },
@@ -47,7 +47,7 @@ TEST_F(PanelCoordination, EachCodeHasItsReaction) {
          [](PanelCodes& c) { c.customSearch = 1; },
          [](const newmenu& n) {
              return n.custompanel.Hidden == 1 && n.custompanel.startdatestring.empty() && n.onlinepanel.Hidden == 0 &&
-                    n.onlinepanel.top100Requests == 1;
+                    n.onlinepanel.donefirstcheck == 1 && n.onlinepanel.lastsearch == 0;
          }},
         {"tags 0 sends the tags", [](newmenu& n) { n.tagspanel.usertypedstring2 = "blue"; },
          [](PanelCodes& c) { c.tags = 0; },

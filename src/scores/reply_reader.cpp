@@ -1,0 +1,132 @@
+#include "scores/reply_reader.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <climits>
+#include <memory>
+
+#include "app/text_numbers.h"
+
+namespace {
+
+struct DocDeleter {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+using Document = std::unique_ptr<xmlDoc, DocDeleter>;
+
+// No network, no DTD loading, no entity substitution, no error output.
+Document parse(std::string_view reply) {
+    if (reply.empty() || reply.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    return Document(xmlReadMemory(reply.data(), static_cast<int>(reply.size()), nullptr, nullptr, options));
+}
+
+bool named(const xmlNode* node, const char* name) {
+    return xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+}
+
+bool hasChildElements(const xmlNode* node) { return xmlFirstElementChild(const_cast<xmlNode*>(node)) != nullptr; }
+
+std::string attribute(const xmlNode* node, const char* name) {
+    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+    if (value == nullptr) return {};
+    std::string text(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return text;
+}
+
+std::string content(const xmlNode* node) {
+    xmlChar* value = xmlNodeGetContent(node);
+    if (value == nullptr) return {};
+    std::string text(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return text;
+}
+
+template <typename Visit>
+void forEachChild(const xmlNode* parent, Visit visit) {
+    for (xmlNode* child = xmlFirstElementChild(const_cast<xmlNode*>(parent)); child != nullptr;
+         child = xmlNextElementSibling(child)) {
+        visit(child);
+    }
+}
+
+scoreRecord readRow(const xmlNode* row, int board) {
+    scoreRecord record;
+    record.score = textToInt64(attribute(row, "score"));
+    record.Name = attribute(row, "username");
+    record.date = attribute(row, "scored_at");
+    record.wexoID = board;
+    forEachChild(row, [&](const xmlNode* list) {
+        const bool medals = named(list, "medals");
+        if (!medals && !named(list, "achievements")) return;
+        forEachChild(list, [&](const xmlNode* item) {
+            const int n = textToInt(content(item));
+            if (medals) record.setMedal(n);
+            else record.setAchievement(n);
+        });
+    });
+    return record;
+}
+
+}  // namespace
+
+std::vector<scoreRecord> readBoardReply(std::string_view reply, int board) {
+    std::vector<scoreRecord> rows;
+    const Document doc = parse(reply);
+    if (!doc) return rows;
+    const xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (root == nullptr) return rows;
+    forEachChild(root, [&](const xmlNode* row) {
+        if (hasChildElements(row)) rows.push_back(readRow(row, board));
+    });
+    return rows;
+}
+
+AroundPlayerReply readAroundPlayerReply(std::string_view reply, int board) {
+    AroundPlayerReply result;
+    const Document doc = parse(reply);
+    if (!doc) return result;
+    const xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (root == nullptr) return result;
+    forEachChild(root, [&](const xmlNode* child) {
+        if (named(child, "score")) result.rows.push_back(readRow(child, board));
+        else if (named(child, "player_position")) result.position = textToInt(content(child));
+    });
+    return result;
+}
+
+std::vector<scoreRecord> numberAroundPlayer(std::vector<scoreRecord> rows, int position, const std::string& player) {
+    if (position <= 0) return {};
+    int before = 0;
+    while (before < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(before)].Name != player) ++before;
+    int place = position - before;
+    for (scoreRecord& row : rows) row.scorePosition = place++;
+    return rows;
+}
+
+ProfileDetails readProfileDetails(std::string_view reply) {
+    ProfileDetails details;
+    const Document doc = parse(reply);
+    if (!doc) return details;
+    const xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (root == nullptr) return details;
+    forEachChild(root, [&](const xmlNode* player) {
+        if (!hasChildElements(player)) return;
+        details.hasPlayer = true;
+        forEachChild(player, [&](const xmlNode* item) {
+            if (named(item, "score")) {
+                details.entries.push_back({ProfileEntry::Score, textToInt(attribute(item, "score_type")),
+                                           attribute(item, "score")});
+            } else if (named(item, "tag")) {
+                details.entries.push_back({ProfileEntry::Tag, 0, content(item)});
+            } else if (named(item, "achievement")) {
+                details.entries.push_back({ProfileEntry::Achievement, 0, content(item)});
+            } else if (named(item, "medal")) {
+                details.entries.push_back({ProfileEntry::Medal, 0, content(item)});
+            }
+        });
+    });
+    return details;
+}

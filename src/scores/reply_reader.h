@@ -1,0 +1,35 @@
+#pragma once
+// Reading the score service's XML replies. The parser never touches the network and never
+// loads or expands external entities; a reply that is not a document reads as nothing.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scores/score_record.h"
+
+// The rows of a board reply, in reply order: every child of the root that has children of its
+// own ("score", "username", "scored_at" attributes; "medals"/"achievements" children mark flags).
+std::vector<scoreRecord> readBoardReply(std::string_view reply, int board);
+
+// The around-the-player reply: its "score" rows and the "player_position" (0 when missing).
+struct AroundPlayerReply {
+    std::vector<scoreRecord> rows;
+    int position = 0;
+};
+AroundPlayerReply readAroundPlayerReply(std::string_view reply, int board);
+
+// Numbers the rows so that the first row named `player` gets `position` (with no such row the
+// row after the last does); an empty list when position is 0 or below.
+std::vector<scoreRecord> numberAroundPlayer(std::vector<scoreRecord> rows, int position, const std::string& player);
+
+// What a profile details reply holds, in reply order.
+struct ProfileEntry {
+    enum Kind { Score, Tag, Achievement, Medal } kind = Score;
+    int board = 0;       // Score: "score_type"
+    std::string text;    // Score: the "score" attribute; otherwise the element's text
+};
+struct ProfileDetails {
+    bool hasPlayer = false;  // the root held at least one element with children
+    std::vector<ProfileEntry> entries;
+};
+ProfileDetails readProfileDetails(std::string_view reply);

@@ -1,0 +1,116 @@
+// Sending the queue of unsent results: one request per kind (scores, achievements, medals),
+// each kind's rows deleted only once the service accepted that request.
+#include <string>
+#include <vector>
+
+#include "app/draw_helpers.h"
+#include "app/logged_scores.h"
+#include "app/settings.h"
+#include "engine3d/commands.h"
+#include "platform/draw2d_state.h"
+#include "platform/log.h"
+#include "platform/window.h"
+#include "scores/score_body.h"
+#include "scores/score_numbers.h"
+#include "scores/score_service.h"
+#include "scores/score_transfer.h"
+
+namespace {
+
+enum QueueKind { kScoreRow = 0, kAchievementRow = 1, kMedalRow = 2 };
+
+void showSendingFrame() {
+    TCamera* camera = CreateCamera();
+    RenderWorld();
+    Begin2D();
+    resetDrawState();
+    platform::setScale(0.7f * screenScaleX, 0.7f * screenScaleY);
+    drawText("sending logged scores...", 400 * screenScaleX, 300 * screenScaleY, 1);
+    drawText("won't take long...", 400 * screenScaleX, 340 * screenScaleY, 1);
+    resetDrawState();
+    End2D();
+    platform::flip();
+    if (camera != nullptr) FreeEntity(camera);
+}
+
+std::vector<int> valuesOf(const std::vector<loggedScore>& queue, int kind) {
+    std::vector<int> values;
+    for (const loggedScore& row : queue) {
+        if (row.scoreType == kind) values.push_back(static_cast<int>(row.score));
+    }
+    return values;
+}
+
+void deleteRowsOf(const std::vector<loggedScore>& queue, int kind) {
+    for (const loggedScore& row : queue) {
+        if (row.scoreType == kind) deleteLoggedScore(row.dbid);
+    }
+}
+
+struct KindUpload {
+    int kind;
+    const char* name;  // as the diagnostic lines call the kind
+};
+
+// One request for the listed ids of a kind; its rows go once it was accepted.
+void sendIds(const KindUpload& upload, const std::vector<loggedScore>& queue, const std::string& name,
+             const std::string& password, int profileId, const std::string& caBundle) {
+    const std::vector<int> ids = valuesOf(queue, upload.kind);
+    if (ids.empty()) {
+        platform::printLine(std::string("no ") + upload.name + " to send");
+        return;
+    }
+    std::string error;
+    const int sent = upload.kind == kAchievementRow ? postAchievements(error, name, password, profileId, ids, caBundle)
+                                                    : postMedals(error, name, password, profileId, ids, caBundle);
+    if (sent != 1) {
+        platform::printLine(std::string("curl res error in ") + upload.name);
+        return;
+    }
+    deleteRowsOf(queue, upload.kind);
+    platform::printLine(std::string("removed ") + upload.name + " From Log");
+}
+
+void sendScores(const std::vector<loggedScore>& queue, const std::string& name, const std::string& password,
+                int profileId, const std::string& caBundle) {
+    std::vector<ScoreLine> lines;
+    for (const loggedScore& row : queue) {
+        if (row.scoreType == kScoreRow) lines.push_back({row.board, boardTopHigh(row.board), row.score});
+    }
+    if (lines.empty()) {
+        platform::printLine("no scores to send");
+        return;
+    }
+    ServiceRequest request;
+    request.path = "/players/" + std::to_string(profileId) + "/high-scores";
+    request.user = name;
+    request.password = password;
+    request.hasBody = true;
+    request.body = scoresBody(lines);
+    const ServiceReply reply = performServiceRequest(request, caBundle);
+    if (reply.outcome != TransferOutcome::Accepted) {
+        platform::printLine("curl res error in scores");
+        return;
+    }
+    if (reply.body.find("scores") == std::string::npos) {
+        platform::printLine("error sending Scores");
+        return;
+    }
+    deleteRowsOf(queue, kScoreRow);
+    platform::printLine("removed scores From Log");
+}
+
+}  // namespace
+
+void sendLoggedScores(const std::string& /*text*/, const std::string& name, const std::string& password,
+                      int profileId, const std::string& caBundle, int showScreen) {
+    if (showScreen == 1) showSendingFrame();
+    std::vector<loggedScore> queue;
+    loadLoggedScores(queue);
+    platform::printLine("send scores");
+    sendScores(queue, name, password, profileId, caBundle);
+    sendIds({kAchievementRow, "achievements"}, queue, name, password, profileId,
+            caBundle);
+    sendIds({kMedalRow, "medals"}, queue, name, password, profileId, caBundle);
+    platform::printLine("all done!");
+}
