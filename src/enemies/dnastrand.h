@@ -1,30 +1,24 @@
 #pragma once
-// dnastrand: a twisting helix that hunts the ship with inertial steering; one shot kills it,
-// and with burst it leaves four bullets at right angles.
-// STAND-IN bodies (dnastrand.cpp) until the class is built: the declarations are stable.
+// dnastrand: a twisting helix that hunts the ship with the inertial chase
+// (enemies/inertial_steering.h). It cannot be shot during its first ten ticks, one shot kills
+// it, and with burst it leaves four ball bullets at right angles. Its box reaches 30 below its
+// centre and 10 above. The name has no visible effect; it ignores levelEnemyFactor.
 #include <memory>
 #include <string>
 
-#include "enemies/enemybase.h"
+#include "enemies/inertial_steering.h"
 
-class dnastrand : public enemybase {
+class dnastrand : public inertialchaser {
 public:
-    float spin = 0;
-    float XS = 0;
-    float YS = 0;
-    float direction = 0;  // steered heading, [0, 360)
-    float acceleration = 0;  // 0.5 x screenScaleX, set by Create
-    float currentspeed = 0;
-    float topSpeed = 0;
-    float TurnSpeed = 0;
-    float maxspeed = 0;
-    float TurnAcceleration = 3.8f;
-    int model = 0;
-    int time = 1;  // own tick counter beside enemybase::time, which skippause writes
-    int burst = 0;  // 1: four ball bullets when it dies
-    // Create(x, y, look, speed, heading, a5): the look picks the model; a5 is not read.
+    int burst = 0;  // 1: four ball bullets when it dies (once)
+    // Create(x, y, look, speed, heading, a5): the look and a5 are not read.
     static std::shared_ptr<dnastrand> Create(float x, float y, const std::string& look, float speed, float a, float b);
 
     const char* className() const override { return "dnastrand"; }
+    // The chase, spin + 8, the helix twisting about its long axis; always 0.
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
+    int checkcollisions(const rect& r) override;  // 0 until the own time exceeds 10
+    // A kill with burst adds the four bullets to enemylist.
+    int damage(float amount, ShrapList& shraplist, EnemyList& enemylist, GlShrapList& glshriplist) override;
+    int createEnt() override;
 };

@@ -1,0 +1,62 @@
+#include "enemies/inertial_steering.h"
+
+#include <cmath>
+
+#include "app/degree_trig.h"
+#include "app/geometry.h"
+#include "app/settings.h"
+#include "session/player.h"
+
+namespace {
+constexpr float kThrustPerScale = 0.5f;  // thrust in an 800-pixel-wide window
+constexpr float kMaxTurn = 3;            // degrees per tick either way
+constexpr float kOnCourse = 1;           // within this many degrees the turn stops at once
+constexpr float kAngleLead = 13;         // added to Angle after the turn
+}  // namespace
+
+void inertialchaser::startChase(float atX, float atY, float speed, float heading) {
+    x = atX;
+    y = atY;
+    direction = heading;
+    topSpeed = speed;
+    maxspeed = speed;
+    acceleration = kThrustPerScale * screenScaleX;
+    collrect = rect{0, 0, 0, 0};
+    energy = 1;
+    value = 10;
+}
+
+void inertialchaser::steerTowards(const player& p1) {
+    const float shipX = p1.x;
+    const float shipY = -p1.y;  // the ship's arena y
+    Angle = angleBetween(x, y, shipX, shipY);
+
+    XS += cosDeg(direction) * acceleration;
+    YS += sinDeg(direction) * acceleration;
+    currentspeed = std::sqrt(XS * XS + YS * YS);
+    if (currentspeed > topSpeed) {
+        XS += XS / currentspeed * (topSpeed - currentspeed);
+        YS += YS / currentspeed * (topSpeed - currentspeed);
+    }
+
+    // The bearing to the ship in [0, 360) and how far the heading is from it; more than 180
+    // apart, the shorter way round is the other way.
+    const float bearing = std::fmod(atan2Deg(y - shipY, x - shipX) + 180, 360.0f);
+    const float apart = std::fabs(bearing - direction);
+    if (bearing < direction) {
+        TurnSpeed += apart <= 180 ? -TurnAcceleration : TurnAcceleration;
+    } else if (bearing > direction) {
+        TurnSpeed += apart <= 180 ? TurnAcceleration : -TurnAcceleration;
+    }
+
+    x += XS;
+    y += YS;
+    topSpeed = 2 * maxspeed;
+    acceleration = kThrustPerScale * screenScaleX;
+
+    if (apart < kOnCourse) TurnSpeed = 0;
+    if (TurnSpeed > kMaxTurn) TurnSpeed = kMaxTurn;
+    if (TurnSpeed < -kMaxTurn) TurnSpeed = -kMaxTurn;
+    direction = std::fmod(direction + TurnSpeed + 360, 360.0f);
+    Angle += kAngleLead;
+}
