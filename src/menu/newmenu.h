@@ -24,7 +24,10 @@
 #include "panels/challenge_panel.h"
 #include "panels/help_panel.h"
 #include "panels/option_panels_standin.h"
+#include "panels/challenge_scores_panel.h"
 #include "panels/score_panels_standin.h"
+#include "panels/scores_panel.h"
+#include "panels/trophy_panel.h"
 #include "panels/two_choice_panels.h"
 #include "platform/list.h"
 

@@ -5,10 +5,7 @@
 
 #include "panels/stand_in_panel.h"
 
-struct ScoresPanel : StandInPanel {};
-struct TrophyPAnel : StandInPanel {};
 struct syncScoresPanel : StandInPanel {};
-struct challengescorespanel : StandInPanel {};
 struct submitscorespanel : StandInPanel {};
 struct onlinescorespanel : StandInPanel {
     int errorID = 0;
