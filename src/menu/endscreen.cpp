@@ -22,9 +22,11 @@ namespace {
 using Lines = std::array<const char*, 8>;
 
 struct Ending {
-    int reward;       // flag of achievementFlags
-    TMesh* const* trophy;  // the biscuit's template; none for the note
-    Lines lines;      // str4 … str11
+    int reward;             // flag of achievementFlags
+    TMesh* const* trophy;   // the biscuit's template; none for the note
+    Lines lines;            // str4 … str11
+    const TextureRef* texture = nullptr;  // a texture over the template's own
+    int shiny = 0;                        // 1: shininess 1
 };
 
 // clang-format off
@@ -32,32 +34,32 @@ const std::array<Ending, 7> kEndings = {{
     {12, &digestivemesh, {"Wow, you saved the earth! Well done you! ", "As a reward, you may help yourself to one",
         "of my special royal biscuits, But only a fig roll!", "you only beat the easy boss after all!",
         "if you find more bosses, i'll let you", "have something nicer, maybe something chocolatey!",
-        "best of luck...", " King out!"}},
+        "best of luck...", " King out!"}, nullptr, 0},
     {13, &richteamesh, {"Wow, you saved the earth! Well done you! ", "As a reward, you may help yourself to one",
         "of my special royal chocolate digestives!", "Yummy aren't they? but not as yummy what i've got in store!",
         "if you find more bosses, i'll let you", "have a royal bourbon biscuit!", "Keep on truckin'",
-        "King out!"}},
+        "King out!"}, nullptr, 0},
     {14, &chocchipmesh, {"Wow, you saved the earth! Well done you! ", "As a reward, you may help yourself to one",
         "of my special royal chocolate biscuits!", "You like that, don't you? yeah, you like it...",
         "I hear tell of a secret alternative super hard galaxy",
-        "i have a special reserve of tasty biscuits for that one!", "Onward and Forward!", "King out!"}},
+        "i have a special reserve of tasty biscuits for that one!", "Onward and Forward!", "King out!"}, &astex, 0},
     {15, &pinkwafermesh, {"Amazing! You sure showed them!", "As a reward, you may help yourself to one",
         "of my yummy royal pink wafer biscuits!", "Try not to get dribble all down your front!",
         "If you can find more bosses in the super hard galaxy", "you can have some more biscuits. booyah!",
-        "You've almost got it!", "King out!"}},
+        "You've almost got it!", "King out!"}, nullptr, 0},
     {16, &custardcreammesh, {"yowzers! You sure showed them!", "Here is your reward, it's a delicious biscuit!",
         "This time it's a royal custard cream. They're my", "second favorite you know.",
         "If you can find more bosses in the super hard galaxy", "you can have some more biscuits. fo' shiz!",
-        "Great job so far!", "King out!"}},
+        "Great job so far!", "King out!"}, nullptr, 0},
     {17, &jamringmesh, {"stunning work! You're amazing!", "Well, you've sure earned your reward this time.",
         "You may have my secret special jammy ring!", "No, not that sort, the variety of biscuit! Dirty boy!",
         "There is one final reward, if you can beat all the",
         "levels and finish on the fianlé in expert mode, you'll get it!", "Oh no, i'm all out of biscuits! bah!",
-        "King out!"}},
+        "King out!"}, nullptr, 1},
     {18, nullptr, {"Tra-da-da-da-da-daaaaaaa!", "That's how us royals type a fanfare! ",
         "Had you have been here, i would totally have", "bothered to hire a trumpeter, honest!",
         "Here's your final reward, a crisp £5 note!", "don't spend it all at once!",
-        "What do you mean it doesn't cover fuel, who do you think i am?", "ungrateful wretch! King out!"}},
+        "What do you mean it doesn't cover fuel, who do you think i am?", "ungrateful wretch! King out!"}, nullptr, 0},
 }};
 // clang-format on
 
@@ -103,8 +105,8 @@ int endscreen::createent(int sublevel, int levelsCompleted, int expertmode) {
 
     if (ending.trophy) {
         biscuit = CopyMesh(*ending.trophy);
-        if (row == 2) EntityTexture(biscuit, astex);
-        if (row == 5) EntityShininess(biscuit, 1);
+        if (ending.texture) EntityTexture(biscuit, *ending.texture);
+        if (ending.shiny == 1) EntityShininess(biscuit, 1);
         ScaleEntity(biscuit, 0, 0, 0);
         PositionEntity(biscuit, kTrophyX, kTrophyY, 0);
     } else {
