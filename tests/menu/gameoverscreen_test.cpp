@@ -16,6 +16,7 @@
 #include "menu/screen_loop.h"
 #include "menu_fixture.h"
 #include "platform/database.h"
+#include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "session/newgame.h"
@@ -151,6 +152,30 @@ TEST_F(EndOfGame, AnEarlyConfirmationEndsTheFlashSoonerAndTheScreenWaitsForTheSt
         if (screen.phase == 1 && screen.phase1timer > 320) confirm();
     });
     EXPECT_NEAR(phase1From, 103, 2) << "100 frames of fade after the jump to frame 100";
+}
+
+TEST_F(EndOfGame, TheConnectionLinesShowWithAProfileAutoSubmitOnAndANewRecordOffline) {
+    struct Case {
+        int profile, autosubmit;
+        std::int64_t score;
+        bool lines;
+    };
+    for (const Case& c : {Case{5, 1, 500, true}, Case{0, 1, 500, false}, Case{5, 0, 500, false},
+                          Case{5, 1, 100, false}}) {
+        wexoProfileId = c.profile;
+        autosub = c.autosubmit;
+        game.score = c.score;
+        GameOverScreen s;
+        s.highscore = 100;
+        s.createent();
+        platform::DrawRecorder recorder;
+        s.drawFrame(game);
+        bool shown = false;
+        for (const platform::DrawRecord& r : recorder.records())
+            shown = shown || (r.kind == platform::DrawKind::Text && r.text == "Can't connect to score server. your score");
+        EXPECT_EQ(shown, c.lines) << c.profile << " " << c.autosubmit << " " << c.score;
+        s.freeall();
+    }
 }
 
 // A close request or the quit keys queue the run's results before the program ends; what was
