@@ -49,10 +49,14 @@ void closeDatabase() {
 
 void setGameExitHook(GameExitHook hook) { exitHook() = std::move(hook); }
 
-int checkQuitKeys() {
+bool quitKeysHit() {
     const bool systemHeld = platform::keyDown(platform::vk::kLeftSystem) || platform::keyDown(platform::vk::kRightSystem);
     const int hits = platform::systemKeyHit(platform::vk::kQ);
-    if (systemHeld && hits > 0) quitGame();
+    return systemHeld && hits > 0;
+}
+
+int checkQuitKeys() {
+    if (quitKeysHit()) quitGame();
     return 0;
 }
 

@@ -9,6 +9,9 @@
 // without the system key never counts, and such a combination not answered at once is dropped,
 // so it cannot end the game later. Returns 0.
 int checkQuitKeys();
+// The test of checkQuitKeys alone: true when the quit keys were pressed (the hit is consumed),
+// for a loop that has something to keep before it quits.
+bool quitKeysHit();
 
 // Saves the level progress (once it has been loaded) and the settings, closes the database,
 // frees the sound, shows the mouse pointer, clears the 3D world, closes the graphics and ends

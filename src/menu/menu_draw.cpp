@@ -7,6 +7,7 @@
 #include "app/level_profiles.h"
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
+#include "menu/strip_mesh.h"
 #include "platform/clock.h"
 #include "platform/draw2d_primitives.h"
 #include "platform/draw2d_state.h"
@@ -147,14 +148,7 @@ void newmenu::drawFrame() {
     }
     for (std::size_t i = 0; i < biscuits.size(); ++i) {
         if (!entityInWindow(biscuits[i], cursorx)) continue;
-        if (i == 6 && surf) {
-            const float t = static_cast<float>(platform::millisecs());
-            for (int v = 0; v < CountVertices(surf); ++v) {
-                const float x = VertexX(surf, v);
-                VertexCoords(surf, v, x, VertexY(surf, v), sinDeg(t / 4 + x * 300) * depth);
-            }
-            UpdateNormals(biscuits[6]);
-        }
+        if (i == 6 && surf) waveStripMesh(biscuits[6], surf, depth, static_cast<float>(platform::millisecs()));
         const float b = 0.2f * bg + iconrotation[i];
         RotateEntity(biscuits[i], 45 * sinDeg(b), 20 * cosDeg(b), 20 * sinDeg(b));
     }

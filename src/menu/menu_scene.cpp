@@ -9,6 +9,7 @@
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
 #include "menu/star_tile.h"
+#include "menu/strip_mesh.h"
 #include "platform/database.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -201,20 +202,7 @@ int newmenu::createent() {
         if (achievementFlags[12 + i] == 1)
             biscuits[i] = copyOf(trophies[i], nullptr, -65 + 5 * static_cast<float>(i), 6, kIconZ, trophyScale[i]);
     if (achievementFlags[18] == 1) {
-        biscuits[6] = CreateMesh();
-        surf = CreateSurface(biscuits[6]);
-        const float half = static_cast<float>(Width / 2);
-        for (int i = 0; i <= segs; ++i) {
-            const float x = static_cast<float>(i) * static_cast<float>(Width) / static_cast<float>(segs) - half;
-            const float u = static_cast<float>(i) / static_cast<float>(segs);
-            AddVertex(surf, x, 1, 0, u, 0);
-            AddVertex(surf, x, -1, 0, u, 1);
-        }
-        for (int i = 0; i < segs; ++i) {
-            AddTriangle(surf, 2 * i, 2 * i + 2, 2 * i + 3);
-            AddTriangle(surf, 2 * i, 2 * i + 3, 2 * i + 1);
-        }
-        if (notebrush) PaintSurface(surf, notebrush);
+        biscuits[6] = buildStripMesh(surf, segs, Width, notebrush);
         PositionEntity(biscuits[6], -35, 6, kIconZ);
         ScaleEntity(biscuits[6], 1.2f, 1.2f, 1.2f);
     }

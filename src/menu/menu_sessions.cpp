@@ -19,6 +19,8 @@
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
 #include "menu/screen_loop.h"
+#include "menu/endscreen.h"
+#include "menu/gameoverscreen.h"
 #include "menu/screens_standin.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -97,8 +99,11 @@ void queueChallengeRecord(int board, const std::string& text) {
 
 }  // namespace
 
+std::function<void()> screenPassHook;
+
 void runScreenFrames(const std::function<bool()>& over, const std::function<void()>& frame) {
     while (!over()) {
+        if (screenPassHook) screenPassHook();
         frame();
         answerQuit();
     }

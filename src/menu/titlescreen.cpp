@@ -26,12 +26,8 @@ namespace {
 
 constexpr int kFlushedJoyButtons = 15;
 constexpr float kSceneX = -1000;
-constexpr float kTileFadeOutX = -1300;
-constexpr float kTileReturnX = -685;
-constexpr float kTileAlphaStep = 0.02f;
-constexpr float kTileAlphaMax = 0.2f;
 constexpr float kFadeStep = 0.05f;
-constexpr float kFloorY = -7, kCeilingY = 87;
+constexpr DriftLayout kTileLayout = {.floorY = -7, .ceilingY = 87, .alphaMax = 0.2f};
 
 
 void forgetInput() {
@@ -91,43 +87,11 @@ int titlescreen::createent() {
     for (int i = 0; i < kTiles; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         flralpha[slot] = 0;
-        flr[slot] = makeStarTile(flrsurf[slot]);
-        const bool floor = i % 2 == 0;
-        RotateEntity(flr[slot], 130, 0, floor ? 0.0f : 180.0f);
-        const float x = kSceneX + static_cast<float>(platform::Rand(-300, 300));
-        PositionEntity(flr[slot], x, floor ? kFloorY : kCeilingY, static_cast<float>(platform::Rand(1, 500)));
-        ScaleEntity(flr[slot], 120, 120, 2);
+        flr[slot] = makeDriftTile(flrsurf[slot], i, kTileLayout);
         EntityColor(flr[slot], 255, 50, static_cast<float>(100 + platform::Rand(-60, 180)));
         EntityShininess(flr[slot], 1);
     }
     return 0;
-}
-
-void titlescreen::driftTile(int i) {
-    const auto slot = static_cast<std::size_t>(i);
-    TMesh* tile = flr[slot];
-    float& alpha = flralpha[slot];
-    if (EntityX(tile, 1) < kTileFadeOutX) {
-        if (alpha > 0) alpha -= kTileAlphaStep;
-    } else if (alpha < kTileAlphaMax) {
-        alpha += kTileAlphaStep;
-    }
-    const float t = static_cast<float>(timer);
-    const float fi = static_cast<float>(i);
-    const float yaw = 10 * cosDeg(3 * t + 4 * fi);
-    const float roll = 0.1f * sinDeg(4 * fi + t);
-    const bool floor = i % 2 == 0;
-    if (floor) {
-        RotateEntity(tile, 80, yaw, roll);
-        MoveEntity(tile, -0.5f, 0.3f * sinDeg(t), 0);
-    } else {
-        RotateEntity(tile, -80, yaw, roll + 180);
-        MoveEntity(tile, 0.5f, 0.3f * sinDeg(t), 0);
-    }
-    EntityAlpha(tile, alpha);
-    if (alpha <= 0)
-        PositionEntity(tile, kTileReturnX, floor ? kFloorY : kCeilingY, static_cast<float>(platform::Rand(1, 500)));
-    UpdateNormals(tile);
 }
 
 int titlescreen::Update() {
@@ -135,7 +99,10 @@ int titlescreen::Update() {
     followTitleMusic();
     timer += 1;
     TurnEntity(skysphere1, 0, -0.01f, 0);
-    for (int i = 0; i < kTiles; ++i) driftTile(i);
+    for (int i = 0; i < kTiles; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        driftStarTile(flr[slot], flralpha[slot], i, timer, kTileLayout);
+    }
     if (!confirmHit()) return 0;
     playSound(ahhhsnd, 1, 1.0f);
     playSound(fliptileendsnd, 1, 1.0f);

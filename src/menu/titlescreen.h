@@ -38,9 +38,6 @@ public:
     int draw2d();
     // Frees the scene and pauses the title music.
     int freeall();
-
-private:
-    void driftTile(int i);
 };
 
 // The credit line under the prompt.

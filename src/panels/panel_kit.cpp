@@ -8,6 +8,7 @@
 #include "app/images.h"
 #include "app/settings.h"
 #include "app/sound_helpers.h"
+#include "app/stick_axes.h"
 #include "platform/draw2d_state.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
@@ -20,7 +21,6 @@ constexpr int kRightKey = 39;
 constexpr float kSlideFraction = 0.1f;
 constexpr float kPulseDegreesPerFrame = 12.0f;
 constexpr float kLabelScale = 0.6f;
-constexpr float kHeaderTextScale = 0.6f;
 
 // The short-circuit order is the point: a later key is not queried once an earlier one hit.
 bool leftHit(int joytimer, int stickGate, StickReader stick) {
@@ -105,9 +105,28 @@ void stepChoice(const ChoiceFields& f, int itemCount, int stickGate, StickReader
             playSound(fliptileendsnd, 1, 1.0f);
         }
     }
-    f.timer += 1;
-    f.highlightstrength =
-        0.5f + 0.5f * sinDeg(static_cast<float>(f.timer) * kPulseDegreesPerFrame);
+    pulseHighlight(f.timer, f.highlightstrength);
+}
+
+void pulseHighlight(int& timer, float& highlightstrength) {
+    timer += 1;
+    highlightstrength = 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kPulseDegreesPerFrame);
+}
+
+bool stepHit(StepDirection direction, int joytimer, int stickGate) {
+    struct Keys {
+        int arrow;
+        const int* own;
+        StickReader stick;
+        float sign;
+    };
+    static constexpr int kUpKey = 38, kDownKey = 40;
+    const Keys k = direction == StepDirection::Left    ? Keys{kLeftKey, &leftkey, moveAxisX, -1}
+                   : direction == StepDirection::Right ? Keys{kRightKey, &rightkey, moveAxisX, 1}
+                   : direction == StepDirection::Up    ? Keys{kUpKey, &upkey, moveAxisY, -1}
+                                                       : Keys{kDownKey, &downkey, moveAxisY, 1};
+    return platform::keyHit(k.arrow) > 0 || platform::keyHit(*k.own) > 0 ||
+           (usejoy == 1 && k.sign * k.stick() > jThreshhold && joytimer > stickGate);
 }
 
 bool confirmed(int Hidden) {
@@ -138,7 +157,7 @@ void drawContainer(float x, float y, float sx, float sideScaleY, float dy) {
     drawPanelFrame(pieces, x, y);
 }
 
-void drawHeaderPlate(float x, float y, float sx, float sy, std::string_view title) {
+void drawHeaderPlate(float x, float y, float sx, float sy, std::string_view title, float textScale) {
     resetDrawState();
     platform::setImageFont(fontLarge);
     drawScaledImage(menuheaderimg, x, y, sx, sy);
@@ -146,7 +165,7 @@ void drawHeaderPlate(float x, float y, float sx, float sy, std::string_view titl
     drawScaledImage(inversemenuheaderimg, x, y, sx, sy);
     resetDrawState();
     platform::setColour(0, 0, 0);
-    setScreenScale(kHeaderTextScale, kHeaderTextScale);
+    setScreenScale(textScale, textScale);
     drawText(title, x, y, 1);
 }
 

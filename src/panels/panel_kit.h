@@ -98,6 +98,16 @@ using StickReader = float (*)();
 //   timer + 1; highlightstrength = 0.5 + 0.5 × sin(12° × timer), period 30 frames.
 void stepChoice(const ChoiceFields& f, int itemCount, int stickGate, StickReader stick);
 
+// One direction of a panel's own navigation (grids, up/down lists, switches).
+enum class StepDirection { Left, Right, Up, Down };
+// Whether a step in that direction is asked this pass: its arrow key (37, 39, 38, 40), then
+// the player's key (leftkey, rightkey, upkey, downkey), then with usejoy 1 the stick past
+// jThreshhold (moveAxisX for left and right, moveAxisY for up and down) while joytimer >
+// stickGate. Stops at the first that hits.
+bool stepHit(StepDirection direction, int joytimer, int stickGate);
+// The highlight pulse of step 4 alone: timer + 1, highlightstrength = 0.5 + 0.5 × sin(12° × timer).
+void pulseHighlight(int& timer, float& highlightstrength);
+
 // Step 5: true when Hidden is 0 and a confirm came: Return (13), Space (32), or with usejoy 1
 // gamepad button 0 or jFireDownButton on joystickport. Queries nothing while hidden.
 bool confirmed(int Hidden);
@@ -123,9 +133,9 @@ void drawPanelFrame(std::span<const FramePiece> pieces, float x, float y);
 void drawContainer(float x, float y, float sx, float sideScaleY, float dy);
 
 // The header plate: menuheaderimg at design scale (sx, sy), inversemenuheaderimg over it in
-// additive blending, then the title in black, fontLarge at scale 0.6, centred on the plate.
+// additive blending, then the title in black, fontLarge at scale textScale, centred on the plate.
 // Leaves fontLarge selected.
-void drawHeaderPlate(float x, float y, float sx, float sy, std::string_view title);
+void drawHeaderPlate(float x, float y, float sx, float sy, std::string_view title, float textScale = 0.6f);
 
 // An item button: its point in pixels, the image scale in design units and its label.
 struct ButtonView {

@@ -1,7 +1,8 @@
 #pragma once
 // A menu on the null platform over a fresh game database: the test fonts, the template meshes
 // the map and the session copy filled with cubes, a test stage in every cell of the stage table,
-// a fixed seed, and the menu built (Create, createent). The game's endings throw GameExit.
+// a fixed seed, and the menu built (Create, createent). The game's endings throw GameExit; the
+// screens around a run (end screen, end-of-game screen) are confirmed on every frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,9 @@
 #include "app/frame_clock.h"
 #include "app/template_meshes.h"
 #include "menu/newmenu.h"
+#include "menu/screen_loop.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/draw2d_state.h"
 #include "platform/random.h"
 #include "platform/window.h"
@@ -36,7 +40,7 @@ protected:
             &richteamesh, &chocchipmesh, &pinkwafermesh, &custardcreammesh, &jamringmesh, &howtologomesh,
             &monitormesh, &speakermesh, &controlsmesh, &creditsmesh, &exitmeshmesh, &scoresicon2mesh,
             &trophyiconmesh, &enemiesmenumesh, &experticonmesh, &profileiconmesh, &questionmesh, &newtargetmesh,
-            &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0]});
+            &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &asteroid1mesh});
         overrideStageCells([](int row, int column) -> std::shared_ptr<borderbase> {
             if (row > 15 || (row == 15 && column != 0)) return nullptr;
             return std::make_shared<testsupport::TestStage>();
@@ -45,8 +49,16 @@ protected:
         resetStageParams();
         resetFrameClock();
         platform::seedRnd(7);
+        // The screens around a run wait for the player: a flow confirms each frame.
+        screenPassHook = [] {
+            platform::pressKey(13);
+            platform::releaseKey(13);
+            platform::pressMouseButton(1);
+            platform::releaseMouseButton(1);
+        };
     }
     void TearDown() override {
+        screenPassHook = {};
         menu.reset();
         overrideStageCells({});
         templates.reset();

@@ -1,157 +1,202 @@
-// The profile, sync, tag and date panels of the online scores, driven by fed keys.
+// The local scores panel, the trophies and the challenge scores: what they draw (a DrawRecorder)
+// and how they move between their items and pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "app/level_profiles.h"
 #include "app/settings.h"
 #include "app/startup_state.h"
 #include "panel_fixture.h"
-#include "panels/create_profile_panel.h"
-#include "panels/date_search_panel.h"
-#include "panels/online_profile_panel.h"
-#include "panels/profile_details_panel.h"
-#include "panels/sync_scores_panel.h"
-#include "panels/tag_panel.h"
+#include "panels/challenge_scores_panel.h"
+#include "panels/scores_panel.h"
+#include "panels/trophy_panel.h"
 #include "platform/keyboard.h"
-#include "scores/service_settings.h"
 
 namespace {
 
-void press(int key) {
+constexpr int kUp = 38, kDown = 40, kLeft = 37, kRight = 39, kReturn = 13;
+
+void hit(int key) {
     platform::pressKey(key);
     platform::releaseKey(key);
 }
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kBackspace = 8;
-
 class ScorePanels : public testsupport::PanelTest {
 protected:
-    void TearDown() override {
-        resetScoreServiceSettings();
-        PanelTest::TearDown();
+    int count(const std::string& text) const {
+        const auto all = texts();
+        return static_cast<int>(std::count(all.begin(), all.end(), text));
+    }
+    template <typename Panel>
+    void settle(Panel& p) {
+        for (int i = 0; i < 120; ++i) p.Update();
+        recorder.clear();
+        p.draw();
     }
 };
 
-TEST_F(ScorePanels, SyncPanelOpensOnBackAndUpOrLeftSelectSyncWithoutWrapping) {
-    syncScoresPanel sync;
-    sync.Reset();
-    EXPECT_EQ(sync.iconselected, 0);
-    for (int key : {kLeft, kUp, kLeft}) {
-        press(key);
-        sync.Update();
-        EXPECT_EQ(sync.iconselected, 1);
+TEST_F(ScorePanels, PlayTimeReadsHoursMinutesAndSecondsInTwoDigits) {
+    EXPECT_EQ(playTimeText(2, 15, 7), "02:15:07");
+    EXPECT_EQ(playTimeText(12, 5, 30), "12:05:30");
+    EXPECT_EQ(playTimeText(0, 0, 0), "00:00:00");
+}
+
+TEST_F(ScorePanels, AverageRankIsTheSumOfRanksOverTheStages) {
+    struct Case {
+        int total;  // spread over the stages
+        std::string letter;
+    };
+    for (const Case& c : {Case{0, "f"}, Case{1, "F"}, Case{42, "F"}, Case{43, "E"}, Case{3 * 43 + 5, "C"},
+                          Case{6 * 43, "S"}, Case{7 * 43, "SSS"}}) {
+        resetLevelProfiles();
+        int left = c.total;
+        for (int l = 0; l < 15 && left > 0; ++l)
+            for (int v = 0; v < (l == 0 ? 1 : 3) && left > 0; ++v) {
+                const int r = std::min(left, 7);
+                levelProfiles[l][v].rank = r;
+                left -= r;
+            }
+        EXPECT_EQ(averageRankLetter(), c.letter) << c.total;
     }
-    press(kRight);
-    sync.Update();
-    EXPECT_EQ(sync.iconselected, 0);
-    press(13);
-    EXPECT_EQ(sync.Update(), 0);
+    resetLevelProfiles();
+    levelProfiles[14][2].rank = 5;
+    levelProfiles[14][1].rank = -5;  // a total of 0 is no rank at all
+    EXPECT_EQ(averageRankLetter(), "f");
 }
 
-TEST_F(ScorePanels, ProfileStatusWithoutAProfileAsksNothingAndCountsAsOffline) {
-    submitscorespanel status;
-    scoreServiceOnline = 1;
-    wexoProfileId = 0;
-    status.Reset();  // no host is set either: a request would fail, but none is made
-    EXPECT_EQ(scoreServiceOnline, 0);
-    for (int i = 0; i < 300; ++i) status.Update();  // slide in
-    recorder.clear();
-    status.draw();
-    expectTextAt("No profile found. Choose change", 600, 290);
-}
-
-TEST_F(ScorePanels, ProfileChoiceStepsLeftFromBackThroughCreateAndChangeAndWraps) {
-    createprofilepanel choice;
-    choice.Reset();
-    EXPECT_EQ(choice.iconselected, 2);
-    for (int expected : {1, 0, 2}) {
-        press(kLeft);
-        choice.Update();
-        EXPECT_EQ(choice.iconselected, expected);
+TEST_F(ScorePanels, TheStatisticsAndExpertRowsAsDrawn) {
+    hours = 2;
+    minutes = 15;
+    seconds = 7;
+    levelProfiles[0][0].visited = 1;
+    levelProfiles[3][1].visited = 1;
+    levelProfiles[3][1].challenge = 1;
+    for (int show : {0, 1}) {
+        SCOPED_TRACE(show);
+        ScoresPanel panel;
+        panel.Reset(1234, 567, 8, 4321, 765, show);
+        settle(panel);
+        expectTextAt("Scores", 660, 50);
+        expectTextAt("your stats!", 600, 90);
+        EXPECT_TRUE(textAt("02:15:07"));
+        EXPECT_TRUE(textAt("1234"));
+        EXPECT_TRUE(textAt("f")) << "nothing ranked";
+        EXPECT_TRUE(textAt("2/43"));
+        EXPECT_TRUE(textAt("1/43"));
+        EXPECT_EQ(count("?????"), show == 1 ? 0 : 4) << "labels and values of both expert rows";
+        EXPECT_EQ(textAt("4321").has_value(), show == 1);
+        EXPECT_EQ(textAt("expert average:").has_value(), show == 1);
+        EXPECT_TRUE(textAt("OFF").has_value() || textAt("ON").has_value());
+        expectTextAt("back", 600, 550);
+        expectTextAt("Challenge Scores", 600, 350);
+        expectTextAt("Online Profile", 600, 420);
     }
 }
 
-TEST_F(ScorePanels, DetailsPanelFieldsKeepTheirLimitsAndNameCharacters) {
-    enterprofiledetailspanel details;
-    details.Reset("log in");
-    details.iconselected = 1;  // the id field
-    for (char c : std::string("12345678")) {
-        platform::typeChar(c);
-        details.Update();
-        details.Update();
+TEST_F(ScorePanels, UpAndDownWrapOverTheFourItemsAndAConfirmationReturnsTheItem) {
+    ScoresPanel panel;
+    panel.Reset(0, 0, 0, 0, 0, 0);
+    const int autosubBefore = autosub;
+    hit(kDown);
+    panel.Update();
+    EXPECT_EQ(panel.iconselected, 3) << "Down from back wraps to Challenge Scores";
+    hit(kUp);
+    panel.Update();
+    EXPECT_EQ(panel.iconselected, 0) << "Up from Challenge Scores wraps to back";
+    hit(kLeft);
+    panel.Update();
+    EXPECT_EQ(autosub, autosubBefore) << "Left away from the switch changes nothing";
+    hit(kUp);
+    panel.Update();
+    hit(kReturn);
+    EXPECT_EQ(panel.Update(), 1);
+    EXPECT_EQ(autosub, autosubBefore) << "a confirmation on the switch changes nothing";
+}
+
+TEST_F(ScorePanels, TheTrophyGridMovesAsRowsOfFourAboveTheBackButton) {
+    TrophyPAnel panel;
+    panel.Reset();
+    EXPECT_EQ(panel.iconselected, 12);
+    EXPECT_EQ(panel.headerstring, "Achievements");
+    struct Step {
+        int from, key, to;
+    };
+    const Step steps[] = {
+        {12, kUp, 10}, {10, kUp, 6},    {6, kUp, 2},     {2, kUp, 2},     {2, kDown, 6},   {9, kDown, 12},
+        {12, kDown, 12}, {4, kLeft, 3}, {0, kLeft, 0},   {11, kRight, 12}, {12, kRight, 12}, {3, kRight, 4},
+    };
+    for (const Step& s : steps) {
+        panel.iconselected = s.from;
+        hit(s.key);
+        EXPECT_EQ(panel.Update(), -1);
+        EXPECT_EQ(panel.iconselected, s.to) << s.from << " key " << s.key;
     }
-    EXPECT_EQ(details.id.text, "123456");
-    press(kBackspace);
-    details.Update();
-    EXPECT_EQ(details.id.text, "12345");
-    details.hide();
-    platform::typeChar('9');
-    details.Update();
-    details.Update();
-    EXPECT_EQ(details.id.text, "12345");  // a closed panel takes no typing
-}
-
-TEST_F(ScorePanels, TagBoxesTakeEighteenNameCharactersAndResetDiscardsTyping) {
-    tags = {"global", "red", "", "blue"};
-    addtagpanel tagsPanel;
-    tagsPanel.Reset();
-    EXPECT_EQ(tagsPanel.usertypedstring1, "red");
-    press(kUp);  // Done -> tag 1
-    tagsPanel.Update();
-    ASSERT_EQ(tagsPanel.iconselected, 1);
-    for (char c : std::string("-abcdefghijklmnopqrstuvwxyz")) {
-        platform::typeChar(c);
-        tagsPanel.Update();
-        tagsPanel.Update();
+    for (int selected : {12, 5}) {
+        panel.iconselected = selected;
+        hit(kReturn);
+        EXPECT_EQ(panel.Update(), 13) << "any confirmation closes it";
     }
-    EXPECT_EQ(tagsPanel.usertypedstring1, "redabcdefghijklmno");
-    tagsPanel.Reset();
-    EXPECT_EQ(tagsPanel.usertypedstring1, "red");
 }
 
-TEST_F(ScorePanels, DatePanelStepsDaysMonthsAndYearsWithinTheCalendar) {
-    customsearch dates;
-    dates.Reset();
-    dates.iconselected = 3;  // start date
-    dates.thisYear = 2012;
-    dates.thisMonth = 2;
-    dates.thisDay = 28;
-    press(kLeft);  // day adjuster
-    dates.Update();
-    ASSERT_EQ(dates.iconselected2, 1);
-    press(kUp);
-    dates.Update();
-    EXPECT_EQ(dates.thisDay, 29);  // 2012 is a leap year
-    press(kLeft);  // month adjuster
-    dates.Update();
-    press(kUp);
-    dates.Update();
-    EXPECT_EQ(dates.thisMonth, 3);
-    press(kDown);
-    dates.Update();
-    EXPECT_EQ(dates.thisDay, 28);  // the month clamp uses 28 days for February
-    press(kLeft);  // year adjuster
-    dates.Update();
-    dates.thisYear = 2050;
-    press(kUp);
-    dates.Update();
-    EXPECT_EQ(dates.thisYear, 2011);
+TEST_F(ScorePanels, TheTrophyPanelShowsTheHelpLinesOrTheSelectedAchievement) {
+    TrophyPAnel panel;
+    panel.Reset();
+    settle(panel);
+    expectTextAt("use arrows to select icons", 600, 400);
+    expectTextAt("press return to exit", 600, 440);
+    expectTextAt("back", 600, 500);
+    expectTextAt("Achievements", 640, 90);
 }
 
-TEST_F(ScorePanels, DatePanelDoneGivesPaddedDatesAndOtherItemsEmptyThem) {
-    customsearch dates;
-    dates.Reset();
-    dates.thisYear = 2012, dates.thisMonth = 3, dates.thisDay = 5;
-    dates.thisYear2 = 2012, dates.thisMonth2 = 11, dates.thisDay2 = 15;
-    press(13);
-    EXPECT_EQ(dates.Update(), 0);
-    EXPECT_EQ(dates.startdatestring, "20120305");
-    EXPECT_EQ(dates.enddatestring, "20121115");
-    dates.iconselected = 3;
-    press(13);
-    EXPECT_EQ(dates.Update(), 3);
-    EXPECT_TRUE(dates.startdatestring.empty());
-    EXPECT_TRUE(dates.enddatestring.empty());
+TEST_F(ScorePanels, ChallengeRecordsOnTwoPages) {
+    levelProfiles[2][1].misc = 1;  // 3b: 1 s and 5 ticks
+    levelProfiles[2][1].misc2 = 5;
+    levelProfiles[14][2].misc = 1000;  // 15c never completed
+    levelProfiles[14][2].misc2 = 0;
+    levelProfiles[1][1].misc = 1000;  // 2b, not timed
+    levelProfiles[9][2].misc = 12;
+    const auto page1 = challengeScoreRows(1);
+    const auto page2 = challengeScoreRows(2);
+    ASSERT_EQ(page1.size(), 22u);
+    ASSERT_EQ(page2.size(), 21u);
+    EXPECT_EQ(page1[0].stage, "1a");
+    EXPECT_EQ(page1[2].stage, "2b");
+    EXPECT_EQ(page1[2].record, "1000");
+    EXPECT_EQ(page1[5].stage, "3b");
+    EXPECT_EQ(page1[5].type, "best time");
+    EXPECT_EQ(page1[5].record, "1:05");
+    EXPECT_EQ(page2.back().stage, "15c");
+    EXPECT_EQ(page2.back().record, "1000:00");
+    EXPECT_EQ(page2[5].stage, "10c");
+    EXPECT_EQ(page2[5].type, "bananas");
+    EXPECT_EQ(page2[5].record, "12");
+}
+
+TEST_F(ScorePanels, ChallengeScorePagesTurnAndTheLastPageShowsOnReopening) {
+    levelProfiles[14][2].misc = 1000;
+    levelProfiles[14][2].misc2 = 0;
+    challengescorespanel panel;
+    panel.Reset();
+    settle(panel);
+    EXPECT_TRUE(textAt("1a"));
+    EXPECT_FALSE(textAt("15c"));
+    EXPECT_TRUE(textAt("Page 1/2"));
+    hit(kLeft);
+    panel.Update();
+    EXPECT_EQ(panel.currentpage, 1) << "Left on page 1 keeps the page";
+    hit(kRight);
+    panel.Update();
+    EXPECT_EQ(panel.currentpage, 2);
+    hit(kReturn);
+    EXPECT_EQ(panel.Update(), 0);
+    panel.hide();
+    panel.Reset();
+    settle(panel);
+    EXPECT_TRUE(textAt("Page 2/2"));
+    EXPECT_TRUE(textAt("15c"));
+    EXPECT_TRUE(textAt("1000:00"));
 }
 
 }  // namespace

@@ -1,0 +1,379 @@
+#include "menu/gameoverscreen.h"
+
+#include <string>
+#include <vector>
+
+#include "app/achievement_logo.h"
+#include "app/degree_trig.h"
+#include "app/display_toggle.h"
+#include "app/draw_helpers.h"
+#include "app/entity_refs.h"
+#include "app/fonts.h"
+#include "app/game_textures.h"
+#include "app/images.h"
+#include "app/logged_scores.h"
+#include "app/settings.h"
+#include "app/shutdown.h"
+#include "app/sound_helpers.h"
+#include "app/sounds.h"
+#include "app/startup_state.h"
+#include "app/template_meshes.h"
+#include "engine3d/commands.h"
+#include "menu/screen_loop.h"
+#include "menu/star_tile.h"
+#include "panels/panel_kit.h"
+#include "platform/draw2d_font.h"
+#include "platform/draw2d_primitives.h"
+#include "platform/draw2d_state.h"
+#include "platform/joystick.h"
+#include "platform/keyboard.h"
+#include "platform/keycodes.h"
+#include "platform/log.h"
+#include "platform/mouse.h"
+#include "platform/random.h"
+#include "platform/window.h"
+#include "scores/score_numbers.h"
+#include "scores/score_service.h"
+#include "session/newgame.h"
+#include "session/session_globals.h"
+
+namespace {
+
+constexpr float kSceneX = -1000;
+constexpr DriftLayout kFloor = {.floorY = -27, .ceilingY = 27, .alphaMax = 0.4f};
+constexpr float kRockFar = 500, kRockGone = -115;
+constexpr int kFlashHold = 100;
+constexpr int kJoyGate = 10;
+
+// A statistic line's fade-in: its alpha grows by 0.1 per frame once phase1timer is above the
+// threshold, and its cue plays when phase1timer equals threshold + 1.
+struct LineFade {
+    float GameOverScreen::*alpha;
+    int threshold;
+    const TBassChannel* cue;
+};
+const LineFade kFades[] = {
+    {&GameOverScreen::titlealpha, 20, &yes3snd},      {&GameOverScreen::scorealpha, 50, &oooosnd},
+    {&GameOverScreen::timealpha, 80, &ohhhsnd},       {&GameOverScreen::levelsalpha, 110, &ahhhsnd},
+    {&GameOverScreen::heartsalpha, 140, &yes3snd},    {&GameOverScreen::enemiesalpha, 170, &oooosnd},
+    {&GameOverScreen::bulletsalpha, 200, &ohhhsnd},   {&GameOverScreen::earthalpha, 230, &ahhhsnd},
+    {&GameOverScreen::finishalpha, 270, &iloveyousnd}, {&GameOverScreen::challengealpha, 310, &ahhhsnd},
+};
+
+std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+void setTextScale(float scale) { platform::setScale(scale * screenScaleX, scale * screenScaleY); }
+
+// A label from (100, y) and its value ending at x 700, in the current font.
+void drawStatLine(std::string_view label, const std::string& value, float y, float scale, float alpha) {
+    setTextScale(scale);
+    platform::setAlpha(alpha);
+    platform::drawText(label, 100 * screenScaleX, y * screenScaleY);
+    drawTextRight(value, 700 * screenScaleX, y * screenScaleY);
+}
+
+void drawCentred(std::string_view text, float x, float y, float scale, float alpha) {
+    setTextScale(scale);
+    platform::setAlpha(alpha);
+    drawText(text, x * screenScaleX, y * screenScaleY, 1);
+}
+
+void coverScreen(float alpha) {
+    platform::setAlpha(alpha);
+    platform::setScale(1, 1);
+    platform::drawRect(0, 0, static_cast<float>(platform::graphicsWidth()), static_cast<float>(platform::graphicsHeight()));
+}
+
+int runBoard(const newgame& game) { return game.expertmode == 1 ? kExpertRunBoard : kNormalRunBoard; }
+
+}  // namespace
+
+void GameOverScreen::createent() {
+    cam = CreateCamera();
+    PositionEntity(cam, kSceneX, 0, -100);
+    light = CreateLight(1);
+    PositionEntity(light, kSceneX, 0, -100);
+
+    skysphere1 = CreateSphere(16);
+    EntityTexture(skysphere1, starstex);
+    EntityAlpha(skysphere1, 0.25f);
+    EntityFX(skysphere1, 1);
+    ScaleEntity(skysphere1, 280, 280, 280);
+    PositionEntity(skysphere1, kSceneX, 0, 0);
+    FlipMesh(skysphere1);
+
+    for (std::size_t i = 0; i < rocks.size(); ++i) {
+        rocks[i] = CopyMesh(asteroid1mesh);
+        rockz[i] = static_cast<float>(platform::Rand(-500, 110));
+        rockspd[i] = platform::Rnd(0.6f, 2.0f);
+        const float r = 50 + static_cast<float>(static_cast<int>(platform::Rnd(10, 150)));
+        const float s = 1 + 2.5f * rockspd[i];
+        ScaleEntity(rocks[i], s, s, s);
+        const float a = 16 * static_cast<float>(i);
+        PositionEntity(rocks[i], kSceneX + r * sinDeg(a), r * cosDeg(a), rockz[i]);
+        const float pitch = static_cast<float>(platform::Rand(0, 360));
+        const float yaw = static_cast<float>(platform::Rand(0, 360));
+        const float roll = static_cast<float>(platform::Rand(0, 360));
+        RotateEntity(rocks[i], pitch, yaw, roll);
+        rockalpha[i] = 0;
+        EntityAlpha(rocks[i], 0);
+        EntityTexture(rocks[i], astex);
+    }
+    for (int i = 0; i < kFloorTiles; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        flralpha[slot] = 0;
+        flr[slot] = makeDriftTile(flrsurf[slot], i, kFloor);
+        const float red = static_cast<float>(platform::Rand(100, 200));
+        const float green = static_cast<float>(platform::Rand(0, 170));
+        const float blue = static_cast<float>(100 + platform::Rand(-20, 100));
+        EntityColor(flr[slot], red, green, blue);
+        EntityShininess(flr[slot], 1);
+    }
+}
+
+void GameOverScreen::freeall() {
+    freeEntityRef(cam);
+    freeEntityRef(light);
+    freeEntityRef(skysphere1);
+    for (TMesh*& rock : rocks) freeEntityRef(rock);
+    for (int i = 0; i < kFloorTiles; ++i) {
+        freeEntityRef(flr[static_cast<std::size_t>(i)]);
+        flrsurf[static_cast<std::size_t>(i)] = nullptr;
+    }
+}
+
+int GameOverScreen::Update(newgame& game, std::int64_t best, int toplevel) {
+    highscore = best;
+    highlevel = toplevel;
+    while (finished == 0) frame(game);
+    return 1;
+}
+
+void GameOverScreen::frame(newgame& game) {
+    drawFrame(game);
+    platform::flip();
+}
+
+void GameOverScreen::drawFrame(newgame& game) {
+    if (screenPassHook) screenPassHook();
+    displayToggle();
+    timer += 1;
+    if (platform::appCloseRequested() || quitKeysHit()) {
+        // What the run earned is not lost with the window: it waits in the queue.
+        queueUnsentResults(game);
+        quitGame();
+    }
+    moveRocks();
+    moveFloor();
+    RenderWorld();
+    joytimer += 1;
+    Begin2D();
+    if (phase == 0) phaseGameOver();
+    if (phase == 1) phaseStatistics(game);
+    resetDrawState();
+    drawAchievementLogoList();
+    resetDrawState();
+    drawServiceLines(game);
+    resetDrawState();
+    if (fadeout == 0 && confirmation()) onConfirmation(game);
+    End2D();
+}
+
+void GameOverScreen::moveRocks() {
+    for (std::size_t i = 0; i < rocks.size(); ++i) {
+        if (rockz[i] < kRockFar) rockalpha[i] += 0.04f;
+        EntityAlpha(rocks[i], rockalpha[i]);
+        PositionEntity(rocks[i], EntityX(rocks[i]), EntityY(rocks[i]), rockz[i]);
+        rockz[i] -= rockspd[i];
+        TurnEntity(rocks[i], 1, 1, 1);
+        if (rockz[i] < kRockGone) {
+            rockz[i] = kRockFar;
+            rockalpha[i] = 0;
+        }
+    }
+}
+
+void GameOverScreen::moveFloor() {
+    for (int i = 0; i < kFloorTiles; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        driftStarTile(flr[slot], flralpha[slot], i, timer, kFloor);
+    }
+}
+
+bool GameOverScreen::confirmation() {
+    const bool hit = platform::mouseHit(1) > 0 || platform::keyHit(platform::vk::kReturn) > 0 ||
+                     platform::keyHit(platform::vk::kSpace) > 0 ||
+                     (usejoy == 1 && joytimer > kJoyGate &&
+                      (platform::joyHit(0, joystickport) > 0 || platform::joyHit(jFireDownButton, joystickport) > 0));
+    if (hit) joytimer = 0;
+    return hit;
+}
+
+void GameOverScreen::phaseGameOver() {
+    phase0timer += 1;
+    if (phase0timer > kFlashHold) {
+        phase0alpha -= 0.01f;
+        if (phase0alpha <= 0) phase = 1;
+    }
+    if (phase0timer == 30) playSound(goversnd, 1, 1.0f);
+    if (phase0timer < kFlashHold) {
+        if (gameoveralpha < 1) gameoveralpha += 0.02f;
+    } else {
+        gameoveralpha -= 0.01f;
+    }
+    joytimer += 1;
+    if (confirmation() && phase0timer < kFlashHold) {
+        phase0timer = kFlashHold;
+        platform::flushKeys();
+    }
+    platform::setColour(255, 255, 255);
+    coverScreen(phase0alpha);
+    platform::setColour(0, 0, 0);
+    platform::setImageFont(fontLarge);
+    drawCentred("Game Over", 400, 300, 1.4f, gameoveralpha);
+    resetDrawState();
+}
+
+void GameOverScreen::phaseStatistics(const newgame& game) {
+    phase1timer += 1;
+    for (const LineFade& fade : kFades) {
+        if (phase1timer > fade.threshold) this->*fade.alpha += 0.1f;
+        if (phase1timer == fade.threshold + 1) playSound(*fade.cue, 1, 1.0f);
+    }
+    platform::setColour(255, 255, 255);
+    platform::setImageFont(fontLarge);
+    drawCentred("Stats", 400, 80, 1.3f, titlealpha);
+    platform::setImageFont(fontSmall);
+    const std::string score = std::to_string(game.score);
+    drawStatLine("Score: ", game.score > highscore ? "New Record!   " + score : score, 150, 1.0f, scorealpha);
+    drawStatLine("Time: ", twoDigits(game.Minutes) + ":" + twoDigits(game.Seconds), 190, 0.75f, timealpha);
+    drawStatLine("Levels completed: ", std::to_string(game.totallevelscompleted), 230, 0.75f, levelsalpha);
+    drawStatLine("hearts collected: ", std::to_string(game.totalheartscollected), 270, 0.75f, heartsalpha);
+    drawStatLine("enemies defeated: ", std::to_string(game.totalenemiesshot), 310, 0.75f, enemiesalpha);
+    drawStatLine("bullets spawned: ", std::to_string(bulletsSpawned), 350, 0.75f, bulletsalpha);
+    if (game.gamecompleted == 1) drawCentred("Earth Saved!", 400, 400, 1.0f, earthalpha);
+    else drawCentred("Earth Destroyed!", 400, 440, 1.0f, earthalpha);
+    if (game.newchallengecounter > 0) {
+        platform::setColour(255, 255, 0);
+        drawCentred(std::to_string(game.newchallengecounter) + " new challenge levels unlocked!", 400, 480, 1.0f,
+                    challengealpha);
+        platform::setColour(255, 255, 255);
+    }
+    platform::setAlpha(finishalpha > 0.5f ? 0.5f + 0.3f * sinDeg(3 * static_cast<float>(phase1timer)) : 0.0f);
+    drawScaledImage(menubuttonimg, 400 * screenScaleX, 520 * screenScaleY, 0.45f, 0.5f);
+    drawCentred("Finish", 400, 520, 0.6f, finishalpha);
+    if (fadeout == 1) {
+        fadeoutalpha += 0.1f;
+        platform::setColour(0, 0, 0);
+        coverScreen(fadeoutalpha);
+        if (fadeoutalpha >= 1) finished = 1;
+    }
+    resetDrawState();
+}
+
+void GameOverScreen::drawServiceLines(const newgame& game) const {
+    if (wexoProfileId == 0) return;
+    setTextScale(0.5f);
+    platform::setColour(255, 255, 255);
+    if (autosub == 1 && ((scoreServiceOnline == 0 && game.score > highscore) || errorID == 1)) {
+        drawText("Can't connect to score server. your score", 400 * screenScaleX, 550 * screenScaleY, 1);
+        drawText("will be uploaded next time a connection is", 400 * screenScaleX, 565 * screenScaleY, 1);
+        drawText("detected.", 400 * screenScaleX, 580 * screenScaleY, 1);
+    }
+    if (submitsuccess == 1) drawText("Score sent successfully!", 400 * screenScaleX, 565 * screenScaleY, 1);
+}
+
+void GameOverScreen::onConfirmation(const newgame& game) {
+    if (finishalpha <= 0) {
+        for (const LineFade& fade : kFades) this->*fade.alpha = 1;
+        platform::flushKeys();
+        return;
+    }
+    if (autosub == 0) scoreServiceOnline = 0;
+    if (donesubmit == 0 && scoreServiceOnline == 1 && game.score != highscore) {
+        submit(game, game.score > highscore);
+        return;
+    }
+    queueUnsentResults(game);
+    playSound(sinethrow1snd, 1, 1.0f);
+    fadeout = 1;
+}
+
+void GameOverScreen::submit(const newgame& game, bool withScore) {
+    donesubmit = 1;
+    platform::printLine(withScore ? "doing submit: scores and ach" : "doing submit ach only");
+    platform::setScale(1, 1);
+    drawText("Sending Score....", 400 * screenScaleX, 565 * screenScaleY, 1);
+    End2D();
+    platform::flip();
+    Begin2D();
+    const auto failed = [this] {
+        errorID = 1;
+        scoreServiceOnline = 0;
+        submitsuccess = 0;
+    };
+    std::string error;
+    if (withScore) {
+        if (postScore(error, playername, playerpassword, wexoProfileId, game.score, runBoard(game), 1, caBundlePath) == 0) {
+            platform::printLine("score set failed");
+            failed();
+        } else {
+            platform::printLine("score set succeded");
+            submitsuccess = 1;
+            scoreHandled = true;
+        }
+    }
+    const std::vector<int> achieved = achievementIndexArray(runAchievementFlags);
+    if (!achieved.empty()) {
+        platform::printLine("submitting achievements...");
+        if (postAchievements(error, playername, playerpassword, wexoProfileId, achieved, caBundlePath) == 1) {
+            platform::printLine("success!");
+            submitsuccess = 1;
+            achievementsHandled = true;
+        } else {
+            platform::printLine("failed! logging achievement");
+            failed();
+        }
+    }
+    const std::vector<int> medals = medalIndexArray(medalFlags);
+    if (!medals.empty()) {
+        platform::printLine("submitting medals...");
+        if (postMedals(error, playername, playerpassword, wexoProfileId, medals, caBundlePath) == 1) {
+            platform::printLine("success!");
+            submitsuccess = 1;
+            medalsHandled = true;
+        } else {
+            platform::printLine("failed! logging medal");
+            failed();
+        }
+    }
+}
+
+void GameOverScreen::queueUnsentResults(const newgame& game) {
+    if (scoreHandled && achievementsHandled && medalsHandled) return;
+    platform::printLine("logging unsendable scores, achievements and medals");
+    if (!achievementsHandled) {
+        platform::printLine("logging achievements");
+        for (std::size_t id = 0; id < runAchievementFlags.size(); ++id)
+            if (runAchievementFlags[id] == 1) insertLoggedScore(unloggedScore::Create(1, 0, static_cast<int>(id)));
+        achievementsHandled = true;
+    }
+    if (!medalsHandled) {
+        platform::printLine("logging medals");
+        for (int medal = 1; medal <= kLastMedal; ++medal)
+            if (medalFlags[static_cast<std::size_t>(medal)] == 1) insertLoggedScore(unloggedScore::Create(2, 0, medal));
+        medalsHandled = true;
+    }
+    if (!scoreHandled) {
+        platform::printLine("logging Scores");
+        if (game.score > highscore) {
+            // The queue holds at most one score per board: the new record replaces an older one.
+            const int board = runBoard(game);
+            std::vector<loggedScore> queued;
+            for (const loggedScore& row : loadLoggedScores(queued))
+                if (row.scoreType == 0 && row.board == board) deleteLoggedScore(row.dbid);
+            insertLoggedScore(unloggedScore::Create(0, board, game.score));
+        }
+        scoreHandled = true;
+    }
+}
