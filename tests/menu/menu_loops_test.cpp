@@ -81,8 +81,7 @@ TEST_F(DisplaySwitch, WithoutAChosenModeTheWindowKeepsItsSize) {
 }
 
 TEST_F(DisplaySwitch, AChosenModeOpensAtItsSize) {
-    static const graphicsPanel::Mode mode{1024, 768};
-    menu->graphpanel.currentGraphicsMode = &mode;
+    menu->graphpanel.currentGraphicsMode = graphicsMode::Create(1024, 768, 32);
     menu->displaySwitch();
     EXPECT_TRUE(reopened());
     EXPECT_EQ(screenwidth, 1024);

@@ -4,7 +4,10 @@
 #include <cstdint>
 
 #include "headless_session.h"
-#include "panels/pause_option_panels.h"
+#include "panels/audio_panel.h"
+#include "panels/controls_panel.h"
+#include "panels/gamepad_config_panel.h"
+#include "panels/key_config_panel.h"
 #include "panels/two_choice_panels.h"
 #include "platform/keyboard.h"
 #include "platform/keycodes.h"
