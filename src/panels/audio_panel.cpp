@@ -49,7 +49,9 @@ void stepUp(float& volume) {
 
 void applyMenuMusic() { platform::audioChannelSetVolume(menumusic, music); }
 
-std::string percent(float volume) { return std::to_string(static_cast<int>(100.0f * volume)); }
+// The whole percent, taken from the exact value: a volume stepped down from 1 lies just below its
+// multiple of 0.05 and shows 94, 89, ...; a float product would round those back up.
+std::string percent(float volume) { return std::to_string(static_cast<int>(100.0 * static_cast<double>(volume))); }
 
 }  // namespace
 
