@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/graphics_modes.h"
 #include "app/settings.h"
 #include "menu/screen_loop.h"
 #include "menu_fixture.h"
@@ -78,6 +79,21 @@ TEST_F(DisplaySwitch, WithoutAChosenModeTheWindowKeepsItsSize) {
     EXPECT_EQ(menu->graphpanel.Hidden, 1);
     EXPECT_NE(menu->cam, nullptr);
     EXPECT_FLOAT_EQ(menu->zoomtarget, -300);
+}
+
+TEST_F(DisplaySwitch, WithNoModesListedTheGraphicsPanelKeepsTheOpenSize) {
+    graphicsModes.clear();
+    menu->graphpanel = graphicsPanel::Create();
+    menu->graphpanel.Reset();
+    menu->graphpanel.displayDepth = 1;  // only the window mode changes
+    EXPECT_EQ(menu->graphpanel.Update(), -1);
+    PanelCodes codes;
+    codes.graphics = 0;
+    menu->reactToCodes(codes);
+    EXPECT_TRUE(reopened());
+    EXPECT_EQ(screendepth, 1);
+    EXPECT_EQ(screenwidth, 800);
+    EXPECT_EQ(screenheight, 600);
 }
 
 TEST_F(DisplaySwitch, AChosenModeOpensAtItsSize) {
