@@ -300,7 +300,8 @@ int joystickconfigpanel::Update() {
     advancePulse(timer, highlightstrength);
     if (Hidden != 0) return -1;
     if (platform::keyHit(platform::vk::kReturn) > 0 || platform::keyHit(platform::vk::kSpace) > 0) return 0;
-    if (hovered({start.x - 50, start.y - 20, 100, 40}) && platform::mouseHit(kLeftMouse) > 0) {
+    const PixelBox done = {start.x - 50 * screenScaleX, start.y - 20 * screenScaleY, 100 * screenScaleX, 40 * screenScaleY};
+    if (hovered(done) && platform::mouseHit(kLeftMouse) > 0) {
         platform::flushMouse();
         return 0;
     }

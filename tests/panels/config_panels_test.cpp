@@ -138,6 +138,12 @@ TEST_F(GamepadPanel, WithNoJoystickOnlyTheNoticeIsShown) {
     EXPECT_EQ(usejoy, 0) << "the control scheme is left alone";
     hit(kReturn);
     EXPECT_EQ(panel.Update(), 0);
+    platform::setMousePosition(static_cast<int>(455 * screenScaleX), static_cast<int>(565 * screenScaleY));
+    click();
+    EXPECT_EQ(panel.Update(), -1) << "outside the button";
+    platform::setMousePosition(static_cast<int>(440 * screenScaleX), static_cast<int>(560 * screenScaleY));
+    click();
+    EXPECT_EQ(panel.Update(), 0) << "a click on \"Done\"";
 }
 
 TEST_F(GamepadPanel, HoveringFireDownAndPressingButtonsTwoAndFiveStoresFiveAndSaves) {
