@@ -95,8 +95,9 @@ int controlsPanel::Update() {
         }
     }
     advancePulse(timer, highlightstrength);
-    if (joytimer > kConfirmGate && confirmed(Hidden)) return iconselected;
-    return -1;
+    // A confirm right after a step is read and dropped, so it does not fire once the gate opens.
+    const bool confirm = confirmed(Hidden);
+    return confirm && joytimer > kConfirmGate ? iconselected : -1;
 }
 
 void controlsPanel::draw() {

@@ -293,6 +293,7 @@ TEST_F(SettingsPanels, AControlsConfirmWithinTenFramesOfAStepIsIgnored) {
     }
     hit(kReturn);
     EXPECT_EQ(panel.Update(), -1) << "joytimer is 10, not above";
+    EXPECT_EQ(panel.Update(), -1) << "the ignored confirms are not kept for later";
     hit(kReturn);
     EXPECT_EQ(panel.Update(), 1);
 }
