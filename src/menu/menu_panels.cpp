@@ -291,7 +291,7 @@ void newmenu::wayBack(const PanelCodes& c) {
 
 void newmenu::displaySwitch() {
     // Without a chosen mode the open window keeps its size.
-    const auto* mode = graphpanel.currentGraphicsMode;
+    const auto& mode = graphpanel.currentGraphicsMode;
     const int width = mode ? mode->getWidth() : screenwidth;
     const int height = mode ? mode->getHeight() : screenheight;
     if (screendepth == graphpanel.displayDepth && screenwidth == width && screenheight == height) return;

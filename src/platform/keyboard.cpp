@@ -5,6 +5,7 @@
 
 #include "platform/keycodes.h"
 #include "platform/video_backend.h"
+#include "platform/window.h"
 
 namespace platform {
 namespace {
@@ -17,6 +18,7 @@ struct KeyboardState {
     std::array<int, kKeyCodeCount> hits{};
     std::array<int, kKeyCodeCount> systemHits{};
     std::deque<int> chars;
+    std::deque<int> queuedPresses;
 };
 
 KeyboardState& state() {
@@ -79,6 +81,30 @@ void flushKeys() {
     state().chars.clear();
 }
 
+int waitKeyHit() {
+    flushKeys();
+    for (;;) {
+        for (int code = 1; code < kKeyCodeCount; ++code)
+            if (takeCount(state().hits, code) > 0) return code;
+        if (appCloseRequested()) return 0;
+        if (!videoBackend().waitEvents()) return 0;
+    }
+}
+
+void queueKeyPress(int code) {
+    if (validCode(code)) state().queuedPresses.push_back(code);
+}
+
+bool deliverQueuedKeyPress() {
+    auto& queued = state().queuedPresses;
+    if (queued.empty()) return false;
+    const int code = queued.front();
+    queued.pop_front();
+    pressKey(code);
+    releaseKey(code);
+    return true;
+}
+
 void pressKey(int code) {
     if (!validCode(code)) return;
     auto i = static_cast<std::size_t>(code);
@@ -104,6 +130,7 @@ void resetKeyboard() {
     state().hits.fill(0);
     state().systemHits.fill(0);
     state().chars.clear();
+    state().queuedPresses.clear();
 }
 
 }  // namespace platform

@@ -23,12 +23,24 @@ int getChar();
 // Forgets every pending hit (system-key presses too) and typed character; keys held stay down.
 void flushKeys();
 
+// Blocks until the next key press: forgets pending hits, then waits for system events until a
+// key 1..255 is hit, and returns the lowest code hit (its hit is taken). Nothing else runs
+// meanwhile. Returns 0 when the application is asked to close, or when no event can come (the
+// null backend with no press queued).
+int waitKeyHit();
+
 // Input delivery: the SDL backend calls these for real key events, and headless runs and tests
 // call them to feed input by code. A press counts one hit; auto-repeat is not a press.
 void pressKey(int code);
 void releaseKey(int code);
 void typeChar(int codePoint);
-// Every key up, no hits, no typed characters.
+// Every key up, no hits, no typed characters, no queued presses.
 void resetKeyboard();
+
+// Presses the null backend delivers while waitKeyHit waits, one per wait for an event (a press
+// and a release), in the order queued: headless runs and tests type into a blocking wait this
+// way. deliverQueuedKeyPress is the null backend's side: false when none is queued.
+void queueKeyPress(int code);
+bool deliverQueuedKeyPress();
 
 }  // namespace platform

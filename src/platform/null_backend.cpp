@@ -1,6 +1,7 @@
 #include "platform/null_backend.h"
 
 #include "platform/joystick.h"
+#include "platform/keyboard.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,8 @@ public:
     void setPointerVisible(bool) override {}
     void warpPointer(int, int) override {}
     void pumpEvents() override {}
+    // Only queued presses can come: one per wait.
+    bool waitEvents() override { return deliverQueuedKeyPress(); }
     int openJoysticks() override { return joystickCount(); }
 };
 

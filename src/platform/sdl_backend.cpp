@@ -16,6 +16,7 @@ public:
     void setPointerVisible(bool visible) override { sdl::setPointerVisible(visible); }
     void warpPointer(int x, int y) override { sdl::warpPointer(x, y); }
     void pumpEvents() override { sdl::pumpEvents(); }
+    bool waitEvents() override { return sdl::waitEvents(); }
     int openJoysticks() override { return sdl::openJoysticks(); }
 };
 

@@ -32,6 +32,9 @@ bool ensureVideo();
 
 // Events (sdl_events.cpp).
 void pumpEvents();
+// Blocks until an event arrives (or a tenth of a second passes, so a hang-up is noticed) and
+// delivers it with every other pending one; false while SDL's events are not running.
+bool waitEvents();
 // Turns SIGHUP into a close request, as SDL does for SIGINT and SIGTERM.
 void answerHangupAsQuit();
 

@@ -105,4 +105,13 @@ void pumpEvents() {
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) dispatch(e);
 }
 
+bool waitEvents() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+    constexpr int kWaitMilliseconds = 100;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, kWaitMilliseconds) == 1) dispatch(e);
+    pumpEvents();
+    return true;
+}
+
 }  // namespace platform::sdl

@@ -33,6 +33,9 @@ public:
     virtual void warpPointer(int x, int y) = 0;
     // Delivers pending system events to the input modules and window state.
     virtual void pumpEvents() = 0;
+    // Waits for system events and delivers them; returns false when none can ever come, so a
+    // caller waiting for input gives up.
+    virtual bool waitEvents() = 0;
     // Rebuilds the joystick port table; returns its size.
     virtual int openJoysticks() = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/graphics_modes.h"
 #include "app/settings.h"
 #include "menu/screen_loop.h"
 #include "menu_fixture.h"
@@ -80,9 +81,23 @@ TEST_F(DisplaySwitch, WithoutAChosenModeTheWindowKeepsItsSize) {
     EXPECT_FLOAT_EQ(menu->zoomtarget, -300);
 }
 
+TEST_F(DisplaySwitch, WithNoModesListedTheGraphicsPanelKeepsTheOpenSize) {
+    graphicsModes.clear();
+    menu->graphpanel = graphicsPanel::Create();
+    menu->graphpanel.Reset();
+    menu->graphpanel.displayDepth = 1;  // only the window mode changes
+    EXPECT_EQ(menu->graphpanel.Update(), -1);
+    PanelCodes codes;
+    codes.graphics = 0;
+    menu->reactToCodes(codes);
+    EXPECT_TRUE(reopened());
+    EXPECT_EQ(screendepth, 1);
+    EXPECT_EQ(screenwidth, 800);
+    EXPECT_EQ(screenheight, 600);
+}
+
 TEST_F(DisplaySwitch, AChosenModeOpensAtItsSize) {
-    static const graphicsPanel::Mode mode{1024, 768};
-    menu->graphpanel.currentGraphicsMode = &mode;
+    menu->graphpanel.currentGraphicsMode = graphicsMode::Create(1024, 768, 32);
     menu->displaySwitch();
     EXPECT_TRUE(reopened());
     EXPECT_EQ(screenwidth, 1024);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "null_platform.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -100,3 +101,28 @@ TEST_F(Keyboard, SystemKeyHitsCountOnlyPressesMadeWhileASystemKeyIsDown) {
     EXPECT_EQ(platform::keyHit(70), 1);
     EXPECT_EQ(platform::systemKeyHit(70), 1);  // reading one count leaves the other
 }
+
+namespace {
+
+// The null backend serves a blocking wait from queued presses only, one per wait, in order.
+TEST_F(Keyboard, WaitKeyHitTakesQueuedPressesInOrderAndGivesZeroWhenNoneIsQueued) {
+    platform::pressKey(65);  // pending before the wait: forgotten
+    platform::queueKeyPress(87);
+    platform::queueKeyPress(27);
+    EXPECT_EQ(platform::waitKeyHit(), 87);
+    EXPECT_FALSE(platform::keyDown(87)) << "a press and a release";
+    EXPECT_EQ(platform::waitKeyHit(), 27);
+    EXPECT_EQ(platform::waitKeyHit(), 0);
+    EXPECT_EQ(platform::keyHit(65), 0);
+}
+
+TEST_F(Keyboard, WaitKeyHitAnswersACloseRequestBeforeAnyQueuedPress) {
+    platform::queueKeyPress(87);
+    platform::postCloseRequest();
+    EXPECT_EQ(platform::waitKeyHit(), 0);
+    platform::resetKeyboard();
+    platform::clearCloseRequest();
+    EXPECT_EQ(platform::waitKeyHit(), 0) << "resetKeyboard forgets queued presses";
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
@@ -80,6 +82,22 @@ TEST_F(SdlEvents, AQuitEventIsACloseRequest) {
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
     EXPECT_TRUE(platform::appCloseRequested());
+}
+
+// The blocking wait for a key: a key pressed while it waits ends it with the key's code; a quit
+// event ends it with 0.
+TEST_F(SdlEvents, WaitKeyHitBlocksUntilAKeyArrivesAndAnswersAQuit) {
+    std::thread presser([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pushKey(SDL_KEYDOWN, SDL_SCANCODE_W);
+    });
+    EXPECT_EQ(platform::waitKeyHit(), 87);
+    presser.join();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(platform::waitKeyHit(), 0);
+    platform::clearCloseRequest();
 }
 
 }  // namespace

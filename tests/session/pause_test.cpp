@@ -4,14 +4,21 @@
 #include <cstdint>
 
 #include "headless_session.h"
-#include "panels/pause_option_panels.h"
+#include "panels/audio_panel.h"
+#include "panels/controls_panel.h"
+#include "panels/gamepad_config_panel.h"
+#include "panels/key_config_panel.h"
 #include "panels/two_choice_panels.h"
+#include "app/settings.h"
+#include "app/sounds.h"
+#include "platform/audio.h"
 #include "platform/keyboard.h"
 #include "platform/keycodes.h"
 #include "platform/mouse.h"
 #include "session/newgame.h"
 #include "session/session_globals.h"
 #include "session/session_runner.h"
+#include "sound_files.h"
 #include "wave_scenario.h"
 
 namespace {
@@ -21,6 +28,7 @@ using testsupport::hitKey;
 using testsupport::loseShipToTrap;
 
 constexpr int kLeftArrow = 37;
+constexpr int kRightArrow = 39;
 constexpr int kRightMouse = 2;
 
 void hitTimes(HeadlessSession& s, int code, int times) {
@@ -147,6 +155,46 @@ TEST(PausePanels, EscapeWithTheAudioPanelOpenClosesOnlyThePanel) {
     EXPECT_EQ(gamePaused, 1);
 }
 
+// The pause's audio panel: Right on the music row raises `music` by 0.05, and leaving the pause
+// slides the silenced track up to the new volume over a second.
+TEST(PausePanels, TheAudioPanelRaisesTheMusicAndPlayResumesWithTheTrackSlidingToIt) {
+    ASSERT_EQ(platform::audioStart(platform::AudioBackend::Null), 0);
+    constexpr int kRate = platform::kAudioMixRate;
+    const testsupport::Bytes ogg =
+        testsupport::makeOgg(testsupport::sineWave(220.0, 0.4f, kRate * 3, 2, kRate), 2, kRate, 0.0f);
+    music = 0.5f;
+    {
+        Paused p;
+        TBassStream* tracks[] = {&gametrack1, &gametrack2, &gametrack3, &gametrack4,
+                                 &gametrack5, &gametrack6, &gametrack7};
+        ASSERT_GE(p.g.currenttrack, 1);
+        TBassStream& track = *tracks[p.g.currenttrack - 1];
+        track = platform::audioStreamCreate(ogg.data(), ogg.size(), true);
+        platform::audioChannelPlay(track, true);
+        platform::audioChannelSetVolume(track, 0.0f);  // as the pause left it
+        p.choose(2);
+        ASSERT_EQ(p.g.pause_audiopanel->Hidden, 0);
+        hitKey(p.s, platform::vk::kDown);  // "Done" → the music row
+        hitKey(p.s, kRightArrow);
+        EXPECT_NEAR(music, 0.55f, 1e-6f);
+        EXPECT_EQ(p.g.pause_audiopanel->Hidden, 0);
+        hitKey(p.s, platform::vk::kReturn);  // confirming a row leaves the panel open
+        EXPECT_EQ(p.g.pause_audiopanel->Hidden, 0);
+        p.g.pause_audiopanel->iconselected = 0;
+        hitKey(p.s, platform::vk::kReturn);
+        EXPECT_EQ(p.g.pause_audiopanel->Hidden, 1);
+        hitKey(p.s, platform::vk::kEscape);
+        EXPECT_EQ(gamePaused, 0);
+        std::vector<float> out(static_cast<std::size_t>(2 * kRate));  // room for a second of stereo
+        platform::audioPull(out.data(), kRate / 2);
+        EXPECT_NEAR(platform::audioChannelGetVolume(track), 0.275f, 0.01f) << "half way after half a second";
+        platform::audioPull(out.data(), kRate / 2 + 10);
+        EXPECT_NEAR(platform::audioChannelGetVolume(track), 0.55f, 1e-5f);
+        track = {};
+    }
+    platform::audioFree();
+}
+
 TEST(PausePanels, EscapeWithTheRestartOrQuitPanelOpenLeavesThePause) {
     for (int item : {3, 4}) {
         Paused p;
@@ -171,6 +219,7 @@ TEST(PausePanels, TheControlsPanelHandsOverToTheGamepadAndKeyPanelsAndGetsThemBa
     Paused p;
     p.choose(1);
     ASSERT_EQ(p.g.pause_controlspanel->Hidden, 0);
+    p.s.tick(11);  // the controls panel takes no confirm in its first ten frames of the pause
     p.g.pause_controlspanel->iconselected = 1;
     hitKey(p.s, platform::vk::kReturn);
     EXPECT_EQ(p.g.pause_controlspanel->Hidden, 1);

@@ -1,0 +1,343 @@
+#include "panels/gamepad_config_panel.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "app/draw_helpers.h"
+#include "app/fonts.h"
+#include "app/images.h"
+#include "app/settings.h"
+#include "app/settings_store.h"
+#include "app/startup_state.h"
+#include "app/stick_axes.h"
+#include "panels/settings_rows.h"
+#include "platform/draw2d_font.h"
+#include "platform/draw2d_primitives.h"
+#include "platform/draw2d_state.h"
+#include "platform/joystick.h"
+#include "platform/keyboard.h"
+#include "platform/keycodes.h"
+#include "platform/mouse.h"
+
+namespace {
+
+constexpr int kLeftMouse = 1;
+constexpr int kCapturedButtons = 16;  // buttons 0..15 can be bound
+constexpr float kCentre = 400;
+constexpr float kShownLow = 390, kShownHigh = 410;
+constexpr float kTextScale = 0.3f, kSmallTextScale = 0.25f;
+
+// clang-format off
+constexpr std::array<ElementRow, 3> kRows = {{
+    //  create        open          axis           shown  hidden
+    {1200, 300,     1200, 300,     SlideAxis::X,   400,   1200},  // panel
+    { 600, -100,     400, -100,    SlideAxis::Y,    50,   -100},  // header
+    {1000, 500,     1000, 550,     SlideAxis::X,   400,   1000},  // "Done"
+}};
+
+const FramePiece kFrame[] = {
+    {&containertop2img,    1.0f,  0.71f, -230},
+    {&containertop2img,   -1.0f, -0.7f,   230},
+    {&containersides2img,  1.0f,  7.2f,     0},
+};
+
+struct Colour {
+    int r, g, b;
+};
+constexpr Colour kWhiteText = {255, 255, 255};
+constexpr Colour kPink = {255, 166, 213};
+constexpr Colour kGreyText = {150, 150, 150};
+
+// A text of the page, centred on its design point in fontLarge.
+struct PageText {
+    float x, y;
+    Colour colour;
+    float scale;
+    std::string_view text;
+};
+constexpr PageText kPage[] = {
+    {kCentre, 80,  kWhiteText, kTextScale, "You configure your gamepad or controller here, if you are using a"},
+    {kCentre, 95,  kWhiteText, kTextScale, "typical controller, you should find that it works just fine. If you are"},
+    {kCentre, 110, kWhiteText, kTextScale, "an XBox360 controller, click on the preset button below."},
+    {kCentre, 130, kWhiteText, kTextScale, "If you are using an non-standard controller, or you don't like the default "},
+    {kCentre, 145, kWhiteText, kTextScale, "you can use the various options below to get the results you want."},
+    {kCentre, 180, kPink, kTextScale, "Use mouse to change"},
+    {kCentre, 195, kPink, kTextScale, "settings."},
+    {kCentre, 210, kPink, kTextScale, "Press Return to finish"},
+    {150, 180, kGreyText, kTextScale, "Movement Axis"},
+    {650, 180, kGreyText, kTextScale, "Shooting Axis"},
+    {650, 410, kGreyText, kTextScale, "Shooting Buttons"},
+    {kCentre, 430, kGreyText, kTextScale, "gamepad Deadzone"},
+    {kCentre, 330, kGreyText, kTextScale, "gamepad Port"},
+    {kCentre, 230, kGreyText, kTextScale, "Pause Button"},
+    {150, 420, kGreyText, kTextScale, "Preset Configurations"},
+    {150, 195, kWhiteText, kSmallTextScale, "Adjust the axis of your"},
+    {150, 205, kWhiteText, kSmallTextScale, "controller by clicking the"},
+    {150, 215, kWhiteText, kSmallTextScale, "axis names, the blue dot"},
+    {150, 225, kWhiteText, kSmallTextScale, "should mirror the movement"},
+    {150, 235, kWhiteText, kSmallTextScale, "of the left stick."},
+    {650, 195, kWhiteText, kSmallTextScale, "Adjust the axis of your"},
+    {650, 205, kWhiteText, kSmallTextScale, "controller by clicking the"},
+    {650, 215, kWhiteText, kSmallTextScale, "axis names, the blue dot"},
+    {650, 225, kWhiteText, kSmallTextScale, "should mirror the movement"},
+    {650, 235, kWhiteText, kSmallTextScale, "of the right stick."},
+    {650, 425, kWhiteText, kSmallTextScale, "You can use buttons for"},
+    {650, 435, kWhiteText, kSmallTextScale, "shooting instead of a stick."},
+    {650, 445, kWhiteText, kSmallTextScale, "Change buttons by holding"},
+    {650, 455, kWhiteText, kSmallTextScale, "mouse over a box, then press"},
+    {650, 465, kWhiteText, kSmallTextScale, "a button on your controller"},
+    {150, 435, kWhiteText, kSmallTextScale, "Click a Button to change"},
+    {150, 445, kWhiteText, kSmallTextScale, "to a preset configuration."},
+    {kCentre, 445, kWhiteText, kSmallTextScale, "Adjust the green box"},
+    {kCentre, 455, kWhiteText, kSmallTextScale, "to account for slack"},
+    {kCentre, 465, kWhiteText, kSmallTextScale, "joysticks."},
+    {kCentre, 345, kWhiteText, kSmallTextScale, "If you have more than"},
+    {kCentre, 355, kWhiteText, kSmallTextScale, "one gamepad connected,"},
+    {kCentre, 365, kWhiteText, kSmallTextScale, " adjust this value to "},
+    {kCentre, 375, kWhiteText, kSmallTextScale, "select the one you want."},
+    {kCentre, 245, kWhiteText, kSmallTextScale, "Mouse over the box then"},
+    {kCentre, 255, kWhiteText, kSmallTextScale, "press your pause button"},
+};
+
+// Drawn over the boxes, with the values.
+constexpr PageText kBoxLabels[] = {
+    {70, 340, kGreyText, kTextScale, "Horiz."},
+    {570, 340, kGreyText, kTextScale, "Horiz."},
+    {225, 340, kGreyText, kTextScale, "Vert."},
+    {725, 340, kGreyText, kTextScale, "Vert."},
+    {150, 470, kWhiteText, kTextScale, "XBox360"},
+    {150, 520, kWhiteText, kTextScale, "Generic"},
+    {360, 405, kWhiteText, kTextScale, "-"}, {440, 405, kWhiteText, kTextScale, "+"},
+    {360, 490, kWhiteText, kTextScale, "-"}, {440, 490, kWhiteText, kTextScale, "+"},
+    {60, 380, kWhiteText, kTextScale, "-"},  {80, 380, kWhiteText, kTextScale, "+"},
+    {215, 380, kWhiteText, kTextScale, "-"}, {235, 380, kWhiteText, kTextScale, "+"},
+    {560, 380, kWhiteText, kTextScale, "-"}, {580, 380, kWhiteText, kTextScale, "+"},
+    {715, 380, kWhiteText, kTextScale, "-"}, {735, 380, kWhiteText, kTextScale, "+"},
+};
+// clang-format on
+
+// ---- The controls: a box each, in the order they act -----------------------------------------
+
+struct Preset {
+    int xbox;
+    std::string_view fireX;
+    int pause;  // −1 keeps the pause button
+    int up, down, left, right;
+};
+constexpr Preset kXBox360 = {1, "joyu", 7, 3, 0, 2, 1};
+constexpr Preset kGeneric = {0, "joyz", -1, 2, 0, 1, 3};
+
+void applyPreset(const Preset& p) {
+    xbox = p.xbox;
+    jMoveXAxis = "joyx";
+    jMoveYAxis = "joyy";
+    jFireXAxis = std::string(p.fireX);
+    jFireYAxis = "joyr";
+    if (p.pause >= 0) jsuicideButton = p.pause;
+    jFireUpButton = p.up;
+    jFireDownButton = p.down;
+    jfireLeftButton = p.left;
+    jFireRightButton = p.right;
+}
+
+void portUp() { joystickport = joystickport + 1 > 6 ? 0 : joystickport + 1; }
+void portDown() { joystickport = joystickport - 1 < 0 ? 5 : joystickport - 1; }
+void deadZoneUp() {
+    jThreshhold += 0.05f;
+    if (jThreshhold > 0.8f) jThreshhold = 0;
+}
+void deadZoneDown() {
+    jThreshhold -= 0.05f;
+    if (jThreshhold < 0) jThreshhold = 0.75f;
+}
+template <std::string* Axis, bool Forward>
+void stepAxis() {
+    *Axis = Forward ? nextAxisName(*Axis) : previousAxisName(*Axis);
+}
+
+// A box: either a button capture (binding set) or a press action.
+struct Control {
+    float x, y, w, h;
+    int* binding;             // captures a joystick button while hovered
+    void (*press)();          // acts on a click while hovered
+};
+const Control kControls[] = {
+    {640, 480, 20, 20, &jFireUpButton, nullptr},
+    {640, 515, 20, 20, &jFireDownButton, nullptr},
+    {590, 515, 20, 20, &jfireLeftButton, nullptr},
+    {690, 515, 20, 20, &jFireRightButton, nullptr},
+    {390, 280, 20, 20, &jsuicideButton, nullptr},
+    {430, 395, 20, 20, nullptr, &portUp},
+    {350, 395, 20, 20, nullptr, &portDown},
+    {430, 480, 20, 20, nullptr, &deadZoneUp},
+    {350, 480, 20, 20, nullptr, &deadZoneDown},
+    {50, 370, 20, 20, nullptr, &stepAxis<&jMoveXAxis, false>},
+    {70, 370, 20, 20, nullptr, &stepAxis<&jMoveXAxis, true>},
+    {205, 370, 20, 20, nullptr, &stepAxis<&jMoveYAxis, false>},
+    {225, 370, 20, 20, nullptr, &stepAxis<&jMoveYAxis, true>},
+    {550, 370, 20, 20, nullptr, &stepAxis<&jFireXAxis, false>},
+    {570, 370, 20, 20, nullptr, &stepAxis<&jFireXAxis, true>},
+    {725, 370, 20, 20, nullptr, &stepAxis<&jFireYAxis, true>},
+    {705, 370, 20, 20, nullptr, &stepAxis<&jFireYAxis, false>},
+    {100, 460, 100, 20, nullptr, [] { applyPreset(kXBox360); }},
+    {100, 510, 100, 20, nullptr, [] { applyPreset(kGeneric); }},
+};
+
+// Box corners in pixels.
+struct PixelBox {
+    float x, y, w, h;
+};
+PixelBox pixels(float x, float y, float w, float h) {
+    return {x * screenScaleX, y * screenScaleY, w * screenScaleX, h * screenScaleY};
+}
+
+// The pointer as a 1 × 1 rectangle overlapping the box, edges included.
+bool hovered(const PixelBox& b) {
+    const auto mx = static_cast<float>(platform::mouseX());
+    const auto my = static_cast<float>(platform::mouseY());
+    return mx + 1 >= b.x && mx <= b.x + b.w && my + 1 >= b.y && my <= b.y + b.h;
+}
+
+// A white frame with an inner rectangle 2 in from every side, in `inner` grey.
+void drawBox(const PixelBox& b, int inner) {
+    resetDrawState();
+    platform::drawRect(b.x, b.y, b.w, b.h);
+    platform::setColour(inner, inner, inner);
+    platform::drawRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4);
+    resetDrawState();
+}
+
+void runControl(const Control& c) {
+    const PixelBox box = pixels(c.x, c.y, c.w, c.h);
+    const bool over = hovered(box);
+    drawBox(box, over ? 150 : 0);
+    if (!over) return;
+    if (c.binding) {
+        bool changed = false;
+        for (int button = 0; button < kCapturedButtons; ++button) {
+            if (platform::joyHit(button, joystickport) > 0) {
+                *c.binding = button;
+                changed = true;
+            }
+        }
+        if (changed) saveSettings();
+    } else if (platform::mouseHit(kLeftMouse) > 0) {
+        platform::flushMouse();
+        c.press();
+        saveSettings();
+    }
+}
+
+// A stick square: the frame, the dead zone in green, the stick's dot in blue.
+void drawStick(float left, float h, float v) {
+    drawBox(pixels(left, 245, 100, 100), 0);
+    const float side = 100 * jThreshhold;
+    platform::setColour(0, 255, 0);
+    platform::drawRect((left + 50 - side / 2) * screenScaleX, (295 - side / 2) * screenScaleY, side * screenScaleX,
+                       side * screenScaleY);
+    platform::setColour(0, 0, 255);
+    platform::drawRect((left + 45 + 50 * h) * screenScaleX, (290 + 50 * v) * screenScaleY, 10 * screenScaleX,
+                       10 * screenScaleX);
+    resetDrawState();
+}
+
+void drawPageText(float x, float y, Colour c, float scale, std::string_view text) {
+    platform::setColour(c.r, c.g, c.b);
+    setScreenScale(scale, scale);
+    drawText(text, x * screenScaleX, y * screenScaleY, 1);
+}
+
+// The first four characters of the dead zone written with nine significant digits.
+std::string deadZoneText() {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(jThreshhold));
+    return std::string(buffer).substr(0, 4);
+}
+
+// A value shown at its design point.
+struct ValueText {
+    float x, y;
+    std::string (*text)();
+};
+const ValueText kValues[] = {
+    {kCentre, 405, [] { return std::to_string(joystickport); }},
+    {kCentre, 490, &deadZoneText},
+    {kCentre, 290, [] { return std::to_string(jsuicideButton); }},
+    {650, 490, [] { return std::to_string(jFireUpButton); }},
+    {650, 525, [] { return std::to_string(jFireDownButton); }},
+    {600, 525, [] { return std::to_string(jfireLeftButton); }},
+    {700, 525, [] { return std::to_string(jFireRightButton); }},
+    {70, 360, [] { return jMoveXAxis; }},
+    {225, 360, [] { return jMoveYAxis; }},
+    {570, 360, [] { return jFireXAxis; }},
+    {725, 360, [] { return jFireYAxis; }},
+};
+
+}  // namespace
+
+joystickconfigpanel::joystickconfigpanel() { createElements(kRows, {&panel, &header, &start}); }
+
+void joystickconfigpanel::Reset() {
+    Hidden = 0;
+    iconselected = 0;
+    headerstring = "Gamepad config";
+    openElements(kRows, {&panel, &header, &start});
+    marks.rippletime = 0;
+}
+
+void joystickconfigpanel::hide() {
+    Hidden = 1;
+    hideElements(kRows, {&panel, &header, &start});
+    marks.ripplelist.clear();
+}
+
+int joystickconfigpanel::Update() {
+    slideElements(kRows, {&panel, &header, &start});
+    display = panel.x > kShownLow * screenScaleX && panel.x < kShownHigh * screenScaleX ? 1 : 0;
+    joytimer += 1;
+    marks.countRipples();
+    advancePulse(timer, highlightstrength);
+    if (Hidden != 0) return -1;
+    if (platform::keyHit(platform::vk::kReturn) > 0 || platform::keyHit(platform::vk::kSpace) > 0) return 0;
+    const PixelBox done = {start.x - 50 * screenScaleX, start.y - 20 * screenScaleY, 100 * screenScaleX, 40 * screenScaleY};
+    if (hovered(done) && platform::mouseHit(kLeftMouse) > 0) {
+        platform::flushMouse();
+        return 0;
+    }
+    return -1;
+}
+
+void joystickconfigpanel::draw() {
+    drawPanelFrame(kFrame, panel.x, panel.y);
+    drawHeaderPlate(header.x, header.y, 1.0f, 0.6f, headerstring);
+    const ButtonView done[] = {{start.x, start.y, 0.45f, 0.5f, "Done"}};
+    drawButtons(done, 0, highlightstrength);
+    resetDrawState();
+    if (display != 1) return;
+    if (joystickCount == 0) {
+        platform::setImageFont(fontSmall);
+        drawBodyLine("No Joysticks Detected!", panel.x, panel.y, 0.75f, kWhite);
+        resetDrawState();
+        return;
+    }
+    usejoy = 1;
+    keysonly = 0;
+    inputModeFlag = 0;
+    drawContents();
+}
+
+void joystickconfigpanel::drawContents() {
+    platform::setImageFont(fontLarge);
+    for (const PageText& t : kPage) drawPageText(t.x, t.y, t.colour, t.scale, t.text);
+    resetDrawState();
+    for (const Control& c : kControls) runControl(c);
+    drawStick(100, moveAxisX(), moveAxisY());
+    drawStick(600, fireAxisX(), fireAxisY());
+
+    platform::setImageFont(fontLarge);
+    for (const ValueText& v : kValues) drawPageText(v.x, v.y, kWhiteText, kTextScale, v.text());
+    for (const PageText& t : kBoxLabels) drawPageText(t.x, t.y, t.colour, t.scale, t.text);
+    resetDrawState();
+    marks.draw(0.4f);
+}

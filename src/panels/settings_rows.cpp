@@ -1,0 +1,93 @@
+#include "panels/settings_rows.h"
+
+#include "app/degree_trig.h"
+#include "app/draw_helpers.h"
+#include "app/images.h"
+#include "app/settings.h"
+#include "app/stick_axes.h"
+#include "platform/draw2d_state.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+constexpr float kPulseDegreesPerFrame = 12.0f;
+
+struct DirectionKeys {
+    int arrow;
+    const int* configured;
+    StickReader stick;
+    float sign;  // the stick counts when sign × value is above jThreshhold
+};
+
+DirectionKeys keysOf(Direction d) {
+    switch (d) {
+        case Direction::Up: return {38, &upkey, moveAxisY, -1};
+        case Direction::Down: return {40, &downkey, moveAxisY, 1};
+        case Direction::Left: return {37, &leftkey, moveAxisX, -1};
+        case Direction::Right: return {39, &rightkey, moveAxisX, 1};
+    }
+    return {0, &upkey, moveAxisY, 1};
+}
+
+}  // namespace
+
+void createParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) createElement(*parts[i], rows[i]);
+}
+
+void openParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) openElement(*parts[i], rows[i]);
+}
+
+void hideParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) hideElement(*parts[i], rows[i]);
+}
+
+void slideParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) slideElement(*parts[i], rows[i].axis);
+}
+
+bool directionHit(Direction d, int joytimer, int stickGate) {
+    const DirectionKeys k = keysOf(d);
+    return platform::keyHit(k.arrow) > 0 || platform::keyHit(*k.configured) > 0 ||
+           (usejoy == 1 && k.sign * k.stick() > jThreshhold && joytimer > stickGate);
+}
+
+void advancePulse(int& timer, float& highlightstrength) {
+    timer += 1;
+    highlightstrength = 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kPulseDegreesPerFrame);
+}
+
+int wrapStep(int value, int step, int first, int last) {
+    value += step;
+    if (value > last) return first;
+    if (value < first) return last;
+    return value;
+}
+
+void drawArrowButtons(std::span<const ArrowPair* const> pairs) {
+    for (const ArrowPair* pair : pairs) {
+        drawScaledImage(leftarrowbuttonimg, pair->left.x, pair->left.y, 0.45f, 0.5f);
+        drawScaledImage(rightarrowbuttonimg, pair->right.x, pair->right.y, 0.45f, 0.5f);
+    }
+}
+
+void drawArrowHighlight(const ArrowPair& pair, float alpha) {
+    platform::setAlpha(alpha);
+    drawScaledImage(leftarrowhighlightimg, pair.left.x, pair.left.y, 0.47f, 0.52f);
+    drawScaledImage(rightarrowhighlightimg, pair.right.x, pair.right.y, 0.47f, 0.52f);
+    platform::setAlpha(1.0f);
+}
+
+void drawRowCaption(std::string_view caption, float x, float rowY) {
+    drawBodyLine(caption, x, rowY - 20.0f * screenScaleY, 0.5f, kGrey);
+}
+
+void drawTallFrame(float x, float y, float sx) {
+    const FramePiece pieces[] = {
+        {&containersides2img, sx, 7.2f, 0},
+        {&containertop2img, sx, 0.7f, -220},
+        {&containertop2img, -sx, -0.7f, 230},
+    };
+    drawPanelFrame(pieces, x, y);
+}

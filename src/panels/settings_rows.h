@@ -1,0 +1,49 @@
+#pragma once
+// What the settings panels (graphics, audio, controls) share beyond the panel kit: the four
+// direction inputs that walk their items and change a row's value, the highlight pulse on its
+// own, and the pairs of arrows that stand left and right of a row's value.
+#include <span>
+#include <string_view>
+
+#include "panels/panel_kit.h"
+
+// The kit's create, open, hide and slide for a panel that lists its parts once, in a member
+// returning them in slide order (parts[i] goes with rows[i]).
+void createParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts);
+void openParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts);
+void hideParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts);
+void slideParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts);
+
+enum class Direction { Up, Down, Left, Right };
+
+// A direction input: its arrow key (38 up, 40 down, 37 left, 39 right) hit, else the configured
+// key (upkey, downkey, leftkey, rightkey) hit, else with usejoy 1 the movement stick beyond
+// jThreshhold on its axis (moveAxisY below −jThreshhold for up, moveAxisX above it for right)
+// while joytimer is above stickGate. The tests stop at the first that succeeds.
+bool directionHit(Direction d, int joytimer, int stickGate);
+
+// timer + 1; highlightstrength = 0.5 + 0.5 × sin(12° × timer), period 30 frames.
+void advancePulse(int& timer, float& highlightstrength);
+
+// value + step, wrapped into first..last (one step past an end gives the other end).
+int wrapStep(int value, int step, int first, int last);
+
+// The arrows either side of a row's value.
+struct ArrowPair {
+    PanelElement left, right;
+};
+
+// leftarrowbuttonimg and rightarrowbuttonimg at design scale (0.45, 0.5) on every pair, in order.
+void drawArrowButtons(std::span<const ArrowPair* const> pairs);
+// The selected row's highlight: leftarrowhighlightimg and rightarrowhighlightimg at design scale
+// (0.47, 0.52) and alpha `alpha` on its arrows.
+void drawArrowHighlight(const ArrowPair& pair, float alpha);
+
+// The tall frame of the graphics, controls and credits panels, centred on (x, y) pixels: sides
+// at design scale (sx, 7.2), the top 220 above at (sx, 0.7), the top mirrored both ways 230
+// below.
+void drawTallFrame(float x, float y, float sx = 0.42f);
+
+// A row's caption in grey 150 at design scale 0.5, 20 design units above the row's y, centred
+// on x pixels.
+void drawRowCaption(std::string_view caption, float x, float rowY);
