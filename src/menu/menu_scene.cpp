@@ -9,6 +9,7 @@
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
 #include "menu/star_tile.h"
+#include "menu/strip_mesh.h"
 #include "platform/database.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -202,18 +203,7 @@ int newmenu::createent() {
             biscuits[i] = copyOf(trophies[i], nullptr, -65 + 5 * static_cast<float>(i), 6, kIconZ, trophyScale[i]);
     if (achievementFlags[18] == 1) {
         biscuits[6] = CreateMesh();
-        surf = CreateSurface(biscuits[6]);
-        const float half = static_cast<float>(Width / 2);
-        for (int i = 0; i <= segs; ++i) {
-            const float x = static_cast<float>(i) * static_cast<float>(Width) / static_cast<float>(segs) - half;
-            const float u = static_cast<float>(i) / static_cast<float>(segs);
-            AddVertex(surf, x, 1, 0, u, 0);
-            AddVertex(surf, x, -1, 0, u, 1);
-        }
-        for (int i = 0; i < segs; ++i) {
-            AddTriangle(surf, 2 * i, 2 * i + 2, 2 * i + 3);
-            AddTriangle(surf, 2 * i, 2 * i + 3, 2 * i + 1);
-        }
+        surf = buildStripMesh(biscuits[6], segs, static_cast<float>(Width));
         if (notebrush) PaintSurface(surf, notebrush);
         PositionEntity(biscuits[6], -35, 6, kIconZ);
         ScaleEntity(biscuits[6], 1.2f, 1.2f, 1.2f);
@@ -253,14 +243,7 @@ int newmenu::createent() {
         levelIcons[static_cast<std::size_t>(a.slot)] = icon;
     }
 
-    // Until the stage dioramas are built, every stage stands on the map as a question mark.
-    for (int l = 0; l < 15; ++l)
-        for (int v = 0; v < (l == 0 ? 1 : 3); ++v) {
-            const auto& p = points[static_cast<std::size_t>(l)][static_cast<std::size_t>(v)];
-            TMesh* mark = copyOf(questionmesh, metaltex, p->x, p->y, kIconZ, 2);
-            if (l == 1 && v == 1) RotateEntity(mark, 0, 0, 45);
-            levelIcons[static_cast<std::size_t>(stageIconSlot(l, v))] = mark;
-        }
+    buildDioramas();
 
     for (std::size_t k = 0; k < 45; ++k)
         if (levelIcons[k]) EntityShininess(levelIcons[k], 1);

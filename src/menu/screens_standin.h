@@ -22,10 +22,3 @@ struct GameOverScreen {
     int Update(newgame&, long long, int) { return -1; }
     void freeall() {}
 };
-struct bestiary {
-    void createent() {}
-    int Update() { return -1; }
-    void dogl() {}
-    void draw2d() {}
-    void Free() {}
-};
