@@ -139,14 +139,17 @@ void newmenu::moveStageParts(int level, int variant) {
         case stage(14, 0):
             pauselasers += 1;
             if (laserangle != lasertarget) laserangle += (lasertarget - laserangle) * 0.1f;
-            if (laserangle > lasertarget - 2 && canpause == 1) {
-                pauselasers = 0;
-                canpause = 0;
-            }
-            if (pauselasers > 120) {
-                if (platform::Rand(0, 1) == 0) lasertarget += 90;
-                if (platform::Rand(0, 1) == 1) lasertarget -= 90;
-                canpause = 1;
+            // Once the turret has (nearly) arrived it rests 120 frames, then flips two coins.
+            if (laserangle > lasertarget - 2) {
+                if (canpause == 1) {
+                    pauselasers = 0;
+                    canpause = 0;
+                }
+                if (pauselasers > 120) {
+                    if (platform::Rand(0, 1) == 0) lasertarget += 90;
+                    if (platform::Rand(0, 1) == 1) lasertarget -= 90;
+                    canpause = 1;
+                }
             }
             for (int j = 0; j < 4; ++j) {
                 const float a = laserangle + 90 * static_cast<float>(j);

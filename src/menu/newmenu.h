@@ -214,6 +214,12 @@ public:
     void tintFloor(int expert);
     // Hides every panel (the help panel by its hide).
     void hideAllPanels();
+    // The 43 stage icons: a question mark or the stage's diorama (menu_dioramas.cpp).
+    void buildDioramas();
+    // The dioramas' entity animation before the render and their line art after the particles
+    // (diorama_motion.cpp, diorama_lines.cpp).
+    void animateDioramas();
+    void drawDioramaLines();
 
 private:
     void decorations();
@@ -240,12 +246,6 @@ private:
                      float texx, float texy, float grey);
     void drawFloorAndSky();
     void drawIcons();
-    // The 43 stage icons: a question mark or the stage's diorama (menu_dioramas.cpp).
-    void buildDioramas();
-    // The dioramas' entity animation before the render and their line art after the particles
-    // (diorama_motion.cpp, diorama_lines.cpp).
-    void animateDioramas();
-    void drawDioramaLines();
     // What is unique to one stage's animation: moving parts, then its own particles.
     void moveStageParts(int level, int variant);
     void emitStageSparks(int level, int variant);
