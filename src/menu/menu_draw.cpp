@@ -177,6 +177,7 @@ void newmenu::drawFrame() {
     }
     if (playertail) playertail->add(playerx, playery);
     drawIcons();
+    animateDioramas();
     if (expertmodeunlocked == 1 && bgtimer % 180 == 0) {
         for (int k = 0; k < 36; ++k) {
             for (const auto& [speed, life] : {std::pair{0.02f, 300.0f}, std::pair{0.015f, 350.0f}}) {
@@ -200,6 +201,7 @@ void newmenu::drawFrame() {
     }
     quadbatch::end();
     quadbatch::useCamera(nullptr);
+    drawDioramaLines();
 
     if (playertail) playertail->draw();
     Begin2D();

@@ -241,14 +241,7 @@ int newmenu::createent() {
         levelIcons[static_cast<std::size_t>(a.slot)] = icon;
     }
 
-    // Until the stage dioramas are built, every stage stands on the map as a question mark.
-    for (int l = 0; l < 15; ++l)
-        for (int v = 0; v < (l == 0 ? 1 : 3); ++v) {
-            const auto& p = points[static_cast<std::size_t>(l)][static_cast<std::size_t>(v)];
-            TMesh* mark = copyOf(questionmesh, metaltex, p->x, p->y, kIconZ, 2);
-            if (l == 1 && v == 1) RotateEntity(mark, 0, 0, 45);
-            levelIcons[static_cast<std::size_t>(stageIconSlot(l, v))] = mark;
-        }
+    buildDioramas();
 
     for (std::size_t k = 0; k < 45; ++k)
         if (levelIcons[k]) EntityShininess(levelIcons[k], 1);

@@ -17,6 +17,7 @@
 #include "app/sound_helpers.h"
 #include "app/startup_state.h"
 #include "engine3d/commands.h"
+#include "menu/bestiary.h"
 #include "menu/newmenu.h"
 #include "menu/screen_loop.h"
 #include "menu/endscreen.h"

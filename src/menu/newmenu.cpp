@@ -37,18 +37,21 @@ int newmenu::freeall() {
     }
     for (TMesh*& b : biscuits) freeEntityRef(b);
     surf = nullptr;
-    for (TMesh** w : {&wibblemesh1, &wibblemesh2, &wibblemesh3, &wibblemesh4}) freeEntityRef(*w);
-    surf1 = surf2 = surf3 = surf4 = nullptr;
     // The light hangs on the camera: it goes first, so freeing the camera frees nothing twice.
     freeEntityRef(light);
     freeEntityRef(cam);
-    for (TMesh*& icon : levelIcons) freeEntityRef(icon);
+    // The dioramas hang sprites, pieces and bands on pivots and pivots on icons; freeing an
+    // entity frees what hangs on it. Children go before their parents, so every slot is freed
+    // once and left empty, and nothing is freed a second time through its parent.
+    for (TSprite*& s : sprites) freeEntityRef(s);
     for (TEntity*& e : levelextras) freeEntityRef(e);
+    for (TMesh** w : {&wibblemesh1, &wibblemesh2, &wibblemesh3, &wibblemesh4}) freeEntityRef(*w);
+    surf1 = surf2 = surf3 = surf4 = nullptr;
     for (TPivot*& p : pivots) freeEntityRef(p);
+    for (TMesh*& icon : levelIcons) freeEntityRef(icon);
     freeEntityRef(stars);
     for (TMesh*& f : flr) freeEntityRef(f);
     flrsurf.fill(nullptr);
-    for (TSprite*& s : sprites) freeEntityRef(s);
     for (auto& trail : traillist) {
         trail->Free();
         traillist.remove(trail);

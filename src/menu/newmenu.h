@@ -10,6 +10,8 @@
 //   menu_sessions.cpp    starting sessions, their loops, recording results, the gallery, tags
 //   menu_scene.cpp       createent: statistics, progress, camera, sky, floor, icons, markers
 //   menu_draw.cpp        draw: the map's animations, particles, panels, fade, flip
+//   menu_dioramas.cpp    the stage icons: question marks or dioramas built from diorama_table
+//   diorama_motion.cpp   the dioramas' per-frame animation; diorama_lines.cpp their line art
 //
 // Stops of the map, left to right: exit, setup, scores, training, then the stages of levels 1
 // to 15 (level 1 a single stage, the others three variants stacked upwards).
@@ -138,6 +140,19 @@ public:
     platform::List<std::shared_ptr<menuparticle>> particleList;
     std::array<int, 45> nearlevelcheck{};
 
+    // State of the stage dioramas: set when the scene is built, advanced by their animation.
+    std::array<float, 30> rockspd1a{}, rockalpha1a{}, rockspd3a{}, rockalpha3a{}, rockspd5a{}, rockalpha5a{};
+    std::array<float, 30> rockspd5b{}, rockalpha5b{}, rockspd8a{}, rockalpha8a{};
+    std::array<int, 6> boltstime{};
+    std::array<float, 6> boltsalpha{};
+    int lightningdir = 0;
+    float lineang = 0;
+    std::array<float, 36> linerad{}, radang{};
+    float ringangle = 0;
+    int pauselasers = 0, canpause = 0;
+    float laserangle = 0, lasertarget = 0;
+    std::array<float, 20> astrad{}, astalpha{}, astspeed{};
+
     // Panels.
     menupanel panel;
     graphicsPanel graphpanel = graphicsPanel::Create();
@@ -213,6 +228,12 @@ public:
     void tintFloor(int expert);
     // Hides every panel (the help panel by its hide).
     void hideAllPanels();
+    // The 43 stage icons: a question mark or the stage's diorama (menu_dioramas.cpp).
+    void buildDioramas();
+    // The dioramas' entity animation before the render and their line art after the particles
+    // (diorama_motion.cpp, diorama_lines.cpp).
+    void animateDioramas();
+    void drawDioramaLines();
 
 private:
     void decorations();
@@ -239,6 +260,9 @@ private:
                      float texx, float texy, float grey);
     void drawFloorAndSky();
     void drawIcons();
+    // What is unique to one stage's animation: moving parts, then its own particles.
+    void moveStageParts(int level, int variant);
+    void emitStageSparks(int level, int variant);
 };
 
 // The play clock grows by a session's minutes and seconds; minutes and seconds carry fully, so

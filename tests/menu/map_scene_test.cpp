@@ -53,7 +53,7 @@ TEST_F(MapScene, TheVisitedCountPrintedMatchesTheRecords) {
     }
 }
 
-TEST_F(MapScene, EveryStageSlotHoldsAQuestionMarkUntilTheDioramasCome) {
+TEST_F(MapScene, EveryStageSlotHoldsAQuestionMarkWhileNothingIsVisited) {
     newmenu& m = build();
     for (std::size_t k = 0; k < 45; ++k)
         EXPECT_EQ(m.levelIcons[k] != nullptr, k != 42 && k != 44) << "slot " << k;
