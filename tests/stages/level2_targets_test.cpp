@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/level_profiles.h"
@@ -24,6 +25,8 @@ struct StageCase {
     int exit2, exit3;
     int bonusEnd;  // the wave tick the bonus run ends the wave on
 };
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
+
 const StageCase k2a = {0, "level2a", 150, 220, 3001};
 const StageCase k2c = {2, "level2c", 250, 350, 3000};
 
