@@ -318,7 +318,7 @@ constexpr int kStretchTicks = 240;
 
 void BM_HeaviestTick_Stage1aExpert(benchmark::State& state) {
     achievementFlags[1] = achievementFlags[7] = 1;
-    auto session = testsupport::HeadlessSession::withRealStages(1, 2, BLORPTIDE_BUILD_DIR "/res", 7, 1);
+    auto session = testsupport::HeadlessSession::withRealStages(1, 2, BLORPTIDE_BUILD_DIR "/res", 7, 0, 1);
     testsupport::ExtraTemplates gruntModels(testsupport::gruntTemplates());
     Trigger trigger;
     newgame& g = session->game();

@@ -14,7 +14,7 @@ constexpr std::array<ChallengeText, kChallengeCount> kTexts = {{
             "To win this challenge, You've got to", "beat this toughened up, shrunken", "down level. Watch out though, these", "baddies are pretty quick!"}},
     {1, 1, {"Shoot from the hip!", "Your targeting computer is on the", "blink! Your shots fly off wherever", "they please.",
             "To win this challenge, You've got to", "prove you're the fastest hand in the", "galaxy by killing every enemy that", "appears. DArn tootin'!"}},
-    {1, 2, {"Out of gas!", "Your close range attack has run out", "of juice and the baddies know it.", "They're coming in close!",
+    {1, 2, {"Out of gas!", "Oh dear, it seems you've forgotten to", "fill up! It's ok though, there's some ", "gas on the level complete screen!",
             "To win this challenge, You've got to", "beat this toughened up level.", "But Here's the rub, you can't move! ", "That'll show you!"}},
     {2, 0, {"would be greengrocer!", "these enemies are carrying a cargo", "of delicious fresh veg, and you've", "always fancied being a barrow-boy!",
             "To win this challenge, You've got to", "collect at least 300 vegetables.", "That should be enough to fill your", "wheelbarrow!"}},

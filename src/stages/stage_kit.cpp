@@ -63,11 +63,15 @@ TMesh* makeBackPlane(const BackPlaneLook& look) {
     return plane;
 }
 
-void animateBackPlane(TMesh* bgmesh, int& index, float camtimer, float fade) {
+void stepRippleFrame(int& index, float camtimer) {
     if (std::fmod(camtimer, 2.0f) == 0) {
         index += 1;
         if (index > kRippleTextureCount - 1) index = 0;
     }
+}
+
+void animateBackPlane(TMesh* bgmesh, int& index, float camtimer, float fade) {
+    stepRippleFrame(index, camtimer);
     if (bgmesh == nullptr) return;
     EntityTexture(bgmesh, ripplebgtex[static_cast<std::size_t>(index)]);
     EntityAlpha(bgmesh, 0.8f - fade / 4);

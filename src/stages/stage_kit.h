@@ -54,6 +54,10 @@ struct BackPlaneLook {
 // A flat black mesh at (800, -600, z), rolled by look.roll, drawn behind the arena.
 TMesh* makeBackPlane(const BackPlaneLook& look);
 
+// The ripple frame alone: index steps by 1 on the ticks where camtimer is a multiple of 2 and
+// wraps after 11.
+void stepRippleFrame(int& index, float camtimer);
+
 // One tick of the ripple animation: index steps by 1 on the ticks where camtimer is a multiple
 // of 2 and wraps after 11 (12 frames of ripplebgtex); alpha 0.8 - fade / 4.
 void animateBackPlane(TMesh* bgmesh, int& index, float camtimer, float fade);

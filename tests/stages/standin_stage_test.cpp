@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -112,6 +113,14 @@ TEST_F(StandIn, BulletsGetWorldCoordinatesAndStayInsideTheCircle) {
     }
 }
 
+// The class of each cell whose stage is built; the stand-in fills the others.
+std::string builtClassOf(int row, int column) {
+    if (row == 0) return "level1a";
+    const std::map<std::pair<int, int>, std::string> built = {{{1, 0}, "level2a"}, {{1, 2}, "level2c"}};
+    const auto it = built.find({row, column});
+    return it != built.end() ? it->second : "standin";
+}
+
 TEST(StageTable, FillsRowsZeroToFifteenAndLeavesTheRestEmpty) {
     for (int row = 0; row < 20; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -119,7 +128,7 @@ TEST(StageTable, FillsRowsZeroToFifteenAndLeavesTheRestEmpty) {
             const bool filled = row < 15 || (row == 15 && column == 0);  // row 15: the tutorial
             EXPECT_EQ(stage != nullptr, filled) << row << "," << column;
             if (stage) {
-                EXPECT_STREQ(stage->className(), row == 0 ? "level1a" : "standin");
+                EXPECT_EQ(stage->className(), builtClassOf(row, column)) << row << "," << column;
             }
         }
     }

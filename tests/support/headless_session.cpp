@@ -4,6 +4,7 @@
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
 #include "platform/random.h"
+#include "session/effects/enemyspawnpoint.h"
 #include "session/session_globals.h"
 #include "stages/stage_params.h"
 #include "stages/stage_table.h"
@@ -14,14 +15,17 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
     : HeadlessSession(level, sublevel, practicemode, seed, nullptr) {}
 
 std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int sublevel, const std::string& res,
-                                                                 std::uint64_t seed, int expertmode) {
-    return std::unique_ptr<HeadlessSession>(new HeadlessSession(level, sublevel, 0, seed, &res, expertmode));
+                                                                 std::uint64_t seed, int practicemode,
+                                                                 int expertmode) {
+    return std::unique_ptr<HeadlessSession>(
+        new HeadlessSession(level, sublevel, practicemode, seed, &res, expertmode));
 }
 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
                                  const std::string* realStagesRes, int expertmode)
-    : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[2], &mesh1ajet,
-                  &asteroid1mesh, &rescuablemesh, &ringbullet3mesh, &newrocketmesh, &pulsewavemesh}) {
+    : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[1],
+                  &bordermeshes[2], &mesh1ajet, &asteroid1mesh, &rescuablemesh, &ringbullet3mesh, &newrocketmesh,
+                  &pulsewavemesh, &newdnamesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
@@ -51,6 +55,13 @@ bool HeadlessSession::tick(int n) {
     bool running = true;
     for (int i = 0; i < n && running; ++i) running = runner_->step();
     return running;
+}
+
+void HeadlessSession::dropSpawnMarkers() {
+    for (auto& marker : game().spawnpointlist) {
+        marker->Free();
+        game().spawnpointlist.remove(marker);
+    }
 }
 
 void HeadlessSession::tickUntilWave() {

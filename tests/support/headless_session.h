@@ -20,9 +20,11 @@ public:
     // The session of (level, sublevel), built (createent) and not yet ticked.
     explicit HeadlessSession(int level = 1, int sublevel = 0, int practicemode = 0, std::uint64_t seed = 7);
     // The same with the real stages of the table (stand-ins where no class is built yet) and
-    // the arena walls loaded from resFolder; expertmode 1 makes it an expert run.
+    // the arena walls loaded from resFolder; practicemode 1 plays the stage's challenge,
+    // expertmode 1 makes it an expert run.
     static std::unique_ptr<HeadlessSession> withRealStages(int level, int sublevel, const std::string& resFolder,
-                                                           std::uint64_t seed = 7, int expertmode = 0);
+                                                           std::uint64_t seed = 7, int practicemode = 0,
+                                                           int expertmode = 0);
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
@@ -35,6 +37,9 @@ public:
     bool tick(int n = 1);
     // Ticks until the wave has begun (gametimer 1).
     void tickUntilWave();
+    // Frees and removes every waiting spawn marker, so their enemies never enter: for tests of
+    // the wave's clock and the ship that no enemy should disturb.
+    void dropSpawnMarkers();
 
 private:
     HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed, const std::string* realStagesRes,
