@@ -24,7 +24,7 @@ void press(int key) {
 
 constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kBackspace = 8;
 
-class ScorePanels : public testsupport::PanelTest {
+class OnlineScorePanels : public testsupport::PanelTest {
 protected:
     void TearDown() override {
         resetScoreServiceSettings();
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(ScorePanels, SyncPanelOpensOnBackAndUpOrLeftSelectSyncWithoutWrapping) {
+TEST_F(OnlineScorePanels, SyncPanelOpensOnBackAndUpOrLeftSelectSyncWithoutWrapping) {
     syncScoresPanel sync;
     sync.Reset();
     EXPECT_EQ(sync.iconselected, 0);
@@ -48,7 +48,7 @@ TEST_F(ScorePanels, SyncPanelOpensOnBackAndUpOrLeftSelectSyncWithoutWrapping) {
     EXPECT_EQ(sync.Update(), 0);
 }
 
-TEST_F(ScorePanels, ProfileStatusWithoutAProfileAsksNothingAndCountsAsOffline) {
+TEST_F(OnlineScorePanels, ProfileStatusWithoutAProfileAsksNothingAndCountsAsOffline) {
     submitscorespanel status;
     scoreServiceOnline = 1;
     wexoProfileId = 0;
@@ -60,7 +60,7 @@ TEST_F(ScorePanels, ProfileStatusWithoutAProfileAsksNothingAndCountsAsOffline) {
     expectTextAt("No profile found. Choose change", 600, 290);
 }
 
-TEST_F(ScorePanels, ProfileChoiceStepsLeftFromBackThroughCreateAndChangeAndWraps) {
+TEST_F(OnlineScorePanels, ProfileChoiceStepsLeftFromBackThroughCreateAndChangeAndWraps) {
     createprofilepanel choice;
     choice.Reset();
     EXPECT_EQ(choice.iconselected, 2);
@@ -71,7 +71,7 @@ TEST_F(ScorePanels, ProfileChoiceStepsLeftFromBackThroughCreateAndChangeAndWraps
     }
 }
 
-TEST_F(ScorePanels, DetailsPanelFieldsKeepTheirLimitsAndNameCharacters) {
+TEST_F(OnlineScorePanels, DetailsPanelFieldsKeepTheirLimitsAndNameCharacters) {
     enterprofiledetailspanel details;
     details.Reset("log in");
     details.iconselected = 1;  // the id field
@@ -91,7 +91,7 @@ TEST_F(ScorePanels, DetailsPanelFieldsKeepTheirLimitsAndNameCharacters) {
     EXPECT_EQ(details.id.text, "12345");  // a closed panel takes no typing
 }
 
-TEST_F(ScorePanels, TagBoxesTakeEighteenNameCharactersAndResetDiscardsTyping) {
+TEST_F(OnlineScorePanels, TagBoxesTakeEighteenNameCharactersAndResetDiscardsTyping) {
     tags = {"global", "red", "", "blue"};
     addtagpanel tagsPanel;
     tagsPanel.Reset();
@@ -109,7 +109,7 @@ TEST_F(ScorePanels, TagBoxesTakeEighteenNameCharactersAndResetDiscardsTyping) {
     EXPECT_EQ(tagsPanel.usertypedstring1, "red");
 }
 
-TEST_F(ScorePanels, DatePanelStepsDaysMonthsAndYearsWithinTheCalendar) {
+TEST_F(OnlineScorePanels, DatePanelStepsDaysMonthsAndYearsWithinTheCalendar) {
     customsearch dates;
     dates.Reset();
     dates.iconselected = 3;  // start date
@@ -138,7 +138,7 @@ TEST_F(ScorePanels, DatePanelStepsDaysMonthsAndYearsWithinTheCalendar) {
     EXPECT_EQ(dates.thisYear, 2011);
 }
 
-TEST_F(ScorePanels, DatePanelDoneGivesPaddedDatesAndOtherItemsEmptyThem) {
+TEST_F(OnlineScorePanels, DatePanelDoneGivesPaddedDatesAndOtherItemsEmptyThem) {
     customsearch dates;
     dates.Reset();
     dates.thisYear = 2012, dates.thisMonth = 3, dates.thisDay = 5;

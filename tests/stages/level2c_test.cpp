@@ -105,7 +105,7 @@ TEST_F(Level2c, TheWindowsSpawnWhatTheScheduleSaysWhereItSays) {
                     ASSERT_EQ(classOf(m), "splitter") << where;
                     EXPECT_EQ(m.size2, 1);
                     const float speed = rule == "side splitter" ? 1.2f : (challenge ? 2.0f : 0.8f);
-                    EXPECT_FLOAT_EQ(m.enemy->speed, speed) << where;
+                    EXPECT_FLOAT_EQ(static_cast<const inertialchaser&>(*m.enemy).maxspeed, speed) << where;
                 } else if (rule.ends_with("spreader")) {
                     ASSERT_EQ(classOf(m), "spreader") << where;
                     const auto& sp = static_cast<const spreader&>(*m.enemy);
@@ -117,7 +117,7 @@ TEST_F(Level2c, TheWindowsSpawnWhatTheScheduleSaysWhereItSays) {
                 } else {
                     ASSERT_EQ(classOf(m), "dnastrand") << where;
                     EXPECT_EQ(m.size2, 1);
-                    EXPECT_FLOAT_EQ(m.enemy->speed, 1.3f);
+                    EXPECT_FLOAT_EQ(static_cast<const inertialchaser&>(*m.enemy).maxspeed, 1.3f);
                     EXPECT_EQ(static_cast<const dnastrand&>(*m.enemy).burst, challenge ? 1 : 0) << where;
                 }
             }
@@ -158,7 +158,7 @@ TEST_F(Level2c, TheBonusRunSendsStrandsFromTheFourSidesEveryFourthTickUntil3000)
                 ASSERT_EQ(classOf(*m), "dnastrand");
                 EXPECT_EQ(m->length, 60);
                 EXPECT_EQ(m->size2, 1);
-                EXPECT_FLOAT_EQ(m->enemy->speed, 1.4f);
+                EXPECT_FLOAT_EQ(static_cast<const inertialchaser&>(*m->enemy).maxspeed, 1.4f);
                 EXPECT_EQ(static_cast<const dnastrand&>(*m->enemy).burst, challenge ? 1 : 0);
                 EXPECT_TRUE(sidePoints.contains({m->x, m->y})) << m->x << "," << m->y;
                 seen.insert({m->x, m->y});
