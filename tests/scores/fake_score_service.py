@@ -12,6 +12,7 @@ The account user name picks the behaviour: the text before the first "-" is the 
   badxml    200 with an HTML page     drop    closes the connection without an answer
   zero      200 "0"                   redirect 302 to a plain http:// address
   big       200 with 64 KiB of text
+  achfail   normal answers, but 500 for the achievements
 Every request is recorded as one JSON line in DIR/records/<user>.jsonl: method, target (the
 path as requested), body and whether an Authorization header came.
 """
@@ -146,6 +147,8 @@ class Handler(BaseHTTPRequestHandler):
             return self.reply(302, '', [('Location', 'http://127.0.0.1:1/players')])
         if mode == 'big':
             return self.reply(200, 'x' * 65536)
+        if mode == 'achfail' and self.path.endswith('/achievements'):
+            return self.reply(500, 'achievements server error')
         text = self.normal(body)
         if text is None:
             return self.reply(404, 'unknown')

@@ -1,0 +1,79 @@
+// The end-of-game screen against the local fake of the score service: the run's score is taken
+// and its medals too, but the achievements are answered with a 500, so leaving the screen
+// queues the achievements and nothing else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../menu/menu_fixture.h"
+#include "app/logged_scores.h"
+#include "app/settings.h"
+#include "app/startup_state.h"
+#include "fake_service.h"
+#include "menu/gameoverscreen.h"
+#include "menu/screen_loop.h"
+#include "platform/database.h"
+#include "platform/keyboard.h"
+#include "scores/score_service.h"
+#include "session/newgame.h"
+#include "session/session_globals.h"
+
+namespace {
+
+using Row = std::tuple<int, int, long long>;  // kind, board, value
+
+class EndOfGameOnline : public MenuTest {
+protected:
+    void TearDown() override {
+        caBundlePath = savedCaBundle;
+        screenPassHook = {};
+        runAchievementFlags = {};
+        medalFlags = {};
+        resetScoreServiceSettings();
+        MenuTest::TearDown();
+    }
+    std::string savedCaBundle = caBundlePath;
+    std::vector<Row> queue() const {
+        auto db = inspect();
+        auto st = db->prepare("SELECT type, TID, score FROM loggedScores");
+        std::vector<Row> out;
+        while (st.step() == platform::DatabaseStatement::Step::Row)
+            out.emplace_back(st.columnInt(0), st.columnInt(1), st.columnInt64(2));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(EndOfGameOnline, ATakenScoreAndFailedAchievementsQueueOnlyTheAchievements) {
+    fakeservice::use();
+    caBundlePath = fakeservice::caFile();
+    playername = fakeservice::user("achfail");
+    wexoProfileId = 4711;
+    autosub = 1;
+    scoreServiceOnline = 1;
+    runAchievementFlags = {};
+    runAchievementFlags[3] = 1;
+    medalFlags = {};
+    medalFlags[1] = 1;
+    newgame game;
+    game.score = 500;
+    GameOverScreen screen;
+    screenPassHook = [] {
+        platform::pressKey(13);
+        platform::releaseKey(13);
+    };
+    screen.createent();
+    EXPECT_EQ(screen.Update(game, 100, 3), 1);
+    screen.freeall();
+
+    EXPECT_EQ(queue(), (std::vector<Row>{{1, 0, 3}})) << "only the achievements wait for the next try";
+    std::vector<std::string> targets;
+    for (const fakeservice::Request& r : fakeservice::recorded(playername)) targets.push_back(r.method + " " + r.target);
+    EXPECT_EQ(targets, (std::vector<std::string>{"POST /players/4711/high-scores", "POST /players/4711/achievements",
+                                                 "POST /players/4711/medals"}));
+}
+
+}  // namespace
