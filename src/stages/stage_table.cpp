@@ -3,6 +3,7 @@
 #include <array>
 
 #include "stages/level1a.h"
+#include "stages/level2b.h"
 #include "stages/standin_stage.h"
 
 namespace {
@@ -18,9 +19,10 @@ std::shared_ptr<borderbase> make() {
 // level1a (three objects, built), then levelNa, levelNb, levelNc for N = 2..15, then tutoriallevel.
 constexpr StageMaker kStandIn = &make<StandInStage>;
 constexpr StageMaker kLevel1a = &make<level1a>;
+constexpr StageMaker kLevel2b = &make<level2b>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
-    {kStandIn, kStandIn, kStandIn},  // 2
+    {kStandIn, kLevel2b, kStandIn},  // 2
     {kStandIn, kStandIn, kStandIn},  // 3
     {kStandIn, kStandIn, kStandIn},  // 4
     {kStandIn, kStandIn, kStandIn},  // 5

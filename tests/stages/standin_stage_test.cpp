@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -113,13 +114,20 @@ TEST_F(StandIn, BulletsGetWorldCoordinatesAndStayInsideTheCircle) {
 }
 
 TEST(StageTable, FillsRowsZeroToFifteenAndLeavesTheRestEmpty) {
+    // Level 1's three cells and the cells below hold their classes; the rest the stand-in.
+    const std::map<std::pair<int, int>, std::string> built = {{{1, 1}, "level2b"}};
+    auto expectedClass = [&built](int row, int column) -> std::string {
+        if (row == 0) return "level1a";
+        const auto cell = built.find({row, column});
+        return cell != built.end() ? cell->second : "standin";
+    };
     for (int row = 0; row < 20; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto stage = makeStageForCell(row, column);
             const bool filled = row < 15 || (row == 15 && column == 0);  // row 15: the tutorial
             EXPECT_EQ(stage != nullptr, filled) << row << "," << column;
             if (stage) {
-                EXPECT_STREQ(stage->className(), row == 0 ? "level1a" : "standin");
+                EXPECT_EQ(stage->className(), expectedClass(row, column)) << row << "," << column;
             }
         }
     }

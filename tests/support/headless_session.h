@@ -20,9 +20,9 @@ public:
     // The session of (level, sublevel), built (createent) and not yet ticked.
     explicit HeadlessSession(int level = 1, int sublevel = 0, int practicemode = 0, std::uint64_t seed = 7);
     // The same with the real stages of the table (stand-ins where no class is built yet) and
-    // the arena walls loaded from resFolder.
+    // the arena walls loaded from resFolder; practicemode 1 plays the stage's challenge.
     static std::unique_ptr<HeadlessSession> withRealStages(int level, int sublevel, const std::string& resFolder,
-                                                           std::uint64_t seed = 7);
+                                                           std::uint64_t seed = 7, int practicemode = 0);
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
