@@ -12,7 +12,7 @@ constexpr std::array<ChallengeText, kChallengeCount> kTexts = {{
             "To win this challenge, try to", "Get your combo up to or over 2500!", "You'd better be good with your ", "close range attack!"}},
     {1, 0, {"Shrunken Survivor!", "Shrink ray activated! This level has", "been shrunk to half the size!", "Can you survive until the end?",
             "To win this challenge, You've got to", "beat this toughened up, shrunken", "down level. Watch out though, these", "baddies are pretty quick!"}},
-    {1, 1, {"Shoot from the hip!", "Your targeting computer is on the", "blink! Your shots fly off wherever", "they please.",
+    {1, 1, {"Shoot from the hip!", "You've told Sherrif Rustynuts", "that you're the fastest gun slinger", "there is, and now he wants proof!",
             "To win this challenge, You've got to", "prove you're the fastest hand in the", "galaxy by killing every enemy that", "appears. DArn tootin'!"}},
     {1, 2, {"Out of gas!", "Oh dear, it seems you've forgotten to", "fill up! It's ok though, there's some ", "gas on the level complete screen!",
             "To win this challenge, You've got to", "beat this toughened up level.", "But Here's the rub, you can't move! ", "That'll show you!"}},

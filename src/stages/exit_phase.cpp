@@ -58,7 +58,7 @@ void raiseExits(borderbase& stage) {
     stage.setuprings();
 }
 
-void runExits(borderbase& stage) {
+void runExits(borderbase& stage, float& ringAngle) {
     stage.warp->Update();
     stage.warp2->Update();
     if (stage.practicemode != 1) {
@@ -67,13 +67,13 @@ void runExits(borderbase& stage) {
     }
     stage.exitalpha = std::min(stage.exitalpha + kExitAreaFadeStep, 1.0f);
     if (stage.exitent != nullptr) EntityAlpha(stage.exitent, stage.exitalpha);
-    stage.ringangle += kRingTurnStep;
+    ringAngle += kRingTurnStep;
     stage.updaterings();
 }
 
 }  // namespace
 
-int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading) {
+int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float* ownRingAngle) {
     if (showwarp != 1) return 0;
     stage.borderalpha -= kBorderFadeStep;
     for (const ExitFade& f : fading)
@@ -88,6 +88,6 @@ int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFa
         return 0;
     }
     // The exits exist from the tick the border was hidden; they run from the tick after.
-    if (stage.warp && stage.warp2) runExits(stage);
+    if (stage.warp && stage.warp2) runExits(stage, ownRingAngle != nullptr ? *ownRingAngle : stage.ringangle);
     return 0;
 }

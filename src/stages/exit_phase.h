@@ -13,5 +13,8 @@ struct ExitFade {
     float sign;
 };
 
-// showwarp: Update's fourth argument. Returns 0.
-int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading);
+// showwarp: Update's fourth argument. The exit rings turn by stage.ringangle, which the phase
+// advances every tick; a stage that keeps an angle of its own passes it as ownRingAngle, which
+// then advances instead, and its rings stand still. Returns 0.
+int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading,
+                   float* ownRingAngle = nullptr);

@@ -116,12 +116,14 @@ TEST_F(StandIn, BulletsGetWorldCoordinatesAndStayInsideTheCircle) {
 // The class of each cell whose stage is built; the stand-in fills the others.
 std::string builtClassOf(int row, int column) {
     if (row == 0) return "level1a";
-    const std::map<std::pair<int, int>, std::string> built = {{{1, 0}, "level2a"}, {{1, 2}, "level2c"}};
+    const std::map<std::pair<int, int>, std::string> built = {
+        {{1, 0}, "level2a"}, {{1, 1}, "level2b"}, {{1, 2}, "level2c"}};
     const auto it = built.find({row, column});
     return it != built.end() ? it->second : "standin";
 }
 
 TEST(StageTable, FillsRowsZeroToFifteenAndLeavesTheRestEmpty) {
+    // Level 1's three cells and the cells below hold their classes; the rest the stand-in.
     for (int row = 0; row < 20; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto stage = makeStageForCell(row, column);

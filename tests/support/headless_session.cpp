@@ -24,16 +24,18 @@ std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
                                  const std::string* realStagesRes, int expertmode)
     : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[1],
-                  &bordermeshes[2], &mesh1ajet, &asteroid1mesh, &rescuablemesh, &ringbullet3mesh, &newrocketmesh,
-                  &pulsewavemesh, &newdnamesh}) {
+                  &bordermeshes[2], &bordermeshes[6], &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &rescuablemesh,
+                  &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &newdnamesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
     if (realStagesRes != nullptr) {
         resFolder = *realStagesRes;
-        FreeEntity(bordermeshes[0]);
-        bordermeshes[0] = loadGameMesh(borderMeshFile(0));
-        HideEntity(bordermeshes[0]);
+        for (const std::size_t wall : {0u, 6u}) {
+            FreeEntity(bordermeshes[wall]);
+            bordermeshes[wall] = loadGameMesh(borderMeshFile(static_cast<int>(wall)));
+            HideEntity(bordermeshes[wall]);
+        }
     } else {
         // A test stage wherever the table has a stage: rows 0..14, and the tutorial's cell.
         overrideStageCells([](int row, int column) -> std::shared_ptr<borderbase> {
