@@ -1,6 +1,6 @@
 // Stage 2b in a real window (Xvfb with Mesa's software GL in CI), probed once the wave runs:
-// the capsule wall along the bullet outline and the spinners' markers in the lower left (the
-// spinners themselves are drawn by their own class); in the challenge the red-and-white ring
+// the capsule wall along the bullet outline, the spinners' markers in the lower left and then
+// the spinners; in the challenge the red-and-white ring
 // round the centre with the wall hidden, and the challenge's title.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
@@ -42,6 +42,10 @@ protected:
     static bool bright(const testsupport::Rgb& c) { return level(c) > 120; }
     static bool orange(const testsupport::Rgb& c) { return c[0] > 150 && c[2] < 100; }
     static bool red(const testsupport::Rgb& c) { return c[0] > 150 && c[1] < 100 && c[2] < 100; }
+    // The spinners' full-bright metal: light and grey, unlike the orange markers and sparks.
+    static bool metal(const testsupport::Rgb& c) {
+        return std::min({c[0], c[1], c[2]}) > 90 && level(c) - std::min({c[0], c[1], c[2]}) < 60;
+    }
     // The middles of the outline's long straight sides (edges 8-9 and 15-0), world.
     static std::array<std::array<float, 2>, 2> longSides(const level2b& stage) {
         const auto mid = [&stage](std::size_t a, std::size_t b) {
@@ -73,6 +77,19 @@ TEST_F(Level2bWindow, OnceTheWaveRunsShowsTheCapsuleWallAndTheSpinnersMarkers) {
         glowing += pixelsAround(g, marker->x, -marker->y, 12, orange) > 50 ? 1 : 0;
     }
     EXPECT_GE(glowing, 2);
+
+    // The first spinners leave their markers at wave tick 103 and fly at the ship: each shows
+    // its grey metal where its model stands.
+    playUntil(runner, 140);
+    g.draw();
+    int spinners = 0, shown = 0;
+    for (const std::shared_ptr<enemybase>& e : g.enemylist) {
+        if (std::string(e->className()) != "spinner2" || e->entity == nullptr) continue;
+        ++spinners;
+        shown += pixelsAround(g, e->getentityx(), e->getentityy(), 8, metal) > 3 ? 1 : 0;
+    }
+    EXPECT_GE(spinners, 2);
+    EXPECT_EQ(shown, spinners);
 }
 
 TEST_F(Level2bWindow, TheChallengeShowsItsRingWithoutTheWallAndItsTitle) {
