@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(Level2bWindow, OnceTheWaveRunsShowsTheCapsuleWallAndTheSpinnersMarkers) {
+TEST_F(Level2bWindow, OnceTheWaveRunsShowsTheCapsuleWallTheSpinnersMarkersThenTheSpinners) {
     SessionRunner runner(2, 1, 0, 0);
     newgame& g = runner.game();
     playUntil(runner, 60);
