@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/graphics_open.h"
+#include "bench_window.h"
 #include "app/level_profiles.h"
 #include "app/resource_loading.h"
 #include "app/settings.h"
@@ -56,35 +57,13 @@ void drawFrames(benchmark::State& state, bool gl) {
 }
 
 void BM_MapAllVisitedFrameGl(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        state.SkipWithError("needs a display");
-        return;
-    }
-    platform::selectBackend(platform::Backend::Sdl);
-    resetSettingsGlobals();
-    screenwidth = 800;
-    screenheight = 600;
-    screendepth = 2;
-    computeScreenScale();
-    if (!openGameGraphics()) {
-        state.SkipWithError("no window");
-        return;
-    }
+    if (!openBenchWindow(state, platform::Backend::Sdl)) return;
     drawFrames(state, true);
 }
 BENCHMARK(BM_MapAllVisitedFrameGl)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_MapAllVisitedFrameNull(benchmark::State& state) {
-    platform::selectBackend(platform::Backend::Null);
-    resetSettingsGlobals();
-    screenwidth = 800;
-    screenheight = 600;
-    screendepth = 2;
-    computeScreenScale();
-    if (!openGameGraphics()) {
-        state.SkipWithError("no window");
-        return;
-    }
+    if (!openBenchWindow(state, platform::Backend::Null)) return;
     drawFrames(state, false);
 }
 BENCHMARK(BM_MapAllVisitedFrameNull)->Unit(benchmark::kMillisecond)->MinTime(3);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/graphics_open.h"
+#include "bench_window.h"
 #include "app/resource_loading.h"
 #include "app/settings.h"
 #include "app/startup_state.h"
@@ -37,20 +38,7 @@ constexpr int kTo = 2400;
 constexpr int kWarmUp = 120;  // ticks drawn, not measured, before kFrom
 
 void BM_Stage1aBusiestStretch(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        state.SkipWithError("needs a display");
-        return;
-    }
-    platform::selectBackend(platform::Backend::Sdl);
-    resetSettingsGlobals();
-    screenwidth = 800;
-    screenheight = 600;
-    screendepth = 2;
-    computeScreenScale();
-    if (!openGameGraphics()) {
-        state.SkipWithError("no window");
-        return;
-    }
+    if (!openBenchWindow(state, platform::Backend::Sdl)) return;
     resFolder = BLORPTIDE_BUILD_DIR "/res";
     loadResources(false);
     platform::useManualClock();
