@@ -17,6 +17,7 @@
 #include "menu/gameoverscreen.h"
 #include "menu/screen_loop.h"
 #include "pixel_probe.h"
+#include "screen_window_fixture.h"
 #include "platform/backend.h"
 #include "platform/draw2d_state.h"
 #include "platform/keyboard.h"
@@ -29,53 +30,23 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-
-class GameOverScreenGl : public ::testing::Test {
+class GameOverScreenGl : public testsupport::ScreenWindowTest {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
-        platform::selectBackend(platform::Backend::Sdl);
-        ClearWorld(1, 1, 1);
-        resetSettingsGlobals();
-        resetStartupState();
-        platform::resetDrawModule();
-        Graphics3D(kWidth, kHeight, 32, 2, 60, -1);
-        ASSERT_TRUE(platform::graphicsOpen());
-        TGlobal::width = kWidth;
-        TGlobal::height = kHeight;
-        screenScaleX = 1;
-        screenScaleY = 1;
-        platform::seedRnd(3);
-        ASSERT_TRUE(testsupport::registerTestFonts());
-        buildFonts();
-        resFolder = std::string(BLORPTIDE_BUILD_DIR) + "/res";
+        ScreenWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         starstex = loadGameTexture("images/stars.png", 1);
         astex = loadGameTexture("images/astex.png", 1);
         templates = std::make_unique<testsupport::TemplateModels>(std::initializer_list<TMesh**>{&asteroid1mesh});
-        platform::resetKeyboard();
-        platform::resetMouse();
         autosub = 0;
     }
     void TearDown() override {
-        if (!platform::graphicsOpen()) return;
         templates.reset();
-        ClearWorld(1, 1, 1);
         starstex.reset();
         astex.reset();
-        platform::closeGraphics();
-        platform::selectBackend(platform::Backend::Null);
-        engine3d::setRenderBackend(nullptr);
-        platform::resetDrawModule();
-        resetSettingsGlobals();
-        resetStartupState();
+        ScreenWindowTest::TearDown();
     }
 
-    static int brightness(int x, int y) {
-        const testsupport::Rgb rgb = testsupport::backBufferPixel(x, y);
-        return std::max({rgb[0], rgb[1], rgb[2]});
-    }
     // Pixels on a 4-pixel grid of the box brighter than 200 / darker than 60.
     static int countPixels(int x0, int y0, int x1, int y1, bool bright) {
         int n = 0;

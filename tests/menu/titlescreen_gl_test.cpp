@@ -31,51 +31,23 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "pixel_probe.h"
+#include "screen_window_fixture.h"
 #include "test_fonts.h"
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-
-class TitleScreenGl : public ::testing::Test {
+class TitleScreenGl : public testsupport::ScreenWindowTest {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
-        platform::selectBackend(platform::Backend::Sdl);
-        ClearWorld(1, 1, 1);
-        resetSettingsGlobals();
-        platform::resetDrawModule();
-        Graphics3D(kWidth, kHeight, 32, 2, 60, -1);
-        ASSERT_TRUE(platform::graphicsOpen());
-        TGlobal::width = kWidth;
-        TGlobal::height = kHeight;
-        screenScaleX = 1;
-        screenScaleY = 1;
-        platform::seedRnd(3);
-        ASSERT_TRUE(testsupport::registerTestFonts());
-        buildFonts();
-        resFolder = std::string(BLORPTIDE_BUILD_DIR) + "/res";
+        ScreenWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         newlogo3tex = loadGameTexture("images/newlogo3.png", 1);
         starstex = loadGameTexture("images/stars.png", 1);
-        platform::resetKeyboard();
-        platform::resetMouse();
     }
     void TearDown() override {
-        if (!platform::graphicsOpen()) return;
-        ClearWorld(1, 1, 1);
         newlogo3tex.reset();
         starstex.reset();
-        platform::closeGraphics();
-        platform::selectBackend(platform::Backend::Null);
-        engine3d::setRenderBackend(nullptr);
-        platform::resetDrawModule();
-        resetSettingsGlobals();
-    }
-
-    static int brightness(int x, int y) {
-        const testsupport::Rgb rgb = testsupport::backBufferPixel(x, y);
-        return std::max({rgb[0], rgb[1], rgb[2]});
+        ScreenWindowTest::TearDown();
     }
 
     // Pixels brighter than 150 on a 10-pixel grid over the logo's part of the screen (above
