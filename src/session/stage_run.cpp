@@ -127,7 +127,12 @@ int runWindowedStage(const driver::Options& options) {
         if (recording) {
             for (driver::InputEvent& event : sampler.sample(tick)) events.push_back(event);
         }
-        checkQuitKeys();
+        // The quit keys end the run as a close request does, and are recorded as one, so the
+        // recording is still written and replays to the same end.
+        if (quitKeysHit()) {
+            if (recording) events.push_back({.tick = tick, .kind = driver::InputKind::Close});
+            runner.quit();
+        }
         if (platform::appCloseRequested()) runner.quit();
         if (!runner.step()) break;
     }
