@@ -109,6 +109,12 @@ void modelSeparationPush(enemybase& self, EnemyList& enemylist) {
     });
 }
 
+void showHitFlash(enemybase& e, int& flash) {
+    const float gb = flash == 1 ? 0.0f : 255.0f;
+    flash = 0;
+    if (e.entity != nullptr) EntityColor(e.entity, 255, gb, gb);
+}
+
 TMesh* buildModel(const ModelLook& look, float x, float y) {
     if (*look.mesh == nullptr) return nullptr;
     TMesh* model = CopyMesh(*look.mesh);

@@ -64,6 +64,10 @@ void separationPush(enemybase& self, EnemyList& enemylist);
 // one way along and across its heading.
 void modelSeparationPush(enemybase& self, EnemyList& enemylist);
 
+// The one-tick red hit flash of enemies whose damage sets a flash flag: with flash 1 the flag
+// is cleared and the model coloured red for this tick, otherwise it is coloured white.
+void showHitFlash(enemybase& e, int& flash);
+
 // How an enemy's model looks: a copy of a template mesh, textured, tinted and scaled.
 struct ModelLook {
     TMesh* const* mesh;  // the template's address: templates load after the rows exist
