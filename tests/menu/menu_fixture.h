@@ -40,7 +40,9 @@ protected:
             &richteamesh, &chocchipmesh, &pinkwafermesh, &custardcreammesh, &jamringmesh, &howtologomesh,
             &monitormesh, &speakermesh, &controlsmesh, &creditsmesh, &exitmeshmesh, &scoresicon2mesh,
             &trophyiconmesh, &enemiesmenumesh, &experticonmesh, &profileiconmesh, &questionmesh, &newtargetmesh,
-            &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &asteroid1mesh});
+            &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &asteroid1mesh, &mesh1ajet, &pearbg3mesh,
+            &rescuablemesh, &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &bordermeshes[1], &bordermeshes[2],
+            &bordermeshes[6]});
         overrideStageCells([](int row, int column) -> std::shared_ptr<borderbase> {
             if (row > 15 || (row == 15 && column != 0)) return nullptr;
             return std::make_shared<testsupport::TestStage>();

@@ -2,6 +2,8 @@
 // the results recorded in the game database.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "scores/score_numbers.h"
 #include "session/driver_input.h"
 #include "session/newgame.h"
+#include "stages/level1a.h"
+#include "test_stage.h"
 
 namespace {
 
@@ -134,9 +138,19 @@ TEST_F(SessionFlow, ARunFromTheTitleIsRecordedAndTheMapComesBackAtItsStage) {
 
 TEST_F(SessionFlow, AChallengeRecordSetOfflineLeavesOneQueuedRecordAndEachAchievementOnce) {
     levelProfiles[0][0].exits = 3;
+    levelProfiles[0][0].misc = 0;  // the stored record the run beats
     const int board = challengeBoardType(0, 0);
     insertLoggedScore(unloggedScore::Create(0, board, 5));     // an older record of the board
     insertLoggedScore(unloggedScore::Create(1, 0, 7));         // an achievement from before
+    // The real stage 1a plays the challenge, aimed and moved by the input script.
+    overrideStageCells([](int row, int column) -> std::shared_ptr<borderbase> {
+        if (row == 0 && column == 0) return std::make_shared<level1a>();
+        if (row > 15 || (row == 15 && column != 0)) return nullptr;
+        return std::make_shared<testsupport::TestStage>();
+    });
+    usejoy = 0;
+    keysonly = 0;
+    mousetype = 1;  // the ship fires towards the pointer unless the right button is held
     build();
     hit(39);
     passes(30);
@@ -146,19 +160,24 @@ TEST_F(SessionFlow, AChallengeRecordSetOfflineLeavesOneQueuedRecordAndEachAchiev
     hit(13);
     ASSERT_EQ(menu->challengepanel.Hidden, 0);
     hit(37);  // to "Start"
-    // The stand-in stage has no challenge of its own: the session sets its record the way the
-    // challenge does when it beats the stored one.
-    playSession("1 key 39 down\n100 key 39 up\n", 300, [](newgame& g) {
-        if (g.challenge_hasSetHighScore == 1) return;
-        g.challenge_hasSetHighScore = 1;
-        levelProfiles[0][0].misc = 4321;
-        runAchievementFlags[3] = 1;
+    std::ifstream file(std::string(BLORPTIDE_FIXTURES) + "/input/menu-1a-challenge-survives-to-the-judgement.input");
+    ASSERT_TRUE(file) << "input fixture";
+    std::stringstream script;
+    script << file.rdbuf();
+    int verdict = 0, deaths = 0;
+    playSession(script.str(), 5500, [&verdict, &deaths](newgame& g) {
+        if (g.challengeverdict != 0) verdict = g.challengeverdict;
+        if (g.playerdying == 1) ++deaths;
+        runAchievementFlags[3] = 1;  // an achievement earned during the run
     });
     hit(13);
     ASSERT_EQ(menu->beginchallengegame, 1);
     for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
     platform::setAppSuspended(false);
-    ASSERT_EQ(sessionPasses, 300);
+    ASSERT_EQ(sessionPasses, 5500);
+    EXPECT_EQ(deaths, 0) << "the scripted ship survives";
+    ASSERT_NE(verdict, 0) << "the challenge was judged";
+    EXPECT_GT(levelProfiles[0][0].misc, 0) << "the judged combo beat the stored record";
 
     std::vector<loggedScore> queued;
     loadLoggedScores(queued);
