@@ -1,6 +1,7 @@
 #include "enemies/tanker.h"
 
 #include "app/degree_trig.h"
+#include "app/entity_refs.h"
 #include "app/game_textures.h"
 #include "app/template_meshes.h"
 #include "enemies/enemy_moves.h"
@@ -38,8 +39,7 @@ std::shared_ptr<tanker> tanker::Create(float x, float y, const std::string&, flo
 
 int tanker::Free() {
     enemybase::Free();
-    if (e2 != nullptr) FreeEntity(e2);
-    e2 = nullptr;
+    freeEntityRef(e2);
     return 0;
 }
 
