@@ -194,6 +194,10 @@ bool audioChannelStop(AudioChannel channel) {
     return onChannel([&](AudioMixer& m) { return m.stop(channel); });
 }
 
+bool audioChannelFree(AudioChannel channel) {
+    return onChannel([&](AudioMixer& m) { return m.freeChannel(channel); });
+}
+
 AudioActivity audioChannelIsActive(AudioChannel channel) {
     return withMixer(AudioActivity::Stopped, [&](AudioMixer& m, AudioError&) { return m.activity(channel); });
 }

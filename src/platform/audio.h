@@ -97,6 +97,9 @@ bool audioChannelPlay(AudioChannel channel, bool restart);
 bool audioChannelPause(AudioChannel channel);
 // Stops the channel; it next plays from its beginning.
 bool audioChannelStop(AudioChannel channel);
+// Stops a channel taken from a sample and gives it back to the sample; the handle is dead
+// afterwards (calls with it do nothing). False for an unknown handle or a stream.
+bool audioChannelFree(AudioChannel channel);
 AudioActivity audioChannelIsActive(AudioChannel channel);
 
 // Volume: 1 is the sound as decoded, 0 silence; negative values count as 0. Setting the volume

@@ -114,6 +114,17 @@ bool AudioMixer::stop(AudioChannel channel) {
     return true;
 }
 
+bool AudioMixer::freeChannel(AudioChannel channel) {
+    for (auto& [id, sample] : samples_) {
+        auto it = std::find(sample.channels.begin(), sample.channels.end(), channel.id);
+        if (it == sample.channels.end()) continue;
+        sample.channels.erase(it);
+        voices_.erase(channel.id);
+        return true;
+    }
+    return false;
+}
+
 AudioActivity AudioMixer::activity(AudioChannel channel) const {
     const Voice* v = find(channel);
     return v == nullptr ? AudioActivity::Stopped : v->state;

@@ -30,6 +30,9 @@ public:
     bool play(AudioChannel channel, bool restart);
     bool pause(AudioChannel channel);
     bool stop(AudioChannel channel);
+    // Stops a channel taken from a sample and gives it back: the handle is dead afterwards and
+    // the sample may hand out a new channel in its place. Streams are not freed this way.
+    bool freeChannel(AudioChannel channel);
     AudioActivity activity(AudioChannel channel) const;
     bool setVolume(AudioChannel channel, float volume);
     float volume(AudioChannel channel) const;

@@ -210,6 +210,26 @@ TEST_F(NullAudioTest, FullSampleTakesOverItsOldestChannelOnlyWhenAllowed) {
     EXPECT_EQ(platform::audioSampleGetChannel(lenient), second);
 }
 
+TEST_F(NullAudioTest, AFreedChannelFallsSilentItsHandleDiesAndItsSampleMayGiveANewOne) {
+    AudioSample s = loadSample(constantWav(5000), 1, 0);
+    AudioChannel looping = platform::audioSampleGetChannel(s);
+    ASSERT_TRUE(looping);
+    platform::audioChannelPlay(looping, true);
+    EXPECT_FLOAT_EQ(pull(10).left(5), 0.5f);
+    ASSERT_FALSE(platform::audioSampleGetChannel(s)) << "the one allowed channel is taken";
+
+    EXPECT_TRUE(platform::audioChannelFree(looping));
+    EXPECT_FLOAT_EQ(pull(10).left(5), 0.0f) << "silent at once";
+    EXPECT_EQ(platform::audioChannelIsActive(looping), AudioActivity::Stopped);
+    EXPECT_FALSE(platform::audioChannelPlay(looping, true)) << "the handle is dead";
+    EXPECT_FLOAT_EQ(pull(10).left(5), 0.0f);
+    EXPECT_FALSE(platform::audioChannelFree(looping)) << "freeing twice is refused";
+
+    AudioChannel again = platform::audioSampleGetChannel(s);
+    EXPECT_TRUE(again) << "the sample hands out a channel in its place";
+    EXPECT_NE(again, looping);
+}
+
 TEST_F(NullAudioTest, PlayContinuesPausedOrPlayingChannelsAndRestartStartsOver) {
     struct Case {
         const char* what;
