@@ -373,4 +373,33 @@ TEST(Level4cSession, TheSetUpHandsThePlayCameraAPositiveZoomAndTheCameraZoomsInF
     }
 }
 
+// The challenge played through the stage table, the field swept clear every tick so the ship
+// lives: the combo the ship holds when the challenge is judged decides it.
+TEST(Level4cChallengeSession, AComboOf1200AtTheJudgementMeetsTheChallengeAnd1199DoesNot) {
+    const int savedRecord = levelProfiles[3][2].misc;
+    for (const int combo : {1199, 1200}) {
+        auto s = testsupport::HeadlessSession::withRealStages(4, 2, BLORPTIDE_BUILD_DIR "/res", 9, 1);
+        newgame& g = s->game();
+        int sparksSeen = 0;
+        for (int t = 0; t < 5000 && g.challengeverdict == 0; ++t) {
+            if (g.gametimer > 100 && g.gametimer < 2400) {
+                for (const auto& e : g.enemylist) sparksSeen += std::string(e->className()) == "enemybullet2" ? 1 : 0;
+            }
+            for (const auto& e : g.enemylist) {
+                e->Free();
+                g.enemylist.remove(e);
+            }
+            s->dropSpawnMarkers();
+            g.combo = combo;
+            g.combotime = 40;
+            ASSERT_TRUE(s->tick()) << combo;
+        }
+        EXPECT_GT(sparksSeen, 2000) << "a spark out of the centre on every tick from 101";
+        EXPECT_EQ(g.challengeverdict, combo >= 1200 ? 1 : 2) << combo;
+        EXPECT_EQ(g.liveslost, 0) << combo;
+        s.reset();
+    }
+    levelProfiles[3][2].misc = savedRecord;
+}
+
 }  // namespace
