@@ -335,6 +335,44 @@ TEST_F(Level4cChallenge, BuildsTheRoundArenaAndTheSphereWhichHidesAtTheExitsWhil
     stage.Free();
 }
 
+TEST_F(Level4c, TheCameraZoomsInFromNothingSettlesOnTheShipAndThenFollowsItOneForOne) {
+    stage.createent();
+    storeStageParams(stage, {.camspeed = 1.0f});
+    TCamera* cam = CreateCamera();
+    auto ship = player::Create(0, 0);
+    ship->entity = CreateCube();
+    PositionEntity(ship->entity, 700, -620, 0);
+    float camx = 0, camy = 0, bgcamx = 0, bgcamy = 0;
+    const auto step = [&] { stage.camera(0, cam, nullptr, 0, *ship, camx, camy, bgcamx, bgcamy); };
+    step();
+    EXPECT_FLOAT_EQ(stage.camzoom2d, 0.000005f) << "from 0";
+    EXPECT_FLOAT_EQ(camx, 700);
+    EXPECT_FLOAT_EQ(camy, 620) << "the ship's arena y";
+    EXPECT_FLOAT_EQ(EntityY(cam), -620);
+    EXPECT_FLOAT_EQ(EntityZ(cam), -400);
+    int ticks = 1;
+    while (stage.ready == 0 && ticks < 2000) {
+        step();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 574) << "the opening radius reaches 10";
+    EXPECT_GE(stage.camzoom2d, 0.002f) << "risen to its top and held";
+    EXPECT_LT(stage.camzoom2d, 0.002f + 0.000005f);
+    // Settled: each step of the ship moves the play camera by the same step.
+    for (int i = 0; i < 10; ++i) {
+        ship->lastx = EntityX(ship->entity);
+        ship->lasty = EntityY(ship->entity);
+        MoveEntity(ship->entity, 3, -2, 0);
+        step();
+        EXPECT_NEAR(EntityX(cam) - EntityX(ship->entity), 0, 1e-3);
+        EXPECT_NEAR(EntityY(cam) - EntityY(ship->entity), 0, 1e-3);
+    }
+    FreeEntity(cam);
+    FreeEntity(ship->entity);
+    ship->entity = nullptr;
+    stage.Free();
+}
+
 TEST_F(Level4c, TheReportCarriesTheSpawnSideAndInTheChallengeThePouredSparks) {
     std::vector<std::pair<std::string, double>> counters;
     stage.reportCounters(counters);
