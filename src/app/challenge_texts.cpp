@@ -26,7 +26,7 @@ constexpr std::array<ChallengeText, kChallengeCount> kTexts = {{
             "To win this challenge, navigate", "the maze and find the exit.", "use your amazing skills to work", "out where the walls are!"}},
     {3, 1, {"Annoying grid!", "A grid of laser beams keeps popping", "up all over the arena. Dodge the", "grid and blast the baddies!",
             "To win this challenge, light up", "all the squares in the grid before", "the time runs out! watch out for", "cheeky baddies though!"}},
-    {3, 2, {"Danger! High Voltage!", "The electrodes are overcharged and", "sparking wildly. One touch and", "you're toast!",
+    {3, 2, {"Danger! High Voltage!", "Turbo charged electrodes are", "swarming in this area, time to", "short their fuses!",
             "To win this challenge, get a combo", "of 1200 or higher before the level", "ends! Use your close range attack", "wisely!"}},
     {4, 0, {"Rocks away!", "A meteor shower is sweeping through", "the arena. The rocks are big, slow", "and very, very hard.",
             "To win this challenge, You need to", "finish the level with a combo of", "5000 or greater. ", "simple, right?"}},

@@ -26,6 +26,7 @@
 #include "session/session_music.h"
 #include "session/stage_record.h"
 #include "stages/borderbase.h"
+#include "stages/stage_kit.h"
 #include "stages/stage_params.h"
 #include "stages/stage_table.h"
 
@@ -149,7 +150,7 @@ int newgame::createent() {
     CameraProjMode(cam, 2);
     float zoom = stage.camzoom2d;
     if (screenScaleX != screenScaleY && screenScaleDiff >= 0.15f) zoom = stage.camzoom2d - 0.0007f;
-    CameraZoom(cam, zoom);
+    zoomPlayCamera(cam, zoom);
 
     Collisions(1, 2, 2, 2);
     Collisions(2, 1, 2, 2);

@@ -13,6 +13,7 @@
 #include "session/newgame.h"
 #include "session/player.h"
 #include "stages/borderbase.h"
+#include "stages/stage_kit.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int newgame::updatecamera() {
         glideCamerasHome(*this, stage);
     }
     stage.rotatecam(cam, backgroundcamera);
-    if (screenScaleX != screenScaleY && screenScaleDiff >= 0.15f) CameraZoom(cam, cam->zoom - screenScaleDiff * 0.0001f);
+    if (screenScaleX != screenScaleY && screenScaleDiff >= 0.15f) zoomPlayCamera(cam, cam->zoom - screenScaleDiff * 0.0001f);
     return 0;
 }
 

@@ -25,10 +25,9 @@
 #include "session/session_runner.h"
 #include "stages/stage_params.h"
 
-namespace {
-
-// Milliseconds of simulated time that pass during tick t (1-based), 60 ticks a second.
 int tickMilliseconds(long t) { return static_cast<int>((t * 1000) / 60 - ((t - 1) * 1000) / 60); }
+
+namespace {
 
 void printReport(SessionRunner& runner, long tick, bool final) {
     driver::Report report = sessionReport(runner, tick);
@@ -39,8 +38,8 @@ void printReport(SessionRunner& runner, long tick, bool final) {
     std::fflush(stdout);
 }
 
-// The program up to the end of resource loading, on the null backends and without the
-// player's database: the settings are the driver's, everything else as start-up does it.
+}  // namespace
+
 void startHeadlessProgram() {
     platform::selectBackend(platform::Backend::Null);
     platform::useManualClock(0);
@@ -55,8 +54,6 @@ void startHeadlessProgram() {
     openGameGraphics();
     loadResources(false);
 }
-
-}  // namespace
 
 int runHeadlessStage(driver::Options options) {
     // Standard output carries the report lines alone.

@@ -7,6 +7,15 @@
 //                                screenshots); --record turns the play into a replay.
 #include "session/driver_options.h"
 
+// The program up to the end of resource loading, on the null backends and without the
+// player's database: the settings are the driver's, everything else as start-up does it. What a
+// headless run does before its session (the benchmarks that tick a real stage do the same).
+void startHeadlessProgram();
+
+// Milliseconds of simulated time that pass during tick t (1-based), 60 ticks a second: what a
+// headless run advances the manual clock by after each tick.
+int tickMilliseconds(long t);
+
 // Runs the stage the options name and returns the process's exit code: 0, 1 when a replay
 // ends on another hash, 2 on bad input.
 int runHeadlessStage(driver::Options options);

@@ -52,7 +52,7 @@ int borderbase::rotatecam(TCamera* cam, TCamera* bgcam) {
     if (bgcam != nullptr) CameraZoom(bgcam, camzoom);
     // The close-range attack's zoom-out shows only during the opening swing.
     const float zoom = ready == 1 ? camzoom2d : camzoom2d - zoompwr;
-    if (cam != nullptr) CameraZoom(cam, zoom - wideWindowZoomCut());
+    zoomPlayCamera(cam, zoom - wideWindowZoomCut());
     if (ready == 1 && ::backgrounds == 1 && bgcam != nullptr) RotateEntity(bgcam, 0, 0, camrot);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "stages/stage_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/degree_trig.h"
@@ -166,13 +167,17 @@ void applySway(const borderbase& stage, const CameraSway& sway, TCamera* cam, TC
     rotateBySway(cam, sway.play, r, t);
     const bool background = backgrounds == 1 && (!sway.backgroundWhileBordersShownOnly || stage.bordershidden == 0);
     if (background) rotateBySway(bgcam, sway.background, r, t);
-    if (cam != nullptr) CameraZoom(cam, stage.camzoom2d - stage.zoompwr + sway.Z * sinDeg(t / 4));
+    zoomPlayCamera(cam, stage.camzoom2d - stage.zoompwr + sway.Z * sinDeg(t / 4));
 }
 
 int rotatecamWithSway(borderbase& stage, const CameraSway& sway, TCamera* cam, TCamera* bgcam) {
     stage.borderbase::rotatecam(cam, bgcam);
     applySway(stage, sway, cam, bgcam);
     return 0;
+}
+
+void zoomPlayCamera(TCamera* cam, float zoom) {
+    if (cam != nullptr) CameraZoom(cam, std::max(zoom, kPlayZoomFloor));
 }
 
 float wideWindowZoomCut() { return screenScaleX - screenScaleY >= 0.15f ? 0.0007f : 0.0f; }

@@ -177,6 +177,15 @@ void applySway(const borderbase& stage, const CameraSway& sway, TCamera* cam, TC
 // The whole usual override: the base rotatecam, then applySway. Returns 0.
 int rotatecamWithSway(borderbase& stage, const CameraSway& sway, TCamera* cam, TCamera* bgcam);
 
+// The smallest zoom the play camera is given. A stage may zoom in from 0 (its camzoom2d starts
+// at 0 and rises), and the wide-window cut takes 0.0007 more off; at 0 or below the camera's
+// projection is undefined (a field of view of 180 degrees or more).
+inline constexpr float kPlayZoomFloor = 0.00001f;
+
+// Every zoom the session and the stages hand the play camera goes through here: zoom, kept at
+// kPlayZoomFloor or above. Nothing without a camera.
+void zoomPlayCamera(TCamera* cam, float zoom);
+
 // The zoom taken off the play camera in wide windows: 0.0007 when screenScaleX exceeds
 // screenScaleY by 0.15 or more, else 0.
 float wideWindowZoomCut();

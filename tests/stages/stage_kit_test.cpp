@@ -5,8 +5,10 @@
 #include "app/degree_trig.h"
 #include "app/settings.h"
 #include "app/template_meshes.h"
+#include "engine3d/camera.h"
 #include "engine3d/commands.h"
 #include "stage_templates.h"
+#include "template_models.h"
 #include "stages/stage_kit.h"
 #include "test_stage.h"
 
@@ -239,6 +241,21 @@ TEST_F(StageKit, FreeStageKitFreesWhatExistsAndClearsIt) {
     EXPECT_EQ(TEntity::entity_list.size(), before);
     freeStageKit(stage);
     EXPECT_EQ(TEntity::entity_list.size(), before);
+}
+
+// A stage may start its zoom at 0 and a wide window takes more off: the play camera is never
+// handed a zoom at or below 0, where its projection is undefined.
+TEST(PlayCameraZoom, AZoomOfZeroOrBelowIsHandedAsTheFloorAndOthersAsTheyAre) {
+    testsupport::TemplateModels world{};
+    TCamera* cam = CreateCamera();
+    for (float zoom : {0.0f, -0.0007f, -1.0f}) {
+        zoomPlayCamera(cam, zoom);
+        EXPECT_FLOAT_EQ(cam->zoom, kPlayZoomFloor) << zoom;
+    }
+    zoomPlayCamera(cam, 0.002f);
+    EXPECT_FLOAT_EQ(cam->zoom, 0.002f);
+    zoomPlayCamera(nullptr, 0);
+    FreeEntity(cam);
 }
 
 }  // namespace
