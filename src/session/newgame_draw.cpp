@@ -11,6 +11,7 @@
 #include "app/draw_helpers.h"
 #include "app/fonts.h"
 #include "app/game_textures.h"
+#include "app/geometry.h"
 #include "app/precaching.h"
 #include "app/settings.h"
 #include "engine3d/commands.h"
@@ -84,6 +85,20 @@ void drawGlowPieces(newgame& g) {
     }
 }
 
+// The close-range attack's push of a crushed vegetable: while the attack is active, one
+// within 100 of the ship's arena point is sent straight away from it at 15 units per tick
+// (its own movement turns this Angle into a step away from the ship).
+constexpr float kVegetablePushReach = 100;
+constexpr float kVegetablePushSpeed = 15;
+
+void pushCrushedVegetable(const newgame& g, enemybase& en) {
+    if (en.iscrveg != 1 || g.powerradiusactive != 1) return;
+    const float hx = g.p1->x, hy = -g.p1->y;
+    if (circleOverlapsRect(en.x, en.y, 1, 1, hx, hy, kVegetablePushReach) == 0) return;
+    en.Angle = -angleBetween(en.x, en.y, hx, hy);
+    en.speed = kVegetablePushSpeed;
+}
+
 void drawAdditivePass(newgame& g, borderbase& stage) {
     quadbatch::useCamera(g.cam);
     quadbatch::begin(quadbatch::Blend::Additive, particletexid);
@@ -95,7 +110,10 @@ void drawAdditivePass(newgame& g, borderbase& stage) {
         if (ring->Update(g.explosionlist) == 1) g.flameringlist.remove(ring);
     for (const std::shared_ptr<loveHeart>& heart : g.heartlist) heart->draw();
     drawGlowPieces(g);
-    for (std::shared_ptr<enemybase> enemy : g.enemylist) enemy->drawGL();
+    for (std::shared_ptr<enemybase> enemy : g.enemylist) {
+        enemy->drawGL();
+        pushCrushedVegetable(g, *enemy);
+    }
     for (std::shared_ptr<glsprite> sprite : g.glspritelist)
         if (sprite->Update() == 1) g.glspritelist.remove(sprite);
     g.p1->drawring(g.CRAdisplayalpha, static_cast<int>(g.powerradius), g.powerarray.data());

@@ -23,15 +23,17 @@ std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int 
 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
                                  const std::string* realStagesRes, int expertmode)
-    : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[1],
-                  &bordermeshes[2], &bordermeshes[3], &bordermeshes[6], &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &rescuablemesh,
-                  &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &newdnamesh}) {
+    : templates_({&newtargetmesh,  &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[1],
+                  &bordermeshes[2], &bordermeshes[3],    &bordermeshes[4],      &bordermeshes[6], &mesh1ajet,
+                  &pearbg3mesh,     &asteroid1mesh,      &rescuablemesh,        &ringbullet3mesh, &newrocketmesh,
+                  &pulsewavemesh,   &newdnamesh,         &vortexmesh,           &carrotmesh,      &caulimesh,
+                  &onionmesh,       &mayomesh,           &coleslawmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
     if (realStagesRes != nullptr) {
         resFolder = *realStagesRes;
-        for (const std::size_t wall : {0u, 3u, 6u}) {
+        for (const std::size_t wall : {0u, 2u, 3u, 4u, 6u}) {
             FreeEntity(bordermeshes[wall]);
             bordermeshes[wall] = loadGameMesh(borderMeshFile(static_cast<int>(wall)));
             HideEntity(bordermeshes[wall]);
