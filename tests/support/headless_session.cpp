@@ -25,13 +25,14 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                                  const std::string* realStagesRes, int expertmode)
     : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[1],
                   &bordermeshes[2], &bordermeshes[6], &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &rescuablemesh,
-                  &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &newdnamesh}) {
+                  &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &newdnamesh, &bordermeshes[12], &newspikermesh,
+                  &newmirror2mesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
     if (realStagesRes != nullptr) {
         resFolder = *realStagesRes;
-        for (const std::size_t wall : {0u, 6u}) {
+        for (const std::size_t wall : {0u, 6u, 12u}) {
             FreeEntity(bordermeshes[wall]);
             bordermeshes[wall] = loadGameMesh(borderMeshFile(static_cast<int>(wall)));
             HideEntity(bordermeshes[wall]);
