@@ -47,7 +47,8 @@ constexpr std::array<float, 3> kSky2Turn = {0, 0.05f, 0.05f};
 // The field of spikers: it drifts at factor / 20 a tick and turns slowly, also in the exit phase.
 constexpr float kFieldRingStep = 16;
 constexpr float kFieldSpeedDivisor = 20;
-const DriftParams kFieldDrift = {.hiddenSpeedDivisor = 1, .turn = {0.1f, 0.1f, 0.05f}, .hiddenTurn = {0.1f, 0.1f, 0.05f}};
+const DriftParams kFieldDrift = {
+    .hiddenSpeedDivisor = 1, .turn = {0.1f, 0.1f, 0.05f}, .hiddenTurn = {0.1f, 0.1f, 0.05f}};
 const SpriteLook kGlow = {.texture = &blobtex, .colour = {255, 255, 0}, .hidden = true};
 
 const CameraSway kSway = {

@@ -18,10 +18,14 @@
 #include "engine3d/commands.h"
 #include "engine3d/entity.h"
 #include "engine3d/sprite.h"
+#include "platform/keyboard.h"
 #include "platform/random.h"
 #include "session/effects/ctext.h"
+#include "session/newgame.h"
+#include "session/player.h"
 #include "stages/level7c.h"
 #include "stages/stage_params.h"
+#include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
 
@@ -254,6 +258,47 @@ TEST_F(Level7c, TheFieldsSpikersFadeInFarAwayAndTheirGlowsSitOnThem) {
     EXPECT_FLOAT_EQ(EntityZ(stage.spr[3]), z);
     EXPECT_EQ(stage.spr[3]->Hidden(), 0) << "shown every tick";
     stage.Free();
+}
+
+}  // namespace
+
+namespace {
+
+// A run that stays at the low start point and fires upward (keys only, the shoot-up key held;
+// lives topped up, as a death turns the clock back) reaches the judgement at wave tick 2400,
+// where the combo of that tick decides the exits; a missed target ends the wave at 2401.
+TEST(Level7cSession, StayingLowAndFiringUpwardReachesTheJudgementAt2400) {
+    auto s = testsupport::HeadlessSession::withRealStages(7, 2, BLORPTIDE_BUILD_DIR "/res", 3);
+    newgame& g = s->game();
+    ASSERT_STREQ(g.currentStage()->className(), "level7c");
+    const int savedKeysonly = keysonly;
+    keysonly = 1;
+    platform::pressKey(shootup);
+    s->tickUntilWave();
+    const float startX = g.p1->x, startY = g.p1->y;
+    EXPECT_FLOAT_EQ(startY, -710) << "the ship starts low";
+    int comboAtJudgement = -1;
+    for (int t = 0; t < 30000 && g.gametimer < 2400; ++t) {
+        g.lives = 3;
+        comboAtJudgement = g.combo;
+        ASSERT_TRUE(s->tick());
+    }
+    ASSERT_EQ(g.gametimer, 2400);
+    EXPECT_NEAR(g.p1->x, startX, 60) << "it stayed where it started";
+    EXPECT_NEAR(g.p1->y, startY, 60);
+    // the tick's kills may raise the combo before the script reads it
+    auto exitsFor = [](int combo) { return combo >= 400 ? 2 : combo >= 350 ? 1 : 0; };
+    const int unlocked = exitsunlocked;
+    EXPECT_TRUE(unlocked == exitsFor(comboAtJudgement) || unlocked == exitsFor(g.combo))
+        << "combo " << comboAtJudgement << " .. " << g.combo << ", exits " << unlocked;
+    if (unlocked == 0) {
+        s->tick();
+        bool missed = false;
+        for (const auto& text : g.textlist) missed = missed || text->message == "- TARGET MISSED :( -";
+        EXPECT_TRUE(missed);
+    }
+    platform::resetKeyboard();
+    keysonly = savedKeysonly;
 }
 
 }  // namespace
