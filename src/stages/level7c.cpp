@@ -13,6 +13,9 @@
 #include "engine3d/commands.h"
 #include "platform/random.h"
 #include "session/stage_record.h"
+#include "stages/bonus_tables.h"
+#include "stages/border_shapes.h"
+#include "stages/camera_rows.h"
 #include "stages/exit_phase.h"
 #include "stages/segment_walls.h"
 #include "stages/stage_params.h"
@@ -31,10 +34,9 @@ const BorderLook kArena = {.mesh = 12, .scale = {100, 100, 100}, .shineShrink = 
 const BackPlaneLook kFloor = {.scale = {325, 325, 0.1f}, .z = 10, .alpha = 0.99f, .fx = 1, .roll = 0};
 constexpr float kFloorX = 790;
 constexpr float kFloorAlpha = 0.7f;
-constexpr float kFloorSettledZ = 150;
 
-// Bullets and the bounds test: world x 475..1100, y -925..-275, the edges inside.
-constexpr float kLeft = 475, kRight = 1100, kTop = 275, kBottom = 925;
+// Bullets stay inside arena x 475..1100, y 275..925, the edges included.
+constexpr BorderShape kBulletBox = boxShape({475, 1100, 275, 925});
 
 const SkyLook kSky1 = {.texture = &sky1tex, .scale = 200, .alpha = 0.25f, .colour = {255, 255, 0}};
 const SkyLook kSky2 = {.texture = &sky1tex, .scale = 100, .alpha = 0.6f, .hidden = true};
@@ -51,14 +53,6 @@ const DriftParams kFieldDrift = {
     .hiddenSpeedDivisor = 1, .turn = {0.1f, 0.1f, 0.05f}, .hiddenTurn = {0.1f, 0.1f, 0.05f}};
 const SpriteLook kGlow = {.texture = &blobtex, .colour = {255, 255, 0}, .hidden = true};
 
-const CameraSway kSway = {
-    .play = {.pitch = {.a = 0.15f, .A = 3, .tSign = -1},
-             .yaw = {.a = 0.15f, .A = 3},
-             .roll = {.a = 0.1f, .A = 3, .trig = Trig::Sin}},
-    .background = {.pitch = {.a = 0.5f, .A = 2},
-                   .yaw = {.a = 0.5f, .A = 3},
-                   .roll = {.a = 0.5f, .A = 4, .trig = Trig::Sin, .tSign = -1}},
-};
 constexpr float kCamRaise = 100;
 
 // ---------------------------------------------------------------------------------------------
@@ -204,21 +198,16 @@ int level7c::backgrounds(float overlayfade, float bgfade, int) {
     return 0;
 }
 
-int level7c::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kSway, cam, bgcam); }
+int level7c::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithWobble(*this, kWobbleStandard, cam, bgcam); }
 
 int level7c::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying, player& p1, float& camx,
                     float& camy, float& bgcamx, float& bgcamy) {
-    borderbase::camera(gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
-    if (cam != nullptr) TranslateEntity(cam, 0, camyoffset, 0);
-    if (ready == 1 && bgmesh != nullptr) PositionEntity(bgmesh, kFloorX, -600, kFloorSettledZ);
-    return 0;
+    return cameraWithSteps(*this, kCameraLevel7c, gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
 }
 
-int level7c::checkbordercollisions(float x, float y) {
-    return x >= kLeft && x <= kRight && y >= -kBottom && y <= -kTop ? 1 : 0;
-}
+int level7c::checkbordercollisions(float x, float y) { return kBulletBox.keeps(x, y); }
 
-int level7c::getbonus() { return Rand(1, 2); }
+int level7c::getbonus() { return drawBonus(kBonusWaveOrChain, practicemode); }
 
 int level7c::Free() {
     freeStageKit(*this);
