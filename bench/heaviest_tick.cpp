@@ -13,6 +13,11 @@
 //    of its wave (wave ticks 2160 to 2400: fourteen markers at a time along two edges, then the
 //    bonus stream), the ship firing as in Swarm. Lives are topped up between ticks so the run
 //    reaches the stretch; the models are the generated ones of the build folder.
+//  - Stage7cChallenge: the real stage 7c's challenge from wave tick 1700 to 2400, its densest
+//    bullets (a spray of eight every fourth tick and a ring of 72 every hundredth, on top of
+//    the spikers left), the ship standing where it starts. Between ticks, outside the measured
+//    time, the few enemies and bullets about to touch the ship are taken away, so the run keeps
+//    its ship and its bullets (a death would clear them and turn the clock back).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -360,5 +365,63 @@ BENCHMARK(BM_HeaviestTick_Stage1aExpert)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kStretchTicks);
+
+constexpr int kDenseFrom = 1700;
+constexpr int kDenseTicks = 700;
+constexpr float kShipClearance = 40;  // arena units round the ship kept free between ticks
+
+// Takes away the enemies and bullets within kShipClearance of the ship.
+void clearRoundShip(newgame& g) {
+    const float sx = g.p1->x;
+    const float sy = -g.p1->y;
+    for (const std::shared_ptr<enemybase>& e : g.enemylist) {
+        if (std::abs(e->x - sx) < kShipClearance && std::abs(e->y - sy) < kShipClearance) {
+            e->Free();
+            g.enemylist.remove(e);
+        }
+    }
+}
+
+void BM_HeaviestTick_Stage7cChallenge(benchmark::State& state) {
+    achievementFlags[1] = achievementFlags[7] = 1;
+    auto session = testsupport::HeadlessSession::withRealStages(7, 2, BLORPTIDE_BUILD_DIR "/res", 7, 1);
+    newgame& g = session->game();
+    for (int tick = 0; tick < 20000 && g.gametimer < kDenseFrom; ++tick) {
+        clearRoundShip(g);
+        if (!session->tick(1)) break;
+    }
+    if (g.gametimer != kDenseFrom) {
+        state.SkipWithError("the run did not reach the dense stretch");
+        return;
+    }
+    std::vector<double> ms;
+    Load load;
+    for (auto _ : state) {
+        clearRoundShip(g);
+        int bullets = 0;
+        for (const std::shared_ptr<enemybase>& e : g.enemylist) bullets += e->isbullet;
+        load.add("enemy_bullets", bullets);
+        load.add("enemies", static_cast<double>(g.enemylist.count()) - bullets);
+        load.add("sparks", static_cast<double>(g.glshriplist.count()));
+        const auto start = std::chrono::steady_clock::now();
+        const bool running = session->tick(1);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000);
+        if (!running) {
+            state.SkipWithError("the session ended");
+            break;
+        }
+    }
+    state.counters["median_ms"] = median(ms);
+    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    state.counters["lives_lost"] = g.totalliveslost;
+    state.counters["last_wave_tick"] = g.gametimer;
+    load.report(state, ms.size());
+}
+BENCHMARK(BM_HeaviestTick_Stage7cChallenge)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kDenseTicks);
 
 }  // namespace

@@ -22,7 +22,7 @@ inline constexpr BonusTable kBonusLevel10a{{.lo = 0, .hi = 2, .oneBecomes = 3}};
 inline constexpr BonusTable kBonusLaserOnly{{.lo = 0, .hi = 0}};
 // 0 or 3.
 inline constexpr BonusTable kBonusLevel10c{{.lo = 0, .hi = 1, .oneBecomes = 3}};
-// level11b, level11c.
+// level11b, level11c, level7c.
 inline constexpr BonusTable kBonusWaveOrChain{{.lo = 1, .hi = 2}};
 inline constexpr BonusTable kBonusLevel8c{{.lo = 1, .hi = 2}, {.lo = 0, .hi = 1}};
 // level12a, level12b, level13a, level15b: laser shots twice as often as chain shots.

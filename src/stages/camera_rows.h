@@ -79,13 +79,14 @@ int rotatecamWithWobble(borderbase& stage, const WobbleConstants& row, TCamera* 
 
 // ---------------------------------------------------------------------------------------------
 // Camera steps after the base placement, in this order: the play camera raised (world y +
-// raise, or + camyoffset), then, once ready = 1, the backdrop plane anchored at (800, -600,
+// raise, or + camyoffset), then, once ready = 1, the backdrop plane anchored at (anchorX, -600,
 // anchorZ) and the play camera clamped to arena x 600..1000, y 200..850.
 struct CameraSteps {
     float camzoomFirst = 0;        // above 0: camzoom set to it before the base step
     bool raiseByCamyoffset = false;
     float raise = 0;
     float anchorZ = 150;           // 0: no anchor
+    float anchorX = 800;
     bool anchorInNormalOnly = false;
     bool clamp = false;
 };
@@ -96,6 +97,8 @@ inline constexpr CameraSteps kCameraLevel15a{.anchorZ = 450};
 inline constexpr CameraSteps kCameraLevel14a{.camzoomFirst = 1};
 // level13b, level11b, level11c.
 inline constexpr CameraSteps kCameraRaisedByOffset{.raiseByCamyoffset = true};
+// level7c: its floor stands 10 left of the arena centre.
+inline constexpr CameraSteps kCameraLevel7c{.raiseByCamyoffset = true, .anchorX = 790};
 inline constexpr CameraSteps kCameraLevel14b{.raise = 200, .anchorInNormalOnly = true};
 // level10b, level10c.
 inline constexpr CameraSteps kCameraClamped{.clamp = true};

@@ -6,8 +6,9 @@
 #include "stages/level2a.h"
 #include "stages/level2b.h"
 #include "stages/level2c.h"
-#include "stages/level4c.h"
 #include "stages/level3c.h"
+#include "stages/level4c.h"
+#include "stages/level7c.h"
 #include "stages/standin_stage.h"
 
 namespace {
@@ -26,8 +27,9 @@ constexpr StageMaker kLevel1a = &make<level1a>;
 constexpr StageMaker kLevel2a = &make<level2a>;
 constexpr StageMaker kLevel2b = &make<level2b>;
 constexpr StageMaker kLevel2c = &make<level2c>;
-constexpr StageMaker kLevel4c = &make<level4c>;
 constexpr StageMaker kLevel3c = &make<level3c>;
+constexpr StageMaker kLevel4c = &make<level4c>;
+constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
@@ -35,7 +37,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kStandIn, kStandIn, kLevel4c},  // 4
     {kStandIn, kStandIn, kStandIn},  // 5
     {kStandIn, kStandIn, kStandIn},  // 6
-    {kStandIn, kStandIn, kStandIn},  // 7
+    {kStandIn, kStandIn, kLevel7c},  // 7
     {kStandIn, kStandIn, kStandIn},  // 8
     {kStandIn, kStandIn, kStandIn},  // 9
     {kStandIn, kStandIn, kStandIn},  // 10

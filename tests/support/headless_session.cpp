@@ -27,13 +27,14 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &bordermeshes[2], &bordermeshes[3],    &bordermeshes[4],      &bordermeshes[6], &mesh1ajet,
                   &pearbg3mesh,     &asteroid1mesh,      &rescuablemesh,        &ringbullet3mesh, &newrocketmesh,
                   &pulsewavemesh,   &newdnamesh,         &vortexmesh,           &carrotmesh,      &caulimesh,
-                  &onionmesh,       &mayomesh,           &coleslawmesh}) {
+                  &onionmesh,       &mayomesh,           &coleslawmesh,     &bordermeshes[12],
+                  &newspikermesh,   &newmirror2mesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
     if (realStagesRes != nullptr) {
         resFolder = *realStagesRes;
-        for (const std::size_t wall : {0u, 2u, 3u, 4u, 6u}) {
+        for (const std::size_t wall : {0u, 2u, 3u, 4u, 6u, 12u}) {
             FreeEntity(bordermeshes[wall]);
             bordermeshes[wall] = loadGameMesh(borderMeshFile(static_cast<int>(wall)));
             HideEntity(bordermeshes[wall]);
