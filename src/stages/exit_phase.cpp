@@ -73,7 +73,8 @@ void runExits(borderbase& stage, float& ringAngle) {
 
 }  // namespace
 
-int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float* ownRingAngle) {
+int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float* ownRingAngle,
+                   const std::function<void()>& onHidden) {
     if (showwarp != 1) return 0;
     stage.borderalpha -= kBorderFadeStep;
     for (const ExitFade& f : fading)
@@ -83,6 +84,7 @@ int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFa
             for (const ExitFade& f : fading)
                 if (f.mesh != nullptr) HideEntity(f.mesh);
             stage.bordershidden = 1;
+            if (onHidden) onHidden();
             raiseExits(stage);
         }
         return 0;

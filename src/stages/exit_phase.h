@@ -2,6 +2,7 @@
 // The exit phase every stage's Update runs once the session shows the exits: the border fades
 // out, then the exits, the exit area and its rings appear. A stage passes the entities it
 // fades; each gets alpha base + sign × borderalpha every tick and is hidden with the border.
+#include <functional>
 #include <initializer_list>
 
 class TMesh;
@@ -15,6 +16,8 @@ struct ExitFade {
 
 // showwarp: Update's fourth argument. The exit rings turn by stage.ringangle, which the phase
 // advances every tick; a stage that keeps an angle of its own passes it as ownRingAngle, which
-// then advances instead, and its rings stand still. Returns 0.
+// then advances instead, and its rings stand still. onHidden, when given, runs on the tick the
+// border is hidden, after the hiding and before the exits are made (a stage's own pieces that
+// change with the border). Returns 0.
 int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading,
-                   float* ownRingAngle = nullptr);
+                   float* ownRingAngle = nullptr, const std::function<void()>& onHidden = {});

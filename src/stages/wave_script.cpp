@@ -13,6 +13,7 @@ bool waveOver(int gametimer, WaveEnd end) {
     case WaveEnd::AfterBonusEnd: return gametimer > bonusendtime;
     case WaveEnd::AtBonusEnd: return gametimer >= bonusendtime;
     case WaveEnd::AtBonusEndWithExits: return gametimer >= bonusendtime && exitsunlocked >= 1;
+    case WaveEnd::AfterBonusEndWithExits: return gametimer > bonusendtime && exitsunlocked >= 1;
     }
     return false;
 }

@@ -17,8 +17,8 @@ std::shared_ptr<Enemy> spawnWithMarker(SpawnList& spawnpointlist, std::shared_pt
 }
 
 // When a wave whose target was met ends: most stages end it after the bonus end, some on the
-// bonus end tick itself, and some on it only once extra exits were earned.
-enum class WaveEnd { AfterBonusEnd, AtBonusEnd, AtBonusEndWithExits };
+// bonus end tick itself, and some on either only once extra exits were earned.
+enum class WaveEnd { AfterBonusEnd, AtBonusEnd, AtBonusEndWithExits, AfterBonusEndWithExits };
 
 // The standard exit judgement with the deadline exitchecktime and the bonus end bonusendtime
 // (the parameter globals): earns exitsunlocked at the deadline, or shows "- TARGET MISSED :( -"

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/level_profiles.h"
 #include "engine3d/entity.h"
@@ -11,6 +12,7 @@
 #include "session/effects/warppoint.h"
 #include "stage_templates.h"
 #include "stages/borderbase.h"
+#include "stages/exit_phase.h"
 #include "test_stage.h"
 
 namespace {
@@ -88,6 +90,22 @@ TEST_F(ExitPhase, OnTheFirstTickBelowZeroTheBorderHidesAndTheExitsStand) {
     EXPECT_EQ(stage.exitent->collision_type, 2);
     EXPECT_EQ(stage.exitent->brush.blend, 3);
     EXPECT_EQ(stage.exitent->brush.alpha, 0);
+}
+
+TEST_F(ExitPhase, AStagesOwnPiecesChangeOnceWithTheBorderBeforeTheExitsAreMade) {
+    std::vector<int> calls;  // the tick of each call
+    bool hiddenThen = false, exitsThen = true;
+    for (int tick = 1; tick <= 25; ++tick) {
+        stageExitPhase(stage, 1, {{stage.ent1, 0, 1}}, nullptr, [&] {
+            calls.push_back(tick);
+            hiddenThen = stage.ent1->hide == 1 && stage.bordershidden == 1;
+            exitsThen = stage.warp != nullptr;
+        });
+    }
+    EXPECT_EQ(calls, (std::vector<int>{20}));
+    EXPECT_TRUE(hiddenThen);
+    EXPECT_FALSE(exitsThen);
+    EXPECT_NE(stage.warp, nullptr);
 }
 
 TEST_F(ExitPhase, AChallengeHasOnlyFinishAndRetry) {

@@ -91,7 +91,9 @@ TEST_F(ExitJudgement, AMetTargetRunsTheBonusUntilTheStagesEnd) {
     };
     for (const Case& c : {Case{WaveEnd::AfterBonusEnd, 1, {0, 0, 1}}, Case{WaveEnd::AtBonusEnd, 1, {0, 1, 1}},
                           Case{WaveEnd::AtBonusEndWithExits, 2, {0, 1, 1}},
-                          Case{WaveEnd::AtBonusEndWithExits, 0, {0, 0, 0}}}) {
+                          Case{WaveEnd::AtBonusEndWithExits, 0, {0, 0, 0}},
+                          Case{WaveEnd::AfterBonusEndWithExits, 1, {0, 0, 1}},
+                          Case{WaveEnd::AfterBonusEndWithExits, 0, {0, 0, 0}}}) {
         exitsunlocked = c.unlocked;
         // exits earned (or, in the last row, a stage whose wave ends by its own rule)
         exitchecktime = c.unlocked == 0 ? 100000 : kDeadline;

@@ -1,6 +1,62 @@
 #include "session/props/vegetable.h"
 
+#include <array>
+
+#include "app/game_textures.h"
+#include "app/template_meshes.h"
 #include "engine3d/commands.h"
+
+namespace {
+
+struct VegetableLook {
+    TMesh* const* mesh;  // the template's address: templates load after the rows exist
+    float scale;
+};
+// By VegetableKind.
+const std::array<VegetableLook, 6> kLooks = {{
+    {&broccollimesh, 20},
+    {&carrotmesh, 20},
+    {&caulimesh, 13},
+    {&onionmesh, 13},
+    {&tomatomesh, 13},
+    {&mayomesh, 13},
+}};
+
+constexpr int kDroppedKinds = 5;  // a dropped vegetable is one of the first five kinds
+
+// The box the vegetables drift in (arena).
+constexpr float kLeft = 600, kRight = 1000, kTop = 260, kBottom = 940;
+constexpr float kSpin = 3;
+constexpr float kHeight = 10;  // world z of a drifting vegetable's model
+constexpr float kBox = 40;
+
+// Puts a coordinate that left [lo, hi] on the bound it crossed and turns its velocity round.
+void bounce(float& p, float& v, float lo, float hi) {
+    if (p < lo) {
+        p = lo;
+        v = -v;
+    }
+    if (p > hi) {
+        p = hi;
+        v = -v;
+    }
+}
+
+rect boxAround(float x, float y) { return rect{x - kBox / 2, y - kBox / 2, kBox, kBox}; }
+
+}  // namespace
+
+TMesh* buildVegetableModel(VegetableKind kind, float x, float y, float ang) {
+    const VegetableLook& look = kLooks[static_cast<std::size_t>(kind)];
+    if (*look.mesh == nullptr) return nullptr;
+    auto* model = static_cast<TMesh*>(CopyEntity(*look.mesh));
+    EntityTexture(model, brushedtex);
+    EntityFX(model, 1);
+    ScaleEntity(model, look.scale, look.scale, look.scale);
+    RotateEntity(model, ang, ang, ang);
+    PositionEntity(model, x, -y, 0);
+    return model;
+}
 
 std::shared_ptr<vegetable> vegetable::Create(float x, float y) {
     auto v = std::make_shared<vegetable>();
@@ -8,11 +64,15 @@ std::shared_ptr<vegetable> vegetable::Create(float x, float y) {
     v->y = y;
     v->xvel = platform::Rnd(-1.0f, 1.0f);
     v->yvel = platform::Rnd(-1.0f, 1.0f);
-    v->collrect = rect{x - 20, y - 20, 40, 40};
+    v->collrect = boxAround(x, y);
     return v;
 }
 
-int vegetable::createent() { return 0; }
+int vegetable::createent() {
+    if (vegtype < 0 || vegtype >= kDroppedKinds) return 0;
+    entity = buildVegetableModel(static_cast<VegetableKind>(vegtype), x, y, ang);
+    return 0;
+}
 
 int vegetable::Free() {
     if (entity) FreeEntity(entity);
@@ -20,5 +80,20 @@ int vegetable::Free() {
     return 0;
 }
 
-int vegetable::Update() { return 0; }
+int vegetable::Update() {
+    if (behaviour == 0) {
+        x += xvel;
+        y += yvel;
+        bounce(x, xvel, kLeft, kRight);
+        bounce(y, yvel, kTop, kBottom);
+    }
+    ang += kSpin;
+    if (entity != nullptr) {
+        RotateEntity(entity, ang, 0.25f * ang, 0.5f * ang);
+        PositionEntity(entity, x, -y, kHeight);
+    }
+    collrect = boxAround(x, y);
+    return 0;
+}
+
 int vegetable::checkcollisions(const rect& r) { return rectOverlapsRect(collrect, r); }
