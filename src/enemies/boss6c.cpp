@@ -29,7 +29,8 @@ constexpr int kLeavesAfter = 800;  // time; time starts at 60, so on the 741st U
 constexpr int kCannonSparksAbove = 100;
 const rect kBossBox = {1300, 570, 100, 100};
 
-// A laser leaves the right end at height 670 heading down, or at 580 heading up.
+// Where a laser leaves the right end, by the draw Rand(0, 1): 0 up from height 580, 1 down
+// from 670.
 struct LaserStart {
     float y, yvel;
 };
