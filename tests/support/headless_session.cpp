@@ -24,14 +24,14 @@ std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
                                  const std::string* realStagesRes, int expertmode)
     : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[1],
-                  &bordermeshes[2], &bordermeshes[6], &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &rescuablemesh,
+                  &bordermeshes[2], &bordermeshes[6], &bordermeshes[8], &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &rescuablemesh,
                   &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &newdnamesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
     if (realStagesRes != nullptr) {
         resFolder = *realStagesRes;
-        for (const std::size_t wall : {0u, 6u}) {
+        for (const std::size_t wall : {0u, 6u, 8u}) {
             FreeEntity(bordermeshes[wall]);
             bordermeshes[wall] = loadGameMesh(borderMeshFile(static_cast<int>(wall)));
             HideEntity(bordermeshes[wall]);
