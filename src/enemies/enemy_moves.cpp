@@ -72,6 +72,28 @@ void nodModel(enemybase& e, float nodK, float roll, float amplitude) {
     PositionEntity(e.entity, e.x, -e.y, 0);
 }
 
+float rockingPitch(int orbit) { return -atan2Deg(-10, -1.5f * sinDeg(static_cast<float>(orbit))) - 100; }
+
+void rockingMove(enemybase& e) {
+    if (e.entity == nullptr) return;
+    RotateEntity(e.entity, rockingPitch(e.orbit), 0, -e.Angle);
+    MoveEntity(e.entity, e.radius, 0, 0);
+}
+
+void pulsingStep(enemybase& e, int orbitStep) {
+    e.radius = e.speed / 2 + sinDeg(static_cast<float>(e.orbit)) * e.speed / 2;
+    e.orbit += orbitStep;
+    rockingMove(e);
+}
+
+void followModel(enemybase& e, float box) {
+    if (e.entity == nullptr) return;
+    if (EntityZ(e.entity, 1) != 0) PositionEntity(e.entity, EntityX(e.entity, 1), EntityY(e.entity, 1), 0);
+    e.x = EntityX(e.entity, 1);
+    e.y = -EntityY(e.entity, 1);
+    e.collrect = centredBox(e.x, e.y, box);
+}
+
 bool volleyDue(const enemybase& e) {
     return e.time > 90 && e.firerate > 0 && std::fmod(static_cast<float>(e.attacktimer), e.firerate) == 0;
 }

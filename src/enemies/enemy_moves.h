@@ -37,6 +37,27 @@ void aimAndCreep(enemybase& e, const player& p1);
 // -10 for nodK 6 (8.53 for nodK 10), one cycle every 60 ticks.
 void nodModel(enemybase& e, float nodK, float roll, float amplitude = 1.5f);
 
+// The rocking pitch of the pulsing chasers for a phase orbit: -atan2(-10, -1.5 sin(orbit)) - 100
+// degrees, that is atan(0.15 sin(orbit)) - 10: -10 when sin(orbit) is 0, about -1.47 at its
+// top and -18.53 at its bottom.
+float rockingPitch(int orbit);
+
+// The rocking move: the model is turned to the rocking pitch of orbit, yaw 0 and roll -Angle
+// (its own x axis along the heading, tilted a little out of the arena plane) and moved radius
+// along its own x axis. Nothing without a model.
+void rockingMove(enemybase& e);
+
+// The pulsing step of the tanker family, the drift bomb and the sun: radius = speed / 2 +
+// sin(orbit) speed / 2 (0 when sin(orbit) is -1, speed at its top), then orbit += orbitStep, then
+// the rocking move at the new phase. The arena step is radius shortened on its vertical part by
+// the cosine of the pitch (at least 0.948).
+void pulsingStep(enemybase& e, int orbitStep);
+
+// The enemies whose position lives in their model: a model pushed out of the arena plane goes
+// back to z 0 at the same world x and y, then x = world x, y = -world y and collrect is the box
+// of the given size centred there. Nothing without a model.
+void followModel(enemybase& e, float box);
+
 // True on the ticks a gunner's volley leaves: time above 90 (from the 31st tick after
 // skippause), a firerate above 0 (0 or less never fires), and attacktimer an exact multiple
 // of firerate (the floating-point remainder is 0).
