@@ -1,6 +1,5 @@
 #include "enemies/challenge5abomb.h"
 
-#include "app/degree_trig.h"
 #include "app/game_textures.h"
 #include "app/geometry.h"
 #include "app/template_meshes.h"
@@ -17,7 +16,7 @@ constexpr int kCollisionType = 1;  // slides along the border (type 2)
 constexpr float kCollisionRadius = 10;
 constexpr float kBox = 30;
 
-constexpr float kOrbitStep = 6;
+constexpr int kOrbitStep = 6;
 constexpr int kRingsAfter = 120, kRingEvery = 6;
 constexpr int kLifetime = 240;
 
@@ -30,11 +29,10 @@ void fireBombRing(const challenge5abomb& bomb, EnemyList& enemylist) {
 
 }  // namespace
 
-challenge5abomb::challenge5abomb() : orbit(static_cast<float>(platform::Rand(0, 359))) {}
-
 std::shared_ptr<challenge5abomb> challenge5abomb::Create(float x, float y, const std::string&, float speed, float,
                                                          float) {
     auto b = std::make_shared<challenge5abomb>();
+    b->orbit = platform::Rand(0, 359);
     b->speed = speed;
     b->x = x;
     b->y = y;
@@ -60,20 +58,12 @@ int challenge5abomb::createEnt() {
 int challenge5abomb::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
     time += 1;
     Angle = angleBetween(x, y, p1.x, -p1.y) - 90;
-    radius = speed / 2 * sinDeg(orbit) + speed / 2;
-    orbit += kOrbitStep;
+    pulsingStep(*this, kOrbitStep);
     if (entity != nullptr) {
-        // The surge: nose rocked out of the arena plane by atan(0.15 sin orbit) - 10 degrees.
-        const float pitch = angleBetween(0, 0, 10, 1.5f * sinDeg(orbit)) - 100;
-        RotateEntity(entity, pitch, 0, -Angle);
-        MoveEntity(entity, radius, 0, 0);
-        RotateEntity(entity, orbit / 2, orbit / 2, orbit / 8);
-        if (EntityZ(entity, 1) != 0) PositionEntity(entity, EntityX(entity, 1), EntityY(entity, 1), 0);
+        const auto phase = static_cast<float>(orbit);
+        RotateEntity(entity, phase / 2, phase / 2, phase / 8);  // the tumble
     }
-    const float ex = getentityx(), ey = getentityy();
-    collrect = rect{ex - kBox / 2, -ey - kBox / 2, kBox, kBox};
-    x = ex;
-    y = -ey;
+    followModel(*this, kBox);  // slid along the border by its collision, kept in the arena plane
     if (time > kRingsAfter && time % kRingEvery == 0) fireBombRing(*this, enemylist);
     return time == kLifetime ? 1 : 0;
 }

@@ -9,18 +9,18 @@
 
 #include "enemies/enemybase.h"
 
+// Its pulse phase is enemybase's orbit: a whole number of degrees (Rand(0, 359) at creation,
+// +6 a tick), so the shared pulsing step serves it.
 class challenge5abomb : public enemybase {
 public:
     int behaviour = 1;
     float x2 = 0, y2 = 0;
-    float orbit;  // pulse phase in degrees, +6 per tick; hides enemybase's integer of that name
     int angleoffset = 0;
     float orbitrad = 30;
     int m = 0;
     int drawtrails = 1;
     int spawned = 0;  // 1 once the death ring was fired
 
-    challenge5abomb();
     // Create(x, y, look, speed, a, b): look, a and b are not read.
     static std::shared_ptr<challenge5abomb> Create(float x, float y, const std::string& look, float speed, float a,
                                                    float b);

@@ -273,7 +273,7 @@ TEST_F(Stage5aEnemies, TheBombsStepPulsesBetween0AndItsSpeedEvery60Ticks) {
     auto b = arrive(challenge5abomb::Create(800, 600, "grunt3", 2.5f, 270, 0));
     float least = 10, most = -1;
     for (int i = 0; i < 60; ++i) {
-        const float orbit = b->orbit;
+        const auto orbit = static_cast<float>(b->orbit);
         tick(*b);
         EXPECT_NEAR(b->radius, 1.25f + 1.25f * std::sin(orbit * static_cast<float>(M_PI) / 180), 1e-4);
         least = std::min(least, b->radius);

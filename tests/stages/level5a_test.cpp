@@ -516,6 +516,7 @@ TEST_F(Level5aSession, TheWallAdvancesADeathResumesAtItsTickFromTheAdvancedPoint
     EXPECT_EQ(allOf<invincibleenemy>(g.enemylist).size(), 4u) << "the emitters survive the death";
     runUntilWaveTick(2805);
     EXPECT_EQ(markerTicks["boss6a"], (std::vector<int>{2800}));
+    EXPECT_EQ(allOf<lasercannon>(g.enemylist).size(), 2u) << "the guards";
     EXPECT_EQ(allOf<invincibleenemy>(g.enemylist).size(), 2u);
     runUntilWaveTick(2925);
     EXPECT_EQ(allOf<boss6a>(g.enemylist).size(), 1u) << "the boss plays from 2920";
