@@ -65,7 +65,9 @@ const std::array<const TextureRef*, 6> kPlanetTextures = {&sky8tex, &winbackdrop
 
 // The sway: the play camera rocks gently, the background camera more.
 const CameraSway kSway = {
-    .play = {.pitch = {.a = 0.15f, .A = 2, .tSign = -1}, .yaw = {.A = 2}, .roll = {.a = 0.1f, .A = 2, .trig = Trig::Sin}},
+    .play = {.pitch = {.a = 0.15f, .A = 2, .tSign = -1},
+             .yaw = {.A = 2},
+             .roll = {.a = 0.1f, .A = 2, .trig = Trig::Sin}},
     .background = {.pitch = {.A = 4}, .yaw = {.a = -0.2f, .A = 4}, .roll = {.A = 4, .trig = Trig::Sin, .tSign = -1}},
     .Z = 0.0001f,
 };
@@ -131,7 +133,8 @@ struct Emitter {
     float x, y;
     bool front;
 };
-constexpr std::array<Emitter, 4> kEmitters = {{{-251, 345, false}, {-251, 856, false}, {150, 370, true}, {150, 826, true}}};
+constexpr std::array<Emitter, 4> kEmitters = {
+    {{-251, 345, false}, {-251, 856, false}, {150, 370, true}, {150, 826, true}}};
 constexpr float kWallAdvance = 0.5f;  // the respawn point, per tick, with the wall
 
 // The challenge: rows of (after, before, every) strictly between, with the rock speed in phase
@@ -159,6 +162,12 @@ void freeAndRemoveIf(EnemyList& enemylist, bool (*which)(const Enemy&)) {
         enemy->Free();
         enemylist.remove(enemy);
     }
+}
+
+// The two beams (world): ball1-ball2 and ball3-ball4.
+std::array<WallSegment, 2> beams(TMesh* b1, TMesh* b2, TMesh* b3, TMesh* b4) {
+    return {{{EntityX(b1), EntityY(b1), EntityX(b2), EntityY(b2)},
+             {EntityX(b3), EntityY(b3), EntityX(b4), EntityY(b4)}}};
 }
 
 }  // namespace
@@ -232,7 +241,9 @@ void level5a::buildBackdrop() {
         const auto pr = static_cast<float>(Rand(0, 359));
         RotateEntity(pivot, pp, pyaw, pr);
         pivs.push_back(pivot);
-        TMesh* rock = asteroid1mesh != nullptr ? static_cast<TMesh*>(CopyEntity(asteroid1mesh, pivot)) : CreateSphere(8, pivot);
+        // Without its template (some tests) a rock is a plain sphere.
+        TMesh* rock = asteroid1mesh != nullptr ? static_cast<TMesh*>(CopyEntity(asteroid1mesh, pivot))
+                                               : CreateSphere(8, pivot);
         const auto rx = static_cast<float>(Rand(-20, 20));
         const auto ry = static_cast<float>(Rand(-20, 20));
         PositionEntity(rock, rx, ry, 0);
@@ -356,12 +367,6 @@ int level5a::checkbordercollisions(float x, float y) {
     }
     return 1;
 }
-
-namespace {
-std::array<WallSegment, 2> beams(TMesh* b1, TMesh* b2, TMesh* b3, TMesh* b4) {
-    return {{{EntityX(b1), EntityY(b1), EntityX(b2), EntityY(b2)}, {EntityX(b3), EntityY(b3), EntityX(b4), EntityY(b4)}}};
-}
-}  // namespace
 
 int level5a::checktrapcollisions(player& p1) {
     if (practicemode != 1 || bordershidden != 0 || ball1 == nullptr) return 0;
