@@ -144,6 +144,31 @@ TEST_F(BouncersTest, ABrokenRocksPiecesFlyBackAgainstItsMotion) {
     }
 }
 
+// The scene engine stops the rock against a post; the rock takes its position from its model
+// and mirrors its velocity on the contact's normal.
+TEST_F(BouncersTest, ARockFollowsTheSceneryAndMirrorsItsVelocityOnTheContactNormal) {
+    Collisions(1, 2, 1, 1);
+    TPivot* post = CreatePivot();
+    EntityType(post, 2);
+    EntityRadius(post, 20);
+    PositionEntity(post, 400, -400, 0);
+    auto rock = asteroid1::Create(300, 400, "grunt3", 2.5f, 270, 0);
+    rock->yvel = 0;
+    rock->createEnt();
+    ASSERT_EQ(GetEntityType(rock->entity), 1);
+    for (int i = 0; i < 60 && CountCollisions(rock->entity) == 0; ++i) {
+        tick(*rock);
+        UpdateWorld();
+    }
+    ASSERT_GT(CountCollisions(rock->entity), 0);
+    const float stoppedX = EntityX(rock->entity);
+    EXPECT_LT(stoppedX, rock->x) << "the engine held the model back";
+    tick(*rock);
+    EXPECT_FLOAT_EQ(rock->xvel, -2.5f);
+    EXPECT_NEAR(rock->yvel, 0, 1e-5f);
+    EXPECT_FLOAT_EQ(rock->x, stoppedX - 2.5f);
+}
+
 TEST_F(BouncersTest, RocksEndWhenTheyLeaveTheirBounds) {
     struct Case {
         bool piece;
