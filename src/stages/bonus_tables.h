@@ -20,7 +20,7 @@ inline constexpr BonusTable kBonusAnyKind{};
 inline constexpr BonusTable kBonusLevel10a{{.lo = 0, .hi = 2, .oneBecomes = 3}};
 // level10b, level9c, level15c.
 inline constexpr BonusTable kBonusLaserOnly{{.lo = 0, .hi = 0}};
-// 0 or 3.
+// 0 or 3: level10c, level5a.
 inline constexpr BonusTable kBonusLevel10c{{.lo = 0, .hi = 1, .oneBecomes = 3}};
 // level11b, level11c, level7c.
 inline constexpr BonusTable kBonusWaveOrChain{{.lo = 1, .hi = 2}};

@@ -99,3 +99,25 @@ int centreAnchoredCamera(borderbase& stage, const CentreAnchor& row, TEntity* an
     anchorBackdrop(stage, kAnchoredBackdropZ);
     return 0;
 }
+
+int sidewaysCamera(borderbase& stage, TCamera* cam, TCamera* bgcam, player& p1, float& camx, float& camy,
+                   float& bgcamx, float& bgcamy) {
+    constexpr float kArenaMiddleY = 600;
+    constexpr float kBackdropZ = 150;
+    if (stage.ready == 0) {
+        stage.borderbase::camera(0, cam, bgcam, 0, p1, camx, camy, bgcamx, bgcamy);
+        if (cam != nullptr) PositionEntity(cam, camx + stage.camxoffset, -camy, kPlayCameraZ);
+    } else {
+        const float stepX = shipAt(p1).x - p1.lastx;
+        if (stage.camtimer > 0) {
+            bgcamx += stepX * camspeed / stage.camdiv;
+            bgcamy = 0;
+        }
+        camx += stepX * camspeed;
+        camy = kArenaMiddleY;
+        if (cam != nullptr) PositionEntity(cam, camx + stage.camxoffset, -kArenaMiddleY, kPlayCameraZ);
+        if (backgrounds == 1 && bgcam != nullptr) PositionEntity(bgcam, bgcamx, bgcamy, stage.camz);
+    }
+    anchorBackdrop(stage, kBackdropZ);
+    return 0;
+}

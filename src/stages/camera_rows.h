@@ -121,3 +121,12 @@ inline constexpr CentreAnchor kCentreLevel9c{.k = 4, .y0 = 695, .bonusrate = 250
 
 int centreAnchoredCamera(borderbase& stage, const CentreAnchor& row, TEntity* anchor, TCamera* cam, TCamera* bgcam,
                          player& p1, float& camx, float& camy, float& bgcamx, float& bgcamy);
+
+// ---------------------------------------------------------------------------------------------
+// Sideways camera of the horizontal scrollers (level5a, level5c), in place of the base camera:
+// the base opening swing round (p1startx, p1starty); once settled the play camera follows the
+// ship on x only (camx += the ship's x step times camspeed, camy 600) and the background camera
+// x by that step / camdiv while camtimer > 0, its y 0. The play camera stands camxoffset to the
+// right of camx; once settled the backdrop plane is anchored at (800, -600, 150).
+int sidewaysCamera(borderbase& stage, TCamera* cam, TCamera* bgcam, player& p1, float& camx, float& camy,
+                   float& bgcamx, float& bgcamy);

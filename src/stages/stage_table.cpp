@@ -9,6 +9,7 @@
 #include "stages/level3a.h"
 #include "stages/level3c.h"
 #include "stages/level4c.h"
+#include "stages/level5a.h"
 #include "stages/level7c.h"
 #include "stages/standin_stage.h"
 
@@ -31,13 +32,14 @@ constexpr StageMaker kLevel2c = &make<level2c>;
 constexpr StageMaker kLevel3a = &make<level3a>;
 constexpr StageMaker kLevel3c = &make<level3c>;
 constexpr StageMaker kLevel4c = &make<level4c>;
+constexpr StageMaker kLevel5a = &make<level5a>;
 constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
     {kLevel3a, kStandIn, kLevel3c},  // 3
     {kStandIn, kStandIn, kLevel4c},  // 4
-    {kStandIn, kStandIn, kStandIn},  // 5
+    {kLevel5a, kStandIn, kStandIn},  // 5
     {kStandIn, kStandIn, kStandIn},  // 6
     {kStandIn, kStandIn, kLevel7c},  // 7
     {kStandIn, kStandIn, kStandIn},  // 8

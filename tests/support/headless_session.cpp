@@ -23,18 +23,18 @@ std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int 
 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
                                  const std::string* realStagesRes, int expertmode)
-    : templates_({&newtargetmesh,  &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[1],
-                  &bordermeshes[2], &bordermeshes[3],    &bordermeshes[4],      &bordermeshes[6], &mesh1ajet,
-                  &pearbg3mesh,     &asteroid1mesh,      &rescuablemesh,        &ringbullet3mesh, &newrocketmesh,
-                  &pulsewavemesh,   &newdnamesh,         &vortexmesh,           &carrotmesh,      &caulimesh,
-                  &onionmesh,       &mayomesh,           &coleslawmesh,     &bordermeshes[12],
-                  &newspikermesh,   &newmirror2mesh}) {
+    : templates_({&newtargetmesh,   &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0],  &bordermeshes[1],
+                  &bordermeshes[2],  &bordermeshes[3],    &bordermeshes[4],      &bordermeshes[6],  &bordermeshes[8],
+                  &bordermeshes[12], &mesh1ajet,          &pearbg3mesh,          &asteroid1mesh,    &rescuablemesh,
+                  &ringbullet3mesh,  &newrocketmesh,      &pulsewavemesh,        &newdnamesh,       &vortexmesh,
+                  &carrotmesh,       &caulimesh,          &onionmesh,            &mayomesh,         &coleslawmesh,
+                  &newspikermesh,    &newmirror2mesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
     if (realStagesRes != nullptr) {
         resFolder = *realStagesRes;
-        for (const std::size_t wall : {0u, 2u, 3u, 4u, 6u, 12u}) {
+        for (const std::size_t wall : {0u, 2u, 3u, 4u, 6u, 8u, 12u}) {
             FreeEntity(bordermeshes[wall]);
             bordermeshes[wall] = loadGameMesh(borderMeshFile(static_cast<int>(wall)));
             HideEntity(bordermeshes[wall]);
