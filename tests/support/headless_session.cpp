@@ -24,16 +24,16 @@ std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
                                  const std::string* realStagesRes, int expertmode)
     : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[1],
-                  &bordermeshes[2], &bordermeshes[6], &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &rescuablemesh,
-                  &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &newdnamesh, &border12basemesh, &cheesemesh,
-                  &mouse2mesh}) {
+                  &bordermeshes[2], &bordermeshes[6], &bordermeshes[9], &bordermeshes[11], &mesh1ajet, &pearbg3mesh,
+                  &asteroid1mesh, &rescuablemesh, &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &newdnamesh,
+                  &border12basemesh, &cheesemesh, &mouse2mesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
     if (realStagesRes != nullptr) {
         resFolder = *realStagesRes;
         for (const std::size_t wall : {0u, 6u, 9u, 11u}) {
-            if (bordermeshes[wall] != nullptr) FreeEntity(bordermeshes[wall]);
+            FreeEntity(bordermeshes[wall]);
             bordermeshes[wall] = loadGameMesh(borderMeshFile(static_cast<int>(wall)));
             HideEntity(bordermeshes[wall]);
         }
