@@ -18,7 +18,7 @@ constexpr std::array<ChallengeText, kChallengeCount> kTexts = {{
             "To win this challenge, You've got to", "beat this toughened up level.", "But Here's the rub, you can't move! ", "That'll show you!"}},
     {2, 0, {"would be greengrocer!", "these enemies are carrying a cargo", "of delicious fresh veg, and you've", "always fancied being a barrow-boy!",
             "To win this challenge, You've got to", "collect at least 300 vegetables.", "That should be enough to fill your", "wheelbarrow!"}},
-    {2, 1, {"Cheesy Chase!", "A mountain of cheese has rolled into", "the arena and the baddies want it", "all for themselves!",
+    {2, 1, {"Cheesy Chase!", "Something stinks, and it's your feet!", "Unfortunately, a mouse has sniffed ", "you out, and it's after your toes!",
             "To win this challenge, You've got to", "lure the mouse away from your", "feet and into the cheese zone, or it'll", "nibble you up but good!"}},
     {2, 2, {"Coleslaw-gasm!", "It's raining coleslaw! Tubs of the", "stuff are pouring into the arena and", "the mayo is getting everywhere.",
             "To win this challenge, You've got to", "blast ingredients into the shredder", "with your close range attack, making", "sure to get them in the right order!"}},

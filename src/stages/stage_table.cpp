@@ -7,6 +7,7 @@
 #include "stages/level2b.h"
 #include "stages/level2c.h"
 #include "stages/level3a.h"
+#include "stages/level3b.h"
 #include "stages/level3c.h"
 #include "stages/level4c.h"
 #include "stages/level5a.h"
@@ -30,6 +31,7 @@ constexpr StageMaker kLevel2a = &make<level2a>;
 constexpr StageMaker kLevel2b = &make<level2b>;
 constexpr StageMaker kLevel2c = &make<level2c>;
 constexpr StageMaker kLevel3a = &make<level3a>;
+constexpr StageMaker kLevel3b = &make<level3b>;
 constexpr StageMaker kLevel3c = &make<level3c>;
 constexpr StageMaker kLevel4c = &make<level4c>;
 constexpr StageMaker kLevel5a = &make<level5a>;
@@ -37,7 +39,7 @@ constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
-    {kLevel3a, kStandIn, kLevel3c},  // 3
+    {kLevel3a, kLevel3b, kLevel3c},  // 3
     {kStandIn, kStandIn, kLevel4c},  // 4
     {kLevel5a, kStandIn, kStandIn},  // 5
     {kStandIn, kStandIn, kStandIn},  // 6

@@ -23,21 +23,27 @@ std::unique_ptr<HeadlessSession> HeadlessSession::withRealStages(int level, int 
 
 HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed,
                                  const std::string* realStagesRes, int expertmode)
-    : templates_({&newtargetmesh,   &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0],  &bordermeshes[1],
-                  &bordermeshes[2],  &bordermeshes[3],    &bordermeshes[4],      &bordermeshes[6],  &bordermeshes[8],
-                  &bordermeshes[12], &mesh1ajet,          &pearbg3mesh,          &asteroid1mesh,    &rescuablemesh,
-                  &ringbullet3mesh,  &newrocketmesh,      &pulsewavemesh,        &newdnamesh,       &vortexmesh,
-                  &carrotmesh,       &caulimesh,          &onionmesh,            &mayomesh,         &coleslawmesh,
-                  &newspikermesh,    &newmirror2mesh}) {
+    : templates_({// every arena wall, as the real stages load them below
+                  &bordermeshes[0], &bordermeshes[1], &bordermeshes[2], &bordermeshes[3], &bordermeshes[4],
+                  &bordermeshes[5], &bordermeshes[6], &bordermeshes[7], &bordermeshes[8], &bordermeshes[9],
+                  &bordermeshes[10], &bordermeshes[11], &bordermeshes[12], &bordermeshes[13], &bordermeshes[14],
+                  // the session's own models
+                  &newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &rescuablemesh, &ringbullet3mesh,
+                  &newrocketmesh, &pulsewavemesh,
+                  // what the stages and their enemies copy
+                  &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &newdnamesh, &vortexmesh, &carrotmesh, &caulimesh,
+                  &onionmesh, &mayomesh, &coleslawmesh, &newspikermesh, &newmirror2mesh, &border12basemesh,
+                  &cheesemesh, &mouse2mesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
     if (realStagesRes != nullptr) {
         resFolder = *realStagesRes;
-        for (const std::size_t wall : {0u, 2u, 3u, 4u, 6u, 8u, 12u}) {
-            FreeEntity(bordermeshes[wall]);
-            bordermeshes[wall] = loadGameMesh(borderMeshFile(static_cast<int>(wall)));
-            HideEntity(bordermeshes[wall]);
+        for (int wall = 0; wall < kBorderMeshCount; ++wall) {
+            TMesh*& slot = bordermeshes[static_cast<std::size_t>(wall)];
+            FreeEntity(slot);
+            slot = loadGameMesh(borderMeshFile(wall));
+            HideEntity(slot);
         }
     } else {
         // A test stage wherever the table has a stage: rows 0..14, and the tutorial's cell.

@@ -1,0 +1,60 @@
+// Stage 3b's challenge in a real window (Xvfb with Mesa's software GL in CI), probed once the
+// wave runs: the maze's walls and ring glow red round a white core, the floor between them is
+// dark, and once the border has faded the walls are gone.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine3d/commands.h"
+#include "pixel_probe.h"
+#include "session/newgame.h"
+#include "stage_window_fixture.h"
+#include "stages/level3b.h"
+
+namespace {
+
+class Level3bWindow : public testsupport::StageWindowFixture {
+protected:
+    static void playUntil(SessionRunner& runner, int gametimer) {
+        newgame& g = runner.game();
+        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
+        ASSERT_EQ(g.gametimer, gametimer);
+    }
+    // How many pixels within `reach` of where the play camera shows the arena point pass.
+    template <typename Test>
+    static int pixelsAround(newgame& g, float ax, float ay, int reach, Test test) {
+        CameraProject(g.cam, ax, -ay, 0);
+        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
+        int n = 0;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
+        return n;
+    }
+    static bool red(const testsupport::Rgb& c) { return c[0] > 150 && c[1] < 100 && c[2] < 100; }
+    static bool white(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}) > 200; }
+};
+
+TEST_F(Level3bWindow, TheChallengeShowsTheMazesRedAndWhiteWallsUntilTheBorderFades) {
+    SessionRunner runner(3, 1, 1, 0);
+    newgame& g = runner.game();
+    playUntil(runner, 30);
+    auto& stage = static_cast<level3b&>(*g.currentStage());
+    g.draw();
+    // Near the ship's start (800, 230): the ring above it, the long inner wall below it, the
+    // start wall to its left. Each a red glow round a white core.
+    const std::array<std::array<float, 2>, 3> walls = {{{800, 150}, {800, 300}, {690, 240}}};
+    for (const auto& at : walls) {
+        EXPECT_GT(pixelsAround(g, at[0], at[1], 6, red), 5) << "red glow at " << at[0] << "," << at[1];
+        EXPECT_GT(pixelsAround(g, at[0], at[1], 3, white), 2) << "white core at " << at[0] << "," << at[1];
+    }
+    // Between the ring and the long wall, right of the ship: no wall.
+    EXPECT_EQ(pixelsAround(g, 950, 225, 4, red), 0);
+
+    stage.bordershidden = 1;
+    g.draw();
+    for (const auto& at : walls) EXPECT_EQ(pixelsAround(g, at[0], at[1], 6, red), 0) << at[0] << "," << at[1];
+}
+
+}  // namespace
