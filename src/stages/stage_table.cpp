@@ -6,6 +6,8 @@
 #include "stages/level2a.h"
 #include "stages/level2b.h"
 #include "stages/level2c.h"
+#include "stages/level4a.h"
+#include "stages/level4b.h"
 #include "stages/standin_stage.h"
 
 namespace {
@@ -24,11 +26,13 @@ constexpr StageMaker kLevel1a = &make<level1a>;
 constexpr StageMaker kLevel2a = &make<level2a>;
 constexpr StageMaker kLevel2b = &make<level2b>;
 constexpr StageMaker kLevel2c = &make<level2c>;
+constexpr StageMaker kLevel4a = &make<level4a>;
+constexpr StageMaker kLevel4b = &make<level4b>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
     {kStandIn, kStandIn, kStandIn},  // 3
-    {kStandIn, kStandIn, kStandIn},  // 4
+    {kLevel4a, kLevel4b, kStandIn},  // 4
     {kStandIn, kStandIn, kStandIn},  // 5
     {kStandIn, kStandIn, kStandIn},  // 6
     {kStandIn, kStandIn, kStandIn},  // 7
