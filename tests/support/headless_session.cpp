@@ -25,7 +25,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                                  const std::string* realStagesRes, int expertmode)
     : templates_({&newtargetmesh, &newplayerbody2mesh, &newplayerspikes3mesh, &bordermeshes[0], &bordermeshes[1],
                   &bordermeshes[2], &bordermeshes[6], &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &rescuablemesh,
-                  &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &newdnamesh}) {
+                  &ringbullet3mesh, &newrocketmesh, &pulsewavemesh, &newdnamesh,
+                  // level 4: the tubes of 4a, the arenas, backdrop and floor tiles of 4b
+                  &newgrunt10mesh, &bordermeshes[5], &bordermesh, &pillbgmesh, &discoedgemesh, &discocentermesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
