@@ -117,7 +117,7 @@ TEST_F(StandIn, BulletsGetWorldCoordinatesAndStayInsideTheCircle) {
 std::string builtClassOf(int row, int column) {
     if (row == 0) return "level1a";
     const std::map<std::pair<int, int>, std::string> built = {
-        {{1, 0}, "level2a"}, {{1, 1}, "level2b"}, {{1, 2}, "level2c"}};
+        {{1, 0}, "level2a"}, {{1, 1}, "level2b"}, {{1, 2}, "level2c"}, {{3, 0}, "level4a"}, {{3, 1}, "level4b"}};
     const auto it = built.find({row, column});
     return it != built.end() ? it->second : "standin";
 }
