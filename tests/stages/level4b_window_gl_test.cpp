@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine3d/commands.h"
 #include "pixel_probe.h"
@@ -29,7 +30,7 @@ protected:
         return n;
     }
     // The rims' grey metal, unlike the blue floor and backdrop behind them.
-    static bool grey(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}) > 45; }
+    static bool grey(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}) > 35; }
 };
 
 TEST_F(Level4bWindow, TheChallengeShowsTheTwentyFourTileRimsRoundDarkMiddles) {
@@ -43,13 +44,14 @@ TEST_F(Level4bWindow, TheChallengeShowsTheTwentyFourTileRimsRoundDarkMiddles) {
     for (const auto& column : stage.discocubes) {
         for (const auto& tile : column) {
             ASSERT_NE(tile, nullptr);
-            // The rim: a ring of radius 35 round the centre; probe its left and right points.
-            const int onRim = pixelsAround(g, tile->x - 35, -tile->y, 4, grey) +
-                              pixelsAround(g, tile->x + 35, -tile->y, 4, grey);
-            EXPECT_GT(onRim, 2) << "rim of the tile at " << tile->x << "," << tile->y;
-            rims += onRim > 2 ? 1 : 0;
+            // The rim: a ring of radius 35 round the centre; probe its four outermost points.
+            int onRim = 0;
+            for (const auto& [dx, dy] : {std::pair{-35.0f, 0.0f}, {35.0f, 0.0f}, {0.0f, -35.0f}, {0.0f, 35.0f}})
+                onRim += pixelsAround(g, tile->x + dx, -tile->y + dy, 4, grey);
+            EXPECT_GT(onRim, 4) << "rim of the tile at " << tile->x << "," << tile->y;
+            rims += onRim > 4 ? 1 : 0;
             if (tile->growing == 0) {
-                EXPECT_LT(pixelsAround(g, tile->x + 12, -tile->y + 12, 3, grey), 6) << tile->x << "," << tile->y;
+                EXPECT_LT(pixelsAround(g, tile->x, -tile->y, 2, grey), 5) << tile->x << "," << tile->y;
             }
         }
     }
