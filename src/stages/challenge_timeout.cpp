@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/draw_helpers.h"
 #include "app/level_profiles.h"
+#include "app/settings.h"
+#include "platform/draw2d_state.h"
 #include "session/effects/ctext.h"
 #include "stages/borderbase.h"
 
@@ -31,6 +34,16 @@ void timedChallengeHud(borderbase& stage, TextList& textlist, int gametimer, boo
         text->moving = 0;
         textlist.addLast(text);
     }
+}
+
+std::string challengeClockText(int secs, int tick) {
+    return std::to_string(secs) + ":" + (tick < 10 ? "0" : "") + std::to_string(tick);
+}
+
+void drawChallengeClock(const borderbase& stage) {
+    platform::setScale(screenScaleX, screenScaleY);
+    drawText("time:", 350 * screenScaleX, 20 * screenScaleY, 0);
+    drawText(challengeClockText(stage.secs, stage.thistick), 430 * screenScaleX, 20 * screenScaleY, 0);
 }
 
 int storeBetterTime(levelprofiledata* record, int secs, int tick, int& gotNew) {

@@ -3,6 +3,8 @@
 // once the challenge has run out, the stage counts ticks and asks the session to kill the ship
 // on one exact tick; the HUD shows the seconds left and, at 0, a large "Timeout" text. Also the
 // timed record those challenges and 3b keep: whole seconds in `misc`, ticks in `misc2`.
+#include <string>
+
 #include "session/session_lists.h"
 
 class borderbase;
@@ -28,6 +30,13 @@ struct ChallengeTimeout {
 // text (size 4, default font, at (400, 300), not moving) is added to textlist, one per frame.
 // Both lines are cleared first, so with the border hidden they stay empty.
 void timedChallengeHud(borderbase& stage, TextList& textlist, int gametimer, bool showTimeoutText);
+
+// The clock of a timed challenge, drawn after the HUD in practice mode: "time:" at virtual
+// (350, 20) and the stage's secs and thistick (kept by getsecs) at (430, 20), at scale
+// (screenScaleX, screenScaleY).
+void drawChallengeClock(const borderbase& stage);
+// The clock's reading: seconds, a colon and the ticks with a leading zero below 10 ("12:05").
+std::string challengeClockText(int secs, int tick);
 
 // The timed record rule: the time (secs, tick) replaces record's misc/misc2 when secs < misc,
 // or secs = misc and tick < misc2, and then gotNew is set to 1. An equal time or a missing

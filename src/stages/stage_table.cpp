@@ -9,6 +9,8 @@
 #include "stages/level3a.h"
 #include "stages/level3b.h"
 #include "stages/level3c.h"
+#include "stages/level4a.h"
+#include "stages/level4b.h"
 #include "stages/level4c.h"
 #include "stages/level5a.h"
 #include "stages/level7c.h"
@@ -33,6 +35,8 @@ constexpr StageMaker kLevel2c = &make<level2c>;
 constexpr StageMaker kLevel3a = &make<level3a>;
 constexpr StageMaker kLevel3b = &make<level3b>;
 constexpr StageMaker kLevel3c = &make<level3c>;
+constexpr StageMaker kLevel4a = &make<level4a>;
+constexpr StageMaker kLevel4b = &make<level4b>;
 constexpr StageMaker kLevel4c = &make<level4c>;
 constexpr StageMaker kLevel5a = &make<level5a>;
 constexpr StageMaker kLevel7c = &make<level7c>;
@@ -40,7 +44,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
     {kLevel3a, kLevel3b, kLevel3c},  // 3
-    {kStandIn, kStandIn, kLevel4c},  // 4
+    {kLevel4a, kLevel4b, kLevel4c},  // 4
     {kLevel5a, kStandIn, kStandIn},  // 5
     {kStandIn, kStandIn, kStandIn},  // 6
     {kStandIn, kStandIn, kLevel7c},  // 7

@@ -97,3 +97,14 @@ TEST(ChallengeTimeout, TimedRecordKeepsFewerSecondsThenFewerTicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChallengeTimeout, TheClockReadsSecondsColonTicksWithALeadingZeroBelowTen) {
+    EXPECT_EQ(challengeClockText(12, 5), "12:05");
+    EXPECT_EQ(challengeClockText(0, 0), "0:00");
+    EXPECT_EQ(challengeClockText(39, 10), "39:10");
+    EXPECT_EQ(challengeClockText(7, 59), "7:59");
+}
+
+}  // namespace

@@ -33,7 +33,8 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   // what the stages and their enemies copy
                   &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &newdnamesh, &vortexmesh, &carrotmesh, &caulimesh,
                   &onionmesh, &mayomesh, &coleslawmesh, &newspikermesh, &newmirror2mesh, &border12basemesh,
-                  &cheesemesh, &mouse2mesh}) {
+                  &cheesemesh, &mouse2mesh, &newgrunt10mesh, &bordermesh, &pillbgmesh, &discoedgemesh,
+                  &discocentermesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
