@@ -22,15 +22,9 @@
 #include "session/newgame.h"
 #include "stages/stage_table.h"
 #include "template_models.h"
+#include "wave_probe.h"
 
 namespace {
-
-struct Lists {
-    SpawnList spawns;
-    EnemyList enemies;
-    TextList texts;
-    GlBulletList glbullets;
-};
 
 struct Spawn {
     float x, y;
@@ -49,24 +43,14 @@ protected:
         backgrounds = 1;
         levelProfiles[0][0].misc = savedRecord;
     }
-    int getData(int gametimer, int combo = 0, int canmove = 1) {
-        return stage.GetData(canmove, gametimer, lists.spawns, lists.enemies, lists.texts, combo, lists.glbullets);
-    }
-    // The markers a call of the script at gametimer adds.
-    std::vector<std::shared_ptr<enemyspawnpoint>> markersAt(int gametimer) {
-        const auto before = lists.spawns.count();
-        getData(gametimer);
-        std::vector<std::shared_ptr<enemyspawnpoint>> added;
-        std::size_t i = 0;
-        for (const auto& marker : lists.spawns)
-            if (i++ >= before) added.push_back(marker);
-        return added;
-    }
+    int getData(int gametimer, int combo = 0, int canmove = 1) { return lists.call(gametimer, combo, canmove); }
+    // The markers one call of the script at gametimer adds.
+    std::vector<std::shared_ptr<enemyspawnpoint>> markersAt(int gametimer) { return lists.markersAt(gametimer); }
     static grunt& gruntOf(const enemyspawnpoint& marker) { return static_cast<grunt&>(*marker.enemy); }
 
     testsupport::TemplateModels templates{&bordermeshes[0], &mesh1ajet, &asteroid1mesh};
     level1a stage;
-    Lists lists;
+    testsupport::WaveProbe lists{stage};  // the lists the script fills
     int savedRecord = 0;
 };
 

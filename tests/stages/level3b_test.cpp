@@ -35,15 +35,9 @@
 #include "stages/stage_table.h"
 #include "template_models.h"
 #include "test_fonts.h"
+#include "wave_probe.h"
 
 namespace {
-
-struct Lists {
-    SpawnList spawns;
-    EnemyList enemies;
-    TextList texts;
-    GlBulletList glbullets;
-};
 
 std::string classOf(const enemyspawnpoint& marker) { return marker.enemy->className(); }
 
@@ -60,24 +54,16 @@ protected:
         backgrounds = 1;
         levelProfiles[2][1] = saved;
     }
-    int getData(int gametimer, int combo = 0, int canmove = 1) {
-        return stage.GetData(canmove, gametimer, lists.spawns, lists.enemies, lists.texts, combo, lists.glbullets);
-    }
+    int getData(int gametimer, int combo = 0, int canmove = 1) { return lists.call(gametimer, combo, canmove); }
     // The markers one call of the script at gametimer adds.
     std::vector<std::shared_ptr<enemyspawnpoint>> markersAt(int gametimer, int combo = 0) {
-        const auto before = lists.spawns.count();
-        getData(gametimer, combo);
-        std::vector<std::shared_ptr<enemyspawnpoint>> added;
-        std::size_t i = 0;
-        for (const auto& marker : lists.spawns)
-            if (i++ >= before) added.push_back(marker);
-        return added;
+        return lists.markersAt(gametimer, combo);
     }
 
     testsupport::TemplateModels templates{&bordermeshes[2], &bordermeshes[9], &bordermeshes[11], &border12basemesh,
                                           &cheesemesh, &mouse2mesh};
     level3b stage;
-    Lists lists;
+    testsupport::WaveProbe lists{stage};  // the lists the script fills
     levelprofiledata saved;
 };
 

@@ -32,15 +32,9 @@
 #include "stages/stage_params.h"
 #include "stages/stage_table.h"
 #include "template_models.h"
+#include "wave_probe.h"
 
 namespace {
-
-struct Lists {
-    SpawnList spawns;
-    EnemyList enemies;
-    TextList texts;
-    GlBulletList glbullets;
-};
 
 std::string classOf(const enemyspawnpoint& marker) { return marker.enemy->className(); }
 
@@ -62,24 +56,17 @@ protected:
         resetStageParams();
         levelProfiles[2][2].misc = savedRecord;
     }
-    int getData(int gametimer, int combo = 0, int canmove = 1) {
-        return stage.GetData(canmove, gametimer, lists.spawns, lists.enemies, lists.texts, combo, lists.glbullets);
-    }
+    int getData(int gametimer, int combo = 0, int canmove = 1) { return lists.call(gametimer, combo, canmove); }
+    // The markers one call of the script at gametimer adds.
     std::vector<std::shared_ptr<enemyspawnpoint>> markersAt(int gametimer, int combo = 0) {
-        const auto before = lists.spawns.count();
-        getData(gametimer, combo);
-        std::vector<std::shared_ptr<enemyspawnpoint>> added;
-        std::size_t i = 0;
-        for (const auto& marker : lists.spawns)
-            if (i++ >= before) added.push_back(marker);
-        return added;
+        return lists.markersAt(gametimer, combo);
     }
     int hud(int gametimer) { return stage.newaddtext(lists.texts, gametimer, 0, 60, 0, 50, 3, 2, 3, 1, 0, 0); }
 
     testsupport::TemplateModels templates{&bordermeshes[4], &bordermeshes[2], &vortexmesh, &carrotmesh,
                                           &caulimesh,       &onionmesh,       &mayomesh,   &coleslawmesh};
     level3c stage;
-    Lists lists;
+    testsupport::WaveProbe lists{stage};  // the lists the script fills
     int savedRecord = 0;
 };
 
