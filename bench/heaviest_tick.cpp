@@ -22,9 +22,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -45,6 +43,7 @@
 #include "session/newgame.h"
 #include "session/player.h"
 #include "template_models.h"
+#include "tick_timing.h"
 
 namespace {
 
@@ -184,25 +183,7 @@ int overlappingPairs(newgame& g) {
     return pairs;
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t mid = v.size() / 2;
-    return v.size() % 2 == 1 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
-}
-
-// Means over the measured ticks of what each tick started with.
-class Load {
-public:
-    void add(const char* name, double value) { sums_[name] += value; }
-    void report(benchmark::State& state, std::size_t ticks) const {
-        const auto n = static_cast<double>(std::max<std::size_t>(ticks, 1));
-        for (const auto& [name, sum] : sums_) state.counters[name] = sum / n;
-    }
-
-private:
-    std::map<std::string, double> sums_;
-};
+using benchtick::Load;
 
 // Times single ticks: prepare (outside the measured time), then one tick of the session.
 // prepare(tick, load) tops the scenario up and adds what the tick starts with to load.
@@ -214,24 +195,9 @@ void measureTicks(benchmark::State& state, testsupport::HeadlessSession& session
         prepare(tick, warmUp);
         session.tick(1);
     }
-    std::vector<double> ms;
-    Load load;
-    for (auto _ : state) {
-        prepare(tick++, load);
-        const auto start = std::chrono::steady_clock::now();
-        const bool running = session.tick(1);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000);
-        if (!running) {
-            state.SkipWithError("the session ended");
-            break;
-        }
-    }
-    state.counters["median_ms"] = median(ms);
-    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    benchtick::timeTicks(
+        state, [&](Load& load) { prepare(tick++, load); }, [&session] { return session.tick(1); });
     state.counters["lives_lost"] = session.game().totalliveslost;
-    load.report(state, ms.size());
 }
 
 // The whole swarm: grunts chasing and pushing apart, bullets, the ship's fire, sparks, the
@@ -337,29 +303,18 @@ void BM_HeaviestTick_Stage1aExpert(benchmark::State& state) {
         state.SkipWithError("the run did not reach the stretch");
         return;
     }
-    std::vector<double> ms;
-    Load load;
-    for (auto _ : state) {
-        g.lives = 3;
-        trigger.aim(tick++);
-        load.add("enemies", static_cast<double>(g.enemylist.count()));
-        load.add("markers", static_cast<double>(g.spawnpointlist.count()));
-        load.add("sparks", static_cast<double>(g.glshriplist.count()));
-        const auto start = std::chrono::steady_clock::now();
-        const bool running = session->tick(1);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000);
-        if (!running) {
-            state.SkipWithError("the session ended");
-            break;
-        }
-    }
-    state.counters["median_ms"] = median(ms);
-    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    benchtick::timeTicks(
+        state,
+        [&](Load& load) {
+            g.lives = 3;
+            trigger.aim(tick++);
+            load.add("enemies", static_cast<double>(g.enemylist.count()));
+            load.add("markers", static_cast<double>(g.spawnpointlist.count()));
+            load.add("sparks", static_cast<double>(g.glshriplist.count()));
+        },
+        [&session] { return session->tick(1); });
     state.counters["lives_lost"] = g.totalliveslost;
     state.counters["last_wave_tick"] = g.gametimer;
-    load.report(state, ms.size());
 }
 BENCHMARK(BM_HeaviestTick_Stage1aExpert)
     ->UseManualTime()
@@ -394,30 +349,19 @@ void BM_HeaviestTick_Stage7cChallenge(benchmark::State& state) {
         state.SkipWithError("the run did not reach the dense stretch");
         return;
     }
-    std::vector<double> ms;
-    Load load;
-    for (auto _ : state) {
-        clearRoundShip(g);
-        int bullets = 0;
-        for (const std::shared_ptr<enemybase>& e : g.enemylist) bullets += e->isbullet;
-        load.add("enemy_bullets", bullets);
-        load.add("enemies", static_cast<double>(g.enemylist.count()) - bullets);
-        load.add("sparks", static_cast<double>(g.glshriplist.count()));
-        const auto start = std::chrono::steady_clock::now();
-        const bool running = session->tick(1);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000);
-        if (!running) {
-            state.SkipWithError("the session ended");
-            break;
-        }
-    }
-    state.counters["median_ms"] = median(ms);
-    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    benchtick::timeTicks(
+        state,
+        [&g](Load& load) {
+            clearRoundShip(g);
+            int bullets = 0;
+            for (const std::shared_ptr<enemybase>& e : g.enemylist) bullets += e->isbullet;
+            load.add("enemy_bullets", bullets);
+            load.add("enemies", static_cast<double>(g.enemylist.count()) - bullets);
+            load.add("sparks", static_cast<double>(g.glshriplist.count()));
+        },
+        [&session] { return session->tick(1); });
     state.counters["lives_lost"] = g.totalliveslost;
     state.counters["last_wave_tick"] = g.gametimer;
-    load.report(state, ms.size());
 }
 BENCHMARK(BM_HeaviestTick_Stage7cChallenge)
     ->UseManualTime()

@@ -12,8 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -35,6 +33,7 @@
 #include "session/session_runner.h"
 #include "session/stage_run.h"
 #include "stages/stage_params.h"
+#include "tick_timing.h"
 
 namespace {
 
@@ -79,13 +78,6 @@ private:
     long tick_ = 0;
 };
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t mid = v.size() / 2;
-    return v.size() % 2 == 1 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
-}
-
 struct Population {
     double enemies = 0, sparks = 0, electrodes = 0;
 };
@@ -100,33 +92,19 @@ Population countEnemies(newgame& g) {
     return p;
 }
 
-// Times `ticks` single ticks of the run; prepare() runs before each, outside the measured time.
+// Times single ticks of the run; prepare() runs before each, outside the measured time.
 template <typename Prepare>
 void measure(benchmark::State& state, Run& run, Prepare prepare) {
-    std::vector<double> ms;
-    Population sum;
-    for (auto _ : state) {
-        prepare();
-        const Population now = countEnemies(run.game());
-        sum.enemies += now.enemies;
-        sum.sparks += now.sparks;
-        sum.electrodes += now.electrodes;
-        const auto start = std::chrono::steady_clock::now();
-        const bool running = run.step();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000);
-        if (!running) {
-            state.SkipWithError("the session ended");
-            break;
-        }
-    }
-    const auto n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
-    state.counters["median_ms"] = median(ms);
-    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
-    state.counters["enemies"] = sum.enemies / n;
-    state.counters["sparks"] = sum.sparks / n;
-    state.counters["electrodes"] = sum.electrodes / n;
+    benchtick::timeTicks(
+        state,
+        [&](benchtick::Load& load) {
+            prepare();
+            const Population now = countEnemies(run.game());
+            load.add("enemies", now.enemies);
+            load.add("sparks", now.sparks);
+            load.add("electrodes", now.electrodes);
+        },
+        [&run] { return run.step(); });
     state.counters["lives_lost"] = run.game().totalliveslost + run.game().liveslost;
     state.counters["last_wave_tick"] = run.game().gametimer;
 }
