@@ -49,6 +49,12 @@ void forEachOverlapping(enemybase& self, EnemyList& enemylist, Push push) {
 
 float headingTo(float x, float y, float tx, float ty) { return angleBetween(x, y, tx, ty) - 90.0f; }
 
+float stepTowardsBearing(float angle, float bearing, float step) {
+    if (angle < bearing) angle += step;
+    if (angle > bearing) angle -= step;
+    return angle;
+}
+
 void stepAlong(enemybase& e, float d) {
     e.x += d * cosDeg(e.Angle);
     e.y += d * sinDeg(e.Angle);

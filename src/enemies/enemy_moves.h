@@ -18,6 +18,12 @@ class TTexture;
 // angleBetween gives (clockwise from straight up) turned back by 90 degrees.
 float headingTo(float x, float y, float tx, float ty);
 
+// Closes a heading on a bearing by `step` degrees without wrapping either to a range: up by
+// `step` when below, then, with the new value, down by `step` when above. A heading less than
+// one step below the bearing stays put; one far off (700 against 10) closes slowly the long
+// way. The maze mouse, the streaking insect, the ladybug and the chasing firefly turn this way.
+float stepTowardsBearing(float angle, float bearing, float step = 5);
+
 // Moves e by d units along its heading `Angle` (negative d moves it backwards).
 void stepAlong(enemybase& e, float d);
 

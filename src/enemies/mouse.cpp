@@ -46,9 +46,7 @@ int mouse::Update(player& p1, EnemyList&, float, RescuableList&) {
     orbit += kOrbitStep;
     const float bearing = headingTo(x, y, p1.x, -p1.y);
     if (nowobble == 0) {
-        // A plain comparison, no wrapping at 360: within 5 of the bearing both steps may apply.
-        if (Angle < bearing) Angle += kTurnStep;
-        if (Angle > bearing) Angle -= kTurnStep;
+        Angle = stepTowardsBearing(Angle, bearing, kTurnStep);
         Angle += static_cast<float>(Rand(-kJitter, kJitter));
         // skippause set time to 60 before the first Update, so this steps from the first tick on
         if (time > 60) stepAlong(*this, radius);

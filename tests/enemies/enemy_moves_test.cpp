@@ -34,4 +34,16 @@ TEST(EnemyMoves, AStepAlongTheHeadingToAPointReachesIt) {
     EXPECT_NEAR(e.y, 190, 1e-3);
 }
 
+// The five-degree turn never wraps: a heading a little below the bearing keeps still, one a
+// whole turn above closes on it from above, 5 a tick.
+TEST(EnemyMoves, StepTowardsBearingClosesWithoutWrapping) {
+    struct Case {
+        float angle, bearing, after;
+    };
+    for (const Case& c : {Case{0, 90, 5}, Case{87, 90, 87}, Case{84, 90, 89}, Case{95, 90, 90}, Case{700, 10, 695},
+                          Case{-350, 10, -345}, Case{90, 90, 90}}) {
+        EXPECT_FLOAT_EQ(stepTowardsBearing(c.angle, c.bearing), c.after) << c.angle << " towards " << c.bearing;
+    }
+}
+
 }  // namespace
