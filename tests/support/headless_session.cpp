@@ -34,7 +34,12 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &newdnamesh, &vortexmesh, &carrotmesh, &caulimesh,
                   &onionmesh, &mayomesh, &coleslawmesh, &newspikermesh, &newmirror2mesh, &border12basemesh,
                   &cheesemesh, &mouse2mesh, &newgrunt10mesh, &bordermesh, &pillbgmesh, &discoedgemesh,
-                  &discocentermesh}) {
+                  &discocentermesh,
+                  // stage 5c: the drum, the boss machine, the corner cannons, the backdrop grunts
+                  &crushermesh, &newboss6cbasemesh, &newboss6cbase2mesh, &newboss6cshaftmesh, &newboss6cheadmesh,
+                  &new6ccornercannonmesh, &newg1mesh,
+                  // stage 5c's enemies: spinners, paddles, lane spinners, laser cannons, timed spinners
+                  &mesh14aspinner, &newpaddleswitch2mesh, &new6cspinnermesh, &newlasercannonmesh, &newspinmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
