@@ -34,7 +34,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &newdnamesh, &vortexmesh, &carrotmesh, &caulimesh,
                   &onionmesh, &mayomesh, &coleslawmesh, &newspikermesh, &newmirror2mesh, &border12basemesh,
                   &cheesemesh, &mouse2mesh, &newgrunt10mesh, &bordermesh, &pillbgmesh, &discoedgemesh,
-                  &discocentermesh}) {
+                  &discocentermesh,
+                  // stage 5b's enemies
+                  &newswooperheadmesh, &newswooperwingmesh, &newinvader1mesh, &newinvader2mesh,
+                  &newinvader3mesh, &newufomesh, &newbigbossmesh, &bosssphere, &zapmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
