@@ -13,6 +13,7 @@
 #include "stages/level4b.h"
 #include "stages/level4c.h"
 #include "stages/level5a.h"
+#include "stages/level5b.h"
 #include "stages/level7c.h"
 #include "stages/standin_stage.h"
 
@@ -39,13 +40,14 @@ constexpr StageMaker kLevel4a = &make<level4a>;
 constexpr StageMaker kLevel4b = &make<level4b>;
 constexpr StageMaker kLevel4c = &make<level4c>;
 constexpr StageMaker kLevel5a = &make<level5a>;
+constexpr StageMaker kLevel5b = &make<level5b>;
 constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
     {kLevel3a, kLevel3b, kLevel3c},  // 3
     {kLevel4a, kLevel4b, kLevel4c},  // 4
-    {kLevel5a, kStandIn, kStandIn},  // 5
+    {kLevel5a, kLevel5b, kStandIn},  // 5
     {kStandIn, kStandIn, kStandIn},  // 6
     {kStandIn, kStandIn, kLevel7c},  // 7
     {kStandIn, kStandIn, kStandIn},  // 8
