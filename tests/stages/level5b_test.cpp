@@ -346,9 +346,11 @@ protected:
             if (auto t = std::dynamic_pointer_cast<T>(e)) found.push_back(t);
         return found;
     }
-    // One tick with nothing that can hit the ship: every enemy bullet is taken out first.
+    // One tick with nothing that can hit the ship: every enemy bullet is taken out first, and
+    // the challenge's ball is held in the middle so that it never falls.
     void calmTick() {
         newgame& g = s->game();
+        if (g.puck5b) g.puck5b->Reset();
         for (auto& e : g.enemylist) {
             if (e->isbullet != 1 && std::string(e->className()) != "lasercannonbullet2") continue;
             e->Free();
@@ -411,6 +413,7 @@ TEST_F(Level5bSession, APuckKillLeavesAHiddenCyanInvaderAnd84KillsEndTheWave) {
     calmTick();
     ASSERT_NE(cyan->entity, nullptr);
     for (int n = 2; n < 120; ++n) calmTick();
+    ASSERT_EQ(g.liveslost, 0);
     EXPECT_EQ(cyan->entity->Hidden(), 1);
     calmTick();
     EXPECT_EQ(cyan->entity->Hidden(), 0) << "shown on its 120th tick";
