@@ -86,10 +86,24 @@ void rockingMove(enemybase& e) {
     MoveEntity(e.entity, e.radius, 0, 0);
 }
 
+namespace {
+float pulsingRadius(const enemybase& e) { return e.speed / 2 + sinDeg(static_cast<float>(e.orbit)) * e.speed / 2; }
+}  // namespace
+
 void pulsingStep(enemybase& e, int orbitStep) {
-    e.radius = e.speed / 2 + sinDeg(static_cast<float>(e.orbit)) * e.speed / 2;
+    e.radius = pulsingRadius(e);
     e.orbit += orbitStep;
     rockingMove(e);
+}
+
+void flatPulsingStep(enemybase& e, int orbitStep) {
+    e.radius = pulsingRadius(e);
+    e.orbit += orbitStep;
+    if (e.entity == nullptr) return;
+    RotateEntity(e.entity, 0, 0, -e.Angle);
+    MoveEntity(e.entity, e.radius, 0, 0);
+    e.x = EntityX(e.entity, 1);
+    e.y = -EntityY(e.entity, 1);
 }
 
 void followModel(enemybase& e, float box) {

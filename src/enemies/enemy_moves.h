@@ -59,6 +59,11 @@ void rockingMove(enemybase& e);
 // the cosine of the pitch (at least 0.948).
 void pulsingStep(enemybase& e, int orbitStep);
 
+// The same pulse kept flat in the arena plane (the drift bomb): radius as above, orbit +=
+// orbitStep, then the model turned to roll -Angle alone and moved radius along its own x axis;
+// x and y are read back from the model. Nothing moves without a model.
+void flatPulsingStep(enemybase& e, int orbitStep);
+
 // The enemies whose position lives in their model: a model pushed out of the arena plane goes
 // back to z 0 at the same world x and y, then x = world x, y = -world y and collrect is the box
 // of the given size centred there. Nothing without a model.
