@@ -10,6 +10,7 @@
 #include "app/level_profiles.h"
 #include "app/settings.h"
 #include "app/template_meshes.h"
+#include "enemies/arena_crossers.h"
 #include "enemies/boss6b.h"
 #include "enemies/homing_chasers.h"
 #include "enemies/invader5b.h"
@@ -108,6 +109,7 @@ const StageParams kChallengeParams = challengeParams();
 // From .. to (both included), every, spawn; rows due on the same tick spawn in table order.
 constexpr WaveRule<level5b> kWave[] = {
     {101, 599, 4, &level5b::spikerOrSpinner},
+    {601, 1099, 30, &level5b::miniSwooper},
     {901, 1238, 120, &level5b::swooperPair},
     {1401, 1899, 10, &level5b::plainColumn},
     {1401, 2199, 90, &level5b::saucerEarly},
@@ -451,6 +453,13 @@ void level5b::spikerOrSpinner(WaveLists& w) {
     const auto heading = static_cast<float>(Rand(90, 270));
     auto s = spawnWithMarker(w.spawnpointlist, spinner14a::Create(x, y, "rocket", 2.6f, heading, 0), x, y, 120, 1);
     s->partcol = 1;
+}
+
+void level5b::miniSwooper(WaveLists& w) {
+    const auto x = static_cast<float>(800 + Rand(-200, 200));
+    const float y = 750 - static_cast<float>(wavetick) / 3;
+    const auto heading = static_cast<float>(Rand(90, 270));
+    spawnWithMarker(w.spawnpointlist, miniswooper::Create(x, y, "rocket", 0.8f, heading, 0), x, y, 120, 1);
 }
 
 void level5b::swooperPair(WaveLists& w) {

@@ -57,6 +57,7 @@ public:
     // The normal wave's spawns, one member per schedule row (wave_rules.h); wavetick is the
     // tick the script runs.
     void spikerOrSpinner(WaveLists& w);
+    void miniSwooper(WaveLists& w);
     void swooperPair(WaveLists& w);
     void plainColumn(WaveLists& w);
     void saucerEarly(WaveLists& w);

@@ -141,6 +141,9 @@ TEST_F(Level5b, SaucersComeFrom1440To2160ThenFrom2250To2880) {
     for (int t = 2250; t <= 2880; t += 90) expected.push_back(t);
     ASSERT_EQ(ticks.at("ufo"), expected);
     EXPECT_EQ(ticks.at("swooper"), (std::vector<int>{960, 960, 1080, 1080, 1200, 1200}));
+    std::vector<int> minis;
+    for (int t = 630; t <= 1080; t += 30) minis.push_back(t);
+    EXPECT_EQ(ticks.at("miniswooper"), minis);
 }
 
 TEST_F(Level5b, TheBossEntersAt3280WithItsBurstAtItsPost) {
