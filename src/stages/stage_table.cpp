@@ -13,6 +13,7 @@
 #include "stages/level4b.h"
 #include "stages/level4c.h"
 #include "stages/level5a.h"
+#include "stages/level5b.h"
 #include "stages/level5c.h"
 #include "stages/level7c.h"
 #include "stages/standin_stage.h"
@@ -40,6 +41,7 @@ constexpr StageMaker kLevel4a = &make<level4a>;
 constexpr StageMaker kLevel4b = &make<level4b>;
 constexpr StageMaker kLevel4c = &make<level4c>;
 constexpr StageMaker kLevel5a = &make<level5a>;
+constexpr StageMaker kLevel5b = &make<level5b>;
 constexpr StageMaker kLevel5c = &make<level5c>;
 constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
@@ -47,7 +49,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel2a, kLevel2b, kLevel2c},  // 2
     {kLevel3a, kLevel3b, kLevel3c},  // 3
     {kLevel4a, kLevel4b, kLevel4c},  // 4
-    {kLevel5a, kStandIn, kLevel5c},  // 5
+    {kLevel5a, kLevel5b, kLevel5c},  // 5
     {kStandIn, kStandIn, kStandIn},  // 6
     {kStandIn, kStandIn, kLevel7c},  // 7
     {kStandIn, kStandIn, kStandIn},  // 8

@@ -39,7 +39,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &crushermesh, &newboss6cbasemesh, &newboss6cbase2mesh, &newboss6cshaftmesh, &newboss6cheadmesh,
                   &new6ccornercannonmesh, &newg1mesh,
                   // stage 5c's enemies: spinners, paddles, lane spinners, laser cannons, timed spinners
-                  &mesh14aspinner, &newpaddleswitch2mesh, &new6cspinnermesh, &newlasercannonmesh, &newspinmesh}) {
+                  &mesh14aspinner, &newpaddleswitch2mesh, &new6cspinnermesh, &newlasercannonmesh, &newspinmesh,
+                  // stage 5b's enemies
+                  &newswooperheadmesh, &newswooperwingmesh, &newinvader1mesh, &newinvader2mesh,
+                  &newinvader3mesh, &newufomesh, &newbigbossmesh, &bosssphere, &zapmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);

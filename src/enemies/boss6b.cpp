@@ -1,0 +1,150 @@
+#include "enemies/boss6b.h"
+
+#include <cmath>
+
+#include "app/degree_trig.h"
+#include "app/game_textures.h"
+#include "app/geometry.h"
+#include "app/template_meshes.h"
+#include "enemies/enemy_moves.h"
+#include "enemies/splitter.h"
+#include "engine3d/commands.h"
+#include "platform/random.h"
+#include "session/effects/explosion.h"
+#include "session/effects/glshrap.h"
+#include "session/player.h"
+
+using platform::Rand;
+
+namespace {
+
+// The ellipse (arena): centre, radii.
+constexpr float kCentreX = 800, kCentreY = -50;
+constexpr float kRadiusX = 150, kRadiusY = 50;
+
+constexpr int kModeLength = 300;   // attack timer values per mode
+constexpr float kFanRate = 4, kRingRate = 30;
+constexpr int kSilentUpdates = 120;
+constexpr int kLeavesAfter = 900;  // time
+constexpr int kShedEvery = 5;
+constexpr int kWobbleStep = 5;
+constexpr float kBox = 80;
+
+constexpr float kFanSpeed = 5, kRingSpeed = 2.5f, kBulletStart = 20;
+constexpr float kFanSpread = 30;
+constexpr int kRingBullets = 36;
+constexpr float kSphereSpeed = 1.8f;
+
+bool multipleOf(int value, float rate) { return std::fmod(static_cast<float>(value), rate) == 0; }
+
+}  // namespace
+
+std::shared_ptr<boss6b> boss6b::Create(float x, float, const std::string&, float, float, float) {
+    auto b = std::make_shared<boss6b>();
+    b->anglemod = static_cast<int>(x);
+    b->energy = 1000;
+    b->value = 20000;
+    b->firerate = kFanRate;
+    b->Angle = 270;
+    b->radius = static_cast<float>(Rand(0, 70));
+    b->attacktimer = Rand(0, 120);
+    b->isboss = 1;
+    b->collrect = rect{0, 0, 0, 0};
+    return b;
+}
+
+int boss6b::createEnt() {
+    const auto spin = static_cast<float>(2 * attacktimer);
+    if (newbigbossmesh != nullptr) {
+        entity = CopyMesh(newbigbossmesh);
+        ScaleEntity(entity, 16, 16, 12);
+        EntityShininess(entity, 1);
+        EntityAlpha(entity, 1);
+        PositionEntity(entity, x, -y, 0);
+        RotateEntity(entity, spin, spin, spin);
+    }
+    if (bosssphere != nullptr) {
+        e = CopyMesh(bosssphere);
+        EntityColor(e, 0, 0, 255);
+        ScaleEntity(e, 50, 50, 50);
+        EntityAlpha(e, 0.2f);
+        EntityBlend(e, 3);
+        PositionEntity(e, x, -y, 0);
+    }
+    if (entity != nullptr) EntityTexture(entity, metaltex2tex);
+    return 0;
+}
+
+int boss6b::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
+    starttime += 1;
+    time += 1;
+    if (time > 60) {
+        attacktimer += 1;
+        if (attacktimer == kModeLength) {
+            attacktimer = 0;
+            if (mode == 1) {
+                mode = 2;
+                firerate = kRingRate;
+            } else {
+                mode = 1;
+                firerate = kFanRate;
+            }
+        }
+        showHitFlash(*this, flash);
+        Angle += static_cast<float>(anglemod);
+        x = kCentreX + kRadiusX * cosDeg(Angle);
+        y = kCentreY - kRadiusY * sinDeg(Angle);
+    }
+    const auto wobble = static_cast<float>(orbit);
+    if (entity != nullptr) {
+        RotateEntity(entity, atan2Deg(1.5f * cosDeg(wobble), 10) - 10, 0, atan2Deg(1.5f * sinDeg(wobble), 10) - 90);
+        PositionEntity(entity, x, -y, 0);
+    }
+    if (e != nullptr) PositionEntity(e, x, -y, 0);
+    orbit += kWobbleStep;
+    if (starttime > kSilentUpdates && firerate > 0 && multipleOf(attacktimer, firerate)) {
+        if (mode == 1) {
+            // Towards the ship, with one ball 30 degrees to either side.
+            const float a = headingTo(x, y, p1.x, -p1.y);
+            fireHeadings(enemylist, x, y, "ball", kFanSpeed, kBulletStart, {a, a - kFanSpread, a + kFanSpread});
+        } else {
+            fireRing(enemylist, x, y, "", kRingSpeed, 0, kRingBullets, kBulletStart);
+        }
+    }
+    if (attacktimer % kShedEvery == 0) {
+        const auto heading = static_cast<float>(Rand(0, 359));
+        enemylist.addLast(splitsphere::Create(x, y, "rocket", kSphereSpeed, heading, 0));
+    }
+    collrect = centredBox(x, y, kBox);
+    return time > kLeavesAfter ? 1 : 0;
+}
+
+int boss6b::checkselfcollisions(EnemyList&) { return 0; }
+int boss6b::keepinbounds() { return 0; }
+int boss6b::nudge() { return 0; }
+
+int boss6b::shuffle() {
+    time = 0;
+    return 0;
+}
+
+int boss6b::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
+    energy -= amount;
+    flash = 1;
+    return energy <= 0 ? 1 : 0;
+}
+
+int boss6b::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList& glshriplist) {
+    explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, 60, 0, 0, 0));
+    // The big blast stands at the height of the ellipse's centre.
+    glshriplist.addLast(bossexplosion::Create(x, kCentreY, 0, 255, 255, 255, 50, 0, 0, 0));
+    return 0;
+}
+
+int boss6b::addeffects(ShrapList&, GlShrapList& glshriplist) {
+    auto glow = glshrap::Create(x, getentityy(), 0, 0, 255, 0, 9, 0, 0, 0);
+    glow->moving = 0;
+    glow->shrink = 1;
+    glshriplist.addLast(glow);
+    return 0;
+}
