@@ -1,5 +1,6 @@
 #include "enemies/inertial_steering.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/degree_trig.h"
@@ -59,4 +60,34 @@ void inertialchaser::steerTowards(const player& p1) {
     if (TurnSpeed < -kMaxTurn) TurnSpeed = -kMaxTurn;
     direction = std::fmod(direction + TurnSpeed + 360, 360.0f);
     Angle += kAngleLead;
+}
+
+void thrustWithCap(InertialSteering& s) {
+    s.XS += cosDeg(s.direction) * s.acceleration;
+    s.YS += sinDeg(s.direction) * s.acceleration;
+    const float speed = std::sqrt(s.XS * s.XS + s.YS * s.YS);
+    if (speed > s.topSpeed) {
+        s.XS += s.XS / speed * (s.topSpeed - speed);
+        s.YS += s.YS / speed * (s.topSpeed - speed);
+    }
+}
+
+float steeringBearing(float x, float y, float tx, float ty) {
+    return std::fmod(atan2Deg(y - ty, x - tx) + 180, 360.0f);
+}
+
+float accelerateTurn(InertialSteering& s, float bearing) {
+    const float gap = std::fabs(bearing - s.direction);
+    if (bearing < s.direction) {
+        s.TurnSpeed += gap <= 180 ? -s.TurnAcceleration : s.TurnAcceleration;
+    } else if (bearing > s.direction) {
+        s.TurnSpeed += gap <= 180 ? s.TurnAcceleration : -s.TurnAcceleration;
+    }
+    return gap;
+}
+
+void settleAndTurn(InertialSteering& s, float gap, float turnmax) {
+    if (gap < kOnCourse) s.TurnSpeed = 0;
+    s.TurnSpeed = std::clamp(s.TurnSpeed, -turnmax, turnmax);
+    s.direction = std::fmod(s.direction + s.TurnSpeed + 360, 360.0f);
 }

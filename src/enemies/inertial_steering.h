@@ -30,3 +30,28 @@ public:
     // to the heading, then `Angle` + 13 (only knock-backs and poses read Angle).
     void steerTowards(const player& p1);
 };
+
+// The same steering on plain fields, for movers that are not enemies and take the steps in an
+// order of their own (the chasing puck of the puck challenges: the move comes right after the
+// thrust, a second move and its own limits follow, and a flight away from the ship sits between
+// the turn's acceleration and its application).
+struct InertialSteering {
+    float XS = 0;  // velocity, arena units per tick
+    float YS = 0;
+    float direction = 0;  // steered heading (0 along +x, 90 down the arena)
+    float acceleration = 0;
+    float topSpeed = 0;
+    float TurnSpeed = 0;
+    float TurnAcceleration = 0;
+};
+// Thrust along `direction` by `acceleration`, then the speed brought down to `topSpeed` without
+// turning the velocity.
+void thrustWithCap(InertialSteering& s);
+// The steering's bearing from (x, y) to (tx, ty), in [0, 360).
+float steeringBearing(float x, float y, float tx, float ty);
+// `TurnSpeed` grows by `TurnAcceleration` toward `bearing` the shorter way; returns the gap
+// |bearing - direction| that settleAndTurn takes.
+float accelerateTurn(InertialSteering& s, float bearing);
+// A gap below one degree stops the turn; the rate is clamped to ±turnmax and applied to
+// `direction`, kept in [0, 360).
+void settleAndTurn(InertialSteering& s, float gap, float turnmax);

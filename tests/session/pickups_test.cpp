@@ -421,7 +421,7 @@ TEST_F(PuckChallenge, ThePuckCutsHairAndEveryThirtiethCutDropsAFruitToken) {
     EXPECT_EQ(g().score - score, 10);
     ASSERT_EQ(g().msdbonuslist.count(), 1u);
     const auto& token = *g().msdbonuslist.at(0);
-    EXPECT_EQ(token.y, 270.0f);
+    EXPECT_FLOAT_EQ(token.y, 270.05f) << "dropped at 270, it falls from the tick it is made";
     EXPECT_EQ(token.moving, 1);
     EXPECT_GE(token.x, 590.0f);
     EXPECT_LE(token.x, 1030.0f);

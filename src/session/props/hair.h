@@ -1,7 +1,7 @@
 #pragma once
 // hair: one strand of a puck challenge, held in the session's `hairlist`; the puck cuts every
-// strand whose box it touches. The base bodies are the session's side of the contract only;
-// the stage that places the strands brings the look.
+// strand whose box it touches. A strand is a small quad of the particle atlas that grows to its
+// full size over its first draws.
 //
 // Coordinates: x, y are world units (y up); collrect is in arena units.
 #include <memory>
@@ -25,6 +25,7 @@ public:
 
     virtual int createent();
     virtual int checkcollisions(const rect& r);
+    // Grows the strand and emits its quad into the open quad batch.
     virtual int draw();
     virtual int Free();
 };

@@ -1,6 +1,42 @@
 #include "session/props/msdbonus.h"
 
+#include <array>
+
+#include "app/degree_trig.h"
+#include "app/game_textures.h"
+#include "app/template_meshes.h"
 #include "engine3d/commands.h"
+#include "platform/log.h"
+
+namespace {
+
+struct FruitLook {
+    TMesh* const* mesh;  // the template's address: templates load after the rows exist
+    const TextureRef* texture;
+    float scale, pulse;  // scale = scale + pulse x sin(rot)
+};
+// By bonustype.
+const std::array<FruitLook, 10> kLooks = {{
+    {&msdwatermelonmesh, &metaltex2tex, 35, 5},
+    {&msdlollipopmesh, &metaltex2tex, 30, 5},
+    {&msdapplemesh, &brushedtex, 30, 5},
+    {&msdbananamesh, &metaltex2tex, 30, 5},
+    {&msdburgermesh, &metaltex2tex, 30, 5},
+    {&msdcherriesmesh, &metaltex2tex, 10, 2},
+    {&msdcrownmesh, &metaltex2tex, 30, 5},
+    {&msdmushroommesh, &metaltex2tex, 30, 5},
+    {&msdpineapplemesh, &brushedtex, 20, 5},
+    {&msdumberellamesh, &metaltex2tex, 40, 5},
+}};
+
+// The token falls inside the walls x 540 .. 1050, bounces once at y 950 and is gone below 1000.
+constexpr float kLeft = 540, kRight = 1050, kBounceAt = 950, kGoneBelow = 1000;
+constexpr float kGravity = 0.05f, kFriction = 0.1f;
+constexpr float kSpin = 3, kDepth = 50, kAlpha = 0.9f;
+
+const FruitLook& lookOf(int bonustype) { return kLooks[static_cast<std::size_t>(bonustype < 0 || bonustype > 9 ? 0 : bonustype)]; }
+
+}  // namespace
 
 std::shared_ptr<msdbonus> msdbonus::Create(float x, float y, int bonustype, int moving) {
     auto b = std::make_shared<msdbonus>();
@@ -12,8 +48,50 @@ std::shared_ptr<msdbonus> msdbonus::Create(float x, float y, int bonustype, int 
     return b;
 }
 
-int msdbonus::createent() { return 0; }
-int msdbonus::Update() { return 0; }
+int msdbonus::createent() {
+    platform::debugLog("spawned");
+    const FruitLook& look = lookOf(bonustype);
+    if (*look.mesh == nullptr) return 0;
+    entity = static_cast<TMesh*>(CopyEntity(*look.mesh));
+    EntityTexture(entity, *look.texture);
+    EntityFX(entity, 1);
+    return 0;
+}
+
+int msdbonus::Update() {
+    if (moving == 1) {
+        yvel += kGravity;
+        if (xvel < -kFriction) xvel += kFriction;
+        if (xvel > kFriction) xvel -= kFriction;
+        x += xvel;
+        y += yvel;
+        if (x < kLeft) {
+            x = kLeft + 1;
+            xvel = -xvel;
+        }
+        if (x > kRight) {
+            x = kRight - 1;
+            xvel = -xvel;
+        }
+        if (bounced == 0 && y >= kBounceAt) {
+            bounced = 1;
+            yvel = platform::Rnd(-10.0f, -6.0f);
+            xvel = platform::Rnd(-8.0f, 8.0f);
+        }
+    }
+    rot += kSpin;
+    if (entity) {
+        RotateEntity(entity, rot, rot, bounced == 0 ? rot : 3 * rot);
+        PositionEntity(entity, x, -y, kDepth);
+        EntityAlpha(entity, kAlpha);
+        const FruitLook& look = lookOf(bonustype);
+        const float scale = look.scale + look.pulse * sinDeg(rot);
+        ScaleEntity(entity, scale, scale, scale);
+    }
+    collrect = rect{x - 30, y - 30, 60, 60};
+    return y > kGoneBelow ? 1 : 0;
+}
+
 int msdbonus::checkcollisions(const rect& r) { return rectOverlapsRect(collrect, r); }
 
 int msdbonus::Free() {

@@ -1,7 +1,8 @@
 #pragma once
 // msdbonus: a fruit token of the puck challenges, held in the session's `msdbonuslist`; worth
-// 100 points when the ship touches it. The base bodies are the session's side of the contract
-// only; the challenge stage's class brings the fall, the bounce and the look.
+// 100 points when the ship touches it. A falling token drops inside the walls x 540 .. 1050,
+// bounces once when it reaches y 950 and is gone below y 1000; its model (one of ten, by
+// `bonustype`) spins and pulses.
 //
 // Coordinates: arena units (y down).
 #include <memory>
@@ -26,6 +27,7 @@ public:
 
     static std::shared_ptr<msdbonus> Create(float x, float y, int bonustype, int moving);
 
+    // Notes "spawned" on the debug log and builds the model of its kind.
     virtual int createent();
     // One tick; 1 once the token has fallen out of the arena.
     virtual int Update();

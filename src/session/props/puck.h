@@ -2,13 +2,15 @@
 // puck: the one ball or chaser of the puck challenges, held in the session's `puck5b`. The
 // session drives it once per tick (Update, addeffects, dodgebullets), pushes it with the
 // close-range attack (xvel, yvel, repeltime) and tests enemies and hair against its collrect.
-// The base bodies below are the session's side of the contract only; the challenge stage's
-// class brings the motion and the look.
+// The ball (behaviour 0) falls inside the box x 540 .. 1050, y 280 .. 950 and fails on its floor;
+// the chaser (behaviour 1) hunts the ship with the inertial steering, sidesteps shots and flees
+// for a while after a push.
 //
 // Coordinates: arena x, y (y down); `yvel` is measured upwards (world y).
 #include <memory>
 
 #include "app/geometry.h"
+#include "enemies/inertial_steering.h"
 #include "session/session_lists.h"
 
 class TMesh;
@@ -27,7 +29,14 @@ public:
     TMesh* entity = nullptr;
     int canmove = 0;  // copied from the ship every tick
     int time = 0;
-    int repeltime = 0;  // chaser: ticks of fleeing left
+    // The chaser's flight: XS, YS, direction, acceleration (0.5 x screenScaleX), topSpeed
+    // (0.7), TurnSpeed and TurnAcceleration (3.9).
+    InertialSteering steering;
+    float turnmax = 0;
+    float maxspeed = 0.7f;
+    int allowdodge = 1;  // 1: dodgebullets acts
+    int repel = 0;       // 1 while fleeing
+    int repeltime = 0;   // chaser: ticks of fleeing left
     TSprite* spr = nullptr;
 
     static std::shared_ptr<puck> Create(float x, float y);
@@ -40,5 +49,10 @@ public:
     virtual int Update(player& p1);
     virtual int checkcollisions(enemybase& enemy);
     virtual int Free();
+    // The chaser steps away from a shot whose box r comes within its 140 x 140 box.
     virtual int dodgebullets(const rect& r, player& p1, int powerradiusactive);
+
+private:
+    int updateBall();
+    int updateChaser(const player& p1);
 };
