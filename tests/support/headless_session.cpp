@@ -34,7 +34,12 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &newdnamesh, &vortexmesh, &carrotmesh, &caulimesh,
                   &onionmesh, &mayomesh, &coleslawmesh, &newspikermesh, &newmirror2mesh, &border12basemesh,
                   &cheesemesh, &mouse2mesh, &newgrunt10mesh, &bordermesh, &pillbgmesh, &discoedgemesh,
-                  &discocentermesh}) {
+                  &discocentermesh,
+                  // level6b: the ring, its fireflies, the challenge's face, hearts and fruit
+                  &orbiterbordmesh, &newfirebugmesh, &msdface2mesh, &msdeye2mesh, &msdliptopmesh,
+                  &msdlipbottommesh, &bigheartmesh, &msdwatermelonmesh, &msdlollipopmesh, &msdapplemesh,
+                  &msdbananamesh, &msdburgermesh, &msdcherriesmesh, &msdcrownmesh, &msdmushroommesh,
+                  &msdpineapplemesh, &msdumberellamesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
