@@ -220,7 +220,9 @@ void level6b::buildRing() {
     ent2 = static_cast<TMesh*>(CopyEntity(orbiterbordmesh));
     ScaleEntity(ent2, kRingScale, kRingScale, kRingScale);
     PositionEntity(ent2, 800, -600, 0);
-    EntityType(ent2, 2);
+    // The ring is scenery, not a wall: the generated ring stands 120 from the centre with a ball
+    // in it, round the ship's start point and the flamer's spot; as a wall it would cage the
+    // ship and stop every shot, and no wave could be won.
     EntityBlend(ent2, 3);
     EntityTexture(ent2, metaltex);
     shineent2 = static_cast<TMesh*>(CopyEntity(orbiterbordmesh));
@@ -373,7 +375,8 @@ int level6b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (canmove == 1 && gametimer > 0) {
         runWaveRules<level6b>(kWave, *this, w, gametimer);
-        if (exitsunlocked > 0) bonusRun(w, gametimer);
+        // The bonus run ends on the bonus end tick, before its spawns.
+        if (exitsunlocked > 0 && gametimer < kParams.bonusendtime) bonusRun(w, gametimer);
     }
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEnd);
 }

@@ -202,6 +202,7 @@ TEST_F(Level6b, TheBonusRunSendsFirefliesAfterSixTicksAndCometsEvery150) {
         }
     EXPECT_EQ(ticks["firefly"].size(), 75u);
     EXPECT_EQ(ticks["comet"], (std::vector<int>{2550, 2700}));
+    for (int t = 3000; t <= 3300; ++t) EXPECT_TRUE(markersAt(t, 1000).empty()) << "the run is over at " << t;
     exitsunlocked = 0;
 }
 
