@@ -33,50 +33,13 @@
 #include "session/session_runner.h"
 #include "session/stage_run.h"
 #include "stages/stage_params.h"
+#include "headless_run.h"
 #include "tick_timing.h"
 
 namespace {
 
 constexpr int kElectrodes = 47;
 constexpr int kWarmUpTicks = 120;
-
-// A headless run as the driver starts it, for the options' stage (and replay, when given).
-class Run {
-public:
-    explicit Run(driver::Options options) {
-        resFolder = BLORPTIDE_BUILD_DIR "/res";
-        input_ = driver::loadHeadlessInput(options);
-        startHeadlessProgram();
-        driver::attachJoystickPorts(driver::joystickPortsNamed(input_.events));
-        chooseInputMode();
-        resetSessionGlobals();
-        resetStageParams();
-        platform::seedRnd(options.seed);
-        player_ = std::make_unique<driver::InputPlayer>(input_.events);
-        runner_ = std::make_unique<SessionRunner>(options.stage.level, options.stage.sublevel,
-                                                  options.challenge ? 1 : 0, 0);
-    }
-    // The world goes with the run, so the next run starts from an empty one as a new process does.
-    ~Run() {
-        runner_->finish();
-        runner_.reset();
-        ClearWorld(1, 1, 1);
-    }
-    newgame& game() { return runner_->game(); }
-    bool step() {
-        ++tick_;
-        player_->applyThrough(tick_);
-        const bool running = runner_->step();
-        platform::advanceManualClock(tickMilliseconds(tick_));
-        return running;
-    }
-
-private:
-    driver::RunInput input_;
-    std::unique_ptr<driver::InputPlayer> player_;
-    std::unique_ptr<SessionRunner> runner_;
-    long tick_ = 0;
-};
 
 struct Population {
     double enemies = 0, sparks = 0, electrodes = 0;
@@ -94,7 +57,7 @@ Population countEnemies(newgame& g) {
 
 // Times single ticks of the run; prepare() runs before each, outside the measured time.
 template <typename Prepare>
-void measure(benchmark::State& state, Run& run, Prepare prepare) {
+void measure(benchmark::State& state, benchrun::Run& run, Prepare prepare) {
     benchtick::timeTicks(
         state,
         [&](benchtick::Load& load) {
@@ -118,7 +81,7 @@ void BM_Stage4cTick_ChallengeStorm(benchmark::State& state) {
     driver::Options options;
     options.replayPath = BLORPTIDE_SOURCE_DIR
         "/tests/fixtures/replays/4c-challenge-dodging-the-spark-storm-clears-the-orbiters-judged-failed-then-finish.replay";
-    Run run(options);
+    benchrun::Run run(options);
     newgame& g = run.game();
     for (int t = 0; t < 20000 && g.gametimer < kStormFrom; ++t)
         if (!run.step()) break;
@@ -141,7 +104,7 @@ void BM_Stage4cTick_ChallengeStormUnshot(benchmark::State& state) {
     options.stage = {4, 2};
     options.challenge = true;
     options.seed = 9;
-    Run run(options);
+    benchrun::Run run(options);
     newgame& g = run.game();
     const auto parkShip = [&g] {
         PositionEntity(g.p1->entity, 800, -2000, 0);
@@ -182,7 +145,7 @@ void BM_Stage4cTick_Electrodes(benchmark::State& state) {
     driver::Options options;
     options.stage = {4, 2};
     options.seed = 9;
-    Run run(options);
+    benchrun::Run run(options);
     newgame& g = run.game();
     for (int t = 0; t < 2000 && g.gametimer < 1; ++t) run.step();
     std::mt19937 rng(1234);
