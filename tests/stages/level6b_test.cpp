@@ -380,6 +380,10 @@ TEST_F(Level6b, SettingUpAndFreeingEveryModeLeavesTheEntityCountAsItWas) {
         EXPECT_EQ(cell.practiceusepuck, c.practicemode);
         EXPECT_EQ(cell.practicepuckbehaviour, c.practicemode);
         EXPECT_FLOAT_EQ(cell.camzoom, c.practicemode == 1 ? 0.8f : 0.1f);
+        EXPECT_EQ(GetEntityType(cell.ent1), 2) << "the border is a wall";
+        if (c.practicemode == 0) {
+            EXPECT_EQ(GetEntityType(cell.ent2), 0) << "the ring round the centre is scenery: it cages nothing";
+        }
         for (int t = 1; t < 200 && cell.warp == nullptr; ++t) {
             cell.backgrounds(0, 0, 0);
             cell.Update(nullptr, t, 0, t > 40 ? 1 : 0);
