@@ -1,12 +1,13 @@
 #pragma once
 // getbonus as data: the kind of pick-up a kill drops (0 laser shots, 1 death wave, 2 chain
-// shots, 3 enemy chaser) as one uniform draw over lo..hi (both included) whose result 1 may be
-// turned into another kind. A row with lo = hi draws nothing and gives lo. A stage with a
+// shots, 3 enemy chaser) as one uniform draw over lo..hi (both included) whose result 1 or 2 may
+// be turned into another kind. A row with lo = hi draws nothing and gives lo. A stage with a
 // challenge version may give it its own draw.
 
 struct BonusDraw {
     int lo = 0, hi = 3;
     int oneBecomes = 1;
+    int twoBecomes = 2;
 };
 
 struct BonusTable {
@@ -30,6 +31,8 @@ inline constexpr BonusTable kBonusLaserMostly{{.lo = 0, .hi = 2, .oneBecomes = 0
 // level13c, level13b, level14a, level14b, level12c.
 inline constexpr BonusTable kBonusFirstThree{{.lo = 0, .hi = 2}};
 inline constexpr BonusTable kBonusLevel15a{{.lo = 0, .hi = 0}, {.lo = 3, .hi = 3}};
+// level6b: laser shots two times in three, else a death wave.
+inline constexpr BonusTable kBonusLevel6b{{.lo = 0, .hi = 2, .twoBecomes = 0}};
 
 // The kind for a kill; practicemode 1 uses the challenge draw.
 int drawBonus(const BonusTable& table, int practicemode);

@@ -42,7 +42,12 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh14aspinner, &newpaddleswitch2mesh, &new6cspinnermesh, &newlasercannonmesh, &newspinmesh,
                   // stage 5b's enemies
                   &newswooperheadmesh, &newswooperwingmesh, &newinvader1mesh, &newinvader2mesh,
-                  &newinvader3mesh, &newufomesh, &newbigbossmesh, &bosssphere, &zapmesh}) {
+                  &newinvader3mesh, &newufomesh, &newbigbossmesh, &bosssphere, &zapmesh,
+                  // level6b: the ring, its fireflies, the challenge's face, hearts and fruit
+                  &orbiterbordmesh, &newfirebugmesh, &msdface2mesh, &msdeye2mesh, &msdliptopmesh,
+                  &msdlipbottommesh, &bigheartmesh, &msdwatermelonmesh, &msdlollipopmesh, &msdapplemesh,
+                  &msdbananamesh, &msdburgermesh, &msdcherriesmesh, &msdcrownmesh, &msdmushroommesh,
+                  &msdpineapplemesh, &msdumberellamesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);

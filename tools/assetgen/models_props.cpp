@@ -111,18 +111,21 @@ MeshBuilder face() {
     return m;
 }
 
+// A lip of the 6b face, which stands scaled (200, 250, 250): about 60 wide, as the puck's hit
+// box on the top lip.
 MeshBuilder lip(bool top) {
+    constexpr float kHalfWidth = 0.15f, kHeight = 0.2f;
     std::vector<P2> o;
     for (int i = 0; i <= 16; ++i) {
         float t = i / 16.0f, x = -1 + 2 * t;
         float bump = top ? 0.15f * std::cos(x * 6) + 0.25f * (1 - x * x) : 0.35f * (1 - x * x);
-        o.push_back({x, top ? bump : -bump});
+        o.push_back({kHalfWidth * x, kHeight * (top ? bump : -bump)});
     }
     for (int i = 16; i >= 0; --i) {
         float x = -1 + 2 * i / 16.0f;
-        o.push_back({x, top ? 0.02f * (1 - x * x) : -0.02f * (1 - x * x)});
+        o.push_back({kHalfWidth * x, kHeight * (top ? 0.02f * (1 - x * x) : -0.02f * (1 - x * x))});
     }
-    return extrude(o, -0.2f, 0.1f, 0.08f, 50);
+    return extrude(o, -0.2f, 0.1f, 0.01f, 50);
 }
 
 MeshBuilder discoCenter() { return lathe({{0, -1}, {0.7f, -0.7f}, {1, 0}, {0.7f, 0.7f}, {0, 1}}, 10); }
@@ -357,7 +360,8 @@ void addPropModels(std::vector<ModelAsset>& v) {
         {"msdpineapple", pineapple},
         {"watercarrier", watercarrier},
         {"msdface2", face},
-        {"msdeye2", [] { MeshBuilder m = sphere(0.8f, 20, 14); m.append(disc(0.35f, 0.1f), translate(0, 0, -0.75f)); return m; }},
+        // scaled 250 on the face: an eye of radius 30, as the puck's hit circle
+        {"msdeye2", [] { MeshBuilder m = sphere(0.12f, 20, 14); m.append(disc(0.05f, 0.015f), translate(0, 0, -0.112f)); return m; }},
         {"msdliptop", [] { return lip(true); }},
         {"msdlipbottom", [] { return lip(false); }},
         {"discocenter", discoCenter},
