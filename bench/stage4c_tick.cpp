@@ -17,66 +17,23 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_loading.h"
-#include "app/startup_state.h"
 #include "enemies/electrode.h"
 #include "enemies/enemybase.h"
 #include "engine3d/commands.h"
-#include "platform/clock.h"
 #include "platform/random.h"
 #include "session/effects/enemyspawnpoint.h"
-#include "session/driver_input.h"
-#include "session/driver_run.h"
 #include "session/newgame.h"
 #include "session/player.h"
-#include "session/session_globals.h"
-#include "session/session_runner.h"
-#include "session/stage_run.h"
 #include "stages/stage_params.h"
+#include "headless_run.h"
 #include "tick_timing.h"
 
 namespace {
 
+using benchtick::Run;
+
 constexpr int kElectrodes = 47;
 constexpr int kWarmUpTicks = 120;
-
-// A headless run as the driver starts it, for the options' stage (and replay, when given).
-class Run {
-public:
-    explicit Run(driver::Options options) {
-        resFolder = BLORPTIDE_BUILD_DIR "/res";
-        input_ = driver::loadHeadlessInput(options);
-        startHeadlessProgram();
-        driver::attachJoystickPorts(driver::joystickPortsNamed(input_.events));
-        chooseInputMode();
-        resetSessionGlobals();
-        resetStageParams();
-        platform::seedRnd(options.seed);
-        player_ = std::make_unique<driver::InputPlayer>(input_.events);
-        runner_ = std::make_unique<SessionRunner>(options.stage.level, options.stage.sublevel,
-                                                  options.challenge ? 1 : 0, 0);
-    }
-    // The world goes with the run, so the next run starts from an empty one as a new process does.
-    ~Run() {
-        runner_->finish();
-        runner_.reset();
-        ClearWorld(1, 1, 1);
-    }
-    newgame& game() { return runner_->game(); }
-    bool step() {
-        ++tick_;
-        player_->applyThrough(tick_);
-        const bool running = runner_->step();
-        platform::advanceManualClock(tickMilliseconds(tick_));
-        return running;
-    }
-
-private:
-    driver::RunInput input_;
-    std::unique_ptr<driver::InputPlayer> player_;
-    std::unique_ptr<SessionRunner> runner_;
-    long tick_ = 0;
-};
 
 struct Population {
     double enemies = 0, sparks = 0, electrodes = 0;

@@ -34,7 +34,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &newdnamesh, &vortexmesh, &carrotmesh, &caulimesh,
                   &onionmesh, &mayomesh, &coleslawmesh, &newspikermesh, &newmirror2mesh, &border12basemesh,
                   &cheesemesh, &mouse2mesh, &newgrunt10mesh, &bordermesh, &pillbgmesh, &discoedgemesh,
-                  &discocentermesh}) {
+                  &discocentermesh,
+                  // the snakes of 6a and the crawlers' segments
+                  &snakeheadmesh, &snake2mesh, &newg1mesh, &mesh14bship, &newwoodlouseheadmesh,
+                  &newwoodlousebodymesh, &newwoodlousetailmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
