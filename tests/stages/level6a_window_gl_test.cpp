@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "enemies/lightning_trailers.h"
+#include "session/effects/lightning.h"
 #include "engine3d/commands.h"
 #include "pixel_probe.h"
 #include "session/newgame.h"
@@ -21,13 +22,18 @@ class Level6aWindow : public testsupport::StageWindowFixture {};
 TEST_F(Level6aWindow, ATrailersBoltShowsBlueAndWhiteAlongItsLine) {
     SessionRunner runner(6, 0, 0, 0);
     newgame& g = runner.game();
-    for (int t = 0; t < 3000 && g.gametimer < 40; ++t) ASSERT_TRUE(stepInFocus(runner));
     ASSERT_STREQ(g.currentStage()->className(), "level6a");
+    // The opening tilt cut short: the arena settles within a few ticks.
+    g.currentStage()->camstartrad = 11;
+    for (int t = 0; t < 3000 && g.gametimer < 40; ++t) ASSERT_TRUE(stepInFocus(runner));
     auto trailer = lightninginv2::Create(500, 450, "grunt1", 3.5f, 0, 0);
     g.enemylist.addLast(trailer);
     for (int t = 0; t < 60; ++t) ASSERT_TRUE(stepInFocus(runner));
     ASSERT_TRUE(g.enemylist.contains(trailer));
     ASSERT_GT(trailer->x - trailer->origX, 150);
+    // The bolt walks its kinks from the anchor once per update; the extra frame drawn here
+    // starts its walk again.
+    trailer->l->Update(trailer->x, static_cast<int>(-trailer->y));
     g.draw();
 
     // Probe columns across the line at points between the anchor and the sphere: the bolt's
@@ -43,7 +49,7 @@ TEST_F(Level6aWindow, ATrailersBoltShowsBlueAndWhiteAlongItsLine) {
             if (std::min({c[0], c[1], c[2]}) > 200) {
                 ++white;
                 ++here;
-            } else if (c[2] > 150 && c[0] < c[2] - 40 && c[1] < c[2] - 40) {
+            } else if (c[2] > 220 && c[0] > 60 && c[0] < 200 && c[1] < c[2] - 30) {
                 ++blue;
                 ++here;
             }
