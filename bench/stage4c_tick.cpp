@@ -17,21 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_loading.h"
-#include "app/startup_state.h"
 #include "enemies/electrode.h"
 #include "enemies/enemybase.h"
 #include "engine3d/commands.h"
-#include "platform/clock.h"
 #include "platform/random.h"
 #include "session/effects/enemyspawnpoint.h"
-#include "session/driver_input.h"
-#include "session/driver_run.h"
 #include "session/newgame.h"
 #include "session/player.h"
-#include "session/session_globals.h"
-#include "session/session_runner.h"
-#include "session/stage_run.h"
 #include "stages/stage_params.h"
 #include "headless_run.h"
 #include "tick_timing.h"

@@ -85,6 +85,7 @@ int enemybase::skippause() {
 }
 
 int enemybase::drawlines(ShrapList&) { return 0; }
+int enemybase::drawbolts(GlShrapList&) { return 0; }
 
 int enemybase::getstopped() { return 0; }
 

@@ -112,6 +112,9 @@ public:
     virtual int tripleval();  // 0; added to the session's triplecount on a kill
     virtual int skippause();  // time = 60
     virtual int drawlines(ShrapList& shraplist);  // nothing
+    // Line pass, after drawlines: an enemy carrying its own lightning draws it here, so the
+    // bolt's sparks go to the spark list like every other bolt's. Nothing.
+    virtual int drawbolts(GlShrapList& glshriplist);
     virtual int getstopped();                     // 0; 1 asks for a bolt to (origX, -origY)
     virtual int getEntity();                      // 1 when entity is set: the first-tick test
     // World position of entity (world y = -arena y); without a model, the enemy's own

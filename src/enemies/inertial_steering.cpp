@@ -28,10 +28,18 @@ void inertialchaser::startChase(float atX, float atY, float speed, float heading
 }
 
 void inertialchaser::steerTowards(const player& p1) {
-    const float shipX = p1.x;
-    const float shipY = -p1.y;  // the ship's arena y
-    Angle = angleBetween(x, y, shipX, shipY);
+    Angle = angleBetween(x, y, p1.x, -p1.y);
+    thrustCapped();
+    const ShipBearing toShip = turnTowardsShip(p1);
+    x += XS;
+    y += YS;
+    topSpeed = 2 * maxspeed;
+    acceleration = kThrustPerScale * screenScaleX;
+    settleTurn(toShip.apart, kMaxTurn);
+    Angle += kAngleLead;
+}
 
+void inertialchaser::thrustCapped() {
     XS += cosDeg(direction) * acceleration;
     YS += sinDeg(direction) * acceleration;
     currentspeed = std::sqrt(XS * XS + YS * YS);
@@ -39,9 +47,12 @@ void inertialchaser::steerTowards(const player& p1) {
         XS += XS / currentspeed * (topSpeed - currentspeed);
         YS += YS / currentspeed * (topSpeed - currentspeed);
     }
+}
 
-    // The bearing to the ship in [0, 360) and how far the heading is from it; more than 180
-    // apart, the shorter way round is the other way.
+inertialchaser::ShipBearing inertialchaser::turnTowardsShip(const player& p1) {
+    const float shipX = p1.x;
+    const float shipY = -p1.y;  // the ship's arena y
+    // More than 180 apart, the shorter way round is the other way.
     const float bearing = std::fmod(atan2Deg(y - shipY, x - shipX) + 180, 360.0f);
     const float apart = std::fabs(bearing - direction);
     if (bearing < direction) {
@@ -49,17 +60,14 @@ void inertialchaser::steerTowards(const player& p1) {
     } else if (bearing > direction) {
         TurnSpeed += apart <= 180 ? TurnAcceleration : -TurnAcceleration;
     }
+    return {bearing, apart};
+}
 
-    x += XS;
-    y += YS;
-    topSpeed = 2 * maxspeed;
-    acceleration = kThrustPerScale * screenScaleX;
-
+void inertialchaser::settleTurn(float apart, float limit) {
     if (apart < kOnCourse) TurnSpeed = 0;
-    if (TurnSpeed > kMaxTurn) TurnSpeed = kMaxTurn;
-    if (TurnSpeed < -kMaxTurn) TurnSpeed = -kMaxTurn;
+    if (TurnSpeed > limit) TurnSpeed = limit;
+    if (TurnSpeed < -limit) TurnSpeed = -limit;
     direction = std::fmod(direction + TurnSpeed + 360, 360.0f);
-    Angle += kAngleLead;
 }
 
 void thrustWithCap(InertialSteering& s) {

@@ -29,6 +29,20 @@ public:
     // cap, the turn toward the bearing, the move, the doubled limit, the clamped turn applied
     // to the heading, then `Angle` + 13 (only knock-backs and poses read Angle).
     void steerTowards(const player& p1);
+
+    // The chase split into its steps, for the chasers that run them in their own order or with
+    // their own limits (snake, woodlouse, snake2, ship14b); steerTowards is these steps in its
+    // order. Thrust `acceleration` along `direction`, then the speed held to `topSpeed`.
+    void thrustCapped();
+    // The bearing from this enemy to the ship in [0, 360) and how far the heading is from it.
+    struct ShipBearing {
+        float bearing, apart;
+    };
+    // The turn rate changed by TurnAcceleration toward the ship's bearing, the shorter way.
+    ShipBearing turnTowardsShip(const player& p1);
+    // Within a degree of the bearing the turn stops; the rate is clamped to +-limit and the
+    // heading turned by it and wrapped into [0, 360).
+    void settleTurn(float apart, float limit);
 };
 
 // The same steering on plain fields, for movers that are not enemies and take the steps in an

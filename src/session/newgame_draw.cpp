@@ -152,7 +152,10 @@ void drawLinePass(newgame& g, borderbase& stage) {
     stage.drawlines();
     for (std::shared_ptr<playerMissile> missile : g.missilelist) missile->drawstreak();
     g.p1->drawlines();
-    for (std::shared_ptr<enemybase> enemy : g.enemylist) enemy->drawlines(g.shraplist);
+    for (std::shared_ptr<enemybase> enemy : g.enemylist) {
+        enemy->drawlines(g.shraplist);
+        enemy->drawbolts(g.glshriplist);
+    }
     for (std::shared_ptr<lightning> bolt : g.lightninglist) {
         bolt->Draw(g.glshriplist);
         if (bolt->Update(0, 0) == 1) g.lightninglist.remove(bolt);

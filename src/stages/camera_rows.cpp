@@ -121,3 +121,45 @@ int sidewaysCamera(borderbase& stage, TCamera* cam, TCamera* bgcam, player& p1, 
     anchorBackdrop(stage, kBackdropZ);
     return 0;
 }
+
+int tiltInCamera(borderbase& stage, const TiltIn& row, TCamera* cam, TCamera* bgcam, player& p1, float& camx,
+                 float& camy, float& bgcamx, float& bgcamy) {
+    constexpr float kZoomStep = 0.000005f;
+    constexpr float kOpeningShrink = 0.008f, kOpeningFloor = 0.5f, kOpeningSettled = 10;
+    constexpr float kFloorZ = 150;
+    const float dx = shipAt(p1).x - p1.lastx;
+    const float dy = shipAt(p1).y - p1.lasty;
+    if (stage.camzoom2d < row.zoomEnd) stage.camzoom2d += kZoomStep;
+    if (stage.ready == 1) {
+        const float divisor = row.followDivisor > 0 ? row.followDivisor : stage.camdiv;
+        if (stage.camtimer > 0) {
+            bgcamx += dx * camspeed / divisor;
+            bgcamy += dy * camspeed / divisor;
+        }
+        camx += dx * camspeed;
+        camy -= dy * camspeed;
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (row.placeBackgroundCamera && backgrounds == 1 && bgcam != nullptr)
+            PositionEntity(bgcam, bgcamx, bgcamy, stage.camz);
+    } else {
+        // The opening: held over the start point while the swing settles.
+        stage.camangle += 1;
+        stage.camstartrad = std::max(stage.camstartrad - stage.camstartrad * kOpeningShrink, kOpeningFloor);
+        camx = stage.camstartx;
+        camy = -stage.camstarty;
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (stage.camstartrad <= kOpeningSettled) stage.ready = 1;
+    }
+    if (stage.ready == 1 && stage.bgmesh != nullptr) PositionEntity(stage.bgmesh, 800, -600, kFloorZ);
+    return 0;
+}
+
+void tiltInArena(borderbase& stage, TCamera* bgcam, float bgZoomFactor, float bgZoomSway,
+                 std::initializer_list<TMesh*> arena) {
+    constexpr float kArenaTilt = -0.5f;
+    if (backgrounds == 1 && bgcam != nullptr)
+        CameraZoom(bgcam, stage.camzoom2d * bgZoomFactor + bgZoomSway * sinDeg(stage.camtimer));
+    const float tilt = stage.ready == 1 ? 0.0f : kArenaTilt * stage.camstartrad;
+    for (TMesh* mesh : arena)
+        if (mesh != nullptr) RotateEntity(mesh, tilt, 0, 0);
+}

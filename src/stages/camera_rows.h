@@ -9,10 +9,12 @@
 //    centre to the ship.
 // World coordinates (y up) unless a name says arena; angles in degrees.
 #include <climits>
+#include <initializer_list>
 
 #include "stages/stage_kit.h"
 
 class TCamera;
+class TMesh;
 class TEntity;
 class borderbase;
 class player;
@@ -130,3 +132,27 @@ int centreAnchoredCamera(borderbase& stage, const CentreAnchor& row, TEntity* an
 // right of camx; once settled the backdrop plane is anchored at (800, -600, 150).
 int sidewaysCamera(borderbase& stage, TCamera* cam, TCamera* bgcam, player& p1, float& camx, float& camy,
                    float& bgcamx, float& bgcamy);
+
+// ---------------------------------------------------------------------------------------------
+// Tilt-in camera (level4a, level6a), in place of the base camera: the play zoom grows from the
+// stage's camzoom2d (0 at set-up) by 0.000005 a call up to zoomEnd. During the opening the
+// play camera holds still over (camstartx, camstarty) while camstartrad shrinks (ready = 1 at
+// 10); then it follows the ship by camspeed and, while camtimer > 0, the background camera's
+// point by camspeed / the divisor (the stage's camdiv when followDivisor is 0). Once ready the
+// floor bgmesh stands at (800, -600, 150).
+struct TiltIn {
+    float zoomEnd = 0.0018f;
+    float followDivisor = 0;
+    bool placeBackgroundCamera = true;  // the background camera goes to the followed point
+};
+inline constexpr TiltIn kTiltInLevel4a{.zoomEnd = 0.0018f, .followDivisor = 20};
+inline constexpr TiltIn kTiltInLevel6a{.zoomEnd = 0.0017f, .placeBackgroundCamera = false};
+
+int tiltInCamera(borderbase& stage, const TiltIn& row, TCamera* cam, TCamera* bgcam, player& p1, float& camx,
+                 float& camy, float& bgcamx, float& bgcamy);
+
+// The tail of a tilt-in stage's rotatecam after its sway: the background camera's zoom
+// (bgZoomFactor x camzoom2d + bgZoomSway sin t, with the setting backgrounds on), then the
+// arena meshes tilted by -0.5 camstartrad about x until ready and level after it.
+void tiltInArena(borderbase& stage, TCamera* bgcam, float bgZoomFactor, float bgZoomSway,
+                 std::initializer_list<TMesh*> arena);

@@ -15,6 +15,7 @@
 #include "session/shots/bulletbase.h"
 #include "session/stage_record.h"
 #include "stages/bonus_tables.h"
+#include "stages/camera_rows.h"
 #include "stages/exit_phase.h"
 #include "stages/stage_kit.h"
 #include "stages/stage_params.h"
@@ -63,13 +64,8 @@ const rect kExitBox = {1420, 420, 60, 60};
 constexpr float kExitAreaScale = 100;
 
 // ---------------------------------------------------------------------------------------------
-// The camera: its own, zooming in from 0 while it swings in on the start point.
-constexpr float kZoomStep = 0.000005f;
-constexpr float kZoomEnd = 0.0018f;
-constexpr float kBackgroundFollow = 20;  // the background camera follows by camspeed / this
-constexpr float kOpeningShrink = 0.008f, kOpeningFloor = 0.5f, kOpeningSettled = 10;
-constexpr float kPlayCameraZ = -400;
-constexpr float kArenaTilt = -0.5f;
+// The camera: the tilt-in camera (camera_rows.h), zooming in from 0 while it holds over the
+// start point.
 constexpr float kBackgroundZoomFactor = 800;
 constexpr float kBackgroundZoomSway = 0.01f;
 
@@ -326,43 +322,13 @@ int level4a::backgrounds(float, float, int) {
 
 int level4a::rotatecam(TCamera* cam, TCamera* bgcam) {
     rotatecamWithSway(*this, kSway, cam, bgcam);
-    const float t = camtimer;
-    // zoomPlayCamera keeps it above 0: the zoom starts at 0, and the close-range attack and wide
-    // windows take some off.
-    zoomPlayCamera(cam, camzoom2d - zoompwr + kSway.Z * sinDeg(t / 4));
-    if (::backgrounds == 1 && bgcam != nullptr)
-        CameraZoom(bgcam, camzoom2d * kBackgroundZoomFactor + kBackgroundZoomSway * sinDeg(t));
-    const float tilt = ready == 1 ? 0.0f : kArenaTilt * camstartrad;
-    for (TMesh* mesh : {ent1, shineent1, bgmesh})
-        if (mesh != nullptr) RotateEntity(mesh, tilt, 0, 0);
+    tiltInArena(*this, bgcam, kBackgroundZoomFactor, kBackgroundZoomSway, {ent1, shineent1, bgmesh});
     return 0;
 }
 
 int level4a::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float& camx, float& camy, float& bgcamx,
                     float& bgcamy) {
-    const float dx = (p1.entity != nullptr ? EntityX(p1.entity) : p1.x) - p1.lastx;
-    const float dy = (p1.entity != nullptr ? EntityY(p1.entity) : p1.y) - p1.lasty;
-    if (camzoom2d < kZoomEnd) camzoom2d += kZoomStep;
-    if (ready == 1) {
-        if (camtimer > 0) {
-            bgcamx += dx * camspeed / kBackgroundFollow;
-            bgcamy += dy * camspeed / kBackgroundFollow;
-        }
-        camx += dx * camspeed;
-        camy -= dy * camspeed;
-        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
-        if (::backgrounds == 1 && bgcam != nullptr) PositionEntity(bgcam, bgcamx, bgcamy, camz);
-        if (bgmesh != nullptr) PositionEntity(bgmesh, 800, -600, kDiscZ);
-        return 0;
-    }
-    // The opening: held on the start point while the swing settles.
-    camangle += 1;
-    camstartrad = std::max(camstartrad - camstartrad * kOpeningShrink, kOpeningFloor);
-    camx = camstartx;
-    camy = -camstarty;
-    if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
-    if (camstartrad <= kOpeningSettled) ready = 1;
-    return 0;
+    return tiltInCamera(*this, kTiltInLevel4a, cam, bgcam, p1, camx, camy, bgcamx, bgcamy);
 }
 
 int level4a::checkbordercollisions(float x, float y) { return kArenaCircle.containsWorld(x, y); }

@@ -15,6 +15,7 @@
 #include "stages/level5a.h"
 #include "stages/level5b.h"
 #include "stages/level5c.h"
+#include "stages/level6a.h"
 #include "stages/level6b.h"
 #include "stages/level7c.h"
 #include "stages/standin_stage.h"
@@ -44,6 +45,7 @@ constexpr StageMaker kLevel4c = &make<level4c>;
 constexpr StageMaker kLevel5a = &make<level5a>;
 constexpr StageMaker kLevel5b = &make<level5b>;
 constexpr StageMaker kLevel5c = &make<level5c>;
+constexpr StageMaker kLevel6a = &make<level6a>;
 constexpr StageMaker kLevel6b = &make<level6b>;
 constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
@@ -52,7 +54,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel3a, kLevel3b, kLevel3c},  // 3
     {kLevel4a, kLevel4b, kLevel4c},  // 4
     {kLevel5a, kLevel5b, kLevel5c},  // 5
-    {kStandIn, kLevel6b, kStandIn},  // 6
+    {kLevel6a, kLevel6b, kStandIn},  // 6
     {kStandIn, kStandIn, kLevel7c},  // 7
     {kStandIn, kStandIn, kStandIn},  // 8
     {kStandIn, kStandIn, kStandIn},  // 9

@@ -47,7 +47,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &orbiterbordmesh, &newfirebugmesh, &msdface2mesh, &msdeye2mesh, &msdliptopmesh,
                   &msdlipbottommesh, &bigheartmesh, &msdwatermelonmesh, &msdlollipopmesh, &msdapplemesh,
                   &msdbananamesh, &msdburgermesh, &msdcherriesmesh, &msdcrownmesh, &msdmushroommesh,
-                  &msdpineapplemesh, &msdumberellamesh}) {
+                  &msdpineapplemesh, &msdumberellamesh,
+                  // the snakes of 6a and the crawlers' segments
+                  &snakeheadmesh, &snake2mesh, &newg1mesh, &mesh14bship, &newwoodlouseheadmesh,
+                  &newwoodlousebodymesh, &newwoodlousetailmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
