@@ -15,6 +15,7 @@
 #include "session/effects/ctext.h"
 #include "session/effects/flamering.h"
 #include "session/newgame.h"
+#include "session/props/pig.h"
 #include "session/run_achievements.h"
 #include "session/session_music.h"
 #include "session/session_tick.h"
@@ -122,6 +123,8 @@ void quietenForExits(newgame& g) {
     playSound(bleepssnd, 1, 1.0f);
     g.vegetablelist.clear();
     g.msdbonuslist.clear();
+    // The pigs' models go with them, or they would stay tumbling in the exit scene.
+    for (const auto& p : g.piglist) p->Free();
     g.piglist.clear();
 }
 

@@ -17,6 +17,7 @@
 #include "stages/level5c.h"
 #include "stages/level6a.h"
 #include "stages/level6b.h"
+#include "stages/level6c.h"
 #include "stages/level7c.h"
 #include "stages/standin_stage.h"
 
@@ -47,6 +48,7 @@ constexpr StageMaker kLevel5b = &make<level5b>;
 constexpr StageMaker kLevel5c = &make<level5c>;
 constexpr StageMaker kLevel6a = &make<level6a>;
 constexpr StageMaker kLevel6b = &make<level6b>;
+constexpr StageMaker kLevel6c = &make<level6c>;
 constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
@@ -54,7 +56,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel3a, kLevel3b, kLevel3c},  // 3
     {kLevel4a, kLevel4b, kLevel4c},  // 4
     {kLevel5a, kLevel5b, kLevel5c},  // 5
-    {kLevel6a, kLevel6b, kStandIn},  // 6
+    {kLevel6a, kLevel6b, kLevel6c},  // 6
     {kStandIn, kStandIn, kLevel7c},  // 7
     {kStandIn, kStandIn, kStandIn},  // 8
     {kStandIn, kStandIn, kStandIn},  // 9

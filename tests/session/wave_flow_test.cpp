@@ -24,6 +24,7 @@
 #include "session/ship_loss.h"
 #include "stages/stage_params.h"
 #include "test_enemy.h"
+#include "test_props.h"
 #include "wave_scenario.h"
 
 namespace {
@@ -154,6 +155,19 @@ TEST(WaveExitPhase, ALostLifeGivesNoPerfect) {
     s.tick();
     EXPECT_EQ(g.score, before);
     EXPECT_TRUE(hasText(g, "NICE ONE!"));
+}
+
+TEST(WaveExitPhase, ThePigsLeftAreFreedAtExitTick320) {
+    HeadlessSession s(2, 0);
+    endWaveAtOnce(s);
+    s.tickUntilWave();
+    newgame& g = s.game();
+    ASSERT_TRUE(tickToExitTick(s, 319));
+    auto piggy = testsupport::TestPig::Create(100, 100);  // far from the ship
+    g.piglist.addLast(piggy);
+    s.tick();
+    EXPECT_TRUE(g.piglist.empty());
+    EXPECT_EQ(piggy->count("Free"), 1);
 }
 
 TEST(WaveExitPhase, ExitsAppearAtExitTick310AndTheWarpTakesTheShipFrom490) {

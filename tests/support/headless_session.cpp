@@ -50,7 +50,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &msdpineapplemesh, &msdumberellamesh,
                   // the snakes of 6a and the crawlers' segments
                   &snakeheadmesh, &snake2mesh, &newg1mesh, &mesh14bship, &newwoodlouseheadmesh,
-                  &newwoodlousebodymesh, &newwoodlousetailmesh}) {
+                  &newwoodlousebodymesh, &newwoodlousetailmesh,
+                  // stage 6c: its column's fuse heads, falcons, insects and pigs
+                  &newfusemesh, &newfalcmesh, &newbug8amesh, &pigmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);

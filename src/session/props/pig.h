@@ -1,7 +1,7 @@
 #pragma once
 // pig: the creature of a pig challenge, held in the session's `piglist`; the ship collects it
-// by touching it. The base bodies are the session's side of the contract only; the class of
-// the pig challenge brings the tumble, the circling and the look.
+// by touching it. A tumbling pig model that stands still or circles its starting point
+// (radius 40, a lap every 180 ticks), sparkling, with an arrival burst on its first tick.
 //
 // Coordinates: arena units (y down).
 #include <memory>
