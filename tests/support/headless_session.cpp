@@ -34,7 +34,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &newdnamesh, &vortexmesh, &carrotmesh, &caulimesh,
                   &onionmesh, &mayomesh, &coleslawmesh, &newspikermesh, &newmirror2mesh, &border12basemesh,
                   &cheesemesh, &mouse2mesh, &newgrunt10mesh, &bordermesh, &pillbgmesh, &discoedgemesh,
-                  &discocentermesh}) {
+                  &discocentermesh,
+                  // stage 7a's jets, droppers, pulsers and backdrop cubes
+                  &new9ajetmesh, &newsquaredroppermesh, &pulsermesh, &newdropcubemesh, &newborder9amesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
