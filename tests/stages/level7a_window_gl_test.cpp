@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "enemies/square_dropper.h"
@@ -35,14 +36,21 @@ TEST_F(Level7aWindow, AfterTick1900TheSquaresShineWhereTheDroppersLaidThem) {
     SessionRunner runner(7, 0, 0, 0);
     newgame& g = runner.game();
     // The ship stays where it starts, clear of every run; the jets are taken away as they come
-    // so no death clears the squares.
+    // so no death clears the squares. Software GL draws slowly: the frames are drawn only from
+    // wave tick 1800 on (a frame drawn after only a few drawn ones still comes out black).
     for (int t = 0; t < 5000 && g.gametimer < 1920; ++t) {
         for (const auto& e : g.enemylist) {
             if (std::string(e->className()) != "jet9a") continue;
             e->Free();
             g.enemylist.remove(e);
         }
-        ASSERT_TRUE(stepInFocus(runner));
+        if (g.gametimer < 1800) {
+            platform::setAppSuspended(false);
+            gamePaused = 0;
+            ASSERT_TRUE(runner.update());
+        } else {
+            ASSERT_TRUE(stepInFocus(runner));
+        }
     }
     ASSERT_EQ(g.gametimer, 1920);
     ASSERT_EQ(g.totalliveslost + g.liveslost, 0);
