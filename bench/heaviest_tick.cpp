@@ -18,6 +18,11 @@
 //    the spikers left), the ship standing where it starts. Between ticks, outside the measured
 //    time, the few enemies and bullets about to touch the ship are taken away, so the run keeps
 //    its ship and its bullets (a death would clear them and turn the clock back).
+//  - Stage7aChallengeSquares: the real stage 7a's challenge from wave tick 2060 to 2399, once
+//    every dropper formation has laid its squares (over a thousand of them standing, each one
+//    quad of the draw) beside the pulsers' waves and the droppers still flying. The ship waits
+//    outside the arena, 1400 below its centre, out of reach of every square and wave (put there
+//    again before each tick), so nothing clears the squares.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +39,8 @@
 #include "enemies/enemybase.h"
 #include "enemies/enemybullet.h"
 #include "enemies/grunt.h"
+#include "enemies/square_dropper.h"
+#include "engine3d/commands.h"
 #include "headless_session.h"
 #include "platform/keyboard.h"
 #include "session/effects/glshrap.h"
@@ -367,5 +374,45 @@ BENCHMARK(BM_HeaviestTick_Stage7cChallenge)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kDenseTicks);
+
+constexpr int kSquaresFrom = 2060;
+constexpr int kSquaresTicks = 340;
+
+void parkShipBelowTheArena(newgame& g) {
+    if (g.p1->entity == nullptr) return;
+    PositionEntity(g.p1->entity, 800, -2000, 0);
+    ResetEntity(g.p1->entity);
+}
+
+void BM_HeaviestTick_Stage7aChallengeSquares(benchmark::State& state) {
+    auto session = testsupport::HeadlessSession::withRealStages(7, 0, BLORPTIDE_BUILD_DIR "/res", 7, 1);
+    newgame& g = session->game();
+    for (int tick = 0; tick < 20000 && g.gametimer < kSquaresFrom; ++tick) {
+        if (g.gametimer > 0) parkShipBelowTheArena(g);
+        if (!session->tick(1)) break;
+    }
+    if (g.gametimer != kSquaresFrom) {
+        state.SkipWithError("the run did not reach the late challenge");
+        return;
+    }
+    benchtick::timeTicks(
+        state,
+        [&g](Load& load) {
+            parkShipBelowTheArena(g);
+            int squares = 0;
+            for (const std::shared_ptr<enemybase>& e : g.enemylist)
+                squares += dynamic_cast<const dropsquare*>(e.get()) != nullptr ? 1 : 0;
+            load.add("squares", squares);
+            load.add("enemies", static_cast<double>(g.enemylist.count()) - squares);
+            load.add("sparks", static_cast<double>(g.glshriplist.count()));
+        },
+        [&session] { return session->tick(1); });
+    state.counters["lives_lost"] = g.totalliveslost;
+    state.counters["last_wave_tick"] = g.gametimer;
+}
+BENCHMARK(BM_HeaviestTick_Stage7aChallengeSquares)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kSquaresTicks);
 
 }  // namespace

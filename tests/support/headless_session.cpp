@@ -52,7 +52,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &snakeheadmesh, &snake2mesh, &newg1mesh, &mesh14bship, &newwoodlouseheadmesh,
                   &newwoodlousebodymesh, &newwoodlousetailmesh,
                   // stage 6c: its column's fuse heads, falcons, insects and pigs
-                  &newfusemesh, &newfalcmesh, &newbug8amesh, &pigmesh}) {
+                  &newfusemesh, &newfalcmesh, &newbug8amesh, &pigmesh,
+                  // stage 7a's jets, droppers, pulsers and backdrop cubes
+                  &new9ajetmesh, &newsquaredroppermesh, &pulsermesh, &newdropcubemesh, &newborder9amesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);

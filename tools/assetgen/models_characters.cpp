@@ -431,7 +431,7 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"10blaser", laserBeam},
         {"new12blaser", laserBeam},
         {"new9claser2", laserBeam},
-        {"newdropcube", [] { return box(0.8f, 0.8f, 0.8f); }},
+        {"newdropcube", [] { return box(0.2f, 0.2f, 0.2f); }},
         {"newsquaredropper", [] { MeshBuilder m = box(0.7f, 0.7f, 0.3f); m.append(ring(0.95f, 0.07f, 4), rotZ(45)); return m; }},
         {"newmirror2", mirror},
         {"mouse2", [] { return faceForward([] { MeshBuilder m = sphere(0.6f, 16, 10); m.transform(scale(1.4f, 0.9f, 0.6f)); m.append(sphere(0.2f, 10, 8), translate(0.3f, 0.5f, 0)); m.append(sphere(0.2f, 10, 8), translate(0.3f, -0.5f, 0)); m.append(tube({{0.8f, 0, 0}, {1.2f, 0.2f, 0}, {1.5f, 0, 0}}, 0.04f, false, 6)); return m; }()); }},
