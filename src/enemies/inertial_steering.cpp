@@ -26,17 +26,28 @@ void inertialchaser::startChase(float atX, float atY, float speed, float heading
     value = 10;
 }
 
-void inertialchaser::steerTowards(const player& p1) {
+namespace {
+
+// One tick of the chase; the heading takes the clamped turn only when turnNow is set.
+void steer(inertialchaser& c, const player& p1, bool turnNow) {
+    float& x = c.x;
+    float& y = c.y;
+    float& XS = c.XS;
+    float& YS = c.YS;
+    float& direction = c.direction;
+    float& TurnSpeed = c.TurnSpeed;
+    const float TurnAcceleration = c.TurnAcceleration;
     const float shipX = p1.x;
     const float shipY = -p1.y;  // the ship's arena y
-    Angle = angleBetween(x, y, shipX, shipY);
+    c.Angle = angleBetween(x, y, shipX, shipY);
 
-    XS += cosDeg(direction) * acceleration;
-    YS += sinDeg(direction) * acceleration;
-    currentspeed = std::sqrt(XS * XS + YS * YS);
-    if (currentspeed > topSpeed) {
-        XS += XS / currentspeed * (topSpeed - currentspeed);
-        YS += YS / currentspeed * (topSpeed - currentspeed);
+    XS += cosDeg(direction) * c.acceleration;
+    YS += sinDeg(direction) * c.acceleration;
+    const float currentspeed = std::sqrt(XS * XS + YS * YS);
+    c.currentspeed = currentspeed;
+    if (currentspeed > c.topSpeed) {
+        XS += XS / currentspeed * (c.topSpeed - currentspeed);
+        YS += YS / currentspeed * (c.topSpeed - currentspeed);
     }
 
     // The bearing to the ship in [0, 360) and how far the heading is from it; more than 180
@@ -51,12 +62,18 @@ void inertialchaser::steerTowards(const player& p1) {
 
     x += XS;
     y += YS;
-    topSpeed = 2 * maxspeed;
-    acceleration = kThrustPerScale * screenScaleX;
+    c.topSpeed = 2 * c.maxspeed;
+    c.acceleration = kThrustPerScale * screenScaleX;
 
     if (apart < kOnCourse) TurnSpeed = 0;
     if (TurnSpeed > kMaxTurn) TurnSpeed = kMaxTurn;
     if (TurnSpeed < -kMaxTurn) TurnSpeed = -kMaxTurn;
-    direction = std::fmod(direction + TurnSpeed + 360, 360.0f);
-    Angle += kAngleLead;
+    if (turnNow) direction = std::fmod(direction + TurnSpeed + 360, 360.0f);
+    c.Angle += kAngleLead;
 }
+
+}  // namespace
+
+void inertialchaser::steerTowards(const player& p1) { steer(*this, p1, true); }
+
+void steerAfterLaunch(inertialchaser& c, const player& p1, int holdTicks) { steer(c, p1, c.time > holdTicks); }

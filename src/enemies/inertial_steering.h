@@ -30,3 +30,9 @@ public:
     // to the heading, then `Angle` + 13 (only knock-backs and poses read Angle).
     void steerTowards(const player& p1);
 };
+
+// The same chase for the craft that fly straight out along their start heading first (the
+// steering craft, the flower's petals): while the chaser's own `time` is holdTicks or less the
+// heading holds, though the turn rate already builds up; afterwards it turns as above. The
+// caller counts `time` before the call.
+void steerAfterLaunch(inertialchaser& c, const player& p1, int holdTicks);
