@@ -13,6 +13,7 @@
 #include "stages/level4b.h"
 #include "stages/level4c.h"
 #include "stages/level5a.h"
+#include "stages/level7b.h"
 #include "stages/level7c.h"
 #include "stages/standin_stage.h"
 
@@ -39,6 +40,7 @@ constexpr StageMaker kLevel4a = &make<level4a>;
 constexpr StageMaker kLevel4b = &make<level4b>;
 constexpr StageMaker kLevel4c = &make<level4c>;
 constexpr StageMaker kLevel5a = &make<level5a>;
+constexpr StageMaker kLevel7b = &make<level7b>;
 constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
@@ -47,7 +49,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel4a, kLevel4b, kLevel4c},  // 4
     {kLevel5a, kStandIn, kStandIn},  // 5
     {kStandIn, kStandIn, kStandIn},  // 6
-    {kStandIn, kStandIn, kLevel7c},  // 7
+    {kStandIn, kLevel7b, kLevel7c},  // 7
     {kStandIn, kStandIn, kStandIn},  // 8
     {kStandIn, kStandIn, kStandIn},  // 9
     {kStandIn, kStandIn, kStandIn},  // 10

@@ -34,7 +34,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &newdnamesh, &vortexmesh, &carrotmesh, &caulimesh,
                   &onionmesh, &mayomesh, &coleslawmesh, &newspikermesh, &newmirror2mesh, &border12basemesh,
                   &cheesemesh, &mouse2mesh, &newgrunt10mesh, &bordermesh, &pillbgmesh, &discoedgemesh,
-                  &discocentermesh}) {
+                  &discocentermesh,
+                  // stage 7b: the star border, orb rings, cannons, stars and craft
+                  &starbordermesh, &ringbulletmesh, &new6ccornercannonmesh, &mesh8bstar, &new8bthingmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
