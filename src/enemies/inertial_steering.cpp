@@ -99,3 +99,14 @@ void settleAndTurn(InertialSteering& s, float gap, float turnmax) {
     s.TurnSpeed = std::clamp(s.TurnSpeed, -turnmax, turnmax);
     s.direction = std::fmod(s.direction + s.TurnSpeed + 360, 360.0f);
 }
+
+void steerAfterLaunch(inertialchaser& c, const player& p1, int holdTicks) {
+    if (c.time > holdTicks) {
+        c.steerTowards(p1);
+        return;
+    }
+    // The turn rate builds up as usual; only the heading stays where it was launched.
+    const float launched = c.direction;
+    c.steerTowards(p1);
+    c.direction = launched;
+}

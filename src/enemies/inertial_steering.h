@@ -69,3 +69,8 @@ float accelerateTurn(InertialSteering& s, float bearing);
 // A gap below one degree stops the turn; the rate is clamped to ±turnmax and applied to
 // `direction`, kept in [0, 360).
 void settleAndTurn(InertialSteering& s, float gap, float turnmax);
+// The same chase for the craft that fly straight out along their start heading first (the
+// steering craft, the flower's petals): while the chaser's own `time` is holdTicks or less the
+// heading holds, though the turn rate already builds up; afterwards it turns as above. The
+// caller counts `time` before the call.
+void steerAfterLaunch(inertialchaser& c, const player& p1, int holdTicks);

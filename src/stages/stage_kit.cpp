@@ -36,7 +36,7 @@ void rotateBySway(TCamera* camera, const SwayRow& row, float camstartrad, float 
 }  // namespace
 
 void buildBorder(const BorderLook& look, TMesh*& ent, TMesh*& shine) {
-    TMesh* source = bordermeshes[static_cast<std::size_t>(look.mesh)];
+    TMesh* source = look.source != nullptr ? *look.source : bordermeshes[static_cast<std::size_t>(look.mesh)];
     ent = static_cast<TMesh*>(CopyEntity(source));
     ScaleEntity(ent, look.scale[0], look.scale[1], look.scale[2]);
     PositionEntity(ent, look.x, look.y, 0);

@@ -31,9 +31,10 @@ struct BorderLook {
     float x = 800, y = -600;  // world position of the border (the shine stays at the centre)
     int blend = 0;            // 3: additive
     float shininess = 0;      // applied when above 0
+    TMesh* const* source = nullptr;  // a template border (its address) in place of bordermeshes[mesh]
 };
 
-// ent = a copy of bordermeshes[look.mesh], scaled, at (x, y, 0), collision type 2 (the ship
+// ent = a copy of bordermeshes[look.mesh] (or of the template look.source), scaled, at (x, y, 0), collision type 2 (the ship
 // slides along it, the player's bullets die on it), texture metaltex, blend and shininess as
 // given. shine = a second copy, scaled less shineShrink, at (800, -600, -1), alpha 0.8, FX 33
 // (full-bright, forced alpha); the stage's Update gives it the cube texture while the wave runs.

@@ -19,6 +19,7 @@
 #include "stages/level6b.h"
 #include "stages/level6c.h"
 #include "stages/level7a.h"
+#include "stages/level7b.h"
 #include "stages/level7c.h"
 #include "stages/standin_stage.h"
 
@@ -51,6 +52,7 @@ constexpr StageMaker kLevel6a = &make<level6a>;
 constexpr StageMaker kLevel6b = &make<level6b>;
 constexpr StageMaker kLevel6c = &make<level6c>;
 constexpr StageMaker kLevel7a = &make<level7a>;
+constexpr StageMaker kLevel7b = &make<level7b>;
 constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
@@ -59,7 +61,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel4a, kLevel4b, kLevel4c},  // 4
     {kLevel5a, kLevel5b, kLevel5c},  // 5
     {kLevel6a, kLevel6b, kLevel6c},  // 6
-    {kLevel7a, kStandIn, kLevel7c},  // 7
+    {kLevel7a, kLevel7b, kLevel7c},  // 7
     {kStandIn, kStandIn, kStandIn},  // 8
     {kStandIn, kStandIn, kStandIn},  // 9
     {kStandIn, kStandIn, kStandIn},  // 10

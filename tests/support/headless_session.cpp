@@ -54,7 +54,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   // stage 6c: its column's fuse heads, falcons, insects and pigs
                   &newfusemesh, &newfalcmesh, &newbug8amesh, &pigmesh,
                   // stage 7a's jets, droppers, pulsers and backdrop cubes
-                  &new9ajetmesh, &newsquaredroppermesh, &pulsermesh, &newdropcubemesh, &newborder9amesh}) {
+                  &new9ajetmesh, &newsquaredroppermesh, &pulsermesh, &newdropcubemesh, &newborder9amesh,
+                  // stage 7b: the star border, orb rings, cannons, stars and craft
+                  &starbordermesh, &ringbulletmesh, &new6ccornercannonmesh, &mesh8bstar, &new8bthingmesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
