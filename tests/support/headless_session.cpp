@@ -34,7 +34,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh1ajet, &pearbg3mesh, &asteroid1mesh, &newdnamesh, &vortexmesh, &carrotmesh, &caulimesh,
                   &onionmesh, &mayomesh, &coleslawmesh, &newspikermesh, &newmirror2mesh, &border12basemesh,
                   &cheesemesh, &mouse2mesh, &newgrunt10mesh, &bordermesh, &pillbgmesh, &discoedgemesh,
-                  &discocentermesh}) {
+                  &discocentermesh,
+                  // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
+                  &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun, &bigheartmesh,
+                  &neworbitermesh, &mesh10blaser, &mesh14cbomb}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
