@@ -292,3 +292,33 @@ TEST_F(Level10b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+int countIn(EnemyList& list, const char* className) {
+    int n = 0;
+    for (const auto& e : list) n += std::string(e->className()) == className ? 1 : 0;
+    return n;
+}
+
+// Through the real session: the ring is there from the wave's start, a lost ship clears the
+// bullets and orbiters but not the turrets, and the script goes on from the tick of the death.
+TEST(Level10bSession, TheTurretRingComesWithTheWaveAndSurvivesALostShip) {
+    auto s = testsupport::HeadlessSession::withRealStages(10, 1, BLORPTIDE_BUILD_DIR "/res", 3);
+    newgame& g = s->game();
+    ASSERT_STREQ(g.currentStage()->className(), "level10b");
+    s->tickUntilWave();
+    EXPECT_EQ(countIn(g.enemylist, "laser10b"), 20);
+    while (g.gametimer < 150) ASSERT_TRUE(s->tick());
+    const int turrets = countIn(g.enemylist, "laser10b");
+    EXPECT_GT(turrets, 0);
+    loseShip(g, ShipLossCause::Trap);
+    const int deathTick = g.gametimer;
+    for (int i = 0; i < 2000 && g.playerdying != 0; ++i) ASSERT_TRUE(s->tick());
+    EXPECT_EQ(g.gametimer, deathTick);
+    EXPECT_EQ(countIn(g.enemylist, "laser10b"), turrets);
+    EXPECT_EQ(countIn(g.enemylist, "enemybullet"), 0);
+    EXPECT_EQ(static_cast<level10b&>(*g.currentStage()).timer, 0) << "the streams wait again";
+}
+
+}  // namespace
