@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/degree_trig.h"
+#include "app/entity_refs.h"
 #include "app/game_textures.h"
 #include "app/geometry.h"
 #include "app/settings.h"
 #include "app/sound_helpers.h"
 #include "app/sounds.h"
-#include "app/entity_refs.h"
 #include "enemies/bigheart.h"
 #include "enemies/ring_orbiters.h"
 #include "engine3d/commands.h"
@@ -46,12 +46,22 @@ void growBlast(int& lastrad, int timer, FlameRingList& flameringlist) {
     lastrad += kBlastStep;
 }
 
-void heartArrives(EnemyList& enemylist, const std::shared_ptr<bigheart>& heart) {
+void freeAllEnemies(EnemyList& enemylist) {
     for (const auto& enemy : enemylist) {
         enemy->Free();
         enemylist.remove(enemy);
     }
+}
+
+void heartArrives(EnemyList& enemylist, const std::shared_ptr<bigheart>& heart) {
+    freeAllEnemies(enemylist);
     enemylist.addLast(heart);
+}
+
+bool anyEnemyWith(EnemyList& enemylist, int enemybase::*flag) {
+    for (const auto& enemy : enemylist)
+        if ((*enemy).*flag == 1) return true;
+    return false;
 }
 
 bool stepBackdropZoom(borderbase& stage, float& zmtm, int lastrad, int levelover, float blastZoom) {

@@ -18,6 +18,7 @@
 class TMesh;
 class TTexture;
 class bigheart;
+class enemybase;
 class borderbase;
 
 // The blast: the stage's own lastrad, not the session's exit-phase one.
@@ -32,8 +33,12 @@ inline constexpr int kBlastCoversCentreFrom = 60;
 // then lastrad += 12.
 void growBlast(int& lastrad, int timer, FlameRingList& flameringlist);
 
-// Frees and removes every enemy of the list, then appends the heart.
+// Frees and removes every enemy of the list (the arena cleared for the heart, or for a restart).
+void freeAllEnemies(EnemyList& enemylist);
+// Clears the arena, then appends the heart.
 void heartArrives(EnemyList& enemylist, const std::shared_ptr<bigheart>& heart);
+// True while some enemy of the list has the flag (isCrawl: a turret left; isbigheart: the heart).
+bool anyEnemyWith(EnemyList& enemylist, int enemybase::*flag);
 
 // The backdrop camera's zoom. While the border shows and the level is not over: blastZoom once
 // lastrad is above 60 (returns true then). While the exits are up: zmtm += 0.05 and

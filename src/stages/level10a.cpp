@@ -194,13 +194,7 @@ int level10a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
     if (showWarpPoints == 0) {
         if (coreenergy <= 0) {
             destroyPhase1 = 1;
-            if (lastrad >= kHeartArrivesAt) {
-                for (TMesh* piece : {ent2, ent3, shineent2, shineent3})
-                    if (piece != nullptr) HideEntity(piece);
-                for (const auto& ring : {crawlerring1, crawlerRing2})
-                    for (TMesh* crawler : ring)
-                        if (crawler != nullptr) HideEntity(crawler);
-            }
+            if (lastrad >= kHeartArrivesAt) hideCore();
         } else {
             const float gb = flashmiddle == 1 ? 0.0f : 255.0f;
             flashmiddle = 0;
@@ -213,14 +207,17 @@ int level10a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
         rippleFloor(bgmesh, index, camtimer, fade);
         return 0;
     }
-    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.7f, -1}}, nullptr, [this] {
-        for (TMesh* piece : {ent2, ent3, shineent2, shineent3})
-            if (piece != nullptr) HideEntity(piece);
-        for (const auto& ring : {crawlerring1, crawlerRing2})
-            for (TMesh* crawler : ring)
-                if (crawler != nullptr) HideEntity(crawler);
-    });
+    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.7f, -1}}, nullptr,
+                   [this] { hideCore(); });
     return 0;
+}
+
+void level10a::hideCore() {
+    for (TMesh* piece : {ent2, ent3, shineent2, shineent3})
+        if (piece != nullptr) HideEntity(piece);
+    for (const auto& ring : {crawlerring1, crawlerRing2})
+        for (TMesh* crawler : ring)
+            if (crawler != nullptr) HideEntity(crawler);
 }
 
 int level10a::addeffects(GlShrapList& glshriplist, FlameRingList& flameringlist, ExplosionList&) {

@@ -61,5 +61,6 @@ public:
 private:
     void resetCrawlerAngles();
     void placeCrawlers();
+    void hideCore();  // the core, its rings and the crawlers
     void crawlerBullets(EnemyList& enemylist, float speed);
 };

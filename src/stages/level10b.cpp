@@ -83,18 +83,6 @@ void addTurretRing(EnemyList& enemylist) {
     }
 }
 
-bool anyCrawler(EnemyList& enemylist) {
-    for (const auto& enemy : enemylist)
-        if (enemy->isCrawl == 1) return true;
-    return false;
-}
-
-bool heartAlive(EnemyList& enemylist) {
-    for (const auto& enemy : enemylist)
-        if (enemy->isbigheart == 1) return true;
-    return false;
-}
-
 }  // namespace
 
 void level10b::reportCounters(std::vector<std::pair<std::string, double>>& out) const {
@@ -290,10 +278,7 @@ int level10b::resetproperties() {
 
 int level10b::practicereset(EnemyList& enemylist) {
     showCentre(true);
-    for (const auto& enemy : enemylist) {
-        enemy->Free();
-        enemylist.remove(enemy);
-    }
+    freeAllEnemies(enemylist);
     addTurretRing(enemylist);
     laserangle = kStreamStart;
     timer = 0;
@@ -322,7 +307,7 @@ int level10b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     storeStageParams(*this, kParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     unlockExitsByCombo(combo, ComboTest::Exceeds);
-    if (phase2 == 0 && !anyCrawler(enemylist) && gametimer < kDeadline) phase2 = 1;
+    if (phase2 == 0 && !anyEnemyWith(enemylist, &enemybase::isCrawl) && gametimer < kDeadline) phase2 = 1;
     if (gametimer == kDeadline && phase2 == 0)
         for (const auto& enemy : enemylist) enemy->Kill = 1;
     if (gametimer > kDeadline && phase2 == 0) {
@@ -341,7 +326,7 @@ int level10b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     }
     if (gametimer < kDeadline && gametimer % kOrbiterEvery == 0 && phase2 == 0)
         orbiterWave(spawnpointlist, orbiterdir, playerx, playery, kOrbiterRadii);
-    if (phase2 == 1 && lastrad > kHeartGoneCheckedAbove && !heartAlive(enemylist)) {
+    if (phase2 == 1 && lastrad > kHeartGoneCheckedAbove && !anyEnemyWith(enemylist, &enemybase::isbigheart)) {
         wavefailed = 0;
         return 1;
     }
