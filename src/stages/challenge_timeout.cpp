@@ -26,7 +26,7 @@ void timedChallengeHud(borderbase& stage, TextList& textlist, int gametimer, boo
     stage.hudextraline2.clear();
     if (stage.bordershidden != 0) return;
     stage.hudextraline1 = "Timeout:";
-    const int secondsLeft = (kChallengeTimeLimit - gametimer) / 60;  // C++ division truncates toward zero
+    const int secondsLeft = secondsToTimeout(gametimer);
     if (secondsLeft > 0) {
         stage.hudextraline2 = std::to_string(secondsLeft);
     } else if (secondsLeft == 0 && showTimeoutText) {
@@ -34,6 +34,13 @@ void timedChallengeHud(borderbase& stage, TextList& textlist, int gametimer, boo
         text->moving = 0;
         textlist.addLast(text);
     }
+}
+
+int secondsToTimeout(int gametimer) { return (kChallengeTimeLimit - gametimer) / 60; }  // truncates toward zero
+
+void timeoutLines(borderbase& stage, int gametimer) {
+    stage.hudextraline1 = "Timeout:";
+    stage.hudextraline2 = std::to_string(secondsToTimeout(gametimer));
 }
 
 std::string challengeClockText(int secs, int tick) {

@@ -31,6 +31,13 @@ struct ChallengeTimeout {
 // Both lines are cleared first, so with the border hidden they stay empty.
 void timedChallengeHud(borderbase& stage, TextList& textlist, int gametimer, bool showTimeoutText);
 
+// The whole seconds left of a wave with the 2400-tick deadline: (2400 − gametimer) / 60,
+// truncated toward zero (40 at tick 0, 0 from tick 2341 on).
+int secondsToTimeout(int gametimer);
+// The countdown lines of the level-10 waves: "Timeout:" and the seconds left, 0 included. The
+// stage clears the lines first and calls this only while its countdown shows.
+void timeoutLines(borderbase& stage, int gametimer);
+
 // The clock of a timed challenge, drawn after the HUD in practice mode: "time:" at virtual
 // (350, 20) and the stage's secs and thistick (kept by getsecs) at (430, 20), at scale
 // (screenScaleX, screenScaleY).

@@ -59,9 +59,12 @@ int singleExitPhase(borderbase& stage, std::shared_ptr<warppoint>& exit, SingleE
     return 1;
 }
 
-void unlockExitsByCombo(int combo) {
-    exitsunlocked = combo >= exit3combo ? 2 : combo >= exit2combo ? 1 : 0;
+void unlockExitsByCombo(int combo, int target2, int target3, ComboTest test) {
+    const auto meets = [&](int target) { return test == ComboTest::Exceeds ? combo > target : combo >= target; };
+    exitsunlocked = meets(target3) ? 2 : meets(target2) ? 1 : 0;
 }
+
+void unlockExitsByCombo(int combo, ComboTest test) { unlockExitsByCombo(combo, exit2combo, exit3combo, test); }
 
 bool bossAlive(EnemyList& enemylist) {
     for (const auto& enemy : enemylist)

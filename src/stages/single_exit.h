@@ -23,9 +23,15 @@ struct SingleExitPlace {
 // Returns 1 while the exit phase runs (bordershidden 1), else 0.
 int singleExitPhase(borderbase& stage, std::shared_ptr<warppoint>& exit, SingleExitPlace place, int showWarpPoints);
 
+// How a live combo is held against an exit's target: reaching it, or only going above it.
+enum class ComboTest { Reaches, Exceeds };
+
 // exitsunlocked from the live combo against the stored targets exit2combo and exit3combo:
 // 2, 1 or 0. A combo that breaks closes the exits again.
-void unlockExitsByCombo(int combo);
+void unlockExitsByCombo(int combo, ComboTest test = ComboTest::Reaches);
+// The same against targets of the stage's own, apart from the stored ones (which the HUD and
+// the session's exit test then keep).
+void unlockExitsByCombo(int combo, int target2, int target3, ComboTest test);
 
 // True while some enemy of the list has isboss 1.
 bool bossAlive(EnemyList& enemylist);

@@ -123,9 +123,10 @@ void updateDriftField(DriftField& field, const DriftParams& params, int bordersh
         PositionEntity(object, EntityX(object), EntityY(object), z);
         if (bordershidden == 0) {
             z -= field.speed[i];
-            TurnEntity(object, params.turn[0], params.turn[1], params.turn[2]);
+            const float k = params.turnScalesWithSpeed ? field.speed[i] : 1.0f;
+            TurnEntity(object, k * params.turn[0], k * params.turn[1], k * params.turn[2]);
         } else {
-            z -= field.speed[i] / params.hiddenSpeedDivisor;
+            z -= params.hiddenFixedStep > 0 ? params.hiddenFixedStep : field.speed[i] / params.hiddenSpeedDivisor;
             TurnEntity(object, params.hiddenTurn[0], params.hiddenTurn[1], params.hiddenTurn[2]);
         }
         const bool fadeOutActive = ready == 1 && (!params.fadeOutOnlyWhenBordersHidden || bordershidden == 1);

@@ -105,6 +105,8 @@ struct DriftParams {
     float hiddenSpeedDivisor = 10;  // in the exit phase objects slow to speed / this
     std::array<float, 3> turn = {1, 1, 1};              // degrees per tick during the wave
     std::array<float, 3> hiddenTurn = {0.1f, 0.1f, 0.05f};  // and in the exit phase
+    bool turnScalesWithSpeed = false;  // the wave's turn is multiplied by each object's speed
+    float hiddenFixedStep = 0;         // above 0: in the exit phase objects fall by this instead
 };
 
 // The objects of a field with their depth, speed and alpha (the stages' rocks, rockz,

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "stages/level10a.h"
+#include "stages/level10b.h"
 #include "stages/level1a.h"
 #include "stages/level2a.h"
 #include "stages/level2b.h"
@@ -54,6 +56,8 @@ constexpr StageMaker kLevel6c = &make<level6c>;
 constexpr StageMaker kLevel7a = &make<level7a>;
 constexpr StageMaker kLevel7b = &make<level7b>;
 constexpr StageMaker kLevel7c = &make<level7c>;
+constexpr StageMaker kLevel10a = &make<level10a>;
+constexpr StageMaker kLevel10b = &make<level10b>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
@@ -64,7 +68,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel7a, kLevel7b, kLevel7c},  // 7
     {kStandIn, kStandIn, kStandIn},  // 8
     {kStandIn, kStandIn, kStandIn},  // 9
-    {kStandIn, kStandIn, kStandIn},  // 10
+    {kLevel10a, kLevel10b, kStandIn},  // 10
     {kStandIn, kStandIn, kStandIn},  // 11
     {kStandIn, kStandIn, kStandIn},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13

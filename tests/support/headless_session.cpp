@@ -56,7 +56,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   // stage 7a's jets, droppers, pulsers and backdrop cubes
                   &new9ajetmesh, &newsquaredroppermesh, &pulsermesh, &newdropcubemesh, &newborder9amesh,
                   // stage 7b: the star border, orb rings, cannons, stars and craft
-                  &starbordermesh, &ringbulletmesh, &new6ccornercannonmesh, &mesh8bstar, &new8bthingmesh}) {
+                  &starbordermesh, &ringbulletmesh, &new6ccornercannonmesh, &mesh8bstar, &new8bthingmesh,
+                  // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
+                  &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun, &bigheartmesh,
+                  &neworbitermesh, &mesh10blaser, &mesh14cbomb}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);

@@ -1,0 +1,287 @@
+#include "enemies/bigheart.h"
+
+#include <array>
+
+#include "app/degree_trig.h"
+#include "app/entity_refs.h"
+#include "app/game_textures.h"
+#include "app/template_meshes.h"
+#include "enemies/enemy_moves.h"
+#include "enemies/enemybullet.h"
+#include "enemies/grunt.h"
+#include "enemies/orbit_step.h"
+#include "engine3d/commands.h"
+#include "platform/random.h"
+#include "session/effects/explosion.h"
+#include "session/effects/glshrap.h"
+
+using platform::Rand;
+
+namespace {
+
+// The circle: (800, ypos), radius 50 each way.
+constexpr float kCentreX = 800;
+constexpr float kRadius = 50;
+constexpr float kModelZ = -80;
+constexpr float kBox = 100;
+
+constexpr int kEnergy = 500, kEnergyVariant2 = 1000, kEnergyLevel15 = 300;
+constexpr int kValue = 5000;
+constexpr int kOrbitStep = 6;
+constexpr int kQuietUntil = 100;  // no attack until time is above this
+
+// How each form looks.
+struct HeartLook {
+    std::array<float, 3> colour;
+};
+constexpr HeartLook kLevel10 = {{0, 0, 0}};
+constexpr HeartLook kLevel15 = {{255, 33, 221}};
+constexpr float kHeartScale = 60;
+
+// The level-10 volley: eight clusters of four balls, every 20 ticks, turning with time.
+constexpr int kVolleyEvery = 20;
+constexpr float kVolleySpeed = 3.5f, kVolleyRadius = 50;
+constexpr std::array<float, 4> kClusterOffsets = {3, 6, 9, 0};
+// The spinning stream: four bullets every 4 ticks, turning 0.5 a tick.
+constexpr int kSpinEvery = 4;
+constexpr float kSpinSpeed = 3, kSpinRadius = 40, kSpinTurn = 0.5f;
+
+// The level-15 form.
+constexpr float kLevel15Y = 430;
+constexpr int kPatternLength = 400;
+constexpr int kGruntEvery = 30, kFanEvery = 6;
+constexpr float kFanSpeed = 2, kFanStep = 45, kFanStart = -67.5f;
+constexpr int kStreamEvery = 4, kRingEvery = 20;
+constexpr float kStreamSpeed = 3, kStreamSwing = 120;
+constexpr int kRingPairs = 18;
+constexpr float kRingStep = 21.176f;  // 18 pairs reach 359.992 degrees: the last nearly covers the first
+constexpr float kRingFast = 4, kRingSlow = 3;
+constexpr float kBulletStart = 20;
+// The spheres circle (450, 430) and (1150, 430) with radius 30, mirrored, at orbit / 4.
+constexpr float kOrbLeftX = 450, kOrbRightX = 1150, kOrbCircle = 30;
+constexpr float kOrbStartLeftX = 650, kOrbStartRightX = 950;
+constexpr float kOrbScale = 12;
+
+bool isLevel15(const bigheart& h) { return h.lev == 15; }
+
+TMesh* makeOrb(float x, float y) {
+    if (mesh14cbomb == nullptr) return nullptr;
+    TMesh* orb = CopyMesh(mesh14cbomb);
+    ScaleEntity(orb, kOrbScale, kOrbScale, kOrbScale);
+    EntityTexture(orb, metaltex);
+    EntityColor(orb, 255, 100, 100);
+    PositionEntity(orb, x, -y, 0);
+    EntityShininess(orb, 1);
+    return orb;
+}
+
+// Arena point of a sphere; without its model, the middle of its circle.
+std::array<float, 2> orbPoint(TMesh* orb, float fallbackX) {
+    if (orb == nullptr) return {fallbackX, kLevel15Y};
+    return {EntityX(orb), -EntityY(orb)};
+}
+
+}  // namespace
+
+std::shared_ptr<bigheart> bigheart::Create(float x, float y, const std::string&, float speed, float angle,
+                                           float variant) {
+    auto h = std::make_shared<bigheart>();
+    h->orbit = Rand(0, 359);
+    h->speed = speed;
+    h->x = x;
+    h->y = y;
+    h->collrect = rect{0, 0, 0, 0};
+    h->energy = kEnergy;
+    h->Angle = angle;
+    h->value = kValue;
+    h->radius = kRadius;
+    h->radius2 = kRadius;
+    h->canHitTraps = 1;
+    h->isbigheart = 1;
+    const int form = static_cast<int>(variant);
+    if (form == 1) h->dospin = 1;
+    if (form == 2) {
+        h->dospin = 1;
+        h->energy = kEnergyVariant2;
+        h->shraptype = 2;
+    }
+    return h;
+}
+
+int bigheart::createEnt() {
+    if (isLevel15(*this)) energy = kEnergyLevel15;
+    const HeartLook& look = isLevel15(*this) ? kLevel15 : kLevel10;
+    if (bigheartmesh != nullptr) {
+        entity = CopyMesh(bigheartmesh);
+        ScaleEntity(entity, kHeartScale, kHeartScale, kHeartScale);
+        EntityColor(entity, look.colour[0], look.colour[1], look.colour[2]);
+        PositionEntity(entity, x, -y, 0);
+        EntityShininess(entity, 0.3f);
+        EntityTexture(entity, brushedtex, 0, 0);
+    }
+    if (isLevel15(*this)) {
+        energy *= 2;
+        orb = makeOrb(kOrbStartLeftX, y);
+        orb2 = makeOrb(kOrbStartRightX, y);
+    }
+    return 0;
+}
+
+int bigheart::Free() {
+    enemybase::Free();
+    freeEntityRef(orb);
+    freeEntityRef(orb2);
+    return 0;
+}
+
+int bigheart::Update(player&, EnemyList& enemylist, float, RescuableList&) {
+    stepOrbit(Angle, speed, radius);
+    const OrbitPoint at = pointOnOrbit(kCentreX, ypos, radius, radius2, Angle);
+    x = at.x;
+    y = at.y;
+    orbit += kOrbitStep;
+    pose();
+    collrect = rect{getentityx() - kBox / 2, -getentityy() - kBox / 2, kBox, kBox};
+    ++time;
+    ++attacktimer;
+    if (time > kQuietUntil) attack(enemylist);
+    return Kill == 1 ? 1 : 0;
+}
+
+void bigheart::pose() {
+    const auto o = static_cast<float>(orbit);
+    const HeartLook& look = isLevel15(*this) ? kLevel15 : kLevel10;
+    if (entity != nullptr) {
+        if (flash == 1) {
+            EntityColor(entity, 255, 0, 0);
+        } else {
+            EntityColor(entity, look.colour[0], look.colour[1], look.colour[2]);
+        }
+    }
+    flash = 0;
+    if (entity != nullptr) {
+        RotateEntity(entity, 10 * cosDeg(o), 10 * sinDeg(o), 0);
+        PositionEntity(entity, x, -y, kModelZ);
+        ScaleEntity(entity, kHeartScale + 10 * sinDeg(o), kHeartScale + 10 * cosDeg(o + 45),
+                    kHeartScale + 10 * sinDeg(o));
+    }
+    if (!isLevel15(*this)) return;
+    const float q = o / 4;
+    if (orb != nullptr) {
+        PositionEntity(orb, kOrbLeftX + kOrbCircle * sinDeg(q), -kLevel15Y + kOrbCircle * cosDeg(q), 0);
+        RotateEntity(orb, o, o, o);
+    }
+    if (orb2 != nullptr) {
+        PositionEntity(orb2, kOrbRightX + kOrbCircle * sinDeg(-q), -kLevel15Y + kOrbCircle * cosDeg(-q), 0);
+        RotateEntity(orb2, o, o, o);
+    }
+    if (entity != nullptr) ScaleEntity(entity, 80 + 20 * sinDeg(o), 80 + 20 * cosDeg(o + 90), 80 + 10 * sinDeg(o));
+}
+
+void bigheart::attack(EnemyList& enemylist) {
+    if (!isLevel15(*this)) {
+        levelTenVolleys(enemylist);
+        return;
+    }
+    if (attackpattern == 1) {
+        patternOne(enemylist);
+    } else {
+        patternTwo(enemylist);
+    }
+    if (attacktimer % kPatternLength == 0) {
+        attackpattern = attackpattern == 1 ? 2 : 1;
+        time = 0;
+    }
+}
+
+void bigheart::levelTenVolleys(EnemyList& enemylist) {
+    const auto t = static_cast<float>(time);
+    if (time % kVolleyEvery == 0) {
+        for (int i = 0; i < 8; ++i) {
+            const float base = t + 45 * static_cast<float>(i);
+            for (const float offset : kClusterOffsets) {
+                auto ball = enemybullet::Create(x, y, "ball", kVolleySpeed, base + offset, kBulletStart);
+                enemylist.addLast(ball);
+                ball->radius = kVolleyRadius;
+            }
+        }
+    }
+    if (dospin != 1) return;
+    if (time % kSpinEvery == 0) {
+        for (int k = 0; k < 4; ++k) {
+            auto bullet = enemybullet::Create(x, y, "", kSpinSpeed, laserangle + 90 * static_cast<float>(k),
+                                              kBulletStart);
+            enemylist.addLast(bullet);
+            bullet->radius = kSpinRadius;
+        }
+    }
+    laserangle += kSpinTurn;
+}
+
+void bigheart::patternOne(EnemyList& enemylist) {
+    if (attacktimer % kGruntEvery == 0) {
+        for (const auto& [ox, oy] : {orbPoint(orb, kOrbLeftX), orbPoint(orb2, kOrbRightX)})
+            enemylist.addLast(grunt::Create(ox, oy, "grunt1", 0.5f, 0, 0));
+    }
+    if (attacktimer % kFanEvery != 0) return;
+    const float a = 90 + 45 * sinDeg(3 * static_cast<float>(time));
+    for (int i = 0; i < 4; ++i) {
+        const float fan = kFanStart + kFanStep * static_cast<float>(i);
+        enemylist.addLast(enemybullet::Create(kCentreX, kLevel15Y, "ball", kFanSpeed, a + fan, kBulletStart));
+        enemylist.addLast(enemybullet::Create(kCentreX, kLevel15Y, "ball", kFanSpeed, (180 - a) + fan, kBulletStart));
+    }
+}
+
+void bigheart::patternTwo(EnemyList& enemylist) {
+    const float s = sinDeg(static_cast<float>(time));
+    if (attacktimer % kStreamEvery == 0)
+        fireHeadings(enemylist, x, y, "", kStreamSpeed, kBulletStart, {90 + kStreamSwing * s, 90 - kStreamSwing * s});
+    if (attacktimer % kRingEvery != 0) return;
+    const auto from = orbturn == 1 ? orbPoint(orb, kOrbLeftX) : orbPoint(orb2, kOrbRightX);
+    orbturn = orbturn == 1 ? 2 : 1;
+    for (int i = 0; i < kRingPairs; ++i) {
+        const float a = kRingStep * static_cast<float>(i);
+        fireHeadings(enemylist, from[0], from[1], "", kRingFast, kBulletStart, {a});
+        fireHeadings(enemylist, from[0], from[1], "", kRingSlow, kBulletStart, {a});
+    }
+}
+
+int bigheart::checkselfcollisions(EnemyList& enemylist) {
+    modelSeparationPush(*this, enemylist);
+    return 0;
+}
+
+int bigheart::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
+    energy -= amount;
+    flash = 1;
+    return energy <= 0 ? 1 : 0;
+}
+
+int bigheart::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList& glshriplist) {
+    explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, 20, 0, 0, 0));
+    glshriplist.addLast(bossexplosion::Create(x, y, 0, 0, 0, 0, 0, 0, 0, 0));
+    return 0;
+}
+
+int bigheart::addeffects(ShrapList&, GlShrapList& glshriplist) {
+    if (time % 4 != 0) return 0;
+    const float wy = -y;
+    auto spark = [&](float sx, float sy, float r, float g, float b, float scale, float speed, float u, float v) {
+        auto piece = glshrap::Create(sx, sy, static_cast<float>(Rand(0, 359)), r, g, b, scale, speed, u, v);
+        glshriplist.addLast(piece);
+        return piece;
+    };
+    if (shraptype == 1 && !isLevel15(*this)) spark(x, wy, 1, 0, 1, 25, 6, 0, 0);
+    if (shraptype == 1 && isLevel15(*this)) {
+        for (TMesh* sphere : {orb, orb2}) {
+            const float sx = sphere != nullptr ? EntityX(sphere) : x;
+            const float sy = sphere != nullptr ? EntityY(sphere) : wy;
+            spark(sx, sy, 255, 100, 0, 1, 0, 0, 0)->speedmod = 0;
+        }
+    }
+    if (shraptype == 2) {
+        for (int i = 0; i < 4; ++i) spark(x, wy, 1, 0, 1, 5, 8, 0.6f, 0.6f)->Alpha = 2;
+    }
+    if (isLevel15(*this)) spark(x, wy, 0.1f, 1, 0.1f, 20, 8, 0, 0);
+    return 0;
+}

@@ -1,0 +1,50 @@
+// Stage 10a in a real window (Xvfb with Mesa's software GL in CI), probed once the wave runs:
+// the core lit in the middle of the arena and the crawlers of both rings round it.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine3d/commands.h"
+#include "pixel_probe.h"
+#include "session/newgame.h"
+#include "stage_window_fixture.h"
+#include "stages/level10a.h"
+
+namespace {
+
+class Level10aWindow : public testsupport::StageWindowFixture {
+protected:
+    static void playUntil(SessionRunner& runner, int gametimer) {
+        newgame& g = runner.game();
+        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
+        ASSERT_EQ(g.gametimer, gametimer);
+    }
+    template <typename Test>
+    static int pixelsAround(newgame& g, float wx, float wy, float wz, int reach, Test test) {
+        CameraProject(g.cam, wx, wy, wz);
+        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
+        int n = 0;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
+        return n;
+    }
+    static bool lit(const testsupport::Rgb& c) { return std::max({c[0], c[1], c[2]}) > 90; }
+};
+
+TEST_F(Level10aWindow, ShowsTheCoreAndBothCrawlerRings) {
+    SessionRunner runner(10, 0, 0, 0);
+    newgame& g = runner.game();
+    playUntil(runner, 30);
+    auto& stage = static_cast<level10a&>(*g.currentStage());
+    g.draw();
+    EXPECT_GT(pixelsAround(g, 800, -600, 0, 10, lit), 120) << "the core";
+    // The crawlers stand behind the rings' plane, so a ring segment may hide one or two.
+    for (const auto& ring : {stage.crawlerring1, stage.crawlerRing2}) {
+        int seen = 0;
+        for (TMesh* crawler : ring) seen += pixelsAround(g, EntityX(crawler), EntityY(crawler), EntityZ(crawler), 3, lit) > 10;
+        EXPECT_GE(seen, 4);
+    }
+}
+
+}  // namespace
