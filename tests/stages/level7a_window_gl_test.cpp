@@ -29,7 +29,9 @@ protected:
             for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
         return n;
     }
-    static bool white(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}) > 150; }
+    // The square is white at alpha 0.6 over a dark floor: about 150 in every channel at its
+    // centre, less towards its soft edge.
+    static bool white(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}) > 100; }
 };
 
 TEST_F(Level7aWindow, AfterTick1900TheSquaresShineWhereTheDroppersLaidThem) {
