@@ -240,8 +240,8 @@ TEST_P(Level5cBossPhase, TheBossArrivesTheCornersFireWhileItLivesAndTheWaveEndsO
             EXPECT_STREQ(s->className(), "spinner2");
             EXPECT_FLOAT_EQ(added[i]->x, 1600);
             EXPECT_FLOAT_EQ(added[i]->y, i == 0 ? 360 : 850);
-            EXPECT_NEAR(s->Angle, i == 0 ? 145 : 205, 20.01f);
-            EXPECT_FLOAT_EQ(s->speed, c.cornerSpeed);
+            EXPECT_NEAR(s->direction, i == 0 ? 145 : 205, 20.01f);
+            EXPECT_FLOAT_EQ(s->maxspeed, c.cornerSpeed);
             EXPECT_FLOAT_EQ(s->TurnAcceleration, 0.05f);
             EXPECT_FLOAT_EQ(s->TurnSpeed, 1);
         }
