@@ -26,6 +26,8 @@
 #include "session/shots/bulletbase.h"
 #include "stages/level7b.h"
 #include "stages/stage_params.h"
+#include "headless_session.h"
+#include "session/newgame.h"
 #include "template_models.h"
 #include "wave_probe.h"
 
@@ -432,6 +434,24 @@ TEST_F(Level7b, EnemyBulletsLeaveTheCircleOfRadius400) {
     EXPECT_EQ(stage.checkbordercollisions(1201, -600), 0);
     EXPECT_EQ(stage.checkbordercollisions(800, -201), 1);
     EXPECT_EQ(stage.checkbordercollisions(800, -1001), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The table's row 7, cell b holds the stage; in a session the stars come out beside the orbs
+// behind their markers, and the sparks of both lasers join the session's list every tick.
+TEST(Level7bSession, TheTableHoldsTheStageAndItsStarsEnterTheWave) {
+    auto s = testsupport::HeadlessSession::withRealStages(7, 1, BLORPTIDE_BUILD_DIR "/res", 3);
+    newgame& g = s->game();
+    ASSERT_STREQ(g.currentStage()->className(), "level7b");
+    s->tickUntilWave();
+    for (int t = 0; t < 200; ++t) ASSERT_TRUE(s->tick());
+    int stars = 0;
+    for (const auto& e : g.enemylist) stars += std::string(e->className()) == "star8b" ? 1 : 0;
+    EXPECT_GT(stars, 0);
+    EXPECT_STREQ(leveltitle.c_str(), "Seeing Stars!");
 }
 
 }  // namespace
