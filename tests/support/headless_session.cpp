@@ -49,16 +49,16 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &msdbananamesh, &msdburgermesh, &msdcherriesmesh, &msdcrownmesh, &msdmushroommesh,
                   &msdpineapplemesh, &msdumberellamesh,
                   // the snakes of 6a and the crawlers' segments
-                  &snakeheadmesh, &snake2mesh, &newg1mesh, &mesh14bship, &newwoodlouseheadmesh,
+                  &snakeheadmesh, &snake2mesh, &mesh14bship, &newwoodlouseheadmesh,
                   &newwoodlousebodymesh, &newwoodlousetailmesh,
                   // stage 6c: its column's fuse heads, falcons, insects and pigs
                   &newfusemesh, &newfalcmesh, &newbug8amesh, &pigmesh,
                   // stage 7a's jets, droppers, pulsers and backdrop cubes
                   &new9ajetmesh, &newsquaredroppermesh, &pulsermesh, &newdropcubemesh, &newborder9amesh,
                   // stage 7b: the star border, orb rings, cannons, stars and craft
-                  &starbordermesh, &ringbulletmesh, &new6ccornercannonmesh, &mesh8bstar, &new8bthingmesh,
+                  &starbordermesh, &ringbulletmesh, &mesh8bstar, &new8bthingmesh,
                   // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
-                  &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun, &bigheartmesh,
+                  &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun,
                   &neworbitermesh, &mesh10blaser, &mesh14cbomb}) {
     resetSessionGlobals();
     resetStageParams();
