@@ -465,3 +465,41 @@ TEST_F(Level5bSession, ABallThatFallsRestartsTheAttemptWithTheFormationRebuilt) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Level5bSession, AWaveWithTheComboBelow800EndsAndTheShipLeavesThroughTheOnlyExitInto6b) {
+    start(0);
+    newgame& g = s->game();
+    // Straight to the end of the wave, with nothing left alive and no combo.
+    for (auto& e : g.enemylist) {
+        e->Free();
+        g.enemylist.remove(e);
+    }
+    g.gametimer = 3290;
+    for (int i = 0; i < 600 && g.showWarpPoints == 0; ++i) {
+        for (auto& m : g.spawnpointlist) {
+            m->Free();
+            g.spawnpointlist.remove(m);
+        }
+        calmTick();
+    }
+    ASSERT_EQ(g.showWarpPoints, 1);
+    EXPECT_EQ(stage().openexit2, 0) << "the combo missed 800";
+    EXPECT_LT(g.combo, 800);
+    for (int i = 0; i < 5; ++i) calmTick();
+    ASSERT_TRUE(stage().warp3);
+    const float ex = stage().warp3->x, ey = stage().warp3->y;
+    for (int i = 0; i < 600 && g.level == 5; ++i) {
+        if (g.p1->entity != nullptr) {
+            PositionEntity(g.p1->entity, ex, -ey, 0);
+            g.p1->x = ex;
+            g.p1->y = -ey;
+        }
+        if (!s->tick()) break;
+    }
+    EXPECT_EQ(g.level, 6);
+    EXPECT_EQ(g.sublevel, 1) << "variant b";
+}
+
+}  // namespace
