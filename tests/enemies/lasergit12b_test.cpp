@@ -39,8 +39,8 @@ TEST_F(LaserGitTest, VolleysFromTwentyFourToSeventyTwoThenRestsTwoHundredTicks) 
     };
     // Rate 16: 16 is not above the rate and 64 resets without firing.
     const std::vector<Case> cases = {
-        {20, {24, 32, 40, 48, 56, 64, 72, 284}},
-        {16, {24, 32, 40, 48, 56, 268, 276, 284, 292}},
+        {20, {24, 32, 40, 48, 56, 64, 72, 284, 292, 300}},
+        {16, {24, 32, 40, 48, 56, 268, 276, 284, 292, 300}},
         {0, {}},
     };
     for (const Case& c : cases) {
