@@ -86,9 +86,7 @@ void rockingMove(enemybase& e) {
     MoveEntity(e.entity, e.radius, 0, 0);
 }
 
-namespace {
 float pulsingRadius(const enemybase& e) { return e.speed / 2 + sinDeg(static_cast<float>(e.orbit)) * e.speed / 2; }
-}  // namespace
 
 void pulsingStep(enemybase& e, int orbitStep) {
     e.radius = pulsingRadius(e);

@@ -53,6 +53,10 @@ float rockingPitch(int orbit);
 // along its own x axis. Nothing without a model.
 void rockingMove(enemybase& e);
 
+// The pulse of the tanker family's pace: speed / 2 + sin(orbit) speed / 2 (0 when sin(orbit) is
+// -1, speed at its top).
+float pulsingRadius(const enemybase& e);
+
 // The pulsing step of the tanker family, the drift bomb and the sun: radius = speed / 2 +
 // sin(orbit) speed / 2 (0 when sin(orbit) is -1, speed at its top), then orbit += orbitStep, then
 // the rocking move at the new phase. The arena step is radius shortened on its vertical part by
