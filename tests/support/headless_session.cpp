@@ -57,6 +57,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &new9ajetmesh, &newsquaredroppermesh, &pulsermesh, &newdropcubemesh, &newborder9amesh,
                   // stage 7b: the star border, orb rings, cannons, stars and craft
                   &starbordermesh, &ringbulletmesh, &mesh8bstar, &new8bthingmesh,
+                  &starbordermesh, &ringbulletmesh, &new6ccornercannonmesh, &mesh8bstar, &new8bthingmesh,
+                  // stage 8c: the border, the floor, the wheel, its hat and its mines
+                  &newborder11bmesh, &mesh11bbase, &new12aspikesmiddlemesh, &mesh12aspikering, &bowlerhatmesh,
+                  &mesh11bmine,
                   // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
                   &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun,
                   &neworbitermesh, &mesh10blaser, &mesh14cbomb}) {

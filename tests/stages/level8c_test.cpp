@@ -1,0 +1,238 @@
+// level8c: the parameters, one wheel at a time behind its marker and none that would come out
+// after the burst, the burst of 144 at 2399, the bonus grunts inside the play box, the
+// judgement at 2400, the challenge's hat, drops and record, the bullet box and the scene's
+// set-up and freeing.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/level_profiles.h"
+#include "app/settings.h"
+#include "app/template_meshes.h"
+#include "enemies/enemybullet.h"
+#include "enemies/grunt.h"
+#include "enemies/spike_monster.h"
+#include "engine3d/entity.h"
+#include "platform/random.h"
+#include "session/effects/ctext.h"
+#include "stages/level8c.h"
+#include "stages/stage_params.h"
+#include "template_models.h"
+#include "wave_probe.h"
+
+namespace {
+
+class Level8c : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStageParams();
+        backgrounds = 1;
+        platform::seedRnd(8);
+    }
+    void TearDown() override {
+        resetStageParams();
+        backgrounds = 1;
+        levelProfiles[7][2].misc = 0;
+    }
+
+    testsupport::TemplateModels templates{&newborder11bmesh, &mesh11bbase, &mesh12aspikering, &bordermeshes[2],
+                                          &new12aspikesmiddlemesh, &bowlerhatmesh};
+    level8c stage;
+    testsupport::WaveProbe wave{stage};
+};
+
+TEST_F(Level8c, EveryCallStoresTheParameters) {
+    levelEnemyFactor = 3.5f;
+    EXPECT_EQ(wave.call(-1, 0, 0), 0);
+    EXPECT_EQ(leveltitle, "Big wheel!");
+    EXPECT_EQ(exitchecktime, 2400);
+    EXPECT_EQ(midwavetime, 1200);
+    EXPECT_EQ(bonusendtime, 3000);
+    EXPECT_EQ(exit2combo, 800);
+    EXPECT_EQ(exit3combo, 1000);
+    EXPECT_EQ(stage.medaltarget, 3000);
+    EXPECT_FLOAT_EQ(camspeed, 0.5f);
+    EXPECT_FLOAT_EQ(levelEnemyFactor, 3.5f) << "left as the last stage set it";
+    EXPECT_TRUE(wave.spawns.empty());
+    stage.practicemode = 1;
+    stage.bonusrate = 100;
+    wave.call(-1, 0, 0);
+    EXPECT_EQ(stage.bonusrate, 75);
+}
+
+TEST_F(Level8c, OneWheelAtATimeFromTickThreeBehindA120TickMarker) {
+    EXPECT_TRUE(wave.markersAt(1).empty());
+    EXPECT_TRUE(wave.markersAt(2).empty());
+    const auto first = wave.markersAt(3);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_STREQ(first[0]->enemy->className(), "spikesmonster11b");
+    EXPECT_FLOAT_EQ(first[0]->x, 800);
+    EXPECT_FLOAT_EQ(first[0]->y, 270);
+    EXPECT_EQ(first[0]->length, 120);
+    auto w = std::dynamic_pointer_cast<spikesmonster11b>(first[0]->enemy);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->givehat, 0);
+    EXPECT_FLOAT_EQ(w->maxspeed, 4);
+    EXPECT_FLOAT_EQ(w->direction, 0);
+    // While the marker, the wheel or any bullet is there, no second wheel.
+    EXPECT_TRUE(wave.markersAt(4).empty());
+    wave.spawns.clear();
+    wave.enemies.addLast(w);
+    EXPECT_TRUE(wave.markersAt(5).empty());
+    wave.enemies.clear();
+    wave.enemies.addLast(enemybullet::Create(0, 0, "", 1, 0, 0));
+    EXPECT_TRUE(wave.markersAt(6).empty());
+    wave.enemies.clear();
+    EXPECT_EQ(wave.markersAt(7).size(), 1u);
+}
+
+// A wheel ordered after 2278 would leave its marker after the burst at 2399 and stay for good.
+TEST_F(Level8c, NoWheelIsOrderedThatWouldComeOutAfterTheBurst) {
+    EXPECT_EQ(wave.markersAt(level8c::kLastWheelOrder).size(), 1u);
+    EXPECT_EQ(level8c::kLastWheelOrder + 120, 2398);
+    for (int t = level8c::kLastWheelOrder + 1; t <= 2600; ++t) {
+        wave.spawns.clear();
+        wave.enemies.clear();
+        EXPECT_TRUE(wave.markersAt(t).empty()) << t;
+    }
+}
+
+TEST_F(Level8c, At2399EveryWheelBecomes144BulletsAndIsGone) {
+    auto w = spikesmonster11b::Create(700, 500, "grunt1", 4, 0, 0);
+    w->createEnt();
+    auto other = enemybullet::Create(1, 2, "", 1, 0, 0);
+    wave.enemies.addLast(other);
+    wave.enemies.addLast(w);
+    const auto entities = TEntity::entity_list.size();
+    wave.call(2399, 0);
+    EXPECT_FALSE(wave.enemies.contains(std::static_pointer_cast<enemybase>(w)));
+    EXPECT_EQ(TEntity::entity_list.size(), entities - 2) << "freed";
+    ASSERT_EQ(wave.enemies.count(), 145u);
+    std::map<float, std::set<float>> speedsByHeading;
+    for (std::size_t i = 1; i < wave.enemies.count(); ++i) {
+        auto b = std::dynamic_pointer_cast<enemybullet>(wave.enemies.at(i));
+        ASSERT_TRUE(b);
+        EXPECT_FLOAT_EQ(b->x, 700);
+        EXPECT_FLOAT_EQ(b->y, 500);
+        speedsByHeading[b->Angle].insert(b->speed);
+    }
+    ASSERT_EQ(speedsByHeading.size(), 36u);
+    for (const auto& [heading, speeds] : speedsByHeading) EXPECT_EQ(speeds, (std::set<float>{1, 2, 3, 4})) << heading;
+    EXPECT_FLOAT_EQ(speedsByHeading.rbegin()->first, 350);
+}
+
+TEST_F(Level8c, TheBonusRunBringsGruntsRoundTheShipOnlyInsideThePlayBoxUntil3000) {
+    exitsunlocked = 1;
+    wave.enemies.addLast(enemybullet::Create(0, 0, "", 1, 0, 0));  // no wheel in the way
+    struct Case {
+        float shipX, shipY;  // arena
+        int t;
+        std::size_t expect;
+    };
+    // t = 2500: the points stand at angles 2500, 2590, 2680, 2770 (= 340, 70, 160, 250).
+    const Case cases[] = {
+        {800, 600, 2500, 4}, {800, 600, 2501, 0}, {450, 600, 2500, 2}, {450, 250, 2500, 1}, {800, 600, 2990, 4},
+    };
+    for (const Case& c : cases) {
+        wave.spawns.clear();
+        stage.playerx = c.shipX;
+        stage.playery = -c.shipY;
+        const auto made = wave.markersAt(c.t, 0);
+        EXPECT_EQ(made.size(), c.expect) << c.shipX << "," << c.shipY << " at " << c.t;
+        for (const auto& m : made) {
+            EXPECT_STREQ(m->enemy->className(), "grunt");
+            EXPECT_GE(m->x, 396);
+            EXPECT_LE(m->x, 1182);
+            EXPECT_GE(m->y, 192);
+            EXPECT_LE(m->y, 1000);
+        }
+    }
+    EXPECT_EQ(wave.call(2999, 0), 0);
+    EXPECT_EQ(wave.call(3000, 0), 1);
+}
+
+TEST_F(Level8c, TheJudgementAt2400OpensExitsByTheCombo) {
+    struct Case {
+        int combo, unlocked;
+    };
+    for (const Case c : {Case{1000, 2}, Case{999, 1}, Case{800, 1}, Case{799, 0}}) {
+        resetStageParams();
+        wave.texts.clear();
+        wave.enemies.addLast(enemybullet::Create(0, 0, "", 1, 0, 0));
+        EXPECT_EQ(wave.call(2400, c.combo), 0);
+        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
+        const int ended = wave.call(2401, c.combo);
+        EXPECT_EQ(ended, c.unlocked == 0 ? 1 : 0);
+        EXPECT_EQ(wave.texts.count(), c.unlocked == 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(Level8c, TheChallengeHatsTheWheelWinsEveryEndAndKeepsOnlyABetterCombo) {
+    stage.practicemode = 1;
+    const auto first = wave.markersAt(3);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<spikesmonster11b>(first[0]->enemy)->givehat, 1);
+    levelProfiles[7][2].misc = 0;
+    EXPECT_EQ(stage.getchallenge(0, 0, 500, 0, 0), 1);
+    EXPECT_EQ(levelProfiles[7][2].misc, 500);
+    EXPECT_EQ(stage.gotnewchallengescore, 1);
+    stage.gotnewchallengescore = 0;
+    EXPECT_EQ(stage.getchallenge(3, 0, 500, 0, 0), 1) << "an equal combo still wins";
+    EXPECT_EQ(stage.gotnewchallengescore, 0) << "and leaves the record";
+    EXPECT_EQ(stage.getchallenge(3, 0, 10, 0, 0), 1);
+    EXPECT_EQ(levelProfiles[7][2].misc, 500);
+    stage.practicemode = 0;
+    EXPECT_EQ(stage.getchallenge(0, 0, 900, 0, 0), 0);
+}
+
+TEST_F(Level8c, PickUpsAreOneOrTwoAndInTheChallengeZeroOrOne) {
+    for (const int practicemode : {0, 1}) {
+        stage.practicemode = practicemode;
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) seen.insert(stage.getbonus());
+        EXPECT_EQ(seen, practicemode == 1 ? (std::set<int>{0, 1}) : (std::set<int>{1, 2}));
+    }
+}
+
+TEST_F(Level8c, EnemyBulletsLiveInsideTheBulletBoxEdgesIncluded) {
+    struct Case {
+        float x, y;
+        int inside;
+    };
+    for (const Case& c : {Case{800, -600, 1}, Case{350, -150, 1}, Case{1250, -1050, 1}, Case{349.9f, -600, 0},
+                          Case{800, -1050.1f, 0}}) {
+        EXPECT_EQ(stage.checkbordercollisions(c.x, c.y), c.inside) << c.x << "," << c.y;
+    }
+}
+
+// Setting up and freeing the stage leaves the engine's entity count where it was, in the
+// normal stage and the challenge, with and without the backdrop; a second Free is harmless.
+TEST_F(Level8c, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
+    for (const int practicemode : {0, 1}) {
+        for (const int setting : {0, 1}) {
+            backgrounds = setting;
+            level8c s;
+            s.practicemode = practicemode;
+            const auto before = TEntity::entity_list.size();
+            s.createent();
+            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 + 25 + 25 : 0));
+            EXPECT_FLOAT_EQ(s.camzoom2d, 0.002f);
+            for (int t = 0; t < 5; ++t) {
+                s.backgrounds(0, 0, 0);
+                s.Update(nullptr, t, 0, 0);
+            }
+            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);  // the exits come
+            EXPECT_EQ(s.bordershidden, 1);
+            s.Free();
+            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
+            s.Free();
+            EXPECT_EQ(TEntity::entity_list.size(), before);
+        }
+    }
+}
+
+}  // namespace
