@@ -4,6 +4,7 @@
 
 #include "stages/level10a.h"
 #include "stages/level10b.h"
+#include "stages/level10c.h"
 #include "stages/level1a.h"
 #include "stages/level2a.h"
 #include "stages/level2b.h"
@@ -60,6 +61,7 @@ constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr StageMaker kLevel8c = &make<level8c>;
 constexpr StageMaker kLevel10a = &make<level10a>;
 constexpr StageMaker kLevel10b = &make<level10b>;
+constexpr StageMaker kLevel10c = &make<level10c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
@@ -70,7 +72,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel7a, kLevel7b, kLevel7c},  // 7
     {kStandIn, kStandIn, kLevel8c},  // 8
     {kStandIn, kStandIn, kStandIn},  // 9
-    {kLevel10a, kLevel10b, kStandIn},  // 10
+    {kLevel10a, kLevel10b, kLevel10c},  // 10
     {kStandIn, kStandIn, kStandIn},  // 11
     {kStandIn, kStandIn, kStandIn},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
