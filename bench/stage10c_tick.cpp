@@ -1,0 +1,79 @@
+// The tick of stage 10c's frenzy, logic plus the draw on the null backends, in the program a
+// headless run starts (the generated models of the build folder). One iteration is one tick;
+// the counters give the median and worst tick in milliseconds and the mean population a tick
+// starts with (live enemy objects, and of them the swarm and the heart).
+//  - Frenzy: the grid is taken as finished on the first wave tick (phase2 set, the frenzy clock
+//    at 0), so the whole frenzy runs: a wotsit10c every 4 ticks, the heart at frenzy tick 1200
+//    firing its volleys. The ship waits outside the arena, 2000 below its centre (put there again
+//    before each tick, its collision reset), so nothing is shot and no death clears the field.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "enemies/enemybase.h"
+#include "engine3d/commands.h"
+#include "session/newgame.h"
+#include "session/player.h"
+#include "stages/level10c.h"
+#include "headless_run.h"
+#include "tick_timing.h"
+
+namespace {
+
+constexpr int kFrenzyTicks = 1700;  // the heart arrives about 1440 ticks in
+
+struct Population {
+    double enemies = 0, swarm = 0, hearts = 0;
+};
+Population countEnemies(newgame& g) {
+    Population p;
+    for (const std::shared_ptr<enemybase>& e : g.enemylist) {
+        p.enemies += 1;
+        const std::string name = e->className();
+        if (name == "wotsit10c") p.swarm += 1;
+        if (name == "bigheart") p.hearts += 1;
+    }
+    return p;
+}
+
+void BM_Stage10cTick_Frenzy(benchmark::State& state) {
+    driver::Options options;
+    options.stage = {10, 2};
+    options.seed = 9;
+    benchtick::Run run(options);
+    newgame& g = run.game();
+    auto* stage = dynamic_cast<level10c*>(g.currentStage());
+    if (stage == nullptr) {
+        state.SkipWithError("cell 10c holds no level10c");
+        return;
+    }
+    const auto parkShip = [&g] {
+        PositionEntity(g.p1->entity, 800, -2000, 0);
+        ResetEntity(g.p1->entity);
+    };
+    for (int t = 0; t < 20000 && g.gametimer < 1; ++t)
+        if (!run.step()) break;
+    if (g.gametimer < 1) {
+        state.SkipWithError("the wave did not start");
+        return;
+    }
+    stage->gridindex = level10c::kTiles;
+    stage->phase2 = 1;
+    stage->hearttimer = 0;
+    benchtick::timeTicks(
+        state,
+        [&](benchtick::Load& load) {
+            parkShip();
+            const Population now = countEnemies(g);
+            load.add("enemies", now.enemies);
+            load.add("swarm", now.swarm);
+            load.add("hearts", now.hearts);
+        },
+        [&run] { return run.step(); });
+    state.counters["lives_lost"] = g.totalliveslost + g.liveslost;
+    state.counters["frenzy_ticks"] = stage->hearttimer;
+}
+BENCHMARK(BM_Stage10cTick_Frenzy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kFrenzyTicks);
+
+}  // namespace
