@@ -36,6 +36,17 @@ fi
 # failure fails again there.
 if grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
   echo "sanitize.sh: LeakSanitizer itself failed; running the failed tests once more" >&2
-  exec "$root/scripts/ctest.sh" "$root/build-asan" --rerun-failed
+  # By name, not with --rerun-failed: CTest's test numbers can differ from one run to the next,
+  # and a rerun by number once passed other tests in place of the failed ones.
+  pattern="$(python3 - "$log" <<'PYEOF'
+import re, sys
+section = open(sys.argv[1], errors="replace").read().split("The following tests FAILED:")[-1]
+names = re.findall(r"^\s*\d+ - (.*) \([^()]*\)\s*$", section, re.M)
+print("^(" + "|".join(re.sub(r"([][.*+?^$(){}|\\])", r"\\\1", n) for n in names) + ")$" if names else "")
+PYEOF
+)"
+  if [[ -n "$pattern" ]]; then
+    exec "$root/scripts/ctest.sh" "$root/build-asan" --no-tests=error -R "$pattern"
+  fi
 fi
 exit 1

@@ -15,7 +15,9 @@
 #include "session/effects/ctext.h"
 #include "session/effects/flamering.h"
 #include "session/newgame.h"
+#include "session/props/msdbonus.h"
 #include "session/props/pig.h"
+#include "session/props/vegetable.h"
 #include "session/run_achievements.h"
 #include "session/session_music.h"
 #include "session/session_tick.h"
@@ -121,9 +123,11 @@ void showExits(newgame& g) {
 void quietenForExits(newgame& g) {
     if (music > 0) platform::audioChannelSlideVolume(gameTrack(g.currenttrack), music * 0.4f, 1000);
     playSound(bleepssnd, 1, 1.0f);
+    // The props' models go with them, or they would stay in the exit scene (and never be freed).
+    for (const auto& v : g.vegetablelist) v->Free();
     g.vegetablelist.clear();
+    for (const auto& f : g.msdbonuslist) f->Free();
     g.msdbonuslist.clear();
-    // The pigs' models go with them, or they would stay tumbling in the exit scene.
     for (const auto& p : g.piglist) p->Free();
     g.piglist.clear();
 }

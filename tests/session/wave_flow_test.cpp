@@ -19,6 +19,8 @@
 #include "session/effects/tailpoint.h"
 #include "session/newgame.h"
 #include "session/player.h"
+#include "session/props/msdbonus.h"
+#include "session/props/vegetable.h"
 #include "session/session_globals.h"
 #include "session/session_runner.h"
 #include "session/ship_loss.h"
@@ -168,6 +170,25 @@ TEST(WaveExitPhase, ThePigsLeftAreFreedAtExitTick320) {
     s.tick();
     EXPECT_TRUE(g.piglist.empty());
     EXPECT_EQ(piggy->count("Free"), 1);
+}
+
+// Fruit and vegetables left on the field go, the fruit with its model: a model left behind would
+// stand in the exit scene and never be freed.
+TEST(WaveExitPhase, TheFruitAndVegetablesLeftAreFreedWithTheirModelsAtExitTick320) {
+    HeadlessSession s(2, 0);
+    endWaveAtOnce(s);
+    s.tickUntilWave();
+    newgame& g = s.game();
+    ASSERT_TRUE(tickToExitTick(s, 319));
+    auto fruit = msdbonus::Create(100, 100, 0, 0);
+    fruit->createent();
+    g.msdbonuslist.addLast(fruit);
+    g.vegetablelist.addLast(vegetable::Create(100, 1100));
+    ASSERT_NE(fruit->entity, nullptr);
+    s.tick();
+    EXPECT_TRUE(g.msdbonuslist.empty());
+    EXPECT_TRUE(g.vegetablelist.empty());
+    EXPECT_EQ(fruit->entity, nullptr) << "the fruit's model was freed";
 }
 
 TEST(WaveExitPhase, ExitsAppearAtExitTick310AndTheWarpTakesTheShipFrom490) {

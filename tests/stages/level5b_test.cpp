@@ -361,8 +361,9 @@ protected:
         }
         ASSERT_TRUE(s->tick());
     }
-    // Kills one enemy the way the puck does.
-    void crush(const std::shared_ptr<enemybase>& e) {
+    // Kills one enemy the way the puck does. Takes its own handle: damage may add to the list
+    // the caller's reference points into.
+    void crush(std::shared_ptr<enemybase> e) {
         newgame& g = s->game();
         if (e->damage(100, g.shraplist, g.enemylist, g.glshriplist) != 1) return;
         e->makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);
