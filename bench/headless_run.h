@@ -2,7 +2,10 @@
 // A headless run for the tick benchmarks, started as the driver starts one: the program's
 // start-up on the null backends, the input of the options (or of their replay), the seed, and
 // the session of the options' stage, stepped one tick at a time.
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include "app/resource_loading.h"
 #include "app/startup_state.h"
@@ -11,7 +14,9 @@
 #include "platform/random.h"
 #include "session/driver_input.h"
 #include "session/driver_run.h"
+#include "enemies/enemybase.h"
 #include "session/newgame.h"
+#include "session/player.h"
 #include "session/session_globals.h"
 #include "session/session_runner.h"
 #include "session/stage_run.h"
@@ -55,5 +60,26 @@ private:
     std::unique_ptr<SessionRunner> runner_;
     long tick_ = 0;
 };
+
+// Puts the ship outside the arena, 2000 below its centre, with its collision reset: nothing
+// it fires hits, and no death clears the field. Called before each measured tick.
+inline void parkShip(newgame& g) {
+    PositionEntity(g.p1->entity, 800, -2000, 0);
+    ResetEntity(g.p1->entity);
+}
+
+// The live enemy objects (slot 0) and, in the next slots, how many of them have each of the
+// given class names.
+template <std::size_t N>
+std::array<double, N + 1> countEnemies(newgame& g, const std::array<const char*, N>& names) {
+    std::array<double, N + 1> counts{};
+    for (const auto& e : g.enemylist) {
+        counts[0] += 1;
+        const std::string name = e->className();
+        for (std::size_t i = 0; i < N; ++i)
+            if (name == names[i]) counts[i + 1] += 1;
+    }
+    return counts;
+}
 
 }  // namespace benchtick

@@ -8,13 +8,7 @@
 //    before each tick, its collision reset), so nothing is shot and no death clears the field.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
-#include "enemies/enemybase.h"
-#include "engine3d/commands.h"
 #include "session/newgame.h"
-#include "session/player.h"
 #include "stages/level10c.h"
 #include "headless_run.h"
 #include "tick_timing.h"
@@ -22,20 +16,6 @@
 namespace {
 
 constexpr int kFrenzyTicks = 1700;  // the heart arrives about 1440 ticks in
-
-struct Population {
-    double enemies = 0, swarm = 0, hearts = 0;
-};
-Population countEnemies(newgame& g) {
-    Population p;
-    for (const std::shared_ptr<enemybase>& e : g.enemylist) {
-        p.enemies += 1;
-        const std::string name = e->className();
-        if (name == "wotsit10c") p.swarm += 1;
-        if (name == "bigheart") p.hearts += 1;
-    }
-    return p;
-}
 
 void BM_Stage10cTick_Frenzy(benchmark::State& state) {
     driver::Options options;
@@ -48,10 +28,6 @@ void BM_Stage10cTick_Frenzy(benchmark::State& state) {
         state.SkipWithError("cell 10c holds no level10c");
         return;
     }
-    const auto parkShip = [&g] {
-        PositionEntity(g.p1->entity, 800, -2000, 0);
-        ResetEntity(g.p1->entity);
-    };
     for (int t = 0; t < 20000 && g.gametimer < 1; ++t)
         if (!run.step()) break;
     if (g.gametimer < 1) {
@@ -64,11 +40,11 @@ void BM_Stage10cTick_Frenzy(benchmark::State& state) {
     benchtick::timeTicks(
         state,
         [&](benchtick::Load& load) {
-            parkShip();
-            const Population now = countEnemies(g);
-            load.add("enemies", now.enemies);
-            load.add("swarm", now.swarm);
-            load.add("hearts", now.hearts);
+            benchtick::parkShip(g);
+            const auto now = benchtick::countEnemies<2>(g, {"wotsit10c", "bigheart"});
+            load.add("enemies", now[0]);
+            load.add("swarm", now[1]);
+            load.add("hearts", now[2]);
         },
         [&run] { return run.step(); });
     state.counters["lives_lost"] = g.totalliveslost + g.liveslost;

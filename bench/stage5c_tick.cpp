@@ -27,20 +27,6 @@ constexpr int kBossFirstTick = 3220;
 constexpr int kBossTicks = 700;
 constexpr float kRocketsGoBelow = 1000;  // arena y
 
-struct Population {
-    double enemies = 0, lasers = 0, rockets = 0;
-};
-Population countEnemies(newgame& g) {
-    Population p;
-    for (const std::shared_ptr<enemybase>& e : g.enemylist) {
-        p.enemies += 1;
-        const std::string name = e->className();
-        if (name == "bouncelaser") p.lasers += 1;
-        if (name == "spinner2") p.rockets += 1;
-    }
-    return p;
-}
-
 void BM_Stage5cTick_BossPhase(benchmark::State& state) {
     driver::Options options;
     options.stage = {5, 2};
@@ -48,8 +34,7 @@ void BM_Stage5cTick_BossPhase(benchmark::State& state) {
     benchtick::Run run(options);
     newgame& g = run.game();
     const auto parkShip = [&g] {
-        PositionEntity(g.p1->entity, 800, -2000, 0);
-        ResetEntity(g.p1->entity);
+        benchtick::parkShip(g);
         // The rockets home on the parked ship: those that have left the corridor after it go.
         for (auto& e : g.enemylist) {
             if (e->y < kRocketsGoBelow || std::string(e->className()) != "spinner2") continue;
@@ -76,10 +61,10 @@ void BM_Stage5cTick_BossPhase(benchmark::State& state) {
         state,
         [&](benchtick::Load& load) {
             parkShip();
-            const Population now = countEnemies(g);
-            load.add("enemies", now.enemies);
-            load.add("lasers", now.lasers);
-            load.add("rockets", now.rockets);
+            const auto now = benchtick::countEnemies<2>(g, {"bouncelaser", "spinner2"});
+            load.add("enemies", now[0]);
+            load.add("lasers", now[1]);
+            load.add("rockets", now[2]);
         },
         [&run] { return run.step(); });
     state.counters["lives_lost"] = g.totalliveslost + g.liveslost;
