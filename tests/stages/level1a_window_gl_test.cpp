@@ -25,11 +25,6 @@ namespace {
 class Level1aWindow : public testsupport::StageWindowFixture {
 protected:
     // Steps the session until the wave tick reaches gametimer.
-    static void playUntil(SessionRunner& runner, int gametimer) {
-        newgame& g = runner.game();
-        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
-        ASSERT_EQ(g.gametimer, gametimer);
-    }
 
     struct Probe {
         int x, y;  // window pixel

@@ -23,22 +23,7 @@ namespace {
 
 class Level2bWindow : public testsupport::StageWindowFixture {
 protected:
-    static void playUntil(SessionRunner& runner, int gametimer) {
-        newgame& g = runner.game();
-        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
-        ASSERT_EQ(g.gametimer, gametimer);
-    }
     static int level(const testsupport::Rgb& c) { return std::max({c[0], c[1], c[2]}); }
-    // How many pixels within `reach` of where the play camera shows the world point pass.
-    template <typename Test>
-    static int pixelsAround(newgame& g, float wx, float wy, int reach, Test test) {
-        CameraProject(g.cam, wx, wy, 0);
-        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
-        int n = 0;
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
-        return n;
-    }
     static bool bright(const testsupport::Rgb& c) { return level(c) > 120; }
     static bool orange(const testsupport::Rgb& c) { return c[0] > 150 && c[2] < 100; }
     static bool red(const testsupport::Rgb& c) { return c[0] > 150 && c[1] < 100 && c[2] < 100; }

@@ -17,11 +17,6 @@ namespace {
 
 class Level2cWindow : public testsupport::StageWindowFixture {
 protected:
-    static void playUntil(SessionRunner& runner, int gametimer) {
-        newgame& g = runner.game();
-        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
-        ASSERT_EQ(g.gametimer, gametimer);
-    }
     static int level(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}); }
     // The whitest pixel (by its weakest channel) within reach of where the play camera shows
     // the world point.

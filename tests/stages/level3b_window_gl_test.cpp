@@ -17,20 +17,10 @@ namespace {
 
 class Level3bWindow : public testsupport::StageWindowFixture {
 protected:
-    static void playUntil(SessionRunner& runner, int gametimer) {
-        newgame& g = runner.game();
-        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
-        ASSERT_EQ(g.gametimer, gametimer);
-    }
-    // How many pixels within `reach` of where the play camera shows the arena point pass.
+    // The pixel count around an arena point (y down), which the play camera shows at world (x, -y).
     template <typename Test>
-    static int pixelsAround(newgame& g, float ax, float ay, int reach, Test test) {
-        CameraProject(g.cam, ax, -ay, 0);
-        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
-        int n = 0;
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
-        return n;
+    static int arenaPixelsAround(newgame& g, float ax, float ay, int reach, Test test) {
+        return pixelsAround(g, ax, -ay, reach, test);
     }
     static bool red(const testsupport::Rgb& c) { return c[0] > 150 && c[1] < 100 && c[2] < 100; }
     static bool white(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}) > 200; }
@@ -46,15 +36,15 @@ TEST_F(Level3bWindow, TheChallengeShowsTheMazesRedAndWhiteWallsUntilTheBorderFad
     // start wall to its left. Each a red glow round a white core.
     const std::array<std::array<float, 2>, 3> walls = {{{800, 150}, {800, 300}, {690, 240}}};
     for (const auto& at : walls) {
-        EXPECT_GT(pixelsAround(g, at[0], at[1], 6, red), 5) << "red glow at " << at[0] << "," << at[1];
-        EXPECT_GT(pixelsAround(g, at[0], at[1], 3, white), 2) << "white core at " << at[0] << "," << at[1];
+        EXPECT_GT(arenaPixelsAround(g, at[0], at[1], 6, red), 5) << "red glow at " << at[0] << "," << at[1];
+        EXPECT_GT(arenaPixelsAround(g, at[0], at[1], 3, white), 2) << "white core at " << at[0] << "," << at[1];
     }
     // Between the ring and the long wall, right of the ship: no wall.
-    EXPECT_EQ(pixelsAround(g, 950, 225, 4, red), 0);
+    EXPECT_EQ(arenaPixelsAround(g, 950, 225, 4, red), 0);
 
     stage.bordershidden = 1;
     g.draw();
-    for (const auto& at : walls) EXPECT_EQ(pixelsAround(g, at[0], at[1], 6, red), 0) << at[0] << "," << at[1];
+    for (const auto& at : walls) EXPECT_EQ(arenaPixelsAround(g, at[0], at[1], 6, red), 0) << at[0] << "," << at[1];
 }
 
 }  // namespace

@@ -19,16 +19,6 @@ namespace {
 class Level4bWindow : public testsupport::StageWindowFixture {
 protected:
     static int level(const testsupport::Rgb& c) { return std::max({c[0], c[1], c[2]}); }
-    // How many pixels within `reach` of where the play camera shows the world point pass.
-    template <typename Test>
-    static int pixelsAround(newgame& g, float wx, float wy, int reach, Test test) {
-        CameraProject(g.cam, wx, wy, 0);
-        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
-        int n = 0;
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
-        return n;
-    }
     // The rims' grey metal, unlike the blue floor and backdrop behind them.
     static bool grey(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}) > 35; }
 };

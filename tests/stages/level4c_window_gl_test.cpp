@@ -19,26 +19,11 @@ namespace {
 
 class Level4cWindow : public testsupport::StageWindowFixture {
 protected:
-    static void playUntil(SessionRunner& runner, int gametimer) {
-        newgame& g = runner.game();
-        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
-        ASSERT_EQ(g.gametimer, gametimer);
-    }
     static int level(const testsupport::Rgb& c) { return std::max({c[0], c[1], c[2]}); }
     static bool bright(const testsupport::Rgb& c) { return level(c) > 150; }
     static bool dark(const testsupport::Rgb& c) { return level(c) < 70; }
     // The bolts' yellow: red and green well above blue.
     static bool yellow(const testsupport::Rgb& c) { return c[0] > 120 && c[1] > 120 && c[2] + 60 < std::min(c[0], c[1]); }
-    // How many pixels within `reach` of where the camera shows the world point pass.
-    template <typename Test>
-    static int pixelsAround(TCamera* cam, float wx, float wy, float wz, int reach, Test test) {
-        CameraProject(cam, wx, wy, wz);
-        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
-        int n = 0;
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
-        return n;
-    }
 };
 
 TEST_F(Level4cWindow, ShowsTheTunnelWallsAroundItsDarkFloorAndTheBoltsFlashingBehind) {

@@ -20,15 +20,6 @@ namespace {
 
 class Level7aWindow : public testsupport::StageWindowFixture {
 protected:
-    template <typename Test>
-    static int pixelsAround(newgame& g, float wx, float wy, float wz, int reach, Test test) {
-        CameraProject(g.cam, wx, wy, wz);
-        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
-        int n = 0;
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
-        return n;
-    }
     // The square is white at alpha 0.6 over a dark floor: about 150 in every channel at its
     // centre, less towards its soft edge.
     static bool white(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}) > 100; }

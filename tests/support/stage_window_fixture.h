@@ -2,7 +2,8 @@
 // A fixture for tests that play a stage in a real window (Xvfb with Mesa's software GL in CI):
 // SetUp opens the game's graphics as start-up does, loads the generated resources of the build
 // folder and resets the session's and the stages' globals with a fixed seed; TearDown closes
-// it all. Skipped without a DISPLAY. Header only: BLORPTIDE_BUILD_DIR is the test's.
+// it all; playUntil and pixelsAround play a stage and probe what it shows. Skipped without a
+// DISPLAY. Header only: BLORPTIDE_BUILD_DIR is the test's.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "pixel_probe.h"
+#include "session/newgame.h"
 #include "session/session_globals.h"
 #include "session/session_runner.h"
 #include "stages/stage_params.h"
@@ -54,6 +57,33 @@ protected:
         platform::setAppSuspended(false);
         gamePaused = 0;
         return runner.step();
+    }
+
+    // Plays in focus until the session's gametimer reaches `gametimer` (at most 3000 ticks).
+    static void playUntil(SessionRunner& runner, int gametimer) {
+        newgame& g = runner.game();
+        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
+        ASSERT_EQ(g.gametimer, gametimer);
+    }
+
+    // How many back-buffer pixels within `reach` of where `cam` shows the world point pass `test`.
+    template <typename Test>
+    static int pixelsAround(TCamera* cam, float wx, float wy, float wz, int reach, Test test) {
+        CameraProject(cam, wx, wy, wz);
+        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
+        int n = 0;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) n += test(backBufferPixel(x + dx, y + dy)) ? 1 : 0;
+        return n;
+    }
+    // The same through the play camera.
+    template <typename Test>
+    static int pixelsAround(newgame& g, float wx, float wy, float wz, int reach, Test test) {
+        return pixelsAround(g.cam, wx, wy, wz, reach, test);
+    }
+    template <typename Test>
+    static int pixelsAround(newgame& g, float wx, float wy, int reach, Test test) {
+        return pixelsAround(g.cam, wx, wy, 0, reach, test);
     }
 };
 
