@@ -21,6 +21,8 @@
 #include "enemies/gunners.h"
 #include "enemies/ring_orbiters.h"
 #include "enemies/shuriken_generator.h"
+#include "enemies/straight_bouncers.h"
+#include "engine3d/commands.h"
 #include "engine3d/entity.h"
 #include "headless_session.h"
 #include "platform/random.h"
@@ -324,6 +326,41 @@ TEST_F(Level9b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
             EXPECT_EQ(TEntity::entity_list.size(), before);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Through the real session: from wave tick 7301 the challenge's script ends the wave, and the
+// exits come once the enemies still there are gone; a record it does not beat stays.
+TEST(Level9bSession, TheChallengeEndsFrom7301AndTheExitsFollowOnceNoEnemyIsLeft) {
+    auto s = testsupport::HeadlessSession::withRealStages(9, 1, BLORPTIDE_BUILD_DIR "/res", 3, 1);
+    newgame& g = s->game();
+    ASSERT_STREQ(g.currentStage()->className(), "level9b");
+    levelProfiles[8][1].misc = 2000000000;
+    s->tickUntilWave();
+    s->dropSpawnMarkers();
+    g.gametimer = 7290;
+    for (int i = 0; i < 3; ++i) g.enemylist.addLast(mine::Create(500 + 100 * static_cast<float>(i), 400, "", 1, 0, 0));
+    int endedAt = 0, exitsAt = 0;
+    auto step = [&] {
+        PositionEntity(g.p1->entity, 800, -2600, 0);  // out of reach: nothing shot, nothing caught
+        ResetEntity(g.p1->entity);
+        ASSERT_TRUE(s->tick());
+        if (endedAt == 0 && g.canexit == 1) endedAt = g.gametimer;
+        if (exitsAt == 0 && g.showWarpPoints == 1) exitsAt = g.gametimer;
+    };
+    while (g.gametimer < 7400) step();
+    EXPECT_EQ(endedAt, 7301);
+    EXPECT_EQ(exitsAt, 0) << "the mines hold the exits off";
+    EXPECT_EQ(g.enemylist.count(), 3u);
+    for (const auto& e : g.enemylist) e->Free();
+    g.enemylist.clear();
+    for (int n = 0; n < 600 && exitsAt == 0; ++n) step();
+    EXPECT_GT(exitsAt, 7400) << "once no enemy is left";
+    EXPECT_EQ(levelProfiles[8][1].misc, 2000000000) << "not beaten";
+    levelProfiles[8][1].misc = 0;
 }
 
 }  // namespace
