@@ -75,6 +75,10 @@ inline constexpr BorderRule kBorderLevel13c{boxShape({200, 1400, 100, 1100})};
 // The outline of a tilted rectangle: bullets crossing it are removed.
 inline constexpr WorldSegment kOutlineLevel14a[] = {
     {700, -220, 1200, -710}, {400, -490, 910, -1020}, {700, -220, 400, -490}, {910, -1020, 1200, -710}};
+// level9b: the sides of the rectangle (400, 300)-(1200, 900): top, bottom, left, right.
+inline constexpr WorldSegment kOutlineLevel9b[] = {
+    {400, -300, 1200, -300}, {400, -900, 1200, -900}, {400, -300, 400, -900}, {1200, -300, 1200, -900}};
+inline constexpr BorderRule kBorderLevel9b{segmentShape(kOutlineLevel9b, 3)};
 inline constexpr BorderRule kBorderLevel14a{segmentShape(kOutlineLevel14a, 3), circleShape(500)};
 inline constexpr BorderRule kBorderLevel14b{circleShape(500)};
 inline constexpr BorderRule kBorderLevel14bPhase1{ringShape(500, 220)};  // while phase1 = 1

@@ -24,8 +24,8 @@ constexpr float kSwingFloor = 0.5f;
 constexpr float kSwingSettled = 10;
 constexpr float kAnchoredBackdropZ = 450;
 
-void anchorBackdrop(const borderbase& stage, float z, float x = 800) {
-    if (stage.ready == 1 && stage.bgmesh != nullptr) PositionEntity(stage.bgmesh, x, -600, z);
+void anchorBackdrop(const borderbase& stage, float z, float x = 800, float y = -600) {
+    if (stage.ready == 1 && stage.bgmesh != nullptr) PositionEntity(stage.bgmesh, x, y, z);
 }
 
 // Where the ship's hull stands (world): its entity, or its copy before it has one.
@@ -62,7 +62,7 @@ int cameraWithSteps(borderbase& stage, const CameraSteps& steps, int gametimer, 
     const float raise = steps.raiseByCamyoffset ? stage.camyoffset : steps.raise;
     if (raise != 0 && cam != nullptr) PositionEntity(cam, EntityX(cam), EntityY(cam) + raise, EntityZ(cam));
     if (steps.anchorZ > 0 && (!steps.anchorInNormalOnly || stage.practicemode == 0))
-        anchorBackdrop(stage, steps.anchorZ, steps.anchorX);
+        anchorBackdrop(stage, steps.anchorZ, steps.anchorX, stage.practicemode == 0 ? steps.anchorYNormal : -600);
     if (steps.clamp && stage.ready == 1) {
         camx = std::clamp(camx, kClampLeft, kClampRight);
         camy = std::clamp(camy, kClampTop, kClampBottom);

@@ -23,7 +23,8 @@ class player;
 // Tilt wobble. With t = camtimer and r = camstartrad:
 //   play camera      pitch Ap r + Kp cos t,  yaw Ay r + Ky cos t,  roll Ar r + Kr sin t
 //   backdrop camera  pitch B r + Lp cos t,   yaw B r + Ly cos t,   roll B r - Lr sin t
-// and the play zoom breathes by 0.00017 sin(t / 4) unless the row has no breathing.
+// and the play zoom breathes by breath sin(t / 4) (0.00017 unless the row says) unless the row
+// has no breathing.
 struct WobbleConstants {
     float Ar = 0.1f, Ay = 0.15f, Ap = 0.15f;
     float Kr = 3, Ky = 3, Kp = 3;
@@ -31,6 +32,7 @@ struct WobbleConstants {
     float Lr = 4, Ly = 3, Lp = 2;
     bool breathing = true;
     bool backdropWhileBordersShownOnly = false;
+    float breath = 0.00017f;  // amplitude of the breathing, when the row has it
 };
 
 constexpr CameraSway wobbleSway(const WobbleConstants& c) {
@@ -42,7 +44,7 @@ constexpr CameraSway wobbleSway(const WobbleConstants& c) {
     sway.background.yaw = {.a = c.B, .A = c.Ly, .trig = Trig::Cos};
     sway.background.roll = {.a = c.B, .A = -c.Lr, .trig = Trig::Sin};
     sway.backgroundWhileBordersShownOnly = c.backdropWhileBordersShownOnly;
-    sway.Z = c.breathing ? 0.00017f : 0.0f;
+    sway.Z = c.breathing ? c.breath : 0.0f;
     return sway;
 }
 
@@ -62,6 +64,8 @@ inline constexpr WobbleConstants kWobbleLevel9c{.Kr = 0.3f, .Ky = 0.3f, .Kp = 0.
 // level15c: the backdrop camera without the opening tilt; no breathing in the challenge.
 inline constexpr WobbleConstants kWobbleLevel15c{.B = 0};
 inline constexpr WobbleConstants kWobbleLevel15cChallenge{.B = 0, .breathing = false};
+// level9b: the standard wobble breathing more gently.
+inline constexpr WobbleConstants kWobbleLevel9b{.breath = 0.00013f};
 
 // In a boss phase the play zoom sinks by step per tick while it is above floor, from the
 // phase fromPhase to toPhase (both included).
@@ -82,7 +86,7 @@ int rotatecamWithWobble(borderbase& stage, const WobbleConstants& row, TCamera* 
 // ---------------------------------------------------------------------------------------------
 // Camera steps after the base placement, in this order: the play camera raised (world y +
 // raise, or + camyoffset), then, once ready = 1, the backdrop plane anchored at (anchorX, -600,
-// anchorZ) and the play camera clamped to arena x 600..1000, y 200..850.
+// anchorZ) (y anchorYNormal in the normal stage) and the play camera clamped to arena x 600..1000, y 200..850.
 struct CameraSteps {
     float camzoomFirst = 0;        // above 0: camzoom set to it before the base step
     bool raiseByCamyoffset = false;
@@ -91,6 +95,7 @@ struct CameraSteps {
     float anchorX = 800;
     bool anchorInNormalOnly = false;
     bool clamp = false;
+    float anchorYNormal = -600;  // world y of the backdrop anchor in the normal stage (-600 in a challenge)
 };
 
 // level8b, level8c, level12a, level12b, level13c, level13a.
@@ -104,6 +109,8 @@ inline constexpr CameraSteps kCameraLevel7c{.raiseByCamyoffset = true, .anchorX 
 inline constexpr CameraSteps kCameraLevel14b{.raise = 200, .anchorInNormalOnly = true};
 // level10b, level10c.
 inline constexpr CameraSteps kCameraClamped{.clamp = true};
+// level9b: raised by camyoffset (-60 in the normal stage), its floor anchored 70 lower there.
+inline constexpr CameraSteps kCameraLevel9b{.raiseByCamyoffset = true, .anchorYNormal = -670};
 
 // The camera of a steps row: the base camera, then the steps. Returns 0.
 int cameraWithSteps(borderbase& stage, const CameraSteps& steps, int gametimer, TCamera* cam, TCamera* bgcam,

@@ -61,6 +61,8 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   // stage 8c: the border, the floor, the wheel, its hat and its mines
                   &newborder11bmesh, &mesh11bbase, &new12aspikesmiddlemesh, &mesh12aspikering, &bowlerhatmesh,
                   &mesh11bmine,
+                  // stage 9b: the border, the floor, generators, shurikens, mines, the orbiters and bosses
+                  &border9bmesh, &b9bbasemesh, &newgeneratormesh, &newshuriken2mesh, &minemesh, &mesh49boss2,
                   // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
                   &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun,
                   &neworbitermesh, &mesh10blaser, &mesh14cbomb}) {

@@ -172,7 +172,7 @@ void addBorderModels(std::vector<ModelAsset>& v) {
         {"borders/newborder13c.b3d", [] { return wall(densify(roundedRect(3.6f, 2.9f, 0.8f, 8), 0.4f), 0.12f); }},
         // 7a: a frame around the 800 x 600 floor.
         {"borders/newborder9a.b3d", [] { return wall(densify(roundedRect(4.0f, 3.0f, 0.3f, 4), 0.4f), 0.13f); }},
-        {"borders/border9b.b3d", [] { return wall(densify(starOutline(4.8f, 4.4f, 12, 90), 0.3f), 0.12f); }},
+        {"borders/border9b.b3d", [] { return wall(densify(roundedRect(4.0f, 3.0f, 0.25f, 4), 0.4f), 0.13f); }},
         // 8a: circle r450 at scale 200.
         {"borders/border7a.b3d", [] { return ringWall(2.25f, 0.06f); }},
         {"borders/b9bbase.b3d", [] { return disc(5.0f, 0.04f, 64); }},
