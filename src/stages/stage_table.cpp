@@ -24,8 +24,10 @@
 #include "stages/level7a.h"
 #include "stages/level7b.h"
 #include "stages/level7c.h"
+#include "stages/level8a.h"
 #include "stages/level8c.h"
 #include "stages/level9b.h"
+#include "stages/level9c.h"
 #include "stages/standin_stage.h"
 
 namespace {
@@ -59,8 +61,10 @@ constexpr StageMaker kLevel6c = &make<level6c>;
 constexpr StageMaker kLevel7a = &make<level7a>;
 constexpr StageMaker kLevel7b = &make<level7b>;
 constexpr StageMaker kLevel7c = &make<level7c>;
+constexpr StageMaker kLevel8a = &make<level8a>;
 constexpr StageMaker kLevel8c = &make<level8c>;
 constexpr StageMaker kLevel9b = &make<level9b>;
+constexpr StageMaker kLevel9c = &make<level9c>;
 constexpr StageMaker kLevel10a = &make<level10a>;
 constexpr StageMaker kLevel10b = &make<level10b>;
 constexpr StageMaker kLevel10c = &make<level10c>;
@@ -72,8 +76,8 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel5a, kLevel5b, kLevel5c},  // 5
     {kLevel6a, kLevel6b, kLevel6c},  // 6
     {kLevel7a, kLevel7b, kLevel7c},  // 7
-    {kStandIn, kStandIn, kLevel8c},  // 8
-    {kStandIn, kLevel9b, kStandIn},  // 9
+    {kLevel8a, kStandIn, kLevel8c},  // 8
+    {kStandIn, kLevel9b, kLevel9c},  // 9
     {kLevel10a, kLevel10b, kLevel10c},  // 10
     {kStandIn, kStandIn, kStandIn},  // 11
     {kStandIn, kStandIn, kStandIn},  // 12

@@ -65,7 +65,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &border9bmesh, &b9bbasemesh, &newgeneratormesh, &newshuriken2mesh, &minemesh, &mesh49boss2,
                   // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
                   &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun,
-                  &neworbitermesh, &mesh10blaser, &mesh14cbomb}) {
+                  &neworbitermesh, &mesh10blaser, &mesh14cbomb,
+                  // stages 8a and 9c: the garden bed, the flower, its insects and carriers, the hub, the spinners
+                  &border7amesh, &mesh7abg, &newflowerheadmesh, &newflowerrootsmesh, &newflowerstalkmesh, &petalmesh,
+                  &newladybugmesh, &watercarriermesh, &mesh12acenter, &mesh12aspikey}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
