@@ -159,6 +159,26 @@ TEST_F(FirstRunFlow, ACloseRequestEndsTheProgramWithTheSettingsSaved) {
     EXPECT_EQ(queryInt("SELECT usejoy FROM setupData WHERE id = 1"), 1) << "the owner's usejoy 1 was stored";
 }
 
+TEST_F(FirstRunFlow, TheXboxQuestionDoesNotWrap) {
+    isXboxpanel page;
+    page.Reset();
+    hitKey(37);
+    page.Update();
+    hitKey(37);
+    page.Update();
+    EXPECT_EQ(page.iconselected, 1) << "Left twice stays on \"Yes!\"";
+    hitKey(39);
+    page.Update();
+    hitKey(39);
+    page.Update();
+    EXPECT_EQ(page.iconselected, 0) << "Right from \"no\" stays on \"no\"";
+    hitKey(32);
+    EXPECT_EQ(page.Update(), 0);
+    page.hide();
+    hitKey(13);
+    EXPECT_EQ(page.Update(), -1) << "a closed page confirms nothing";
+}
+
 TEST_F(FirstRunFlow, DeadZoneAndPortStepsWrap) {
     float d = 0.25f;
     for (int i = 0; i < 10; ++i) d = stepDeadZone(d, 1);
