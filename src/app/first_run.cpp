@@ -1,10 +1,13 @@
 #include "app/first_run.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/draw_helpers.h"
 #include "app/fonts.h"
+#include "app/game_textures.h"
 #include "app/logged_scores.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
@@ -23,12 +26,17 @@
 #include "platform/mouse.h"
 #include "platform/window.h"
 #include "scores/score_service.h"
+#include "session/effects/glshrap.h"
+#include "session/effects/glsprite.h"
+#include "session/player.h"
+#include "session/quad_batch.h"
 
 namespace {
 
 constexpr float kFadeEnd = 2.0f;
 constexpr float kFadeStep = 0.01f;
 constexpr float kFadeSkipTo = 1.5f;
+constexpr int kRingSteps = 100;  // steps of the ship's ring, step i at radius 2.5 i
 
 // The camera and light of the start-up screens, from step 1 to the end of the splash.
 struct StartupScene {
@@ -91,20 +99,37 @@ int firstPlayStep() {
     return 0;
 }
 
+// The set-up's effects in one additive quad batch over the 3D frame: its sparks advanced and
+// drawn, and while a set-up page is open the ship's ring; then the ship's lines.
+void drawFirstRunEffects(firstrunjoystickpanel& panel, const std::array<float, kRingSteps>& ringSteps) {
+    quadbatch::begin(quadbatch::Blend::Additive, particletexid);
+    for (std::shared_ptr<glshrap> piece : panel.glshraplist) {
+        if (piece->updateTimers() == 1 || piece->Update(panel.explosionlist) == 1) panel.glshraplist.remove(piece);
+    }
+    for (std::shared_ptr<glsprite> sprite : panel.glspritelist)
+        if (sprite->Update() == 1) panel.glspritelist.remove(sprite);
+    const bool setupPage = panel.phase >= 1 && panel.phase <= 3 && panel.p1;
+    if (setupPage) panel.p1->drawring(0.5f, 100, ringSteps.data());
+    quadbatch::end();
+    if (setupPage) panel.p1->drawlines();
+}
+
 void firstRunGamepadSetup() {
     if (joystickCount < 1 || firstjoy != 0) return;
-    firstrunjoystickpanel panel;
     usejoy = 1;
+    firstrunjoystickpanel panel;
     Collisions(1, 2, 2, 2);
     Collisions(2, 1, 2, 2);
+    std::array<float, kRingSteps> ringSteps{};
+    for (int i = 0; i < kRingSteps; ++i) ringSteps[static_cast<std::size_t>(i)] = static_cast<float>(i) * 2.5f;
     int finished = 0;
     while (finished == 0) {
+        // A close request ends the program with the settings saved, as in every other loop.
         answerQuitRequests();
         UpdateWorld(1);
         ClearCollisions();
         RenderWorld();
-        // The panel's sparks, glows and ship ring go here, in one additive quad batch over
-        // the 3D frame, once the panel has an arena and a ship.
+        drawFirstRunEffects(panel, ringSteps);
         Begin2D();
         finished = panel.Update();
         End2D();

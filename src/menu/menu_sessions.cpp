@@ -22,7 +22,7 @@
 #include "menu/screen_loop.h"
 #include "menu/endscreen.h"
 #include "menu/gameoverscreen.h"
-#include "menu/screens_standin.h"
+#include "menu/introscreen.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/draw2d_primitives.h"

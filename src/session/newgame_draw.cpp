@@ -245,6 +245,8 @@ void drawOverlay(newgame& g, borderbase& stage) {
     resetDrawState();
     for (std::shared_ptr<Pixelburst2d> burst : g.burstlist)
         if (burst->Update() == 1) g.burstlist.remove(burst);
+    resetDrawState();
+    stage.addtutorialpanels(g.panellist, g.gametimer, g.burstlist);
 
     drawPausePanelsAndFade(g);
 

@@ -29,6 +29,7 @@
 #include "stages/level9b.h"
 #include "stages/level9c.h"
 #include "stages/standin_stage.h"
+#include "stages/tutoriallevel.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kStandIn, kStandIn, kStandIn},  // 13
     {kStandIn, kStandIn, kStandIn},  // 14
     {kStandIn, kStandIn, kStandIn},  // 15
-    {kStandIn, nullptr, nullptr},    // 16: tutoriallevel
+    {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel
 }};
 
 StageCellMaker& cellOverride() {

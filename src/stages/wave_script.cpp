@@ -18,6 +18,8 @@ bool waveOver(int gametimer, WaveEnd end) {
     return false;
 }
 
+}  // namespace
+
 void unlockExits(int count) {
     exitsunlocked = count;
     resetWarpStars();
@@ -31,8 +33,6 @@ void announceMissedTarget(TextList& textlist) {
     playSound(errorbuzzsnd, 1, 1.0f);
     playSound(woopdownsnd, 1, 1.0f);
 }
-
-}  // namespace
 
 int judgeExits(int gametimer, int combo, TextList& textlist, WaveEnd end) {
     if (waveOver(gametimer, end)) return 1;

@@ -24,3 +24,9 @@ enum class WaveEnd { AfterBonusEnd, AtBonusEnd, AtBonusEndWithExits, AfterBonusE
 // (the parameter globals): earns exitsunlocked at the deadline, or shows "- TARGET MISSED :( -"
 // one tick after it. 1 ends the wave.
 int judgeExits(int gametimer, int combo, TextList& textlist, WaveEnd end = WaveEnd::AfterBonusEnd);
+
+// The two outcomes of the judgement, for scripts that judge on their own clock: `count` extra
+// exits earned (exitsunlocked, the warp stars restarted, the frenzy and complete sounds), or
+// the missed target announced ("- TARGET MISSED :( -" rising in the middle, two sounds).
+void unlockExits(int count);
+void announceMissedTarget(TextList& textlist);

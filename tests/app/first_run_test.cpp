@@ -101,7 +101,8 @@ TEST_F(FirstRun, GamepadSetUpRunsOnceForAFirstJoystick) {
     const int port = platform::addJoystickPort();
     ASSERT_EQ(port, 0);
     joystickCount = 1;
-    platform::pressJoyButton(port, 0);
+    platform::pressKey(13);  // "Yes!" on the Xbox question
+    platform::releaseKey(13);
     firstRunGamepadSetup();
     EXPECT_EQ(usejoy, 1);
     EXPECT_EQ(firstjoy, 1);

@@ -14,31 +14,19 @@ using testsupport::runDriver;
 
 std::string inputScript(const std::string& name) { return std::string(BLORPTIDE_FIXTURES) + "/input/" + name; }
 
-struct ExitEndCase {
-    const char* stage;
-    const char* level;
-};
-
-class DriverExitEnd : public ::testing::TestWithParam<ExitEndCase> {};
-
-// The last level and the tutorial have no next level: their exits complete the session.
-TEST_P(DriverExitEnd, FlyingIntoExitAEndsCompleted) {
-    const ExitEndCase c = GetParam();
-    const DriverRun run = runDriver(std::string("--headless --stage ") + c.stage + " --seed 7 --ticks 2400 --input " +
+// The last level has no next level: its exits complete the session. (The tutorial's exits do
+// the same; its scripted replay takes the top exit, and the test stage at level 16 covers it
+// in-process.)
+TEST(DriverExitEnd, FlyingIntoExitAOfTheLastLevelEndsCompleted) {
+    const DriverRun run = runDriver("--headless --stage 15a --seed 7 --ticks 2400 --input " +
                                     inputScript("fly-into-exit-a.input"));
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.lines.empty());
     const std::string& last = run.lines.back();
     EXPECT_EQ(field(last, "end"), "completed");
     EXPECT_EQ(field(last, "state"), "ended");
-    EXPECT_EQ(field(last, "level"), c.level);
+    EXPECT_EQ(field(last, "level"), "15");
 }
-
-INSTANTIATE_TEST_SUITE_P(LastStages, DriverExitEnd,
-                         ::testing::Values(ExitEndCase{"15a", "15"}, ExitEndCase{"tutorial", "16"}),
-                         [](const ::testing::TestParamInfo<ExitEndCase>& info) {
-                             return std::string(info.param.stage == std::string("15a") ? "level15a" : "tutorial");
-                         });
 
 TEST(DriverSessionEnd, RestartFromThePauseGivesScoreZeroAndTheSameLives) {
     const DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 1640 --report-every 1 --input " +
