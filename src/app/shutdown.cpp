@@ -49,11 +49,9 @@ void closeDatabase() {
 
 void setGameExitHook(GameExitHook hook) { exitHook() = std::move(hook); }
 
-bool quitKeysHit() {
-    const bool systemHeld = platform::keyDown(platform::vk::kLeftSystem) || platform::keyDown(platform::vk::kRightSystem);
-    const int hits = platform::systemKeyHit(platform::vk::kQ);
-    return systemHeld && hits > 0;
-}
+// Q pressed while a system key was held. The system key need not still be down when the loop
+// reads it: a quick tap of both keys often comes in whole between two passes of a slow frame.
+bool quitKeysHit() { return platform::systemKeyHit(platform::vk::kQ) > 0; }
 
 int checkQuitKeys() {
     if (quitKeysHit()) quitGame();

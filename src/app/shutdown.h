@@ -5,9 +5,10 @@
 #include <functional>
 #include <string_view>
 
-// The system key (91 or 92 held) with Q pressed while it was held: quitGame. A Q pressed
-// without the system key never counts, and such a combination not answered at once is dropped,
-// so it cannot end the game later. Returns 0.
+// Q pressed while a system key (91 or 92, or Alt on the same side) was held: quitGame, also
+// when the system key was let go again before the loop read it (a quick tap within one frame).
+// A Q pressed without the system key never counts; flushKeys drops a combination no loop has
+// read. Returns 0.
 int checkQuitKeys();
 // The test of checkQuitKeys alone: true when the quit keys were pressed (the hit is consumed),
 // for a loop that has something to keep before it quits.

@@ -192,6 +192,10 @@ int asteroid11a::Update(player&, EnemyList&, float, RescuableList&) {
 int asteroid11a::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapList& glshriplist) {
     energy -= amount;
     if (energy > 0) return 0;
+    // A lethal hit on a rock already destroyed (two lethal calls before it leaves the list)
+    // neither splits it again nor blasts again: a big one always makes six.
+    if (doneex == 1) return 1;
+    doneex = 1;
     if (scl == kBigScl) {
         // "r", "b", "u" twice: straight, turned back by 120 and on by 120
         const std::array<const char*, kSmallCount> names = {"r", "b", "u", "r", "b", "u"};
@@ -206,10 +210,7 @@ int asteroid11a::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapL
                                                   names[static_cast<std::size_t>(i)], s, h, 10));
         }
     }
-    if (doneex == 0) {
-        doneex = 1;
-        if (scl == kBigScl) glshriplist.addLast(blast(x, y, 60));
-    }
+    if (scl == kBigScl) glshriplist.addLast(blast(x, y, 60));
     return 1;
 }
 

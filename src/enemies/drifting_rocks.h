@@ -40,7 +40,7 @@ class asteroid11a : public enemybase {
 public:
     float scl = 20;   // 20 big, 10 small
     int life = 200;   // ticks left
-    int doneex = 0;   // 1 once the death blast was made
+    int doneex = 0;   // 1 once the first lethal hit split it and made its blast
 
     // At (x, y) heading along angle at speed, of size scl; look is not read.
     static std::shared_ptr<asteroid11a> Create(float x, float y, const std::string& look, float speed, float angle,
@@ -48,7 +48,8 @@ public:
 
     const char* className() const override { return "asteroid11a"; }
     int Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList& rescuablelist) override;
-    // energy -= amount; at 0 or less a big one makes six small ones (and its blast once), 1.
+    // energy -= amount; at 0 or less 1, and on the first such hit only a big one makes six small
+    // ones and its blast.
     int damage(float amount, ShrapList& shraplist, EnemyList& enemylist, GlShrapList& glshriplist) override;
     int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
     int createEnt() override;

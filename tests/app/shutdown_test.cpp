@@ -65,14 +65,25 @@ TEST_F(Shutdown, EitherSystemKeyCounts) {
     EXPECT_TRUE(quits());
 }
 
-TEST_F(Shutdown, ACombinationNotAnsweredAtOnceIsDroppedOnceTheSystemKeyIsUp) {
+// A quick tap of the system key and Q often comes in whole between two passes of the loop: the
+// keys are up again when it reads them, and the combination still quits.
+TEST_F(Shutdown, ACombinationTappedWithinOneFrameStillQuits) {
     platform::pressKey(kLeftSystem);
     platform::pressKey(kQ);
     platform::releaseKey(kQ);
     platform::releaseKey(kLeftSystem);
-    EXPECT_FALSE(quits());  // read while no system key is held: dropped
+    EXPECT_TRUE(quits());
+}
+
+TEST_F(Shutdown, AFlushDropsACombinationNoLoopHasRead) {
     platform::pressKey(kLeftSystem);
+    platform::pressKey(kQ);
+    platform::releaseKey(kQ);
+    platform::releaseKey(kLeftSystem);
+    platform::flushKeys();
     EXPECT_FALSE(quits());
+    platform::pressKey(kLeftSystem);
+    EXPECT_FALSE(quits()) << "the system key alone";
 }
 
 TEST_F(Shutdown, QuitGameSavesProgressAndSettingsAndClosesEverything) {

@@ -117,7 +117,7 @@ TEST_F(DriftingRocksTest, TheMinesReleaseTheirBullets) {
     }
 }
 
-TEST_F(DriftingRocksTest, ABigAsteroidAlwaysMakesSixSmallOnesASmallOneNone) {
+TEST_F(DriftingRocksTest, ABigAsteroidAlwaysMakesSixSmallOnesEvenKilledTwiceASmallOneNone) {
     for (float amount : {5.0f, 100.0f}) {
         enemies.clear();
         sparks.clear();
@@ -132,6 +132,15 @@ TEST_F(DriftingRocksTest, ABigAsteroidAlwaysMakesSixSmallOnesASmallOneNone) {
         }
         big->Free();
     }
+    // Killed twice before it leaves the list: still six, and the one blast.
+    enemies.clear();
+    sparks.clear();
+    auto twice = spawn(asteroid11a::Create(800, 600, "", 4, 0, 20));
+    EXPECT_EQ(twice->damage(5, shraps, enemies, sparks), 1);
+    EXPECT_EQ(twice->damage(5, shraps, enemies, sparks), 1);
+    EXPECT_EQ(countOf<asteroid11a>(enemies), 6);
+    EXPECT_EQ(sparks.count(), 1u);
+    twice->Free();
     auto small = spawn(asteroid11a::Create(800, 600, "", 4, 0, 10));
     enemies.clear();
     EXPECT_EQ(small->damage(1, shraps, enemies, sparks), 1);

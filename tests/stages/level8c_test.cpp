@@ -1,9 +1,11 @@
 // level8c: the parameters, one wheel at a time behind its marker and none that would come out
 // after the burst, the burst of 144 at 2399, the bonus grunts inside the play box, the
 // judgement at 2400, the challenge's hat, drops and record, the bullet box and the scene's
-// set-up and freeing.
+// set-up and freeing; and in a session through the stage table: a death in the bonus run still
+// ends in the exits, the border kills, a shot-down mine pays 30 without a score text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,9 +18,17 @@
 #include "enemies/enemybullet.h"
 #include "enemies/grunt.h"
 #include "enemies/spike_monster.h"
+#include "engine3d/commands.h"
 #include "engine3d/entity.h"
+#include "headless_session.h"
+#include "platform/keyboard.h"
 #include "platform/random.h"
 #include "session/effects/ctext.h"
+#include "session/newgame.h"
+#include "session/player.h"
+#include "session/session_globals.h"
+#include "session/ship_loss.h"
+#include "session/shots/bullet.h"
 #include "stages/level8c.h"
 #include "stages/stage_params.h"
 #include "template_models.h"
@@ -232,6 +242,124 @@ TEST_F(Level8c, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
             s.Free();
             EXPECT_EQ(TEntity::entity_list.size(), before);
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Played in a session through the stage table. The wheel's markers are dropped where a test
+// wants the ship left alone.
+
+class Level8cSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s = testsupport::HeadlessSession::withRealStages(8, 2, BLORPTIDE_BUILD_DIR "/res", 3);
+        ASSERT_STREQ(g().currentStage()->className(), "level8c");
+        s->tickUntilWave();
+        g().lives = 1000;
+    }
+    void TearDown() override {
+        platform::resetKeyboard();
+        s.reset();
+        resetStageParams();
+    }
+    newgame& g() { return s->game(); }
+    // One tick with no marker left waiting, so no wheel and no grunt ever comes in.
+    bool quietTick() {
+        s->dropSpawnMarkers();
+        return s->tick();
+    }
+    std::size_t scoreTexts() const {
+        std::size_t n = 0;
+        for (const auto& text : s->game().textlist)
+            if (!text->message.empty() && text->message[0] == '+') ++n;
+        return n;
+    }
+
+    std::unique_ptr<testsupport::HeadlessSession> s;
+};
+
+// The clock goes back 200 ticks on a death and the lost ship takes the unlocked exits with it;
+// no wheel comes back after the burst, the wave is judged again at 2400 and the exits come.
+TEST_F(Level8cSession, ADeathAtTick2500OfTheBonusRunStillLeadsToTheExits) {
+    for (int i = 0; i < 4000 && g().gametimer < 2400; ++i) {
+        g().combo = 1000;
+        ASSERT_TRUE(quietTick());
+    }
+    ASSERT_EQ(exitsunlocked, 2);
+    for (int i = 0; i < 200 && g().gametimer < 2500; ++i) ASSERT_TRUE(quietTick());
+    ASSERT_EQ(g().gametimer, 2500);
+    const int lives = g().lives;
+    loseShip(g(), ShipLossCause::EnemyContact);
+    int lowest = 2500;
+    for (int i = 0; i < 3000 && g().showWarpPoints == 0; ++i) {
+        ASSERT_TRUE(quietTick());
+        if (g().gametimer > 0) lowest = std::min(lowest, g().gametimer);
+        for (const auto& e : g().enemylist) ASSERT_STRNE(e->className(), "spikesmonster11b") << g().gametimer;
+    }
+    EXPECT_EQ(lowest, 2300) << "rewound by 200";
+    EXPECT_EQ(g().lives, lives - 1);
+    EXPECT_NE(g().showWarpPoints, 0) << "the exits are shown";
+    EXPECT_LE(g().gametimer, 3000);
+}
+
+// With the arena's own border model (the session's templates are cubes): flying left, the
+// ship is lost where it meets the border.
+TEST_F(Level8cSession, TouchingTheBorderKills) {
+    auto& stage = static_cast<level8c&>(*g().currentStage());
+    stage.Free();
+    FreeEntity(newborder11bmesh);
+    newborder11bmesh = loadGameMesh("borders/newborder11b.b3d");
+    ASSERT_NE(newborder11bmesh, nullptr);
+    HideEntity(newborder11bmesh);
+    stage.createent();
+    const int lives = g().lives;
+    constexpr int kArrowLeft = 37;
+    platform::pressKey(kArrowLeft);
+    float leftmost = 800;
+    for (int i = 0; i < 600 && g().lives == lives; ++i) {
+        ASSERT_TRUE(quietTick());
+        leftmost = std::min(leftmost, g().p1->x);
+    }
+    platform::releaseKey(kArrowLeft);
+    EXPECT_EQ(g().lives, lives - 1) << "flying left into the wall";
+    EXPECT_EQ(g().playerdying, 1);
+    EXPECT_GT(leftmost, 350) << "lost at the wall, not beyond it";
+}
+
+// A mine is an enemy bullet that can be shot: three plain shots pay its 30 points without a
+// "+" text; one laser shot only clears it.
+TEST_F(Level8cSession, AShotDownMineScoresThirtyWithoutAScoreTextALaserShotClearsIt) {
+    struct Case {
+        int lasers;
+        int shots;
+        std::int64_t points;
+    };
+    for (const Case& c : {Case{0, 3, 30}, Case{1, 1, 0}}) {
+        SCOPED_TRACE(c.lasers);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(quietTick());
+        for (const auto& e : g().enemylist) {
+            e->Free();
+            g().enemylist.remove(e);
+        }
+        g().lasers = c.lasers;  // the laser pick-up's mode, on for its time
+        g().lasertime = c.lasers == 1 ? 600 : 0;
+        g().multiplier = 1;
+        const float mx = g().p1->x + 200;
+        const float my = -g().p1->y;
+        auto mine = dropmine::Create(mx, my, "", 0, 0, 0);
+        g().enemylist.addLast(mine);
+        ASSERT_TRUE(quietTick());
+        const auto score = g().score;
+        const std::size_t texts = scoreTexts();
+        // One shot at a time, each starting a step short of the mine and heading through it.
+        for (int k = 0; k < c.shots; ++k) {
+            EXPECT_TRUE(g().enemylist.contains(mine)) << "before shot " << k;
+            g().bulletlist.addLast(bullet::Create(mx - 15, -my, 0, c.lasers, 0));
+            for (int i = 0; i < 3; ++i) ASSERT_TRUE(quietTick());
+        }
+        EXPECT_FALSE(g().enemylist.contains(mine));
+        EXPECT_EQ(g().score - score, c.points);
+        EXPECT_EQ(scoreTexts(), texts) << "no + text";
     }
 }
 
