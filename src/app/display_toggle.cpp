@@ -30,11 +30,9 @@ void showReloadingFrame() {
 
 }  // namespace
 
-bool displayToggleAsked() {
-    const bool systemHeld = platform::keyDown(platform::vk::kLeftSystem) || platform::keyDown(platform::vk::kRightSystem);
-    const int hits = platform::systemKeyHit(platform::vk::kF);
-    return systemHeld && hits != 0;
-}
+// F pressed while a system key was held, as for the quit keys: the system key need not still be
+// down when the loop reads it, since a quick tap of both keys can fall between two frames.
+bool displayToggleAsked() { return platform::systemKeyHit(platform::vk::kF) != 0; }
 
 int displayToggle() {
     if (!displayToggleAsked()) return 0;

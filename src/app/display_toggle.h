@@ -10,7 +10,7 @@
 // without the system key never counts. Returns 1 when the display was switched, else 0.
 int displayToggle();
 
-// Whether the system key with F asks for the switch on this pass (the hit is consumed); the menu
+// Whether F was pressed while a system key was held, since the last pass (the hit is consumed); the menu
 // asks this itself, since it releases its scene before the graphics are reopened.
 bool displayToggleAsked();
 

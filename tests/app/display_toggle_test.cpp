@@ -114,4 +114,13 @@ TEST_F(DisplayToggle, FNeedsTheSystemKeyHeldWhenItIsPressed) {
     EXPECT_FALSE(platform::graphicsFullScreen());
 }
 
+TEST_F(DisplayToggle, ACombinationTappedWithinOneFrameStillSwitches) {
+    start(7);
+    pressToggle();
+    platform::releaseKey(platform::vk::kLeftSystem);  // both keys up before the loop reads them
+    EXPECT_EQ(displayToggle(), 1);
+    EXPECT_EQ(screendepth, 1);
+    EXPECT_EQ(displayToggle(), 0) << "one switch for one press";
+}
+
 }  // namespace
