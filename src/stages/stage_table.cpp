@@ -24,6 +24,7 @@
 #include "stages/level7a.h"
 #include "stages/level7b.h"
 #include "stages/level7c.h"
+#include "stages/level8b.h"
 #include "stages/level8c.h"
 #include "stages/level9a.h"
 #include "stages/standin_stage.h"
@@ -59,6 +60,7 @@ constexpr StageMaker kLevel6c = &make<level6c>;
 constexpr StageMaker kLevel7a = &make<level7a>;
 constexpr StageMaker kLevel7b = &make<level7b>;
 constexpr StageMaker kLevel7c = &make<level7c>;
+constexpr StageMaker kLevel8b = &make<level8b>;
 constexpr StageMaker kLevel8c = &make<level8c>;
 constexpr StageMaker kLevel9a = &make<level9a>;
 constexpr StageMaker kLevel10a = &make<level10a>;
@@ -72,7 +74,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel5a, kLevel5b, kLevel5c},  // 5
     {kLevel6a, kLevel6b, kLevel6c},  // 6
     {kLevel7a, kLevel7b, kLevel7c},  // 7
-    {kStandIn, kStandIn, kLevel8c},  // 8
+    {kStandIn, kLevel8b, kLevel8c},  // 8
     {kLevel9a, kStandIn, kStandIn},  // 9
     {kLevel10a, kLevel10b, kLevel10c},  // 10
     {kStandIn, kStandIn, kStandIn},  // 11
