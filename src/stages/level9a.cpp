@@ -37,6 +37,8 @@ constexpr float kCogScale = 80, kCogShineScale = 81, kCogRadius = 420;
 constexpr std::array<float, level9a::kArms> kArmOffsets = {3, 122, 239};
 constexpr std::array<float, level9a::kArms> kCogStart = {0, 123, 238};
 constexpr std::array<float, level9a::kArms> kDecorRoll = {177, 58, -59};
+// The arm piece model lies across its length axis: a quarter turn more lines it up with its arm.
+constexpr float kDecorModelTurn = 90;
 constexpr int kSolidType = 2;  // touching it kills; player shots die on it
 
 // The batteries: meshes at radius 480 on world angles 150, 270, 390 (battery1, battery2,
@@ -260,7 +262,7 @@ void level9a::placeArms() {
         for (TMesh* m : {armdecarr[i], shinearmdecarr[i]}) {
             if (m == nullptr) continue;
             PositionEntity(m, 800 + kDecorRadius * sinDeg(a), -600 + kDecorRadius * cosDeg(a), 0);
-            RotateEntity(m, 0, 0, kDecorRoll[i] - c / 2);
+            RotateEntity(m, 0, 0, kDecorRoll[i] - c / 2 + kDecorModelTurn);
         }
     }
 }

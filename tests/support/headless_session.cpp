@@ -61,6 +61,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   // stage 8c: the border, the floor, the wheel, its hat and its mines
                   &newborder11bmesh, &mesh11bbase, &new12aspikesmiddlemesh, &mesh12aspikering, &bowlerhatmesh,
                   &mesh11bmine,
+                  // stages 8b and 9a: batteries, the eye, emitters, arm pieces and cogs; the 13a box
+                  &newbatterymesh, &new9claser2mesh, &mesh15bspikey, &armdecoratormesh, &newspikebordergearmesh,
+                  &new13boxmesh,
                   // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
                   &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun,
                   &neworbitermesh, &mesh10blaser, &mesh14cbomb}) {
