@@ -25,7 +25,9 @@
 #include "stages/level7b.h"
 #include "stages/level7c.h"
 #include "stages/level8a.h"
+#include "stages/level8b.h"
 #include "stages/level8c.h"
+#include "stages/level9a.h"
 #include "stages/level9b.h"
 #include "stages/level9c.h"
 #include "stages/standin_stage.h"
@@ -63,7 +65,9 @@ constexpr StageMaker kLevel7a = &make<level7a>;
 constexpr StageMaker kLevel7b = &make<level7b>;
 constexpr StageMaker kLevel7c = &make<level7c>;
 constexpr StageMaker kLevel8a = &make<level8a>;
+constexpr StageMaker kLevel8b = &make<level8b>;
 constexpr StageMaker kLevel8c = &make<level8c>;
+constexpr StageMaker kLevel9a = &make<level9a>;
 constexpr StageMaker kLevel9b = &make<level9b>;
 constexpr StageMaker kLevel9c = &make<level9c>;
 constexpr StageMaker kLevel10a = &make<level10a>;
@@ -77,8 +81,8 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel5a, kLevel5b, kLevel5c},  // 5
     {kLevel6a, kLevel6b, kLevel6c},  // 6
     {kLevel7a, kLevel7b, kLevel7c},  // 7
-    {kLevel8a, kStandIn, kLevel8c},  // 8
-    {kStandIn, kLevel9b, kLevel9c},  // 9
+    {kLevel8a, kLevel8b, kLevel8c},  // 8
+    {kLevel9a, kLevel9b, kLevel9c},  // 9
     {kLevel10a, kLevel10b, kLevel10c},  // 10
     {kStandIn, kStandIn, kStandIn},  // 11
     {kStandIn, kStandIn, kStandIn},  // 12

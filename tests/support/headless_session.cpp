@@ -63,6 +63,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh11bmine,
                   // stage 9b: the border, the floor, generators, shurikens, mines, the orbiters and bosses
                   &border9bmesh, &b9bbasemesh, &newgeneratormesh, &newshuriken2mesh, &minemesh, &mesh49boss2,
+                  // stages 8b and 9a: batteries, the eye, emitters, arm pieces and cogs; the 13a box
+                  &newbatterymesh, &new9claser2mesh, &mesh15bspikey, &armdecoratormesh, &newspikebordergearmesh,
+                  &new13boxmesh,
                   // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
                   &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun,
                   &neworbitermesh, &mesh10blaser, &mesh14cbomb,
