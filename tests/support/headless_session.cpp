@@ -63,7 +63,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh11bmine,
                   // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
                   &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun,
-                  &neworbitermesh, &mesh10blaser, &mesh14cbomb}) {
+                  &neworbitermesh, &mesh10blaser, &mesh14cbomb,
+                  // levels 11b, 12b, 12c: their borders, floors, backdrop rocks, cages, gunners and bombs
+                  &newborder12cmesh, &mesh12cbase, &mesh12aspikey, &mesh12cspikey, &mesh15bspikey,
+                  &newborder11amesh, &mesh13cblob, &newthreewaymesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
