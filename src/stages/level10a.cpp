@@ -27,6 +27,7 @@
 #include "stages/single_exit.h"
 #include "stages/stage_kit.h"
 #include "stages/stage_params.h"
+#include "stages/stage_targets.h"
 
 using platform::Rand;
 
@@ -52,11 +53,11 @@ constexpr std::array<float, 3> kCrawlerScale = {30, 20, 20};
 constexpr float kChallengeSpeed = 6;
 constexpr float kBlastZoom = 1;
 
-// The core: the shots' and the close-range attack's target.
-constexpr float kCoreX = 800, kCoreY = 600, kCoreRadius = 158;
-constexpr float kAttackReach = 120;
-constexpr int kAttackCost = 5;
+// The core: the shots' and the close-range attack's one target. It never counts as destroyed
+// for the hit tests: shots keep landing on it until the arena is cleared.
 constexpr int kCoreEnergy = 300;
+const std::array<StageTargetRow, 1> kCore = {
+    StageTargetRow{.x = 800, .y = 600, .radius = 158, .energy = kCoreEnergy, .drain = 5, .death = TargetDeath::Never}};
 
 // Enemy bullets live inside the circle of 500; while the blast is small the six blades, each two
 // segments on the circle of 335, stop them too.
@@ -196,8 +197,7 @@ int level10a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
             destroyPhase1 = 1;
             if (lastrad >= kHeartArrivesAt) hideCore();
         } else {
-            const float gb = flashmiddle == 1 ? 0.0f : 255.0f;
-            flashmiddle = 0;
+            const float gb = takeTargetFlash(coreCell()) == 1 ? 0.0f : 255.0f;
             for (TMesh* core : {ent2, shineent2})
                 if (core != nullptr) EntityColor(core, 255, gb, gb);
             if (ent2 != nullptr && gb > 0) EntityFX(ent2, 1);
@@ -242,22 +242,20 @@ int level10a::resettime(int, int deadtime) { return restartTick(ClockRestart::Co
 int level10a::getbonus() { return drawBonus(kBonusLevel10a, practicemode); }
 int level10a::addcombo() { return 1; }
 
-// A shot costs the core its damage, kept whole and at least 1 (a half-damage split shot
-// still takes one): 300 plain hits or 150 laser hits bring it down.
+StageTargetCell level10a::coreCell() { return {.wholeEnergy = &coreenergy, .flash = &flashmiddle}; }
+
+// A shot costs the core its damage, kept whole (a half-damage split shot still takes one):
+// 300 plain hits or 150 laser hits bring it down.
 int level10a::checkshootables(bulletbase& shot) {
     if (killcrawlers != 0) return 0;
-    if (rectOverlapsCircle(shot.collrect, kCoreX, kCoreY, kCoreRadius) != 1) return 0;
-    coreenergy -= std::max(1, static_cast<int>(shot.damage));
-    flashmiddle = 1;
-    return 1;
+    const std::array<StageTargetCell, 1> cells = {coreCell()};
+    return shootTargets(kCore, cells, shot.collrect, shot.damage).spent;
 }
 
 int level10a::checkCRAtrapcollisions(player& p1, int powerradiustime) {
     if (killcrawlers != 0 || powerradiustime <= 0) return 0;
-    if (circlesOverlap(p1.x, -p1.y, kAttackReach, kCoreX, kCoreY, kCoreRadius) != 1) return 0;
-    coreenergy -= kAttackCost;
-    flashmiddle = 1;
-    return 1;
+    const std::array<StageTargetCell, 1> cells = {coreCell()};
+    return drainTargets(kCore, cells, p1.x, -p1.y);
 }
 
 int level10a::checkbordercollisions(float x, float y) {

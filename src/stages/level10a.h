@@ -11,6 +11,7 @@
 
 #include "stages/borderbase.h"
 #include "stages/level10_kit.h"
+#include "stages/stage_targets.h"
 
 class level10a : public borderbase {
 public:
@@ -59,6 +60,7 @@ public:
     int getchallenge(int liveslost, std::int64_t scoregained, int combo, int secs, int tick) override;
 
 private:
+    StageTargetCell coreCell();
     void resetCrawlerAngles();
     void placeCrawlers();
     void hideCore();  // the core, its rings and the crawlers
