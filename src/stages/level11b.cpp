@@ -23,6 +23,7 @@
 #include "stages/challenge_timeout.h"
 #include "stages/exit_phase.h"
 #include "stages/stage_params.h"
+#include "stages/stage_targets.h"
 #include "stages/wave_script.h"
 
 using platform::Rand;
@@ -74,10 +75,19 @@ constexpr GlowPass kBarPasses[] = {{1, 0, 0, 0.6f, 6}, {1, 1, 1, 1, 3}};
 // The fuses: on a circle of 380 at 45 + 90i; a 40 x 40 box; 50 energy; the close-range attack
 // takes 5 a tick within 120; pulses and blasts on camera ticks that are multiples of 16.
 constexpr float kFuseCircle = 380, kFuseZ = -15, kFuseScale = 60, kFuseRadius = 15;
-constexpr float kFuseBox = 40;
-constexpr float kFuseEnergy = 50;
-constexpr float kCraReach = 120, kCraDrain = 5;
 constexpr int kFuseEffectEvery = 16;
+
+// The fuses as stage targets: a 40 x 40 box that never stops a shot, 50 energy taken exactly,
+// 5 a tick of the close-range attack on every fuse within 120; hidden once below 0 (a fuse at
+// exactly 0 still stands, though the wave counts it as destroyed).
+StageTargetRow fuseRow(int i) {
+    const float a = 45 + 90 * static_cast<float>(i);
+    return {.x = 800 + kFuseCircle * cosDeg(a), .y = 600 - kFuseCircle * sinDeg(a), .boxW = 40, .boxH = 40,
+            .energy = 50, .drain = 5, .kind = TargetEnergy::Exact, .death = TargetDeath::BelowZero,
+            .spendsShot = false};
+}
+const std::array<StageTargetRow, level11b::kFuses> kFuseRows = {fuseRow(0), fuseRow(1), fuseRow(2), fuseRow(3)};
+constexpr CloseRangeRule kFuseDrain = {.reach = 120, .firstOnly = false};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
@@ -153,9 +163,6 @@ int level11b::createent() {
         HideEntity(orb1);
         HideEntity(orb2);
         for (std::size_t i = 0; i < fuses.size(); ++i) {
-            flashfuse[i] = 0;
-            fuseenergy[i] = kFuseEnergy;
-            exfuse[i] = 0;
             fusespawn[i] = 0;
             const float a = 45 + 90 * static_cast<float>(i);
             TMesh* fuse = CopyMesh(newfusemesh);
@@ -167,6 +174,7 @@ int level11b::createent() {
             EntityBlend(fuse, 3);
             EntityTexture(fuse, metaltex);
             fuses[i] = fuse;
+            restoreTarget(kFuseRows[i], fuseCell(i));
             orbs1[i] = makeOrb();
         }
     }
@@ -289,15 +297,7 @@ int level11b::backgrounds(float overlayfade, float bgfade, int) {
     animateSky(skysphere2, {.baseAlpha = 0.3f, .turn = kSkyTurn}, fade);
     if (skysphere3 != nullptr) TurnEntity(skysphere3, kSky3Turn[0], kSky3Turn[1], kSky3Turn[2]);
     if (practicemode == 1) {
-        for (std::size_t i = 0; i < fuses.size(); ++i) {
-            if (fuses[i] == nullptr) continue;
-            if (flashfuse[i] == 1) {
-                EntityColor(fuses[i], 255, 0, 0);
-                flashfuse[i] = 0;
-            } else {
-                EntityColor(fuses[i], 255, 255, 255);
-            }
-        }
+        for (std::size_t i = 0; i < fuses.size(); ++i) takeTargetFlash(fuseCell(i));
     }
     stepRocks();
     return 0;
@@ -379,27 +379,26 @@ int level11b::drawlines() {
     return 0;
 }
 
-void level11b::hitFuse(std::size_t i, float damage) {
-    fuseenergy[i] -= damage;
-    flashfuse[i] = 1;
-    fusespawn[i] = 1;
-    if (fuseenergy[i] >= 0) return;
-    exfuse[i] = 1;
-    if (fuses[i] != nullptr) HideEntity(fuses[i]);
+StageTargetCell level11b::fuseCell(std::size_t i) {
+    return {.exactEnergy = &fuseenergy[i], .flash = &flashfuse[i], .ex = &exfuse[i], .mesh = &fuses[i]};
 }
 
-namespace {
-rect fuseBox(TMesh* fuse) {
-    return rect{EntityX(fuse) - kFuseBox / 2, -EntityY(fuse) - kFuseBox / 2, kFuseBox, kFuseBox};
+// A fuse whose energy fell this tick answers with a burst at the next volley.
+template <typename Hit>
+void level11b::hitFuses(Hit hit) {
+    std::array<StageTargetCell, kFuses> cells{};
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = fuseCell(i);
+    const auto before = fuseenergy;
+    hit(std::span<const StageTargetCell>(cells));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (fuseenergy[i] != before[i]) fusespawn[i] = 1;
 }
-}  // namespace
 
 int level11b::checkshootables(bulletbase& shot) {
     if (practicemode != 1) return 0;
-    for (std::size_t i = 0; i < fuses.size(); ++i) {
-        if (fuseenergy[i] < 0 || fuses[i] == nullptr) continue;
-        if (rectOverlapsRect(fuseBox(fuses[i]), shot.collrect) == 1) hitFuse(i, shot.damage);
-    }
+    hitFuses([&shot](std::span<const StageTargetCell> cells) {
+        shootTargets(kFuseRows, cells, shot.collrect, shot.damage);
+    });
     return touchesAnySegment(bars(), shot.getentityx(), shot.getentityy(), kShotReach);
 }
 
@@ -407,10 +406,7 @@ int level11b::checkCRAtrapcollisions(player& p1, int) {
     if (practicemode != 1) return 0;
     const float sx = p1.entity != nullptr ? EntityX(p1.entity) : p1.x;
     const float sy = -(p1.entity != nullptr ? EntityY(p1.entity) : p1.y);
-    for (std::size_t i = 0; i < fuses.size(); ++i) {
-        if (fuseenergy[i] < 0 || fuses[i] == nullptr) continue;
-        if (rectOverlapsCircle(fuseBox(fuses[i]), sx, sy, kCraReach) == 1) hitFuse(i, kCraDrain);
-    }
+    hitFuses([sx, sy](std::span<const StageTargetCell> cells) { drainTargets(kFuseRows, cells, sx, sy, kFuseDrain); });
     return 0;
 }
 
@@ -429,8 +425,7 @@ int level11b::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList
             pulse->z = 0;
             glshriplist.addLast(pulse);
         }
-        if (exfuse[i] == 1) {
-            exfuse[i] = 0;
+        if (takeTargetExplosion(fuseCell(i)) == 1) {
             playSound(explosionchorussnd, 1, 1.0f);
             glshriplist.addLast(bigexplosion::Create(EntityX(fuse), -EntityY(fuse), 0, 0, 0, 0, 10, 0, 0, 0));
         }
@@ -446,11 +441,8 @@ bool level11b::anyFuseLeft() const {
 
 int level11b::practicereset(EnemyList&) {
     for (std::size_t i = 0; i < fuses.size(); ++i) {
-        flashfuse[i] = 0;
-        fuseenergy[i] = kFuseEnergy;
-        exfuse[i] = 0;
+        restoreTarget(kFuseRows[i], fuseCell(i));
         fusespawn[i] = 0;
-        if (fuses[i] != nullptr) ShowEntity(fuses[i]);
     }
     return 0;
 }

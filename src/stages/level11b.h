@@ -13,6 +13,7 @@
 #include "stages/borderbase.h"
 #include "stages/segment_walls.h"
 #include "stages/stage_kit.h"
+#include "stages/stage_targets.h"
 
 class level11b : public borderbase {
 public:
@@ -73,7 +74,9 @@ private:
     void buildRocks();
     void stepRocks();
     void placeOrbs();
-    void hitFuse(std::size_t i, float damage);
+    StageTargetCell fuseCell(std::size_t i);
+    template <typename Hit>
+    void hitFuses(Hit hit);
     void normalWave(int t, SpawnList& spawnpointlist);
     void challengeVolleys(int t, EnemyList& enemylist);
 };
