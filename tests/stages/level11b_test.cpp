@@ -350,3 +350,19 @@ TEST_F(Level11b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The generated fuse, scaled 60 and turned by 45 degrees as the stage sets it, stays inside
+// its 40 x 40 hit box, so a shot reaches the box before the fuse's wall ends the shot.
+TEST(Level11bFuseModel, FitsInsideItsHitBoxHoweverItIsTurned) {
+    testsupport::TemplateModels world{};
+    TMesh* fuse = LoadMesh(BLORPTIDE_BUILD_DIR "/res/models/newfuse.b3d");
+    ASSERT_NE(fuse, nullptr);
+    const float halfW = MeshWidth(fuse) * 60 / 2, halfH = MeshHeight(fuse) * 60 / 2;
+    EXPECT_GT(halfH, 5) << "a real model, not an empty one";
+    EXPECT_LE((halfW + halfH) / std::sqrt(2.0f), 20);
+    EXPECT_LE(std::max(halfW, halfH), 20);
+}
+
+}  // namespace
