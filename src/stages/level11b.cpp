@@ -132,6 +132,7 @@ TMesh* makeFloor(const std::array<float, 3>& scale) {
 
 void level11b::reportCounters(std::vector<std::pair<std::string, double>>& out) const {
     out.emplace_back("Draw", Draw);
+    out.emplace_back("orbangle", orbangle);
     for (std::size_t i = 0; i < fuseenergy.size(); ++i) out.emplace_back("fuse" + std::to_string(i), fuseenergy[i]);
 }
 
