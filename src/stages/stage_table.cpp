@@ -5,6 +5,9 @@
 #include "stages/level10a.h"
 #include "stages/level10b.h"
 #include "stages/level10c.h"
+#include "stages/level11b.h"
+#include "stages/level12b.h"
+#include "stages/level12c.h"
 #include "stages/level1a.h"
 #include "stages/level2a.h"
 #include "stages/level2b.h"
@@ -73,6 +76,9 @@ constexpr StageMaker kLevel9c = &make<level9c>;
 constexpr StageMaker kLevel10a = &make<level10a>;
 constexpr StageMaker kLevel10b = &make<level10b>;
 constexpr StageMaker kLevel10c = &make<level10c>;
+constexpr StageMaker kLevel11b = &make<level11b>;
+constexpr StageMaker kLevel12b = &make<level12b>;
+constexpr StageMaker kLevel12c = &make<level12c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
@@ -84,8 +90,8 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel8a, kLevel8b, kLevel8c},  // 8
     {kLevel9a, kLevel9b, kLevel9c},  // 9
     {kLevel10a, kLevel10b, kLevel10c},  // 10
-    {kStandIn, kStandIn, kStandIn},  // 11
-    {kStandIn, kStandIn, kStandIn},  // 12
+    {kStandIn, kLevel11b, kStandIn},  // 11
+    {kStandIn, kLevel12b, kLevel12c},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
     {kStandIn, kStandIn, kStandIn},  // 14
     {kStandIn, kStandIn, kStandIn},  // 15

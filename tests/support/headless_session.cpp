@@ -71,7 +71,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &neworbitermesh, &mesh10blaser, &mesh14cbomb,
                   // stages 8a and 9c: the garden bed, the flower, its insects and carriers, the hub, the spinners
                   &border7amesh, &mesh7abg, &newflowerheadmesh, &newflowerrootsmesh, &newflowerstalkmesh, &petalmesh,
-                  &newladybugmesh, &watercarriermesh, &mesh12acenter, &mesh12aspikey}) {
+                  &newladybugmesh, &watercarriermesh, &mesh12acenter, &mesh12aspikey,
+                  // levels 11b, 12b, 12c: their borders, floors, backdrop rocks, cages, gunners and bombs
+                  &newborder12cmesh, &mesh12cbase, &mesh12aspikey, &mesh12cspikey, &mesh15bspikey,
+                  &newborder11amesh, &mesh13cblob, &newthreewaymesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);

@@ -159,11 +159,13 @@ MeshBuilder arm14b() {
     return m;
 }
 
+// A fuse fits inside the 40 x 40 hit box its stages give it at scale 60, however it is turned
+// (it reaches 0.3 from its centre), so a shot meets the box before the fuse's wall ends the shot.
 MeshBuilder fuse() {
-    MeshBuilder m = capsule(1.2f, 0.25f, 16);
+    MeshBuilder m = capsule(0.28f, 0.11f, 16);
     m.transform(rotZ(90));
-    m.append(torus(0.3f, 0.06f, 24, 6), rotX(90).then(translate(0, 0.4f, 0)));
-    m.append(torus(0.3f, 0.06f, 24, 6), rotX(90).then(translate(0, -0.4f, 0)));
+    m.append(torus(0.14f, 0.035f, 24, 6), rotX(90).then(translate(0, 0.1f, 0)));
+    m.append(torus(0.14f, 0.035f, 24, 6), rotX(90).then(translate(0, -0.1f, 0)));
     return m;
 }
 

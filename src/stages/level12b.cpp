@@ -1,0 +1,340 @@
+#include "stages/level12b.h"
+
+#include <cmath>
+
+#include "app/degree_trig.h"
+#include "app/entity_refs.h"
+#include "app/game_textures.h"
+#include "app/geometry.h"
+#include "app/settings.h"
+#include "app/template_meshes.h"
+#include "enemies/challenge5abomb.h"
+#include "enemies/grunt.h"
+#include "enemies/gunners.h"
+#include "enemies/homing_chasers.h"
+#include "enemies/orbital_spinner.h"
+#include "enemies/timed_spinner.h"
+#include "engine3d/commands.h"
+#include "platform/random.h"
+#include "session/player.h"
+#include "session/stage_record.h"
+#include "stages/bonus_tables.h"
+#include "stages/border_shapes.h"
+#include "stages/camera_rows.h"
+#include "stages/exit_phase.h"
+#include "stages/level10_kit.h"
+#include "stages/segment_walls.h"
+#include "stages/stage_params.h"
+#include "stages/wave_script.h"
+
+using platform::Rand;
+using platform::Rnd;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The scene (world coordinates). Both borders stand rolled by 90 degrees.
+
+constexpr float kRoll = 90;
+const BorderLook kNormalArena = {.scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3, .source = &newborder12cmesh};
+const BorderLook kChallengeArena = {.mesh = 9, .scale = {70, 70, 70}, .shineShrink = 0.1f};
+constexpr std::array<float, 3> kFloorScale = {100, 100, 1};
+constexpr float kFloorAlpha = 0.25f;
+constexpr float kFloorZ = 10;
+constexpr float kChallengeFloorRadius = 510;
+constexpr float kChallengeZoom = 0.0018f;
+
+const SkyLook kSky1 = {.texture = &sky7tex, .scale = 200, .alpha = 0.25f, .blend = 1};
+const SkyLook kSky2 = {.texture = &sky7tex, .scale = 100, .alpha = 0.3f};
+const SkyLook kSky3 = {.texture = &sky7tex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true};
+const SkyMotion kSky1Motion = {.baseAlpha = 0.6f, .turn = {0.1f, 0.1f, 0}};
+const SkyMotion kSky2Motion = {.baseAlpha = 0.5f, .turn = {0.1f, 0.1f, 0}};
+const SkyMotion kSky3Motion = {.baseAlpha = 0.5f, .turn = {0.025f, 0, 0}};
+
+// The backdrop rocks come towards the far side: depth rises, faster while the border shows.
+constexpr float kRockRingStep = 16;
+const SpriteLook kRockGlow = {.texture = &blobtex, .colour = {255, 255, 0}};
+constexpr float kRockFadeIn = 0.04f, kRockFadeOut = 0.025f;
+constexpr float kRockRise = 1.5f, kHiddenRiseDivisor = 20;
+constexpr float kHiddenFadeAbove = 150, kRockFarLimit = 200, kRockRestart = -70;
+
+// The challenge's ring: 72 arcs of 5 degrees, a red glow under a white core.
+constexpr int kRingArcs = 72;
+constexpr GlowPass kRingPasses[] = {{1, 0, 0, 0.8f, 8}, {1, 1, 1, 1, 4}};
+
+// ---------------------------------------------------------------------------------------------
+// The wave.
+
+const StageParams kParams = {.leveltitle = "Faster, Pussycat!", .exitchecktime = 2400, .midwavetime = 1200,
+                             .bonusendtime = 3000, .medaltarget = 1800, .exit2combo = 400, .exit3combo = 700,
+                             .camspeed = 0.1f, .leveltuning = 20, .levelEnemyFactor = 2, .evilrescuablespeed = 3};
+
+constexpr std::array<std::array<float, 2>, 6> kSixPoints = {
+    {{585, 450}, {535, 600}, {585, 745}, {1010, 450}, {1060, 600}, {1010, 745}}};
+constexpr int kEarlyCageEnd = 600, kEarlyCageEvery = 3;
+constexpr int kSpinnersFrom = 600, kSpinnersUntil = 2200;
+constexpr int kCageEnd = 2400, kCageEvery = 12;
+constexpr int kBonusEvery = 2;
+constexpr int kMarker = 120;
+constexpr std::array<std::array<float, 2>, 2> kSpinnerPoints = {{{535, 600}, {1060, 600}}};
+constexpr float kSpinnerSpin = 0.7f, kSpinnerEnergy = 60;
+constexpr int kSpinnerLife = 1600, kSpinnerMarkerSize = 2;
+
+// The challenge: gunners and then bombs from a rim of 380, four orbiting spinners at 1400.
+constexpr float kRim = 380;
+constexpr int kGunnersEnd = 600, kBombsEnd = 1400, kRimEvery = 20;
+constexpr int kBombMarker = 30;
+constexpr int kOrbitersAt = 1400;
+constexpr int kChallengeEnd = 2400;
+
+std::array<float, 2> oneOfSix() { return kSixPoints[static_cast<std::size_t>(Rand(0, 5))]; }
+
+std::array<float, 2> rimPoint() {
+    const auto r = static_cast<float>(Rand(0, 359));
+    return {std::round(800 + kRim * sinDeg(r)), std::round(600 + kRim * cosDeg(r))};
+}
+
+}  // namespace
+
+void level12b::reportCounters(std::vector<std::pair<std::string, double>>& out) const {
+    out.emplace_back("bordershidden", bordershidden);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scene.
+
+int level12b::createent() {
+    if (practicemode == 1) {
+        camzoom2d = kChallengeZoom;
+        practiceallowbonus = 0;
+        buildBorder(kChallengeArena, ent1, shineent1);
+        bgmesh = buildRippleFloor(kChallengeFloorRadius, kChallengeFloorRadius, 1, 0);
+        EntityColor(bgmesh, 0, 0, 255);
+    } else {
+        buildBorder(kNormalArena, ent1, shineent1);
+        bgmesh = CopyMesh(mesh12cbase);
+        ScaleEntity(bgmesh, kFloorScale[0], kFloorScale[1], kFloorScale[2]);
+        EntityAlpha(bgmesh, kFloorAlpha);
+        EntityFX(bgmesh, 1);
+        PositionEntity(bgmesh, 800, -600, kFloorZ);
+        EntityColor(bgmesh, 0, 0, 255);
+        RotateEntity(bgmesh, 0, 0, kRoll);
+    }
+    RotateEntity(ent1, 0, 0, kRoll);
+    RotateEntity(shineent1, 0, 0, kRoll);
+    EntityShininess(shineent1, 1);
+    if (::backgrounds == 1) {
+        skysphere1 = makeSkySphere(kSky1);
+        skysphere2 = makeSkySphere(kSky2);
+        skysphere3 = makeSkySphere(kSky3);
+        buildRocks();
+    }
+    return 0;
+}
+
+void level12b::buildRocks() {
+    for (int i = 0; i < kRocks; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        SpriteLook glow = kRockGlow;
+        glow.colour[1] = static_cast<float>(Rand(100, 255));
+        spr[k] = makeBackdropSprite(glow);
+        TMesh* rock = CopyMesh(mesh12aspikey);
+        const auto z = static_cast<float>(Rand(-50, 200));
+        const float speed = Rnd(0.1f, 1.0f);
+        const float s = std::round(Rnd(10, 150));
+        ScaleEntity(rock, 2 + 3.5f * speed, 2 + 3.5f * speed, 4 + 3.5f * speed);
+        const float glowSize = 1 + 12.5f * speed;
+        ScaleSprite(spr[k], glowSize, glowSize);
+        const auto at = backdropRingPoint(i, kRockRingStep, s + 20);
+        PositionEntity(rock, at[0], at[1], z);
+        const auto pitch = static_cast<float>(Rand(0, 360));
+        const auto yaw = static_cast<float>(Rand(0, 360));
+        const auto roll = static_cast<float>(Rand(0, 360));
+        RotateEntity(rock, pitch, yaw, roll);
+        EntityAlpha(rock, 0);
+        EntityTexture(rock, metaltex);
+        EntityShininess(rock, 1);
+        rocks.add(rock, z, speed);
+    }
+}
+
+int level12b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, int showWarpPoints) {
+    if (showWarpPoints == 0) {
+        if (shineent1 != nullptr) EntityTexture(shineent1, cubeTex);
+        animateBackPlane(bgmesh, index, camtimer, fade);
+        return 0;
+    }
+    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}});
+    return 0;
+}
+
+int level12b::backgrounds(float, float, int) {
+    if (::backgrounds != 1) return 0;
+    animateSky(skysphere1, kSky1Motion, 0);
+    animateSky(skysphere2, kSky2Motion, 0);
+    animateSky(skysphere3, kSky3Motion, 0);
+    stepRocks();
+    return 0;
+}
+
+// Rocks rise from below 0 (fading in) to 200 and start again at -70; in the exit phase they
+// slow down and fade out above 150.
+void level12b::stepRocks() {
+    for (std::size_t i = 0; i < rocks.size(); ++i) {
+        TMesh* rock = rocks.objects[i];
+        float& z = rocks.z[i];
+        float& alpha = rocks.alpha[i];
+        const float speed = rocks.speed[i];
+        if (z < 0) alpha += kRockFadeIn;
+        EntityAlpha(rock, alpha);
+        if (spr[i] != nullptr) PositionEntity(spr[i], EntityX(rock), EntityY(rock), EntityZ(rock));
+        PositionEntity(rock, EntityX(rock), EntityY(rock), z);
+        if (bordershidden == 0) {
+            z += kRockRise * speed;
+            TurnEntity(rock, 4 * speed, speed, 2 * speed);
+        } else {
+            z += speed / kHiddenRiseDivisor;
+            TurnEntity(rock, 0.1f, 0.1f, 0.05f);
+            if (z > kHiddenFadeAbove) {
+                alpha -= kRockFadeOut;
+                if (alpha <= 0) {
+                    z = kRockRestart;
+                    alpha = 0;
+                }
+            }
+        }
+        if (z > kRockFarLimit) {
+            z = kRockRestart;
+            alpha = 0;
+        }
+    }
+}
+
+int level12b::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithWobble(*this, kWobbleStandard, cam, bgcam); }
+
+int level12b::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying, player& p1, float& camx,
+                     float& camy, float& bgcamx, float& bgcamy) {
+    return cameraWithSteps(*this, kCameraAnchored, gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
+}
+
+int level12b::getbonus() { return drawBonus(kBonusLaserMostly, practicemode); }
+
+int level12b::checkbordercollisions(float x, float y) { return kBorderLevel12b.keeps(practicemode, x, y); }
+
+int level12b::drawlines() {
+    if (practicemode != 1 || bordershidden != 0) return 0;
+    static const auto ring = [] {
+        std::array<WallSegment, kRingArcs> arcs{};
+        for (int i = 0; i < kRingArcs; ++i) {
+            const auto a = static_cast<float>(5 * i), b = static_cast<float>(5 * (i + 1));
+            arcs[static_cast<std::size_t>(i)] = {800 + kRingRadius * cosDeg(a), -600 + kRingRadius * sinDeg(a),
+                                                 800 + kRingRadius * cosDeg(b), -600 + kRingRadius * sinDeg(b)};
+        }
+        return arcs;
+    }();
+    drawGlowSegments(ring, 0, kRingPasses);
+    return 0;
+}
+
+int level12b::checktrapcollisions(player& p1) {
+    if (practicemode != 1 || bordershidden != 0) return 0;
+    return pointInEllipse(p1.x, -p1.y, 800, 600, kRingRadius, kRingRadius) == 0 ? 1 : 0;
+}
+
+int level12b::Free() {
+    freeStageKit(*this);
+    freeEntityRef(skysphere1);
+    freeEntityRef(skysphere2);
+    freeEntityRef(skysphere3);
+    freeDriftField(rocks);
+    for (TSprite*& glow : spr) freeEntityRef(glow);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wave scripts.
+
+int level12b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
+                      TextList& textlist, int combo, GlBulletList&) {
+    storeStageParams(*this, kParams);
+    if (canmove != 1 || gametimer <= 0) return 0;
+    const int t = gametimer;
+    if (practicemode == 1) {
+        challengeWave(t, spawnpointlist, enemylist);
+        return t >= kChallengeEnd ? 1 : 0;
+    }
+    normalWave(t, spawnpointlist, enemylist);
+    return judgeExits(t, combo, textlist, WaveEnd::AfterBonusEndWithExits);
+}
+
+void level12b::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist) {
+    auto cage = [&spawnpointlist] {
+        const auto at = oneOfSix();
+        spawnWithMarker(spawnpointlist, blobcage::Create(at[0], at[1], "12c", 2.5f, 0, 0), at[0], at[1], kMarker);
+    };
+    if (t < kEarlyCageEnd && t % kEarlyCageEvery == 0) cage();
+    if (t >= kSpinnersFrom && t < kSpinnersUntil && !timedSpinnerAround(spawnpointlist, enemylist)) {
+        for (const auto& at : kSpinnerPoints) {
+            auto s = timedSpinner::Create(at[0], at[1], "", 0, 0, 5);
+            s->spinspeed = kSpinnerSpin;
+            s->energy = kSpinnerEnergy;
+            s->canNudge = 0;
+            s->life = kSpinnerLife;
+            spawnWithMarker(spawnpointlist, s, at[0], at[1], kMarker, kSpinnerMarkerSize);
+        }
+    }
+    if (t < kCageEnd && t % kCageEvery == 0) cage();
+    if (exitsunlocked > 0 && t < bonusendtime && t % kBonusEvery == 0) {
+        const auto at = oneOfSix();
+        spawnWithMarker(spawnpointlist, grunt::Create(at[0], at[1], "grunt12", 1.2f, 0, 0), at[0], at[1], kMarker);
+    }
+    if (t > kSpinnersUntil) cullTimedSpinners(spawnpointlist, enemylist);
+}
+
+bool level12b::timedSpinnerAround(SpawnList& spawnpointlist, EnemyList& enemylist) {
+    for (const auto& enemy : enemylist)
+        if (enemy->istimedspinner == 1) return true;
+    for (const auto& marker : spawnpointlist)
+        if (marker->enemy && marker->enemy->istimedspinner == 1) return true;
+    return false;
+}
+
+void level12b::cullTimedSpinners(SpawnList& spawnpointlist, EnemyList& enemylist) {
+    for (const auto& enemy : enemylist) {
+        if (enemy->istimedspinner != 1) continue;
+        enemy->Free();
+        enemylist.remove(enemy);
+    }
+    for (const auto& marker : spawnpointlist) {
+        if (!marker->enemy || marker->enemy->istimedspinner != 1) continue;
+        marker->enemy->Free();
+        marker->Free();
+        spawnpointlist.remove(marker);
+    }
+}
+
+void level12b::challengeWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist) {
+    if (t < kGunnersEnd && t % kRimEvery == 0) {
+        const auto at = rimPoint();
+        auto gunner = threeway::Create(at[0], at[1], "grunt12", 0, 0, 12);
+        gunner->useamod = 1;
+        spawnWithMarker(spawnpointlist, gunner, at[0], at[1], kMarker);
+    }
+    if (t > kGunnersEnd && t < kBombsEnd && t % kRimEvery == 0) {
+        const auto at = rimPoint();
+        spawnWithMarker(spawnpointlist, challenge5abomb::Create(at[0], at[1], "grunt3", 2.5f, 270, 0), at[0], at[1],
+                        kBombMarker);
+    }
+    if (t == kOrbitersAt)
+        for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f})
+            enemylist.addLast(orbitalspinner::Create(0, 0, "grunt12", 1.2f, angle, 2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The challenge record: the best combo, kept in the record of level 12, variant b.
+
+int level12b::getchallenge(int, std::int64_t, int combo, int, int) {
+    if (practicemode != 1) return 0;
+    storeBetterRecord(stageRecord(12, 1), combo, true, gotnewchallengescore);
+    return 1;
+}
