@@ -63,7 +63,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh11bmine,
                   // level 10: the core, its crawlers, the spikes, the suns and the ring enemies
                   &border112mesh, &border113mesh, &newcrawler2mesh, &mesh10bspikes, &mesh8bsun,
-                  &neworbitermesh, &mesh10blaser, &mesh14cbomb}) {
+                  &neworbitermesh, &mesh10blaser, &mesh14cbomb,
+                  // 11a, 11c, 12a: the hub, the backdrop tankers, birds, splitters, lasers, grunts
+                  &mesh14bcenter, &mesh12btanker, &mesh15bspikey, &birdwingmesh, &mesh13cwing, &newatommesh,
+                  &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
