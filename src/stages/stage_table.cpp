@@ -5,6 +5,9 @@
 #include "stages/level10a.h"
 #include "stages/level10b.h"
 #include "stages/level10c.h"
+#include "stages/level11a.h"
+#include "stages/level11c.h"
+#include "stages/level12a.h"
 #include "stages/level1a.h"
 #include "stages/level2a.h"
 #include "stages/level2b.h"
@@ -62,6 +65,9 @@ constexpr StageMaker kLevel8c = &make<level8c>;
 constexpr StageMaker kLevel10a = &make<level10a>;
 constexpr StageMaker kLevel10b = &make<level10b>;
 constexpr StageMaker kLevel10c = &make<level10c>;
+constexpr StageMaker kLevel11a = &make<level11a>;
+constexpr StageMaker kLevel11c = &make<level11c>;
+constexpr StageMaker kLevel12a = &make<level12a>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
@@ -73,8 +79,8 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kStandIn, kStandIn, kLevel8c},  // 8
     {kStandIn, kStandIn, kStandIn},  // 9
     {kLevel10a, kLevel10b, kLevel10c},  // 10
-    {kStandIn, kStandIn, kStandIn},  // 11
-    {kStandIn, kStandIn, kStandIn},  // 12
+    {kLevel11a, kStandIn, kLevel11c},  // 11
+    {kLevel12a, kStandIn, kStandIn},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
     {kStandIn, kStandIn, kStandIn},  // 14
     {kStandIn, kStandIn, kStandIn},  // 15
