@@ -26,6 +26,7 @@
 #include "session/session_music.h"
 #include "session/stage_record.h"
 #include "stages/borderbase.h"
+#include "stages/level11_kit.h"
 #include "stages/stage_kit.h"
 #include "stages/stage_params.h"
 #include "stages/stage_table.h"
@@ -198,13 +199,7 @@ int newgame::setupwave() {
             platform::audioChannelPause(bleepssnd);
     }
 
-    if (practicemode == 1 && level == 11 && sublevel == 0) {
-        levelprofiledata* record = stageRecord(11, 0);
-        if (record && score > record->misc) {
-            record->misc = static_cast<int>(score);
-            if (borderbase* s = stageAt(11, 0)) s->gotnewchallengescore = 1;
-        }
-    }
+    if (practicemode == 1) keepEndlessChallengeScore(level, sublevel, score, stageAt(level, sublevel));
 
     panellist.clear();
     haircut = 0;

@@ -20,6 +20,7 @@
 #include "session/newgame.h"
 #include "session/session_globals.h"
 #include "stages/borderbase.h"
+#include "stages/level11_kit.h"
 
 namespace {
 
@@ -205,4 +206,11 @@ void newgame::restartFromPause() {
     playerdying = 0;
     deathtimer = 0;
     setupwave();
+}
+
+void newgame::keepChallengeAtQuit() {
+    if (practicemode != 1) return;
+    borderbase* stage = currentStage();
+    keepEndlessChallengeScore(level, sublevel, score, stage);
+    if (stage != nullptr && stage->gotnewchallengescore == 1) challenge_hasSetHighScore = 1;
 }

@@ -36,14 +36,16 @@ bool SessionRunner::update() {
     }
     game_->checkpause();
     if (game_->pause_confirmquit == 1) {
-        end_ = SessionEnd::Quit;
+        quit();
         return false;
     }
     return true;
 }
 
 void SessionRunner::quit() {
-    if (end_ == SessionEnd::Running) end_ = SessionEnd::Quit;
+    if (end_ != SessionEnd::Running) return;
+    end_ = SessionEnd::Quit;
+    game_->keepChallengeAtQuit();
 }
 
 void SessionRunner::finish() {

@@ -34,5 +34,7 @@ inline constexpr BonusTable kBonusLevel15a{{.lo = 0, .hi = 0}, {.lo = 3, .hi = 3
 // level6b: laser shots two times in three, else a death wave.
 inline constexpr BonusTable kBonusLevel6b{{.lo = 0, .hi = 2, .twoBecomes = 0}};
 
+// level11a: chain shots or the chaser.
+inline constexpr BonusTable kBonusLevel11a{{.lo = 2, .hi = 3}};
 // The kind for a kill; practicemode 1 uses the challenge draw.
 int drawBonus(const BonusTable& table, int practicemode);

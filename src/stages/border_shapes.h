@@ -64,6 +64,7 @@ inline constexpr BorderRule kBorderLevel10b{circleShape(440)};
 inline constexpr BorderRule kBorderLevel10bCore{ringShape(440, 40)};  // while lastrad < 60
 inline constexpr float kSpikeHoleLevel10b = 30;                         // round each spike then
 inline constexpr BorderRule kBorderLevel10c{circleShape(440)};
+inline constexpr BorderRule kBorderLevel11a{circleShape(750)};
 inline constexpr BorderRule kBorderLevel11b{ellipseShape(370, 200), circleShape(400)};
 inline constexpr BorderRule kBorderLevel8c{boxShape({350, 1250, 150, 1050})};
 inline constexpr BorderRule kBorderLevel11c{circleShape(430), circleShape(8030)};

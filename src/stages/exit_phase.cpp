@@ -16,7 +16,6 @@ constexpr float kRingTurnStep = 0.1f;
 
 // The exit area: border mesh 2 blown up under the exits, faded in with exitalpha.
 constexpr int kExitAreaMesh = 2;
-constexpr float kExitAreaScale = 80;
 constexpr int kExitAreaCollisionType = 2;
 constexpr float kExitAreaRadius = 10;
 
@@ -34,7 +33,7 @@ std::shared_ptr<warppoint> makeExit(const ExitPlace& p, int particles) {
     return warppoint::Create(p.x, p.y, p.r, p.g, p.b, particles);
 }
 
-void raiseExits(borderbase& stage) {
+void raiseExits(borderbase& stage, float exitAreaScale) {
     stage.warp = makeExit(kNextA, 1);
     stage.warp2 = makeExit(kRetry, 0);
     if (stage.practicemode != 1) {
@@ -47,7 +46,7 @@ void raiseExits(borderbase& stage) {
     stage.warp2->createent();
 
     TMesh* area = static_cast<TMesh*>(CopyEntity(bordermeshes[kExitAreaMesh]));
-    ScaleEntity(area, kExitAreaScale, kExitAreaScale, kExitAreaScale);
+    ScaleEntity(area, exitAreaScale, exitAreaScale, exitAreaScale);
     PositionEntity(area, 800, -600, 0);
     EntityType(area, kExitAreaCollisionType);
     EntityRadius(area, kExitAreaRadius);
@@ -74,7 +73,7 @@ void runExits(borderbase& stage, float& ringAngle) {
 }  // namespace
 
 int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float* ownRingAngle,
-                   const std::function<void()>& onHidden) {
+                   const std::function<void()>& onHidden, float exitAreaScale) {
     if (showwarp != 1) return 0;
     stage.borderalpha -= kBorderFadeStep;
     for (const ExitFade& f : fading)
@@ -85,7 +84,7 @@ int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFa
                 if (f.mesh != nullptr) HideEntity(f.mesh);
             stage.bordershidden = 1;
             if (onHidden) onHidden();
-            raiseExits(stage);
+            raiseExits(stage, exitAreaScale);
         }
         return 0;
     }

@@ -18,6 +18,9 @@ struct ExitFade {
 // advances every tick; a stage that keeps an angle of its own passes it as ownRingAngle, which
 // then advances instead, and its rings stand still. onHidden, when given, runs on the tick the
 // border is hidden, after the hiding and before the exits are made (a stage's own pieces that
-// change with the border). Returns 0.
+// change with the border). exitAreaScale is the scale of the exit area under the exits (80
+// in most stages). Returns 0.
+inline constexpr float kExitAreaScaleUsual = 80;
 int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading,
-                   float* ownRingAngle = nullptr, const std::function<void()>& onHidden = {});
+                   float* ownRingAngle = nullptr, const std::function<void()>& onHidden = {},
+                   float exitAreaScale = kExitAreaScaleUsual);

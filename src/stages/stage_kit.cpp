@@ -113,7 +113,7 @@ std::array<float, 2> backdropRingPoint(int i, float stepDegrees, float r) {
     return {-1000 + r * sinDeg(a), r * cosDeg(a)};
 }
 
-void updateDriftField(DriftField& field, const DriftParams& params, int bordershidden, int ready) {
+void updateDriftField(DriftField& field, const DriftParams& params, int bordershidden, int ready, float camzoom) {
     for (std::size_t i = 0; i < field.size(); ++i) {
         TMesh* object = field.objects[i];
         float& z = field.z[i];
@@ -122,7 +122,7 @@ void updateDriftField(DriftField& field, const DriftParams& params, int bordersh
         EntityAlpha(object, alpha);
         PositionEntity(object, EntityX(object), EntityY(object), z);
         if (bordershidden == 0) {
-            z -= field.speed[i];
+            z -= field.speed[i] + params.zoomPull * camzoom;
             const float k = params.turnScalesWithSpeed ? field.speed[i] : 1.0f;
             TurnEntity(object, k * params.turn[0], k * params.turn[1], k * params.turn[2]);
         } else {

@@ -107,6 +107,7 @@ struct DriftParams {
     std::array<float, 3> hiddenTurn = {0.1f, 0.1f, 0.05f};  // and in the exit phase
     bool turnScalesWithSpeed = false;  // the wave's turn is multiplied by each object's speed
     float hiddenFixedStep = 0;         // above 0: in the exit phase objects fall by this instead
+    float zoomPull = 0;                // during the wave objects also fall by this x camzoom a tick
 };
 
 // The objects of a field with their depth, speed and alpha (the stages' rocks, rockz,
@@ -127,7 +128,8 @@ std::array<float, 2> backdropRingPoint(int i, float stepDegrees, float r);
 // object placed at its x, y and z; z falls by its speed and the object turns (slower in the
 // exit phase); near objects fade out once ready = 1 and restart far away; an object past the
 // near limit restarts far away.
-void updateDriftField(DriftField& field, const DriftParams& params, int bordershidden, int ready);
+// camzoom: the backdrop camera's zoom, for fields with a zoomPull.
+void updateDriftField(DriftField& field, const DriftParams& params, int bordershidden, int ready, float camzoom = 0);
 
 // Frees the field's objects and empties it.
 void freeDriftField(DriftField& field);

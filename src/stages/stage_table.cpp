@@ -5,7 +5,10 @@
 #include "stages/level10a.h"
 #include "stages/level10b.h"
 #include "stages/level10c.h"
+#include "stages/level11a.h"
 #include "stages/level11b.h"
+#include "stages/level11c.h"
+#include "stages/level12a.h"
 #include "stages/level12b.h"
 #include "stages/level12c.h"
 #include "stages/level1a.h"
@@ -76,7 +79,10 @@ constexpr StageMaker kLevel9c = &make<level9c>;
 constexpr StageMaker kLevel10a = &make<level10a>;
 constexpr StageMaker kLevel10b = &make<level10b>;
 constexpr StageMaker kLevel10c = &make<level10c>;
+constexpr StageMaker kLevel11a = &make<level11a>;
 constexpr StageMaker kLevel11b = &make<level11b>;
+constexpr StageMaker kLevel11c = &make<level11c>;
+constexpr StageMaker kLevel12a = &make<level12a>;
 constexpr StageMaker kLevel12b = &make<level12b>;
 constexpr StageMaker kLevel12c = &make<level12c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
@@ -90,8 +96,8 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel8a, kLevel8b, kLevel8c},  // 8
     {kLevel9a, kLevel9b, kLevel9c},  // 9
     {kLevel10a, kLevel10b, kLevel10c},  // 10
-    {kStandIn, kLevel11b, kStandIn},  // 11
-    {kStandIn, kLevel12b, kLevel12c},  // 12
+    {kLevel11a, kLevel11b, kLevel11c},  // 11
+    {kLevel12a, kLevel12b, kLevel12c},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
     {kStandIn, kStandIn, kStandIn},  // 14
     {kStandIn, kStandIn, kStandIn},  // 15

@@ -117,7 +117,7 @@ TEST_F(StandIn, BulletsGetWorldCoordinatesAndStayInsideTheCircle) {
 std::string builtClassOf(int row, int column) {
     if (row == 0) return "level1a";
     const std::map<std::pair<int, int>, std::string> built = {
-        {{1, 0}, "level2a"}, {{1, 1}, "level2b"}, {{1, 2}, "level2c"}, {{2, 0}, "level3a"}, {{2, 1}, "level3b"}, {{2, 2}, "level3c"}, {{3, 0}, "level4a"}, {{3, 1}, "level4b"}, {{3, 2}, "level4c"}, {{4, 0}, "level5a"}, {{4, 1}, "level5b"}, {{4, 2}, "level5c"}, {{5, 0}, "level6a"}, {{5, 1}, "level6b"}, {{5, 2}, "level6c"}, {{6, 0}, "level7a"}, {{6, 1}, "level7b"}, {{6, 2}, "level7c"}, {{7, 0}, "level8a"}, {{7, 1}, "level8b"}, {{7, 2}, "level8c"}, {{8, 0}, "level9a"}, {{8, 1}, "level9b"}, {{8, 2}, "level9c"}, {{9, 0}, "level10a"}, {{9, 1}, "level10b"}, {{9, 2}, "level10c"}, {{10, 1}, "level11b"}, {{11, 1}, "level12b"}, {{11, 2}, "level12c"}};
+        {{1, 0}, "level2a"}, {{1, 1}, "level2b"}, {{1, 2}, "level2c"}, {{2, 0}, "level3a"}, {{2, 1}, "level3b"}, {{2, 2}, "level3c"}, {{3, 0}, "level4a"}, {{3, 1}, "level4b"}, {{3, 2}, "level4c"}, {{4, 0}, "level5a"}, {{4, 1}, "level5b"}, {{4, 2}, "level5c"}, {{5, 0}, "level6a"}, {{5, 1}, "level6b"}, {{5, 2}, "level6c"}, {{6, 0}, "level7a"}, {{6, 1}, "level7b"}, {{6, 2}, "level7c"}, {{7, 0}, "level8a"}, {{7, 1}, "level8b"}, {{7, 2}, "level8c"}, {{8, 0}, "level9a"}, {{8, 1}, "level9b"}, {{8, 2}, "level9c"}, {{9, 0}, "level10a"}, {{9, 1}, "level10b"}, {{9, 2}, "level10c"}, {{10, 0}, "level11a"}, {{10, 1}, "level11b"}, {{10, 2}, "level11c"}, {{11, 0}, "level12a"}, {{11, 1}, "level12b"}, {{11, 2}, "level12c"}};
     const auto it = built.find({row, column});
     return it != built.end() ? it->second : "standin";
 }

@@ -74,7 +74,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &newladybugmesh, &watercarriermesh, &mesh12acenter, &mesh12aspikey,
                   // levels 11b, 12b, 12c: their borders, floors, backdrop rocks, cages, gunners and bombs
                   &newborder12cmesh, &mesh12cbase, &mesh12aspikey, &mesh12cspikey, &mesh15bspikey,
-                  &newborder11amesh, &mesh13cblob, &newthreewaymesh}) {
+                  &newborder11amesh, &mesh13cblob, &newthreewaymesh,
+                  // 11a, 11c, 12a: the hub, the backdrop tankers, birds, splitters, lasers, grunts
+                  &mesh14bcenter, &mesh12btanker, &mesh15bspikey, &birdwingmesh, &mesh13cwing, &newatommesh,
+                  &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
