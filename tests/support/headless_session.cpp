@@ -57,7 +57,6 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &new9ajetmesh, &newsquaredroppermesh, &pulsermesh, &newdropcubemesh, &newborder9amesh,
                   // stage 7b: the star border, orb rings, cannons, stars and craft
                   &starbordermesh, &ringbulletmesh, &mesh8bstar, &new8bthingmesh,
-                  &starbordermesh, &ringbulletmesh, &new6ccornercannonmesh, &mesh8bstar, &new8bthingmesh,
                   // stage 8c: the border, the floor, the wheel, its hat and its mines
                   &newborder11bmesh, &mesh11bbase, &new12aspikesmiddlemesh, &mesh12aspikering, &bowlerhatmesh,
                   &mesh11bmine,
@@ -73,10 +72,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &border7amesh, &mesh7abg, &newflowerheadmesh, &newflowerrootsmesh, &newflowerstalkmesh, &petalmesh,
                   &newladybugmesh, &watercarriermesh, &mesh12acenter, &mesh12aspikey,
                   // levels 11b, 12b, 12c: their borders, floors, backdrop rocks, cages, gunners and bombs
-                  &newborder12cmesh, &mesh12cbase, &mesh12aspikey, &mesh12cspikey, &mesh15bspikey,
+                  &newborder12cmesh, &mesh12cbase, &mesh12cspikey,
                   &newborder11amesh, &mesh13cblob, &newthreewaymesh,
                   // 11a, 11c, 12a: the hub, the backdrop tankers, birds, splitters, lasers, grunts
-                  &mesh14bcenter, &mesh12btanker, &mesh15bspikey, &birdwingmesh, &mesh13cwing, &newatommesh,
+                  &mesh14bcenter, &mesh12btanker, &birdwingmesh, &mesh13cwing, &newatommesh,
                   &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh}) {
     resetSessionGlobals();
     resetStageParams();
