@@ -16,15 +16,6 @@ namespace {
 
 class Level12cWindow : public testsupport::StageWindowFixture {
 protected:
-    template <typename Test>
-    static int pixelsAround(newgame& g, float wx, float wy, int reach, Test test) {
-        CameraProject(g.cam, wx, wy, 0);
-        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
-        int n = 0;
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
-        return n;
-    }
     static bool white(const testsupport::Rgb& c) { return std::min({c[0], c[1], c[2]}) > 200; }
     static bool red(const testsupport::Rgb& c) { return c[0] > 150 && c[1] < 110 && c[2] < 110; }
 };

@@ -14,20 +14,6 @@ namespace {
 
 class Level9cWindow : public testsupport::StageWindowFixture {
 protected:
-    static void playUntil(SessionRunner& runner, int gametimer) {
-        newgame& g = runner.game();
-        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
-        ASSERT_EQ(g.gametimer, gametimer);
-    }
-    template <typename Test>
-    static int pixelsAround(newgame& g, float wx, float wy, float wz, int reach, Test test) {
-        CameraProject(g.cam, wx, wy, wz);
-        const int x = static_cast<int>(ProjectedX()), y = static_cast<int>(ProjectedY());
-        int n = 0;
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) n += test(testsupport::backBufferPixel(x + dx, y + dy)) ? 1 : 0;
-        return n;
-    }
     static bool red(const testsupport::Rgb& c) { return c[0] > 150 && c[1] < 110 && c[2] < 110; }
 };
 
