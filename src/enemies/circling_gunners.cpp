@@ -8,6 +8,7 @@
 #include "enemies/enemy_moves.h"
 #include "enemies/enemybullet.h"
 #include "enemies/orbit_step.h"
+#include "enemies/ring_orbiters.h"
 #include "engine3d/commands.h"
 #include "platform/random.h"
 #include "session/effects/explosion.h"
@@ -187,18 +188,12 @@ int orbiter2::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapList
 }
 
 int orbiter2::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    auto green = glshrap::Create(x, -y, 0, 0, 255, 0, 2, 0, 0, 0);
-    green->shrink = 1;
-    glshriplist.addLast(green);
-    const float red = Rnd(0.1f, 0.5f);
-    auto yellow = glshrap::Create(x, -y, 0, red, 1, 0, 2.2f, 0, 0, 0.8f);
-    yellow->shrink = 1;
-    glshriplist.addLast(yellow);
+    orbiterSparks(x, y, glshriplist);
     return 0;
 }
 
 int orbiter2::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList&) {
-    explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, 12, 0, 0, 0));
+    orbiterBlast(x, y, explosionlist);
     return 0;
 }
 

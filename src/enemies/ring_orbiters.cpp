@@ -97,18 +97,12 @@ int orbiter10a::Update(player& p1, EnemyList& enemylist, float levelEnemyFactor,
 
 int orbiter10a::addeffects(ShrapList&, GlShrapList& glshriplist) {
     if (canfire == 1 && attacktimer % kSparksEveryWhileFiring != 0) return 0;
-    auto green = glshrap::Create(x, -y, 0, 0, 255, 0, 2, 0, 0, 0);
-    green->shrink = 1;
-    glshriplist.addLast(green);
-    const float red = Rnd(0.1f, 0.5f);
-    auto yellow = glshrap::Create(x, -y, 0, red, 1, 0, 2.2f, 0, 0, 0.8f);
-    yellow->shrink = 1;
-    glshriplist.addLast(yellow);
+    orbiterSparks(x, y, glshriplist);
     return 0;
 }
 
 int orbiter10a::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList&) {
-    explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, 12, 0, 0, 0));
+    orbiterBlast(x, y, explosionlist);
     return 0;
 }
 
@@ -202,4 +196,18 @@ int laser10b::nudge() { return 0; }
 int laser10b::skippause() {
     time = 0;
     return 0;
+}
+
+void orbiterSparks(float x, float y, GlShrapList& glshriplist) {
+    auto green = glshrap::Create(x, -y, 0, 0, 255, 0, 2, 0, 0, 0);
+    green->shrink = 1;
+    glshriplist.addLast(green);
+    const float red = Rnd(0.1f, 0.5f);
+    auto yellow = glshrap::Create(x, -y, 0, red, 1, 0, 2.2f, 0, 0, 0.8f);
+    yellow->shrink = 1;
+    glshriplist.addLast(yellow);
+}
+
+void orbiterBlast(float x, float y, ExplosionList& explosionlist) {
+    explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, 12, 0, 0, 0));
 }

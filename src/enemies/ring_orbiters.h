@@ -51,3 +51,8 @@ public:
     int skippause() override;  // time = 0
     int createEnt() override;
 };
+
+// The orbiters' sparks (a shrinking green one and a yellow one of random red) and their white
+// death blast; stage 13a's orbiter2 shows the same.
+void orbiterSparks(float x, float y, GlShrapList& glshriplist);
+void orbiterBlast(float x, float y, ExplosionList& explosionlist);
