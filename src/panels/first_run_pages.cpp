@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <span>
 #include <string_view>
 
@@ -15,6 +14,7 @@
 #include "app/sound_helpers.h"
 #include "app/sounds.h"
 #include "app/stick_axes.h"
+#include "panels/gamepad_steps.h"
 #include "platform/draw2d_font.h"
 #include "platform/draw2d_primitives.h"
 #include "platform/draw2d_state.h"
@@ -28,13 +28,6 @@ constexpr int kButtons = 16;
 
 float px(float x) { return x * screenScaleX; }
 float py(float y) { return y * screenScaleY; }
-
-// The dead zone as shown: the first four characters of its nine-significant-digit text.
-std::string deadZoneText() {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(jThreshhold));
-    return std::string(buffer).substr(0, 4);
-}
 
 // ---- The Xbox question ------------------------------------------------------------------------
 
@@ -225,7 +218,7 @@ void movementControls(FirstRunSetupPage& p) {
     stepBox(p, 30, 40, "+", 0.6f, [] { jThreshhold = stepDeadZone(jThreshhold, 1); });
     stepBox(p, -50, 140, "-", 0.6f, [] { joystickport = stepPort(joystickport, -1); });
     stepBox(p, 30, 140, "+", 0.6f, [] { joystickport = stepPort(joystickport, 1); });
-    drawLabel(p, deadZoneText(), 0, 50, 0.6f);
+    drawLabel(p, deadZoneText(jThreshhold), 0, 50, 0.6f);
     drawLabel(p, std::to_string(joystickport), 0, 150, 0.6f);
     resetDrawState();
     stickView(p, moveAxisX(), moveAxisY());
@@ -437,18 +430,3 @@ void FirstRunSetupPage::draw() {
     resetDrawState();
 }
 
-float stepDeadZone(float value, int direction) {
-    if (direction < 0) {
-        value -= 0.05f;
-        if (value < 0) value = 0.75f;
-    } else {
-        value += 0.05f;
-        if (value > 0.8f) value = 0;
-    }
-    return value;
-}
-
-int stepPort(int port, int direction) {
-    if (direction < 0) return port - 1 < 0 ? 5 : port - 1;
-    return port + 1 > 6 ? 0 : port + 1;
-}

@@ -71,7 +71,3 @@ struct firstrunjoysetup3 : FirstRunSetupPage {
     firstrunjoysetup3();
 };
 
-// The steps of page 1's dead-zone and port boxes: "-" below 0 wraps to 0.75 (the port to 5),
-// "+" above 0.8 wraps to 0 (the port above 6 to 0).
-float stepDeadZone(float value, int direction);
-int stepPort(int port, int direction);

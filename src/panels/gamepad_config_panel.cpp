@@ -1,7 +1,6 @@
 #include "panels/gamepad_config_panel.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "app/draw_helpers.h"
@@ -11,6 +10,7 @@
 #include "app/settings_store.h"
 #include "app/startup_state.h"
 #include "app/stick_axes.h"
+#include "panels/gamepad_steps.h"
 #include "panels/settings_rows.h"
 #include "platform/draw2d_font.h"
 #include "platform/draw2d_primitives.h"
@@ -141,16 +141,10 @@ void applyPreset(const Preset& p) {
     jFireRightButton = p.right;
 }
 
-void portUp() { joystickport = joystickport + 1 > 6 ? 0 : joystickport + 1; }
-void portDown() { joystickport = joystickport - 1 < 0 ? 5 : joystickport - 1; }
-void deadZoneUp() {
-    jThreshhold += 0.05f;
-    if (jThreshhold > 0.8f) jThreshhold = 0;
-}
-void deadZoneDown() {
-    jThreshhold -= 0.05f;
-    if (jThreshhold < 0) jThreshhold = 0.75f;
-}
+void portUp() { joystickport = stepPort(joystickport, 1); }
+void portDown() { joystickport = stepPort(joystickport, -1); }
+void deadZoneUp() { jThreshhold = stepDeadZone(jThreshhold, 1); }
+void deadZoneDown() { jThreshhold = stepDeadZone(jThreshhold, -1); }
 template <std::string* Axis, bool Forward>
 void stepAxis() {
     *Axis = Forward ? nextAxisName(*Axis) : previousAxisName(*Axis);
@@ -248,12 +242,7 @@ void drawPageText(float x, float y, Colour c, float scale, std::string_view text
     drawText(text, x * screenScaleX, y * screenScaleY, 1);
 }
 
-// The first four characters of the dead zone written with nine significant digits.
-std::string deadZoneText() {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(jThreshhold));
-    return std::string(buffer).substr(0, 4);
-}
+std::string shownDeadZone() { return deadZoneText(jThreshhold); }
 
 // A value shown at its design point.
 struct ValueText {
@@ -262,7 +251,7 @@ struct ValueText {
 };
 const ValueText kValues[] = {
     {kCentre, 405, [] { return std::to_string(joystickport); }},
-    {kCentre, 490, &deadZoneText},
+    {kCentre, 490, &shownDeadZone},
     {kCentre, 290, [] { return std::to_string(jsuicideButton); }},
     {650, 490, [] { return std::to_string(jFireUpButton); }},
     {650, 525, [] { return std::to_string(jFireDownButton); }},

@@ -13,6 +13,7 @@
 #include "game_exit_fixture.h"
 #include "game_window.h"
 #include "panels/firstrunjoystickpanel.h"
+#include "panels/gamepad_steps.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
