@@ -50,8 +50,13 @@ constexpr std::array<float, 3> kSkyTurn = {0.1f, 0.1f, 0};
 constexpr std::array<float, 3> kSky3Turn = {0.025f, 0, 0};
 
 // The backdrop blobs come towards the camera faster while the backdrop zoom is high.
-constexpr float kRockRingStep = 8;
-const SpriteLook kRockGlow = {.texture = &blobtex, .colour = {255, 255, 0}};
+// The backdrop rocks: blobs on a ring of step 8, glowing yellow to orange.
+const BackdropFieldRow kRockField = {.count = level11b::kRocks,
+                                     .mesh = &mesh13cblob,
+                                     .texture = &metaltex2tex,
+                                     .radius = RingRadius::Truncated,
+                                     .ringStep = 8,
+                                     .sizePerSpeed = 3.5f};
 constexpr std::array<float, 3> kRockTurn = {4, 1, 2};
 constexpr std::array<float, 3> kRockHiddenTurn = {0.1f, 0.1f, 0.05f};
 constexpr float kRockSpeedDivisor = 20, kRockZoomPull = 2;
@@ -156,7 +161,7 @@ int level11b::createent() {
         skysphere1 = makeSkySphere(kSky1);
         skysphere2 = makeSkySphere(kSky2);
         skysphere3 = makeSkySphere(kSky3);
-        buildRocks();
+        buildBackdropField(kRockField, rocks);
     }
     orb1 = makeOrb();
     orb2 = makeOrb();
@@ -190,31 +195,6 @@ int level11b::createent() {
     return 0;
 }
 
-void level11b::buildRocks() {
-    for (int i = 0; i < kRocks; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        SpriteLook glow = kRockGlow;
-        glow.colour[1] = static_cast<float>(Rand(100, 255));
-        spr[k] = makeBackdropSprite(glow);
-        TMesh* rock = CopyMesh(mesh13cblob);
-        const auto z = static_cast<float>(Rand(-50, 200));
-        const float speed = Rnd(0.3f, 1);
-        const float size = 1 + 3.5f * speed;
-        ScaleEntity(rock, size, size, size);
-        const float glowSize = 1 + 12.5f * speed;
-        ScaleSprite(spr[k], glowSize, glowSize);
-        const auto r = static_cast<float>(static_cast<int>(Rnd(10, 150)));
-        const auto at = backdropRingPoint(i, kRockRingStep, r + 20);
-        PositionEntity(rock, at[0], at[1], z);
-        const auto pitch = static_cast<float>(Rand(0, 360));
-        const auto yaw = static_cast<float>(Rand(0, 360));
-        const auto roll = static_cast<float>(Rand(0, 360));
-        RotateEntity(rock, pitch, yaw, roll);
-        EntityAlpha(rock, 0);
-        EntityTexture(rock, metaltex2tex);
-        rocks.add(rock, z, speed);
-    }
-}
 
 void level11b::placeOrbs() {
     if (practicemode == 1) {
@@ -308,15 +288,15 @@ int level11b::backgrounds(float overlayfade, float bgfade, int) {
 // in the exit phase they slow down and, once near, fade out and start again far away.
 void level11b::stepRocks() {
     for (std::size_t i = 0; i < rocks.size(); ++i) {
-        TMesh* rock = rocks.objects[i];
-        float& z = rocks.z[i];
-        float& alpha = rocks.alpha[i];
-        const float speed = rocks.speed[i];
+        TMesh* rock = rocks.field.objects[i];
+        float& z = rocks.field.z[i];
+        float& alpha = rocks.field.alpha[i];
+        const float speed = rocks.field.speed[i];
         if (z > kRockFadeInAbove) alpha += kRockFadeIn;
         EntityAlpha(rock, 1);
-        if (spr[i] != nullptr) EntityColor(spr[i], 255, static_cast<float>(Rand(100, 255)), 0);
+        if (rocks.sprites[i] != nullptr) EntityColor(rocks.sprites[i], 255, static_cast<float>(Rand(100, 255)), 0);
         PositionEntity(rock, EntityX(rock), EntityY(rock), z);
-        if (spr[i] != nullptr) PositionEntity(spr[i], EntityX(rock), EntityY(rock), EntityZ(rock));
+        if (rocks.sprites[i] != nullptr) PositionEntity(rocks.sprites[i], EntityX(rock), EntityY(rock), EntityZ(rock));
         if (bordershidden == 0) {
             z -= speed / kRockSpeedDivisor + kRockZoomPull * camzoom;
             TurnEntity(rock, kRockTurn[0] * speed, kRockTurn[1] * speed, kRockTurn[2] * speed);
@@ -453,8 +433,7 @@ int level11b::Free() {
     freeEntityRef(skysphere1);
     freeEntityRef(skysphere2);
     freeEntityRef(skysphere3);
-    freeDriftField(rocks);
-    for (TSprite*& glow : spr) freeEntityRef(glow);
+    freeBackdropField(rocks);
     freeEntityRef(orb1);
     freeEntityRef(orb2);
     for (TMesh*& fuse : fuses) freeEntityRef(fuse);

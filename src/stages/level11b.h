@@ -11,6 +11,7 @@
 #include <array>
 
 #include "stages/borderbase.h"
+#include "stages/level11_kit.h"
 #include "stages/segment_walls.h"
 #include "stages/stage_kit.h"
 #include "stages/stage_targets.h"
@@ -26,8 +27,7 @@ public:
     TMesh* orb1 = nullptr;  // the line's ends (normal version)
     TMesh* orb2 = nullptr;
     float orbangle = 0;     // the line's angle; also turns the challenge's orbs and bars
-    DriftField rocks;       // rocks, rockz, rockspd, rockalpha
-    std::array<TSprite*, kRocks> spr{};
+    BackdropField rocks;  // rocks, rockz, rockspd, rockalpha and their glows (spr)
     int Draw = 0;           // 1: the line (challenge: the bars) kills
     int drawtime = 0;       // ticks the ship could move since its last (re)spawn or line hit
     float linealpha = 0;    // drawtime / 100
@@ -71,7 +71,6 @@ public:
     bool anyFuseLeft() const;
 
 private:
-    void buildRocks();
     void stepRocks();
     void placeOrbs();
     StageTargetCell fuseCell(std::size_t i);

@@ -52,8 +52,15 @@ const SkyMotion kSky2Motion = {.baseAlpha = 0.5f, .turn = {0.1f, 0.1f, 0}};
 const SkyMotion kSky3Motion = {.baseAlpha = 0.5f, .turn = {0.025f, 0, 0}};
 
 // The backdrop rocks come towards the far side: depth rises, faster while the border shows.
-constexpr float kRockRingStep = 16;
-const SpriteLook kRockGlow = {.texture = &blobtex, .colour = {255, 255, 0}};
+// The backdrop rocks: spiky rocks on a ring of step 16, longer in depth, glowing yellow to orange.
+const BackdropFieldRow kRockField = {.count = level12b::kRocks,
+                                     .mesh = &mesh12aspikey,
+                                     .texture = &metaltex,
+                                     .speedMin = 0.1f,
+                                     .ringStep = 16,
+                                     .sizeBase = {2, 2, 4},
+                                     .sizePerSpeed = 3.5f,
+                                     .shininess = 1};
 constexpr float kRockFadeIn = 0.04f, kRockFadeOut = 0.025f;
 constexpr float kRockRise = 1.5f, kHiddenRiseDivisor = 20;
 constexpr float kHiddenFadeAbove = 150, kRockFarLimit = 200, kRockRestart = -70;
@@ -127,36 +134,11 @@ int level12b::createent() {
         skysphere1 = makeSkySphere(kSky1);
         skysphere2 = makeSkySphere(kSky2);
         skysphere3 = makeSkySphere(kSky3);
-        buildRocks();
+        buildBackdropField(kRockField, rocks);
     }
     return 0;
 }
 
-void level12b::buildRocks() {
-    for (int i = 0; i < kRocks; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        SpriteLook glow = kRockGlow;
-        glow.colour[1] = static_cast<float>(Rand(100, 255));
-        spr[k] = makeBackdropSprite(glow);
-        TMesh* rock = CopyMesh(mesh12aspikey);
-        const auto z = static_cast<float>(Rand(-50, 200));
-        const float speed = Rnd(0.1f, 1.0f);
-        const float s = std::round(Rnd(10, 150));
-        ScaleEntity(rock, 2 + 3.5f * speed, 2 + 3.5f * speed, 4 + 3.5f * speed);
-        const float glowSize = 1 + 12.5f * speed;
-        ScaleSprite(spr[k], glowSize, glowSize);
-        const auto at = backdropRingPoint(i, kRockRingStep, s + 20);
-        PositionEntity(rock, at[0], at[1], z);
-        const auto pitch = static_cast<float>(Rand(0, 360));
-        const auto yaw = static_cast<float>(Rand(0, 360));
-        const auto roll = static_cast<float>(Rand(0, 360));
-        RotateEntity(rock, pitch, yaw, roll);
-        EntityAlpha(rock, 0);
-        EntityTexture(rock, metaltex);
-        EntityShininess(rock, 1);
-        rocks.add(rock, z, speed);
-    }
-}
 
 int level12b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, int showWarpPoints) {
     if (showWarpPoints == 0) {
@@ -181,13 +163,13 @@ int level12b::backgrounds(float, float, int) {
 // slow down and fade out above 150.
 void level12b::stepRocks() {
     for (std::size_t i = 0; i < rocks.size(); ++i) {
-        TMesh* rock = rocks.objects[i];
-        float& z = rocks.z[i];
-        float& alpha = rocks.alpha[i];
-        const float speed = rocks.speed[i];
+        TMesh* rock = rocks.field.objects[i];
+        float& z = rocks.field.z[i];
+        float& alpha = rocks.field.alpha[i];
+        const float speed = rocks.field.speed[i];
         if (z < 0) alpha += kRockFadeIn;
         EntityAlpha(rock, alpha);
-        if (spr[i] != nullptr) PositionEntity(spr[i], EntityX(rock), EntityY(rock), EntityZ(rock));
+        if (rocks.sprites[i] != nullptr) PositionEntity(rocks.sprites[i], EntityX(rock), EntityY(rock), EntityZ(rock));
         PositionEntity(rock, EntityX(rock), EntityY(rock), z);
         if (bordershidden == 0) {
             z += kRockRise * speed;
@@ -246,8 +228,7 @@ int level12b::Free() {
     freeEntityRef(skysphere1);
     freeEntityRef(skysphere2);
     freeEntityRef(skysphere3);
-    freeDriftField(rocks);
-    for (TSprite*& glow : spr) freeEntityRef(glow);
+    freeBackdropField(rocks);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "stages/borderbase.h"
+#include "stages/level11_kit.h"
 #include "stages/stage_kit.h"
 
 class level12b : public borderbase {
@@ -20,8 +21,7 @@ public:
     TMesh* skysphere1 = nullptr;
     TMesh* skysphere2 = nullptr;
     TMesh* skysphere3 = nullptr;
-    DriftField rocks;                    // rocks, rockz, rockspd, rockalpha
-    std::array<TSprite*, kRocks> spr{};  // the glow that follows each rock
+    BackdropField rocks;  // rocks, rockz, rockspd, rockalpha and the glow that follows each (spr)
 
     const char* className() const override { return "level12b"; }
     void reportCounters(std::vector<std::pair<std::string, double>>& out) const override;
@@ -47,7 +47,6 @@ public:
     static bool timedSpinnerAround(SpawnList& spawnpointlist, EnemyList& enemylist);
 
 private:
-    void buildRocks();
     void stepRocks();
     void normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist);
     void challengeWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist);

@@ -285,7 +285,7 @@ TEST_F(Level12b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
                 s.backgrounds(0, 0, 0);
                 s.Update(nullptr, t, 0, 0);
             }
-            for (const float z : s.rocks.z) {
+            for (const float z : s.rocks.field.z) {
                 EXPECT_GE(z, -70);
                 EXPECT_LE(z, 200);
             }
