@@ -289,18 +289,19 @@ int level15c::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
     return 0;
 }
 
+// The ship's position is its hull's: while it cannot move (the arrival after a new life) the
+// player's x and y stand at the old arena centre (800, 600), which the travelling circle has
+// left, and a new life would be lost at once, again and again.
 int level15c::checktrapcollisions(player& p1) {
+    const float x = p1.entity != nullptr ? EntityX(p1.entity) : p1.x;
+    const float y = p1.entity != nullptr ? EntityY(p1.entity) : p1.y;
     if (phase == 1) {
         if (p1.canmove == 1 && rectOverlapsRect(p1.collrect, kTarget) == 1) destroyphase1 = 1;
-        const float dx = p1.x - ringx;
-        const float dy = -p1.y - kArenaY;
+        const float dx = x - ringx;
+        const float dy = -y - kArenaY;
         return dx * dx + dy * dy < kRideRadius * kRideRadius ? 0 : 1;
     }
-    if (practicemode == 1 && bordershidden == 0) {
-        const float x = p1.entity != nullptr ? EntityX(p1.entity) : p1.x;
-        const float y = p1.entity != nullptr ? EntityY(p1.entity) : p1.y;
-        return touchesAnySegment(upperWall(), x, y, kWallReach);
-    }
+    if (practicemode == 1 && bordershidden == 0) return touchesAnySegment(upperWall(), x, y, kWallReach);
     return 0;
 }
 

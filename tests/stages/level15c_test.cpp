@@ -19,8 +19,10 @@
 #include "engine3d/entity.h"
 #include "platform/random.h"
 #include "session/effects/warppoint.h"
+#include "session/newgame.h"
 #include "session/player.h"
 #include "stages/stage_params.h"
+#include "headless_session.h"
 #include "template_models.h"
 #include "test_enemy.h"
 #include "wave_probe.h"
@@ -302,6 +304,25 @@ TEST_F(Level15c, BulletsStayEverywhereInPhaseOneThenInsideTheArena) {
     EXPECT_EQ(stage.checkbordercollisions(5000 + 349, -600), 1);
     EXPECT_EQ(stage.checkbordercollisions(5000 + 351, -600), 0);
     EXPECT_EQ(stage.resettime(0, 1234), 1234);
+}
+
+// Through the real session: a still ship is carried out of the circle and lost; the new life
+// starts on the circle's centre and is not lost again on arrival, though the player's own x and
+// y stand at (800, 600) while it cannot move.
+TEST(Level15cSession, AStillShipLosesOneLifeAndTheNextStartsInsideTheCircle) {
+    auto s = testsupport::HeadlessSession::withRealStages(15, 2, BLORPTIDE_BUILD_DIR "/res", 3);
+    newgame& g = s->game();
+    ASSERT_STREQ(g.currentStage()->className(), "level15c");
+    s->tickUntilWave();
+    const int lives = g.lives;
+    while (g.playerdying == 0) ASSERT_TRUE(s->tick());
+    EXPECT_EQ(g.gametimer, 200);
+    EXPECT_EQ(g.lives, lives - 1);
+    while (g.playerdying != 0) ASSERT_TRUE(s->tick());
+    for (int i = 0; i < 150; ++i) ASSERT_TRUE(s->tick());
+    EXPECT_EQ(g.lives, lives - 1);
+    EXPECT_EQ(g.playerdying, 0);
+    EXPECT_GT(static_cast<level15c&>(*g.currentStage()).ringx, 1000);
 }
 
 TEST(Level15cScene, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
