@@ -5,6 +5,7 @@
 // wing bursts and the one-tick red flash of both hearts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -321,6 +322,39 @@ TEST_F(FinalBosses, TheWingsSpinAbout505DegreesPerClosingPhaseAndRestWhileOpenin
         ++restTicks;
     }
     EXPECT_NEAR(restTicks, 100, 1);
+}
+
+// A long stand in pattern 9, the bullets moved and removed at the challenge arena's edge as the
+// session does: the population levels off and the boss makes no new models.
+TEST_F(FinalBosses, TwentyThousandTicksOfPatternNineKeepEntitiesAndBulletsLevel) {
+    auto b = spawn(caveboss::Create(5000, 400, "grunt1", 2.5f, 270, 0));
+    b->startstuff = 1;
+    b->ypos = 350;
+    b->begintimer = 200;
+    b->beginattack = 1;
+    b->attackpattern = 9;
+    const auto entities = TEntity::entity_list.size();
+    std::size_t most = 0, mostLate = 0;
+    const auto keeps = [](const enemybase& e) {
+        const float dx = (e.x - 5000) / 350, dy = (e.y - 600) / 445;
+        return dx * dx + dy * dy < 1;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        tick(*b);
+        for (const auto& e : enemies) {
+            if (e.get() == b.get()) continue;
+            if (e->Update(*ship, enemies, 3, rescuables) == 1 || !keeps(*e)) enemies.remove(e);
+        }
+        most = std::max(most, enemies.count());
+        if (k >= 10000) mostLate = std::max(mostLate, enemies.count());
+    }
+    EXPECT_GE(b->attackpattern, 9);
+    EXPECT_EQ(TEntity::entity_list.size(), entities);
+    EXPECT_GT(most, 100u);
+    EXPECT_LE(mostLate, most) << "no growth in the second half";
+    EXPECT_LT(most, 2000u);
+    b->Free();
+    dropBullets();
 }
 
 TEST_F(FinalBosses, FreeingABossLeavesTheEntityCountWhereItWas) {
