@@ -5,7 +5,7 @@
 // and of them enemy bullets).
 //  - Pattern8 and Pattern9: the challenge is run until the cave boss has come down and
 //    attacks; then its pattern is set to 8 (twin fountains, rings, aimed diamonds) or 9 (the
-//    last stand) and 1200 ticks of it are measured. The ship waits outside the arena (put
+//    last stand) and 1100 ticks of it are measured. The ship waits outside the arena (put
 //    there again before each tick, its collision reset), so no death clears the field and the
 //    boss is never hit.
 #include <benchmark/benchmark.h>
@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kMeasuredTicks = 1200;
+constexpr int kMeasuredTicks = 1100;  // inside one 1200-tick period
 
 std::shared_ptr<caveboss> findBoss(newgame& g) {
     for (const auto& e : g.enemylist)
