@@ -9,10 +9,9 @@
 #include "enemies/enemy_moves.h"
 #include "enemies/enemybullet.h"
 #include "enemies/grunt.h"
-#include "enemies/orbit_step.h"
+#include "enemies/heart_boss.h"
 #include "engine3d/commands.h"
 #include "platform/random.h"
-#include "session/effects/explosion.h"
 #include "session/effects/glshrap.h"
 
 using platform::Rand;
@@ -27,24 +26,23 @@ constexpr float kBox = 100;
 
 constexpr int kEnergy = 500, kEnergyVariant2 = 1000, kEnergyLevel15 = 300;
 constexpr int kValue = 5000;
-constexpr int kOrbitStep = 6;
 constexpr int kQuietUntil = 100;  // no attack until time is above this
 
-// How each form looks.
+// How each form looks and beats.
 struct HeartLook {
     std::array<float, 3> colour;
+    HeartBeat beat;
 };
-constexpr HeartLook kLevel10 = {{0, 0, 0}};
-constexpr HeartLook kLevel15 = {{255, 33, 221}};
+constexpr HeartLook kLevel10 = {{0, 0, 0}, kHeartBeat60};
+constexpr HeartLook kLevel15 = {{255, 33, 221}, kHeartBeat80};
 constexpr float kHeartScale = 60;
+constexpr int kBlastCount = 16;
 
-// The level-10 volley: eight clusters of four balls, every 20 ticks, turning with time.
+// The level-10 volley: the rosette every 20 ticks, turning with time.
 constexpr int kVolleyEvery = 20;
-constexpr float kVolleySpeed = 3.5f, kVolleyRadius = 50;
-constexpr std::array<float, 4> kClusterOffsets = {3, 6, 9, 0};
-// The spinning stream: four bullets every 4 ticks, turning 0.5 a tick.
+// The spinning stream: the four-way cross every 4 ticks, turning 0.5 a tick.
 constexpr int kSpinEvery = 4;
-constexpr float kSpinSpeed = 3, kSpinRadius = 40, kSpinTurn = 0.5f;
+constexpr float kSpinSpeed = 3, kSpinTurn = 0.5f;
 
 // The level-15 form.
 constexpr float kLevel15Y = 430;
@@ -135,11 +133,7 @@ int bigheart::Free() {
 }
 
 int bigheart::Update(player&, EnemyList& enemylist, float, RescuableList&) {
-    stepOrbit(Angle, speed, radius);
-    const OrbitPoint at = pointOnOrbit(kCentreX, ypos, radius, radius2, Angle);
-    x = at.x;
-    y = at.y;
-    orbit += kOrbitStep;
+    circleHeart(*this, kCentreX, ypos, radius2);
     pose();
     collrect = rect{getentityx() - kBox / 2, -getentityy() - kBox / 2, kBox, kBox};
     ++time;
@@ -151,20 +145,8 @@ int bigheart::Update(player&, EnemyList& enemylist, float, RescuableList&) {
 void bigheart::pose() {
     const auto o = static_cast<float>(orbit);
     const HeartLook& look = isLevel15(*this) ? kLevel15 : kLevel10;
-    if (entity != nullptr) {
-        if (flash == 1) {
-            EntityColor(entity, 255, 0, 0);
-        } else {
-            EntityColor(entity, look.colour[0], look.colour[1], look.colour[2]);
-        }
-    }
-    flash = 0;
-    if (entity != nullptr) {
-        RotateEntity(entity, 10 * cosDeg(o), 10 * sinDeg(o), 0);
-        PositionEntity(entity, x, -y, kModelZ);
-        ScaleEntity(entity, kHeartScale + 10 * sinDeg(o), kHeartScale + 10 * cosDeg(o + 45),
-                    kHeartScale + 10 * sinDeg(o));
-    }
+    showHeartFlash(entity, flash, look.colour);
+    poseHeart(entity, x, y, kModelZ, orbit, look.beat);
     if (!isLevel15(*this)) return;
     const float q = o / 4;
     if (orb != nullptr) {
@@ -175,7 +157,6 @@ void bigheart::pose() {
         PositionEntity(orb2, kOrbRightX + kOrbCircle * sinDeg(-q), -kLevel15Y + kOrbCircle * cosDeg(-q), 0);
         RotateEntity(orb2, o, o, o);
     }
-    if (entity != nullptr) ScaleEntity(entity, 80 + 20 * sinDeg(o), 80 + 20 * cosDeg(o + 90), 80 + 10 * sinDeg(o));
 }
 
 void bigheart::attack(EnemyList& enemylist) {
@@ -195,26 +176,9 @@ void bigheart::attack(EnemyList& enemylist) {
 }
 
 void bigheart::levelTenVolleys(EnemyList& enemylist) {
-    const auto t = static_cast<float>(time);
-    if (time % kVolleyEvery == 0) {
-        for (int i = 0; i < 8; ++i) {
-            const float base = t + 45 * static_cast<float>(i);
-            for (const float offset : kClusterOffsets) {
-                auto ball = enemybullet::Create(x, y, "ball", kVolleySpeed, base + offset, kBulletStart);
-                enemylist.addLast(ball);
-                ball->radius = kVolleyRadius;
-            }
-        }
-    }
+    if (time % kVolleyEvery == 0) fireHeartRosette(enemylist, x, y, static_cast<float>(time));
     if (dospin != 1) return;
-    if (time % kSpinEvery == 0) {
-        for (int k = 0; k < 4; ++k) {
-            auto bullet = enemybullet::Create(x, y, "", kSpinSpeed, laserangle + 90 * static_cast<float>(k),
-                                              kBulletStart);
-            enemylist.addLast(bullet);
-            bullet->radius = kSpinRadius;
-        }
-    }
+    if (time % kSpinEvery == 0) fireHeartCross(enemylist, x, y, kSpinSpeed, laserangle);
     laserangle += kSpinTurn;
 }
 
@@ -258,8 +222,7 @@ int bigheart::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
 }
 
 int bigheart::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList& glshriplist) {
-    explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, 20, 0, 0, 0));
-    glshriplist.addLast(bossexplosion::Create(x, y, 0, 0, 0, 0, 0, 0, 0, 0));
+    heartBlast(explosionlist, glshriplist, x, y, kBlastCount);
     return 0;
 }
 

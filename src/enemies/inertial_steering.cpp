@@ -110,3 +110,32 @@ void steerAfterLaunch(inertialchaser& c, const player& p1, int holdTicks) {
     c.steerTowards(p1);
     c.direction = launched;
 }
+
+void startRowChase(inertialchaser& c, float atX, float atY, float speed, float heading, const SteeringRow& row) {
+    c.startChase(atX, atY, speed, heading);
+    c.acceleration = row.firstThrust * screenScaleX;
+    c.TurnAcceleration = row.turnAcceleration;
+}
+
+void steerWithRow(inertialchaser& c, const player& p1, const SteeringRow& row) {
+    c.thrustCapped();
+    const inertialchaser::ShipBearing toShip = c.turnTowardsShip(p1);
+    c.x += c.XS;
+    c.y += c.YS;
+    c.topSpeed = 2 * c.maxspeed;
+    c.acceleration = row.thrust * screenScaleX;
+    c.settleTurn(toShip.apart, row.maxTurn);
+}
+
+void homeAfterStraightLaunch(inertialchaser& c, const player& p1, int holdTicks, float maxTurn) {
+    c.Angle = angleBetween(c.x, c.y, p1.x, -p1.y);
+    c.thrustCapped();
+    const inertialchaser::ShipBearing toShip = c.turnTowardsShip(p1);
+    c.x += c.XS;
+    c.y += c.YS;
+    if (c.time <= holdTicks) return;
+    c.topSpeed = 2 * c.maxspeed;
+    c.acceleration = kThrustPerScale * screenScaleX;
+    c.settleTurn(toShip.apart, maxTurn);
+    c.Angle += kAngleLead;
+}

@@ -74,3 +74,27 @@ void settleAndTurn(InertialSteering& s, float gap, float turnmax);
 // heading holds, though the turn rate already builds up; afterwards it turns as above. The
 // caller counts `time` before the call.
 void steerAfterLaunch(inertialchaser& c, const player& p1, int holdTicks);
+
+// The homing shots' steering (elecbullet, dragon): the chase without the Angle pose, with a
+// row of constants. Thrust, cap, the turn rate changed toward the ship's bearing, the move;
+// then the limit becomes twice maxspeed and the thrust row.thrust x screenScaleX (the first
+// tick runs on the thrust and limit Create gave); a gap under a degree stops the turn, the rate
+// is clamped to +-row.maxTurn and applied. TurnAcceleration is the chaser's own field (Create
+// sets it from row.turnAcceleration).
+struct SteeringRow {
+    float turnAcceleration;  // change of the turn rate per tick
+    float maxTurn;           // turn-rate clamp, degrees per tick either way
+    float firstThrust;       // thrust per screenScaleX on the first tick (Create's)
+    float thrust;            // thrust per screenScaleX from then on
+};
+inline constexpr SteeringRow kElecSteering = {.turnAcceleration = 0.8f, .maxTurn = 3, .firstThrust = 0.5f, .thrust = 0.5f};
+inline constexpr SteeringRow kDragonSteering = {.turnAcceleration = 0.02f, .maxTurn = 1.6f, .firstThrust = 0.5f, .thrust = 0.2f};
+// Create's part for a row: startChase, then the row's first thrust and turn acceleration.
+void startRowChase(inertialchaser& c, float x, float y, float speed, float heading, const SteeringRow& row);
+void steerWithRow(inertialchaser& c, const player& p1, const SteeringRow& row);
+
+// The enemy missile's flight: Angle = angleBetween to the ship, thrust, cap, the turn rate
+// changed toward the bearing, the move; only once the chaser's own `time` is above holdTicks
+// does it refresh the limit (twice maxspeed) and thrust, settle, clamp to +-maxTurn, turn and
+// add 13 to Angle. Before that it flies straight, its turn rate growing unclamped.
+void homeAfterStraightLaunch(inertialchaser& c, const player& p1, int holdTicks, float maxTurn);

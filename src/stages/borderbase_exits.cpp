@@ -13,6 +13,7 @@
 #include "session/effects/warppoint.h"
 #include "session/stage_record.h"
 #include "stages/borderbase.h"
+#include "stages/final_exit_text.h"
 
 namespace {
 
@@ -36,15 +37,14 @@ bool visited(int level, int sublevel) {
     return record != nullptr && record->visited == 1;
 }
 
-// The rank letter of the wave; an "S" on a stage whose challenge is complete shows "SSS".
+}  // namespace
+
 std::string rankLetter(int rank, int level, int sublevel) {
     std::string letter = levelprofiledata::getptsfromint(rank);
     const levelprofiledata* record = stageRecord(level, sublevel);
     if (letter == "S" && record != nullptr && record->challenge == 1) letter = "SSS";
     return letter;
 }
-
-}  // namespace
 
 int borderbase::setuprings() {
     forEachRing(*this, [](int i, TSprite*& ring) {

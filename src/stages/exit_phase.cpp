@@ -33,10 +33,21 @@ std::shared_ptr<warppoint> makeExit(const ExitPlace& p, int particles) {
     return warppoint::Create(p.x, p.y, p.r, p.g, p.b, particles);
 }
 
-void raiseExits(borderbase& stage, float exitAreaScale) {
-    stage.warp = makeExit(kNextA, 1);
-    stage.warp2 = makeExit(kRetry, 0);
-    if (stage.practicemode != 1) {
+// Where the exits stand: the standard arena round (800, 600), or another arena point, whose
+// layout has the next and retry exits only, both with particles.
+struct ExitCentre {
+    float x = 800, y = 600;
+    bool standard = true;
+};
+
+ExitPlace shifted(const ExitPlace& p, const ExitCentre& c) {
+    return {p.x + c.x - 800, p.y + c.y - 600, p.r, p.g, p.b};
+}
+
+void raiseExits(borderbase& stage, float exitAreaScale, const ExitCentre& centre = {}) {
+    stage.warp = makeExit(shifted(kNextA, centre), 1);
+    stage.warp2 = makeExit(shifted(kRetry, centre), centre.standard ? 0 : 1);
+    if (stage.practicemode != 1 && centre.standard) {
         stage.warp3 = makeExit(kNextB, stage.openexit2);
         stage.warp4 = makeExit(kNextC, stage.openexit3);
         stage.warp3->createent();
@@ -47,7 +58,7 @@ void raiseExits(borderbase& stage, float exitAreaScale) {
 
     TMesh* area = static_cast<TMesh*>(CopyEntity(bordermeshes[kExitAreaMesh]));
     ScaleEntity(area, exitAreaScale, exitAreaScale, exitAreaScale);
-    PositionEntity(area, 800, -600, 0);
+    PositionEntity(area, centre.x, -centre.y, 0);
     EntityType(area, kExitAreaCollisionType);
     EntityRadius(area, kExitAreaRadius);
     EntityBlend(area, 3);
@@ -55,6 +66,9 @@ void raiseExits(borderbase& stage, float exitAreaScale) {
     EntityAlpha(area, stage.exitalpha);
     stage.exitent = area;
     stage.setuprings();
+    if (!centre.standard)
+        for (TSprite* ring : stage.rings)
+            if (ring != nullptr) PositionEntity(ring, centre.x, -centre.y, 0);
 }
 
 void runExits(borderbase& stage, float& ringAngle) {
@@ -72,8 +86,10 @@ void runExits(borderbase& stage, float& ringAngle) {
 
 }  // namespace
 
-int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float* ownRingAngle,
-                   const std::function<void()>& onHidden, float exitAreaScale) {
+namespace {
+
+int exitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float* ownRingAngle,
+              const std::function<void()>& onHidden, float exitAreaScale, const ExitCentre& centre) {
     if (showwarp != 1) return 0;
     stage.borderalpha -= kBorderFadeStep;
     for (const ExitFade& f : fading)
@@ -84,11 +100,24 @@ int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFa
                 if (f.mesh != nullptr) HideEntity(f.mesh);
             stage.bordershidden = 1;
             if (onHidden) onHidden();
-            raiseExits(stage, exitAreaScale);
+            raiseExits(stage, exitAreaScale, centre);
         }
         return 0;
     }
     // The exits exist from the tick the border was hidden; they run from the tick after.
     if (stage.warp && stage.warp2) runExits(stage, ownRingAngle != nullptr ? *ownRingAngle : stage.ringangle);
     return 0;
+}
+
+}  // namespace
+
+int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float* ownRingAngle,
+                   const std::function<void()>& onHidden, float exitAreaScale) {
+    return exitPhase(stage, showwarp, fading, ownRingAngle, onHidden, exitAreaScale, {});
+}
+
+int stageExitPhaseAround(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float cx,
+                         float cy, const std::function<void()>& onHidden) {
+    return exitPhase(stage, showwarp, fading, nullptr, onHidden, kExitAreaScaleUsual,
+                     {.x = cx, .y = cy, .standard = false});
 }

@@ -24,3 +24,10 @@ inline constexpr float kExitAreaScaleUsual = 80;
 int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading,
                    float* ownRingAngle = nullptr, const std::function<void()>& onHidden = {},
                    float exitAreaScale = kExitAreaScaleUsual);
+
+// The exit phase of a stage played round another arena point (cx, cy) (the final stage's
+// (5000, 600)): the same fading and build-up, with the next exit 250 above the point and the
+// retry exit 250 below it, both with particles, the exit area and its rings on the point, and
+// no side exits.
+int stageExitPhaseAround(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float cx,
+                         float cy, const std::function<void()>& onHidden = {});

@@ -37,10 +37,10 @@ constexpr float kSkyAlpha = 0.5f, kSkyYaw = 0.1f;
 
 }  // namespace
 
-void growBlast(int& lastrad, int timer, FlameRingList& flameringlist) {
+void growBlast(int& lastrad, int timer, FlameRingList& flameringlist, float centreX, float centreY) {
     if (lastrad >= kBlastEnd) return;
     if (timer % kBlastRingEvery == 0) {
-        flameringlist.addLast(flamering::Create(kWorldCentreX, kWorldCentreY, static_cast<float>(lastrad)));
+        flameringlist.addLast(flamering::Create(centreX, centreY, static_cast<float>(lastrad)));
         playSound(explosionchorussnd, 1, 1.0f);
     }
     lastrad += kBlastStep;

@@ -29,9 +29,9 @@ inline constexpr int kHeartArrivesAt = 144;  // the twelfth tick of the blast
 inline constexpr int kBlastCoversCentreFrom = 60;
 
 // One tick of a running blast: while lastrad is below 600, a flame ring of radius lastrad round
-// the centre (world (800, -600)) with the chorus sound on ticks where timer is a multiple of 5,
-// then lastrad += 12.
-void growBlast(int& lastrad, int timer, FlameRingList& flameringlist);
+// the centre (world (centreX, centreY), the arena centre (800, -600) unless given) with the
+// chorus sound on ticks where timer is a multiple of 5, then lastrad += 12.
+void growBlast(int& lastrad, int timer, FlameRingList& flameringlist, float centreX = 800, float centreY = -600);
 
 // Frees and removes every enemy of the list (the arena cleared for the heart, or for a restart).
 void freeAllEnemies(EnemyList& enemylist);

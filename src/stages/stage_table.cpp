@@ -11,6 +11,7 @@
 #include "stages/level12a.h"
 #include "stages/level12b.h"
 #include "stages/level12c.h"
+#include "stages/level15c.h"
 #include "stages/level1a.h"
 #include "stages/level2a.h"
 #include "stages/level2b.h"
@@ -100,7 +101,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel12a, kLevel12b, kLevel12c},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
     {kStandIn, kStandIn, kStandIn},  // 14
-    {kStandIn, kStandIn, kStandIn},  // 15
+    {kStandIn, kStandIn, &make<level15c>},  // 15
     {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel
 }};
 

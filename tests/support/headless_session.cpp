@@ -76,7 +76,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &newborder11amesh, &mesh13cblob, &newthreewaymesh,
                   // 11a, 11c, 12a: the hub, the backdrop tankers, birds, splitters, lasers, grunts
                   &mesh14bcenter, &mesh12btanker, &birdwingmesh, &mesh13cwing, &newatommesh,
-                  &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh}) {
+                  &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh,
+                  // 15c: the cannon, the dragons, the crown plates of the winged core and the cave boss
+                  &mesh15ccannon, &dragonmesh, &mesh15cboss1, &mesh15cboss2, &mesh15cboss3, &mesh15cboss4,
+                  &mesh15cboss5, &mesh15cboss6, &mesh15cboss7}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
