@@ -86,6 +86,7 @@ constexpr StageMaker kLevel11c = &make<level11c>;
 constexpr StageMaker kLevel12a = &make<level12a>;
 constexpr StageMaker kLevel12b = &make<level12b>;
 constexpr StageMaker kLevel12c = &make<level12c>;
+constexpr StageMaker kLevel15c = &make<level15c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
@@ -101,7 +102,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel12a, kLevel12b, kLevel12c},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
     {kStandIn, kStandIn, kStandIn},  // 14
-    {kStandIn, kStandIn, &make<level15c>},  // 15
+    {kStandIn, kStandIn, kLevel15c},  // 15
     {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel
 }};
 
