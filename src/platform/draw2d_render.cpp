@@ -85,6 +85,8 @@ struct QuadBatch {
     GLuint texture = 0;
     BlendMode blend = BlendMode::Alpha;
     std::vector<BatchVertex> vertices;
+    // The last draw that reached GL sampled a texture (see releaseTexturing).
+    bool lastDrawTextured = false;
 };
 
 QuadBatch& batch() {
@@ -255,6 +257,7 @@ void flush() {
     }
     applyBlend(b.blend);
     glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(b.vertices.size()));
+    b.lastDrawTextured = b.texture != 0;
     glDisable(GL_TEXTURE_2D);
     glPopClientAttrib();
     // The current colour is left as the last quad's, as drawing it alone would have.
@@ -262,9 +265,27 @@ void flush() {
     b.vertices.clear();
 }
 
+namespace {
+
+// Mesa's software rasteriser makes every later frame far slower (it copies megabytes per draw)
+// when a section ends with a textured draw still the last state it saw. A zero-area triangle
+// drawn with texturing off covers no pixel and leaves the driver holding no texture.
+void releaseTexturing() {
+    QuadBatch& b = batch();
+    if (!b.lastDrawTextured) return;
+    b.lastDrawTextured = false;
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_TRIANGLES);
+    for (int i = 0; i < 3; ++i) glVertex2f(0.0f, 0.0f);
+    glEnd();
+}
+
+}  // namespace
+
 void flatLine(Point2 from, Point2 to) {
     if (!available()) return;
     flush();
+    batch().lastDrawTextured = false;
     useFlatColour();
     // Through pixel centres, so a line from (x, y) covers pixel (x, y).
     glBegin(GL_LINES);
@@ -276,6 +297,7 @@ void flatLine(Point2 from, Point2 to) {
 void flatFan(const Point2* points, std::size_t count) {
     if (!available() || count < 3) return;
     flush();
+    batch().lastDrawTextured = false;
     useFlatColour();
     glBegin(GL_TRIANGLE_FAN);
     for (std::size_t i = 0; i < count; ++i) glVertex2f(points[i].x, points[i].y);
@@ -321,6 +343,7 @@ void end2D() {
     s.context = nullptr;
     // Nothing was saved, or it was saved in a context that has since been closed.
     if (!saved || drawingContext() != saved) return;
+    releaseTexturing();
     if (glActiveTexture) glActiveTexture(GL_TEXTURE0);
     glMatrixMode(GL_TEXTURE);
     glPopMatrix();
