@@ -267,9 +267,10 @@ void flush() {
 
 namespace {
 
-// Mesa's software rasteriser makes every later frame far slower (it copies megabytes per draw)
-// when a section ends with a textured draw still the last state it saw. A zero-area triangle
-// drawn with texturing off covers no pixel and leaves the driver holding no texture.
+// With Mesa's software rasteriser, a 2D section that ends on a textured draw makes every later
+// overlay frame about three times as costly (measured: most of it a memory copy on the main
+// thread; the driver's reason is not known). Ending on an untextured draw avoids it: a zero-area
+// triangle with texturing off covers no pixel and leaves the driver holding no texture.
 void releaseTexturing() {
     QuadBatch& b = batch();
     if (!b.lastDrawTextured) return;
