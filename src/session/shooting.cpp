@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 #include "app/entity_refs.h"
 #include "app/geometry.h"
@@ -215,11 +216,18 @@ void removeShot(newgame& g, const std::shared_ptr<bullet>& shot) {
     g.bulletlist.remove(shot);
 }
 
+bool shotsClearBullets(const newgame& g) { return g.lasers == 1 || g.chainshots == 1; }
+
 // Laser and chain shots clear the plain enemy bullets they touch; nothing is booked.
 bool clearsBullet(const newgame& g, const enemybase& en, const bullet& shot) {
-    return (g.lasers == 1 || g.chainshots == 1) && en.isbullet == 1 && en.bulletinv == 0 && en.iscrveg == 0 &&
+    return shotsClearBullets(g) && en.isbullet == 1 && en.bulletinv == 0 && en.iscrveg == 0 &&
            en.isinv == 0 && en.ispulser == 0 && rectOverlapsRect(en.collrect, shot.collrect) == 1;
 }
+
+// A plain enemy bullet neither dodges shots (the base dodgebullets) nor is hit by them (its
+// checkcollisions is 0): only a clearing shot does anything to it. The bullet fields of a
+// stage like 11c hold thousands of them, so the shot walk skips them when no shot clears.
+bool onlyClearedByShots(const enemybase& en) { return typeid(en) == typeid(enemybullet); }
 
 void leaveComboAreaIfChained(newgame& g, const enemybase& en) {
     if (g.chainshots == 1) g.comboarealist.addLast(comboarea::Create(en.x, en.y));
@@ -316,7 +324,9 @@ void walkMissiles(SessionTick& t) {
 void hitByShots(SessionTick& t, const std::shared_ptr<enemybase>& enemy) {
     newgame& g = t.g;
     enemybase& en = *enemy;
-    for (std::shared_ptr<bullet> shot : g.bulletlist) {
+    if (onlyClearedByShots(en) && !shotsClearBullets(g)) return;
+    // By reference: nothing in this walk adds a shot, so the list's storage stays put.
+    for (const std::shared_ptr<bullet>& shot : g.bulletlist) {
         en.dodgebullets(shot->collrect, t.ship, g.powerradiusactive);
         if (clearsBullet(g, en, *shot)) {
             en.makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);

@@ -8,6 +8,7 @@
 
 #include "app/degree_trig.h"
 #include "app/settings.h"
+#include "enemies/enemybullet.h"
 #include "headless_session.h"
 #include "session/newgame.h"
 #include "session/player.h"
@@ -188,6 +189,39 @@ TEST_P(LaserPierce, OnlyLaserShotsFlyOnThroughAKill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LaserPierce, ::testing::Values(PierceCase{0, false}, PierceCase{1, true}));
+
+// A plain enemy bullet in a shot's path: an ordinary shot flies through it and leaves it be;
+// laser and chain shots clear it without booking anything.
+TEST_F(Shooting, OnlyLaserAndChainShotsClearAPlainEnemyBullet) {
+    struct Case {
+        const char* kind;
+        int lasers, chainshots;
+        bool cleared;
+    };
+    for (const Case& c : {Case{"plain", 0, 0, false}, Case{"laser", 1, 0, true}, Case{"chain", 0, 1, true}}) {
+        SCOPED_TRACE(c.kind);
+        g().lasers = c.lasers;
+        g().lasertime = c.lasers == 1 ? 100000 : 0;
+        g().chainshots = c.chainshots;
+        g().chaintimer = c.chainshots == 1 ? 100000 : 0;
+        fireOneVolley();
+        session->tick();
+        const std::shared_ptr<bullet> shot = g().bulletlist.first();
+        auto target = enemybullet::Create(shot->x + 40 * cosDeg(shot->Angle), shot->y + 40 * sinDeg(shot->Angle), "",
+                                          0, 0, 0);
+        g().enemylist.addLast(target);
+        const auto score = g().score;
+        for (int i = 0; i < 15 && g().enemylist.contains(target); ++i) session->tick();
+        EXPECT_EQ(!g().enemylist.contains(target), c.cleared);
+        EXPECT_EQ(g().score, score) << "nothing is booked";
+        EXPECT_EQ(g().enemiesshot, 0);
+        if (g().enemylist.contains(target)) {
+            target->Free();
+            g().enemylist.remove(target);
+        }
+        for (int i = 0; i < 60 && !g().bulletlist.empty(); ++i) session->tick();
+    }
+}
 
 TEST_F(Shooting, ExpertRunOnACVariantAnswersAKillWithTwentyFourBullets) {
     session.reset();  // one session at a time

@@ -28,6 +28,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -262,27 +263,13 @@ TEST_F(Level10a, ARetryResetsTheCoreAndTheRings) {
 // Setting up and freeing leaves the engine's entity count where it was, in both versions, with
 // and without the backdrop; a second Free is harmless.
 TEST_F(Level10a, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level10a s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + 4 + 12 + (setting == 1 ? 3 : 0));
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level10a>(
+        [](int, int setting) -> std::size_t {
+            return 3 + 4 + 12 + (setting == 1 ? 3 : 0);
+        },
+        [](level10a& s, int, int) {
             EXPECT_FLOAT_EQ(s.p1starty, -1010);
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+        });
 }
 
 }  // namespace

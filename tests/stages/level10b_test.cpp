@@ -27,6 +27,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -268,27 +269,13 @@ TEST_F(Level10b, TheBlastScattersTheSunsOnceAndZoomsTheBackdropOut) {
 }
 
 TEST_F(Level10b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level10b s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + 2 + 4 + (setting == 1 ? 3 + 25 + 25 : 0));
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level10b>(
+        [](int, int setting) -> std::size_t {
+            return 3 + 2 + 4 + (setting == 1 ? 3 + 25 + 25 : 0);
+        },
+        [](level10b& s, int, int) {
             EXPECT_FLOAT_EQ(s.p1starty, -700);
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+        });
 }
 
 }  // namespace

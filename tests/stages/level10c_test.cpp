@@ -25,6 +25,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -321,27 +322,10 @@ TEST_F(Level10c, TheChallengeFruitWalksTheTilesAndTwelveWin) {
 }
 
 TEST_F(Level10c, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level10c s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(),
-                      before + 3 + 16 + static_cast<std::size_t>(practicemode) + (setting == 1 ? 3 + 25 + 25 : 0));
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level10c>(
+        [](int practicemode, int setting) -> std::size_t {
+            return 3 + 16 + static_cast<std::size_t>(practicemode) + (setting == 1 ? 3 + 25 + 25 : 0);
+        });
 }
 
 // Through the real session: the ship starts in the centre tile, which lights on the first

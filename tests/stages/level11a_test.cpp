@@ -22,6 +22,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -261,25 +262,10 @@ TEST_F(Level11a, BulletsLiveInsideTheCircleOf750AndPodsAreChainOrChaser) {
 
 TEST(Level11aScene, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
     testsupport::TemplateModels templates{&bordermeshes[9], &bordermeshes[2], &newg1mesh};
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level11a s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 2 + (setting == 1 ? 3 + 50 + 50 : 0));
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-        }
-    }
-    backgrounds = 1;
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level11a>(
+        [](int, int setting) -> std::size_t {
+            return 2 + (setting == 1 ? 3 + 50 + 50 : 0);
+        });
 }
 
 }  // namespace

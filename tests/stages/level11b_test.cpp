@@ -29,6 +29,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -325,28 +326,13 @@ TEST_F(Level11b, TheChallengeCountsDownTheSecondsLeft) {
 }
 
 TEST_F(Level11b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level11b s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(),
-                      before + 3 + 2 + 2 + (practicemode == 1 ? 8 : 0) + (setting == 1 ? 3 + 30 + 30 : 0));
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level11b>(
+        [](int practicemode, int setting) -> std::size_t {
+            return 3 + 2 + 2 + (practicemode == 1 ? 8 : 0) + (setting == 1 ? 3 + 30 + 30 : 0);
+        },
+        [](level11b& s, int, int) {
             s.p1canmove = 1;
-            for (int t = 0; t < 200; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+        }, 200);
 }
 
 }  // namespace

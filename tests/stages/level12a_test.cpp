@@ -24,6 +24,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -156,26 +157,10 @@ TEST_F(Level12a, BulletsLiveInside430AndPodsAreMostlyLaserShots) {
 
 TEST(Level12aScene, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
     testsupport::TemplateModels templates{&bordermeshes[2], &mesh12btanker};
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level12a s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(),
-                      before + 3 + static_cast<std::size_t>(practicemode) + (setting == 1 ? 3 + 50 + 50 : 0));
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-        }
-    }
-    backgrounds = 1;
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level12a>(
+        [](int practicemode, int setting) -> std::size_t {
+            return 3 + static_cast<std::size_t>(practicemode) + (setting == 1 ? 3 + 50 + 50 : 0);
+        });
 }
 
 }  // namespace

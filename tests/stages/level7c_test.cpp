@@ -28,6 +28,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -218,28 +219,14 @@ TEST_F(Level7c, TheRecordKeepsTheBestScoreAndTheGoalIsAboveFiveMillion) {
 // Setting up and freeing the stage leaves the engine's entity count where it was, in the
 // normal stage and the challenge, with and without the backdrop; a second Free is harmless.
 TEST_F(Level7c, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level7c s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 + 30 + 30 : 0));
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level7c>(
+        [](int, int setting) -> std::size_t {
+            return 3 + (setting == 1 ? 3 + 30 + 30 : 0);
+        },
+        [](level7c& s, int practicemode, int) {
             EXPECT_EQ(s.practiceallowbonus, practicemode == 1 ? 0 : 1);
             EXPECT_FLOAT_EQ(s.p1starty, -710);
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);  // the exits come
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+        });
 }
 
 TEST_F(Level7c, TheFieldsSpikersFadeInFarAwayAndTheirGlowsSitOnThem) {

@@ -27,6 +27,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -280,27 +281,9 @@ TEST_F(Level8a, TheNormalStageKeepsItsRecordButWinsNothing) {
 // Setting up and freeing leaves the engine's entity count where it was, in both versions, with
 // and without the backdrop, across the exit phase; a second Free is harmless.
 TEST_F(Level8a, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level8a s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            const std::size_t made = 3 + (practicemode == 1 ? 9 : 0) + (setting == 1 ? 3 + 50 : 0);
-            EXPECT_EQ(TEntity::entity_list.size(), before + made);
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level8a>([](int practicemode, int setting) -> std::size_t {
+        return 3 + (practicemode == 1 ? 9 : 0) + (setting == 1 ? 3 + 50 : 0);
+    });
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -222,27 +223,13 @@ TEST_F(Level8c, EnemyBulletsLiveInsideTheBulletBoxEdgesIncluded) {
 // Setting up and freeing the stage leaves the engine's entity count where it was, in the
 // normal stage and the challenge, with and without the backdrop; a second Free is harmless.
 TEST_F(Level8c, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level8c s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 + 25 + 25 : 0));
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level8c>(
+        [](int, int setting) -> std::size_t {
+            return 3 + (setting == 1 ? 3 + 25 + 25 : 0);
+        },
+        [](level8c& s, int, int) {
             EXPECT_FLOAT_EQ(s.camzoom2d, 0.002f);
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);  // the exits come
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -302,28 +289,48 @@ TEST_F(Level8cSession, ADeathAtTick2500OfTheBonusRunStillLeadsToTheExits) {
     EXPECT_LE(g().gametimer, 3000);
 }
 
-// With the arena's own border model (the session's templates are cubes): flying left, the
-// ship is lost where it meets the border.
-TEST_F(Level8cSession, TouchingTheBorderKills) {
-    auto& stage = static_cast<level8c&>(*g().currentStage());
-    stage.Free();
-    FreeEntity(newborder11bmesh);
-    newborder11bmesh = loadGameMesh("borders/newborder11b.b3d");
-    ASSERT_NE(newborder11bmesh, nullptr);
-    HideEntity(newborder11bmesh);
-    stage.createent();
-    const int lives = g().lives;
-    constexpr int kArrowLeft = 37;
-    platform::pressKey(kArrowLeft);
-    float leftmost = 800;
-    for (int i = 0; i < 600 && g().lives == lives; ++i) {
-        ASSERT_TRUE(quietTick());
-        leftmost = std::min(leftmost, g().p1->x);
+// With the arena's own border model (the session's templates are cubes): flying straight at
+// each side of the play box (x 396..1182, y 192..1000), the ship is lost where it meets the
+// wall, which lies on the box: no closer than the ship's radius inside it, never beyond it.
+TEST_F(Level8cSession, TouchingTheBorderOnEachSideOfThePlayBoxKills) {
+    struct Case {
+        int key;
+        const char* side;
+        bool horizontal;
+        float edge;  // arena coordinate of the box side
+        float inwards;  // +1 when the inside lies above the edge's coordinate
+    };
+    constexpr float kShipRadius = 10;
+    constexpr float kSlack = 6;  // the last step's overshoot into the contact
+    for (const Case& c : {Case{37, "left", true, 396, 1}, Case{39, "right", true, 1182, -1},
+                          Case{38, "top", false, 192, 1}, Case{40, "bottom", false, 1000, -1}}) {
+        SCOPED_TRACE(c.side);
+        s.reset();  // one session at a time
+        s = testsupport::HeadlessSession::withRealStages(8, 2, BLORPTIDE_BUILD_DIR "/res", 3);
+        s->tickUntilWave();
+        g().lives = 1000;
+        auto& stage = static_cast<level8c&>(*g().currentStage());
+        stage.Free();
+        FreeEntity(newborder11bmesh);
+        newborder11bmesh = loadGameMesh("borders/newborder11b.b3d");
+        ASSERT_NE(newborder11bmesh, nullptr);
+        HideEntity(newborder11bmesh);
+        stage.createent();
+        const int lives = g().lives;
+        platform::pressKey(c.key);
+        float at = 0;
+        for (int i = 0; i < 600 && g().lives == lives; ++i) {
+            ASSERT_TRUE(quietTick());
+            at = c.horizontal ? g().p1->x : -g().p1->y;
+        }
+        platform::releaseKey(c.key);
+        EXPECT_EQ(g().lives, lives - 1) << "flying into the wall";
+        EXPECT_EQ(g().playerdying, 1);
+        const float inside = (at - c.edge) * c.inwards;  // how far inside the box it was lost
+        EXPECT_GE(inside, kShipRadius - kSlack) << at << ": lost beyond the box side";
+        EXPECT_LE(inside, kShipRadius + kSlack) << at << ": lost short of the box side";
+        platform::resetKeyboard();
     }
-    platform::releaseKey(kArrowLeft);
-    EXPECT_EQ(g().lives, lives - 1) << "flying left into the wall";
-    EXPECT_EQ(g().playerdying, 1);
-    EXPECT_GT(leftmost, 350) << "lost at the wall, not beyond it";
 }
 
 // A mine is an enemy bullet that can be shot: three plain shots pay its 30 points without a

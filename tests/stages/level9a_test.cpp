@@ -23,6 +23,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -238,25 +239,7 @@ TEST_F(Level9a, TheChallengeShootsBallsOffArmZeroFrom702AndArmTwoFrom1402) {
 }
 
 TEST_F(Level9a, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level9a s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level9a>(nullptr);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -303,29 +304,15 @@ TEST_F(Level9b, EnemyBulletsDieWithin3OfTheRectanglesSides) {
 }
 
 TEST_F(Level9b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level9b s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 : 0));
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level9b>(
+        [](int, int setting) -> std::size_t {
+            return 3 + (setting == 1 ? 3 : 0);
+        },
+        [](level9b& s, int practicemode, int) {
             EXPECT_FLOAT_EQ(s.camzoom2d, 0.0023f);
             EXPECT_FLOAT_EQ(s.camyoffset, practicemode == 0 ? -60 : 0);
             EXPECT_EQ(s.bonusrate, practicemode == 0 ? 999 : 200);
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);  // the exits come
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+        });
 }
 
 }  // namespace

@@ -105,17 +105,6 @@ MeshBuilder newborder12c() {
     return wall(o, 0.12f);
 }
 
-MeshBuilder bigWheel() {
-    // 8c: a deadly wheel, rim at 2.5 with three spokes that stop short of the centre.
-    MeshBuilder m = ringWall(2.5f, 0.1f);
-    for (int i = 0; i < 3; ++i) {
-        float a = 2 * kPi * i / 3 + kPi / 2;
-        V3 d = {std::cos(a), std::sin(a), 0};
-        m.append(tube({d * 1.0f, d * 2.55f}, 0.08f, false, 8));
-    }
-    return m;
-}
-
 MeshBuilder brokenRing(float radius, float tubeRadius, int gaps, float gapDeg) {
     MeshBuilder m;
     for (int g = 0; g < gaps; ++g) {
@@ -168,7 +157,8 @@ void addBorderModels(std::vector<ModelAsset>& v) {
         {"borders/13cback.b3d", [] { MeshBuilder m = disc(4.5f, 0.04f, 64); for (int i = 0; i < 12; ++i) m.append(box(2.2f, 0.02f, 0.02f), translate(2.25f, 0, -0.03f).then(rotZ(30.0f * i))); return m; }},
         // 11b: ellipse 370 x 200 on screen at scale 150, roll 90.
         {"borders/newborder11a.b3d", [] { return wall(ellipseOutline(200 / 150.0f, 370 / 150.0f, 96), 0.1f); }},
-        {"borders/newborder11b.b3d", bigWheel},
+        // 8c: the play box x 396..1182, y 192..1000 at scale 180 (the wheel is an enemy, not wall).
+        {"borders/newborder11b.b3d", [] { return wall(densify(fromArena({{396, 192}, {1182, 192}, {1182, 1000}, {396, 1000}}, 180, 0), 0.25f), 0.1f); }},
         {"borders/newborder13c.b3d", [] { return wall(densify(roundedRect(3.6f, 2.9f, 0.8f, 8), 0.4f), 0.12f); }},
         // 7a: a frame around the 800 x 600 floor.
         {"borders/newborder9a.b3d", [] { return wall(densify(roundedRect(4.0f, 3.0f, 0.3f, 4), 0.4f), 0.13f); }},
