@@ -11,6 +11,9 @@
 #include "stages/level12a.h"
 #include "stages/level12b.h"
 #include "stages/level12c.h"
+#include "stages/level14a.h"
+#include "stages/level14b.h"
+#include "stages/level14c.h"
 #include "stages/level1a.h"
 #include "stages/level2a.h"
 #include "stages/level2b.h"
@@ -99,7 +102,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel11a, kLevel11b, kLevel11c},  // 11
     {kLevel12a, kLevel12b, kLevel12c},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
-    {kStandIn, kStandIn, kStandIn},  // 14
+    {&make<level14a>, &make<level14b>, &make<level14c>},  // 14
     {kStandIn, kStandIn, kStandIn},  // 15
     {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel
 }};

@@ -76,7 +76,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &newborder11amesh, &mesh13cblob, &newthreewaymesh,
                   // 11a, 11c, 12a: the hub, the backdrop tankers, birds, splitters, lasers, grunts
                   &mesh14bcenter, &mesh12btanker, &birdwingmesh, &mesh13cwing, &newatommesh,
-                  &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh}) {
+                  &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh,
+                  // 14a, 14b: the arms, the backdrop grunts, the turrets and the bladed spinners
+                  &mesh14barm, &newgrunt4mesh, &mesh14alaser, &mesh14bspincenter, &mesh14bspinblades}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
