@@ -84,6 +84,7 @@ inline constexpr BorderRule kBorderLevel14a{segmentShape(kOutlineLevel14a, 3), c
 inline constexpr BorderRule kBorderLevel14b{circleShape(500)};
 inline constexpr BorderRule kBorderLevel14bPhase1{ringShape(500, 220)};  // while phase1 = 1
 inline constexpr BorderRule kBorderLevel12c{circleShape(600)};
+inline constexpr BorderRule kBorderLevel14c{boxShape({0, 2000, -500, 2200})};  // far beyond the arena
 inline constexpr BorderRule kBorderLevel15aPhase1{circleShape(500)};
 inline constexpr BorderRule kBorderLevel15aLater{ellipseShape(500, 350)};
 inline constexpr BorderRule kBorderLevel15b{circleShape(550)};

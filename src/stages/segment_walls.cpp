@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/degree_trig.h"
 #include "app/geometry.h"
 #include "app/glow_lines.h"
 #include "app/level_profiles.h"
@@ -14,6 +15,18 @@ int touchesAnySegment(std::span<const WallSegment> walls, float x, float y, floa
     for (const WallSegment& s : walls)
         if (segmentHitsCircle(s.x1, s.y1, s.x2, s.y2, x, y, r) != 0) return 1;
     return 0;
+}
+
+std::vector<WallSegment> circleSegments(float cx, float cy, float r, int count, float phase) {
+    std::vector<WallSegment> out;
+    if (count <= 0) return out;
+    out.reserve(static_cast<std::size_t>(count));
+    const float step = 360.0f / static_cast<float>(count);
+    for (int k = 0; k < count; ++k) {
+        const float a = step * static_cast<float>(k) + phase, b = step * static_cast<float>(k + 1) + phase;
+        out.push_back({cx + r * cosDeg(a), cy + r * sinDeg(a), cx + r * cosDeg(b), cy + r * sinDeg(b)});
+    }
+    return out;
 }
 
 void drawGlowSegments(std::span<const WallSegment> walls, float z, std::span<const GlowPass> passes) {

@@ -3,6 +3,7 @@
 // shape: one list serves the ship or bullet test and the drawing. Also the challenge record
 // rule every stage with a counted or scored challenge uses.
 #include <span>
+#include <vector>
 
 struct levelprofiledata;
 
@@ -15,6 +16,11 @@ struct WallSegment {
 // 1 when the circle of radius r around (x, y) touches a segment of the list (segmentHitsCircle,
 // segments in order, the first contact decides), else 0.
 int touchesAnySegment(std::span<const WallSegment> walls, float x, float y, float r);
+
+// A circle of radius r round (cx, cy) as `count` straight pieces: piece k runs from the point
+// at angle step k + phase to the one at step (k + 1) + phase, step = 360 / count, each point
+// (cx + r cos a, cy + r sin a).
+std::vector<WallSegment> circleSegments(float cx, float cy, float r, int count, float phase = 0);
 
 // One pass of the glow drawing: GL colour and line width.
 struct GlowPass {

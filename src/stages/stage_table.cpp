@@ -11,6 +11,9 @@
 #include "stages/level12a.h"
 #include "stages/level12b.h"
 #include "stages/level12c.h"
+#include "stages/level14a.h"
+#include "stages/level14b.h"
+#include "stages/level14c.h"
 #include "stages/level15c.h"
 #include "stages/level1a.h"
 #include "stages/level2a.h"
@@ -86,6 +89,9 @@ constexpr StageMaker kLevel11c = &make<level11c>;
 constexpr StageMaker kLevel12a = &make<level12a>;
 constexpr StageMaker kLevel12b = &make<level12b>;
 constexpr StageMaker kLevel12c = &make<level12c>;
+constexpr StageMaker kLevel14a = &make<level14a>;
+constexpr StageMaker kLevel14b = &make<level14b>;
+constexpr StageMaker kLevel14c = &make<level14c>;
 constexpr StageMaker kLevel15c = &make<level15c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
@@ -101,7 +107,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel11a, kLevel11b, kLevel11c},  // 11
     {kLevel12a, kLevel12b, kLevel12c},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
-    {kStandIn, kStandIn, kStandIn},  // 14
+    {kLevel14a, kLevel14b, kLevel14c},  // 14
     {kStandIn, kStandIn, kLevel15c},  // 15
     {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel
 }};

@@ -79,7 +79,9 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh,
                   // 15c: the cannon, the dragons, the crown plates of the winged core and the cave boss
                   &mesh15ccannon, &dragonmesh, &mesh15cboss1, &mesh15cboss2, &mesh15cboss3, &mesh15cboss4,
-                  &mesh15cboss5, &mesh15cboss6, &mesh15cboss7}) {
+                  &mesh15cboss5, &mesh15cboss6, &mesh15cboss7,
+                  // 14a, 14b: the arms, the backdrop grunts, the turrets and the bladed spinners
+                  &mesh14barm, &newgrunt4mesh, &mesh14alaser, &mesh14bspincenter, &mesh14bspinblades}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
