@@ -36,6 +36,8 @@
 #include "stages/level9a.h"
 #include "stages/level9b.h"
 #include "stages/level9c.h"
+#include "stages/level15a.h"
+#include "stages/level15b.h"
 #include "stages/standin_stage.h"
 #include "stages/tutoriallevel.h"
 
@@ -100,7 +102,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel12a, kLevel12b, kLevel12c},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
     {kStandIn, kStandIn, kStandIn},  // 14
-    {kStandIn, kStandIn, kStandIn},  // 15
+    {&make<level15a>, &make<level15b>, kStandIn},  // 15
     {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel
 }};
 
