@@ -53,11 +53,11 @@ TMesh* copyHull(TMesh* source, float sx, float sy, float sz, float x, float y) {
     return m;
 }
 
+// 0.3 becomes 0.05, and 0.05 becomes 0 on the next tick.
 float decayRebound(float v) {
-    if (v > kReboundDecay) v -= kReboundDecay;
-    else if (v < -kReboundDecay) v += kReboundDecay;
-    if (v >= -kReboundDecay && v <= kReboundDecay) v = 0;
-    return v;
+    if (v > kReboundDecay) return v - kReboundDecay;
+    if (v < -kReboundDecay) return v + kReboundDecay;
+    return 0;
 }
 
 void fireMissileRing(EnemyList& enemylist, float x, float y) {
