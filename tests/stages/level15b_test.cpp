@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/level_profiles.h"
 #include "app/settings.h"
@@ -19,8 +20,11 @@
 #include "engine3d/commands.h"
 #include "platform/random.h"
 #include "session/effects/ctext.h"
+#include "session/newgame.h"
 #include "session/player.h"
+#include "session/shots/bullet.h"
 #include "stages/stage_params.h"
+#include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
 
@@ -208,6 +212,37 @@ TEST_F(Level15bChallenge, ADeathStartsTheScheduleAgain) {
     const auto before = wave.enemies.count();
     for (int t = 1; t <= 20; ++t) wave.call(t);
     EXPECT_EQ(wave.enemies.count() - before, 1u);
+}
+
+// Through the real session: a shot that the boss's mesh stops costs the boss its damage (the
+// shot walk asks the stage before removing a shot a stage mesh ended).
+TEST(Level15bSession, AShotOnTheBossCostsItsDamage) {
+    auto s = testsupport::HeadlessSession::withRealStages(15, 1, BLORPTIDE_BUILD_DIR "/res", 3);
+    newgame& g = s->game();
+    ASSERT_STREQ(g.currentStage()->className(), "level15b");
+    s->tickUntilWave();
+    auto& stage = static_cast<level15b&>(*g.currentStage());
+    // The headless session's real stages load only the arena walls: the boss is a cube here.
+    testsupport::ExtraTemplates extra(std::vector<TMesh**>{&boss15bmesh});
+    stage.boss1 = CopyMesh(boss15bmesh);
+    ScaleEntity(stage.boss1, 100, 100, 100);
+    PositionEntity(stage.boss1, 800, -90, 0);
+    EntityType(stage.boss1, 2);
+    ShowEntity(stage.boss1);
+    stage.phase = 2;
+    stage.bossrot = 180;
+    for (const auto& enemy : g.enemylist) g.enemylist.remove(enemy);
+    int fired = 0;
+    for (int i = 0; i < 60; ++i) {
+        PositionEntity(g.p1->entity, 800, -400, 0);
+        if (i < 10) {
+            g.bulletlist.addLast(bullet::Create(800, -400, -90, 0, 0));  // straight up
+            ++fired;
+        }
+        ASSERT_TRUE(s->tick());
+    }
+    EXPECT_LT(stage.bosshealth, 500) << "shots reached the boss";
+    EXPECT_GE(stage.bosshealth, 500 - static_cast<float>(fired));
 }
 
 }  // namespace
