@@ -17,6 +17,7 @@
 #include "engine3d/commands.h"
 #include "engine3d/texture.h"
 #include "enemies/enemybase.h"
+#include "enemies/redplayer.h"
 #include "platform/clock.h"
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_state.h"
@@ -113,6 +114,8 @@ void drawAdditivePass(newgame& g, borderbase& stage) {
     for (std::shared_ptr<enemybase> enemy : g.enemylist) {
         enemy->drawGL();
         pushCrushedVegetable(g, *enemy);
+        if (enemy->isredplayer == 1 && g.powerradiusactive == 1)
+            pushRival(*enemy, g.p1->reboundxvel, g.p1->reboundyvel, g.p1->x, -g.p1->y);
     }
     for (std::shared_ptr<glsprite> sprite : g.glspritelist)
         if (sprite->Update() == 1) g.glspritelist.remove(sprite);

@@ -368,7 +368,12 @@ void updateShots(SessionTick& t) {
     for (std::shared_ptr<bullet> shot : g.bulletlist) {
         if (shot->entity == nullptr) shot->createent();
         if (shot->Do(g.bulletlist) == 1) {
-            sparksBehind(g, shot->getentityx(), shot->getentityy(), shot->Angle, 200, 0, 255, 2, 0.2f);
+            if (t.stage.shotsEndOnStageMeshes == 1 && t.stage.checkshootables(*shot) == 1) {
+                sparksBehind(g, shot->getentityx(), shot->getentityy(), shot->Angle, 255, 255, 0, 1, 0);
+                creditStageTarget(g, t.stage);
+            } else {
+                sparksBehind(g, shot->getentityx(), shot->getentityy(), shot->Angle, 200, 0, 255, 2, 0.2f);
+            }
             removeShot(g, shot);
             continue;
         }

@@ -70,6 +70,9 @@ public:
     int sendEnemyTexture = 0;
     int isVortex = 0;
     TMesh* vort = nullptr;  // the vortex stage's vortex, which the pods spiral into
+    // 1: a shot that a stage mesh (collision type 2) stopped is still offered to checkshootables
+    // before it goes, so a stage whose target is such a mesh (15b's boss) can count the hit.
+    int shotsEndOnStageMeshes = 0;
     int addhearts = 0;
     int ready = 0;          // 1 once the opening camera swing has settled
     float camtimer = 0;     // +1 per rotatecam call

@@ -23,7 +23,7 @@ struct StageCell {
     int level, sublevel;
 };
 // The endless challenges: 11a.
-constexpr StageCell kEndlessChallenges[] = {{11, 0}};
+constexpr StageCell kEndlessChallenges[] = {{11, 0}, {15, 1}};
 
 constexpr int kAllChallengesAchievement = 6;
 constexpr int kCompletedRank = 7;

@@ -14,6 +14,8 @@
 #include "stages/level14a.h"
 #include "stages/level14b.h"
 #include "stages/level14c.h"
+#include "stages/level15a.h"
+#include "stages/level15b.h"
 #include "stages/level15c.h"
 #include "stages/level1a.h"
 #include "stages/level2a.h"
@@ -92,6 +94,8 @@ constexpr StageMaker kLevel12c = &make<level12c>;
 constexpr StageMaker kLevel14a = &make<level14a>;
 constexpr StageMaker kLevel14b = &make<level14b>;
 constexpr StageMaker kLevel14c = &make<level14c>;
+constexpr StageMaker kLevel15a = &make<level15a>;
+constexpr StageMaker kLevel15b = &make<level15b>;
 constexpr StageMaker kLevel15c = &make<level15c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
@@ -108,7 +112,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel12a, kLevel12b, kLevel12c},  // 12
     {kStandIn, kStandIn, kStandIn},  // 13
     {kLevel14a, kLevel14b, kLevel14c},  // 14
-    {kStandIn, kStandIn, kLevel15c},  // 15
+    {kLevel15a, kLevel15b, kLevel15c},  // 15
     {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel
 }};
 

@@ -1,5 +1,7 @@
 // The ends of a session and the pause through the headless driver, with the input scripts kept
 // in tests/fixtures/input. The stages are the table's (stand-ins where no stage class is built).
+// The last level's exits ending the run are covered in-process on the test stage (wave_flow_test)
+// and by the replays of 15a and 15b.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,20 +15,6 @@ using testsupport::field;
 using testsupport::runDriver;
 
 std::string inputScript(const std::string& name) { return std::string(BLORPTIDE_FIXTURES) + "/input/" + name; }
-
-// The last level has no next level: its exits complete the session. (The tutorial's exits do
-// the same; its scripted replay takes the top exit, and the test stage at level 16 covers it
-// in-process.)
-TEST(DriverExitEnd, FlyingIntoExitAOfTheLastLevelEndsCompleted) {
-    const DriverRun run = runDriver("--headless --stage 15a --seed 7 --ticks 2400 --input " +
-                                    inputScript("fly-into-exit-a.input"));
-    ASSERT_EQ(run.exitCode, 0);
-    ASSERT_FALSE(run.lines.empty());
-    const std::string& last = run.lines.back();
-    EXPECT_EQ(field(last, "end"), "completed");
-    EXPECT_EQ(field(last, "state"), "ended");
-    EXPECT_EQ(field(last, "level"), "15");
-}
 
 TEST(DriverSessionEnd, RestartFromThePauseGivesScoreZeroAndTheSameLives) {
     const DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 1640 --report-every 1 --input " +
