@@ -11,6 +11,9 @@
 #include "stages/level12a.h"
 #include "stages/level12b.h"
 #include "stages/level12c.h"
+#include "stages/level13a.h"
+#include "stages/level13b.h"
+#include "stages/level13c.h"
 #include "stages/level1a.h"
 #include "stages/level2a.h"
 #include "stages/level2b.h"
@@ -85,6 +88,9 @@ constexpr StageMaker kLevel11c = &make<level11c>;
 constexpr StageMaker kLevel12a = &make<level12a>;
 constexpr StageMaker kLevel12b = &make<level12b>;
 constexpr StageMaker kLevel12c = &make<level12c>;
+constexpr StageMaker kLevel13a = &make<level13a>;
+constexpr StageMaker kLevel13b = &make<level13b>;
+constexpr StageMaker kLevel13c = &make<level13c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
@@ -98,7 +104,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel10a, kLevel10b, kLevel10c},  // 10
     {kLevel11a, kLevel11b, kLevel11c},  // 11
     {kLevel12a, kLevel12b, kLevel12c},  // 12
-    {kStandIn, kStandIn, kStandIn},  // 13
+    {kLevel13a, kLevel13b, kLevel13c},  // 13
     {kStandIn, kStandIn, kStandIn},  // 14
     {kStandIn, kStandIn, kStandIn},  // 15
     {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel

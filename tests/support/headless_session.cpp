@@ -76,7 +76,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &newborder11amesh, &mesh13cblob, &newthreewaymesh,
                   // 11a, 11c, 12a: the hub, the backdrop tankers, birds, splitters, lasers, grunts
                   &mesh14bcenter, &mesh12btanker, &birdwingmesh, &mesh13cwing, &newatommesh,
-                  &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh}) {
+                  &newfly2mesh, &newflypodmesh, &new12blasermesh, &newgrunt13mesh, &newg2mesh, &grunt1mesh,
+                  // level 13: the bow-tie, the cross, their floors, spiked spinners, tanker wings, grunts
+                  &bord13amesh, &mesh13aback, &mesh13bspikey, &newborder13cmesh, &mesh13cback, &newtankerwingsmesh,
+                  &newgrunt8mesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);
