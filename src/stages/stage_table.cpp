@@ -11,6 +11,9 @@
 #include "stages/level12a.h"
 #include "stages/level12b.h"
 #include "stages/level12c.h"
+#include "stages/level13a.h"
+#include "stages/level13b.h"
+#include "stages/level13c.h"
 #include "stages/level14a.h"
 #include "stages/level14b.h"
 #include "stages/level14c.h"
@@ -91,6 +94,9 @@ constexpr StageMaker kLevel11c = &make<level11c>;
 constexpr StageMaker kLevel12a = &make<level12a>;
 constexpr StageMaker kLevel12b = &make<level12b>;
 constexpr StageMaker kLevel12c = &make<level12c>;
+constexpr StageMaker kLevel13a = &make<level13a>;
+constexpr StageMaker kLevel13b = &make<level13b>;
+constexpr StageMaker kLevel13c = &make<level13c>;
 constexpr StageMaker kLevel14a = &make<level14a>;
 constexpr StageMaker kLevel14b = &make<level14b>;
 constexpr StageMaker kLevel14c = &make<level14c>;
@@ -110,7 +116,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel10a, kLevel10b, kLevel10c},  // 10
     {kLevel11a, kLevel11b, kLevel11c},  // 11
     {kLevel12a, kLevel12b, kLevel12c},  // 12
-    {kStandIn, kStandIn, kStandIn},  // 13
+    {kLevel13a, kLevel13b, kLevel13c},  // 13
     {kLevel14a, kLevel14b, kLevel14c},  // 14
     {kLevel15a, kLevel15b, kLevel15c},  // 15
     {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel

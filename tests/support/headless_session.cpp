@@ -81,7 +81,10 @@ HeadlessSession::HeadlessSession(int level, int sublevel, int practicemode, std:
                   &mesh15ccannon, &dragonmesh, &mesh15cboss1, &mesh15cboss2, &mesh15cboss3, &mesh15cboss4,
                   &mesh15cboss5, &mesh15cboss6, &mesh15cboss7,
                   // 14a, 14b: the arms, the backdrop grunts, the turrets and the bladed spinners
-                  &mesh14barm, &newgrunt4mesh, &mesh14alaser, &mesh14bspincenter, &mesh14bspinblades}) {
+                  &mesh14barm, &newgrunt4mesh, &mesh14alaser, &mesh14bspincenter, &mesh14bspinblades,
+                  // level 13: the bow-tie, the cross, their floors, spiked spinners, tanker wings, grunts
+                  &bord13amesh, &mesh13aback, &mesh13bspikey, &newborder13cmesh, &mesh13cback, &newtankerwingsmesh,
+                  &newgrunt8mesh}) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(seed);

@@ -151,7 +151,8 @@ void addBorderModels(std::vector<ModelAsset>& v) {
         {"borders/armdecorator.b3d", armDecorator},
         {"borders/newborder12c.b3d", newborder12c},
         {"borders/12cbase.b3d", [] { MeshBuilder m = disc(4.0f, 0.04f, 64); for (int i = 1; i <= 4; ++i) m.append(ring(i * 0.95f, 0.03f, 64), translate(0, 0, -0.03f)); return m; }},
-        {"borders/bord13a.b3d", [] { return spikedRing(4.5f, 0.12f, 24, 0.35f); }},
+        // 13a: the bow-tie, straight top and bottom with chevrons pointing in, scale 100, roll 90.
+        {"borders/bord13a.b3d", [] { return wall(densify(fromArena({{400, 300}, {1200, 300}, {1000, 600}, {1200, 900}, {400, 900}, {600, 600}}, 100, 90), 0.4f), 0.12f); }},
         {"borders/border11_2.b3d", [] { return brokenRing(1.5f, 0.12f, 4, 30); }},
         {"borders/border11_3.b3d", [] { return brokenRing(2.1f, 0.1f, 3, 40); }},
         {"borders/13cback.b3d", [] { MeshBuilder m = disc(4.5f, 0.04f, 64); for (int i = 0; i < 12; ++i) m.append(box(2.2f, 0.02f, 0.02f), translate(2.25f, 0, -0.03f).then(rotZ(30.0f * i))); return m; }},
@@ -159,7 +160,9 @@ void addBorderModels(std::vector<ModelAsset>& v) {
         {"borders/newborder11a.b3d", [] { return wall(ellipseOutline(200 / 150.0f, 370 / 150.0f, 96), 0.1f); }},
         // 8c: the play box x 396..1182, y 192..1000 at scale 180 (the wheel is an enemy, not wall).
         {"borders/newborder11b.b3d", [] { return wall(densify(fromArena({{396, 192}, {1182, 192}, {1182, 1000}, {396, 1000}}, 180, 0), 0.25f), 0.1f); }},
-        {"borders/newborder13c.b3d", [] { return wall(densify(roundedRect(3.6f, 2.9f, 0.8f, 8), 0.4f), 0.12f); }},
+        // 13b: the cross, a block 550..1050 x 330..870 with arms out to 400 and 1200 between
+        // y 480 and 720, scale 130, roll 90.
+        {"borders/newborder13c.b3d", [] { return wall(densify(fromArena({{550, 330}, {1050, 330}, {1050, 480}, {1200, 480}, {1200, 720}, {1050, 720}, {1050, 870}, {550, 870}, {550, 720}, {400, 720}, {400, 480}, {550, 480}}, 130, 90), 0.3f), 0.1f); }},
         // 7a: a frame around the 800 x 600 floor.
         {"borders/newborder9a.b3d", [] { return wall(densify(roundedRect(4.0f, 3.0f, 0.3f, 4), 0.4f), 0.13f); }},
         {"borders/border9b.b3d", [] { return wall(densify(roundedRect(4.0f, 3.0f, 0.25f, 4), 0.4f), 0.13f); }},

@@ -1,0 +1,221 @@
+// level13a: the parameters, the spinner lanes (truncated sine x), the tankers, the judgement and
+// the bonus run, the bow-tie and spiral walls for enemy bullets, the challenge's orbiter stream,
+// its end (cleared, or failed at 2400) and the fastest-time record, setting up and freeing.
+#include "stages/level13a.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/level_profiles.h"
+#include "app/settings.h"
+#include "app/template_meshes.h"
+#include "enemies/circling_gunners.h"
+#include "enemies/enemybullet.h"
+#include "engine3d/commands.h"
+#include "engine3d/entity.h"
+#include "platform/random.h"
+#include "stages/stage_params.h"
+#include "template_models.h"
+#include "wave_probe.h"
+
+namespace {
+
+class Level13a : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetStageParams();
+        backgrounds = 1;
+        platform::seedRnd(13);
+        saved = levelProfiles[12][0];
+    }
+    void TearDown() override {
+        resetStageParams();
+        backgrounds = 1;
+        levelProfiles[12][0] = saved;
+    }
+
+    testsupport::TemplateModels templates{&bord13amesh, &mesh13aback, &mesh13bspikey, &bordermeshes[7],
+                                          &bordermeshes[2]};
+    level13a stage;
+    testsupport::WaveProbe wave{stage};
+    levelprofiledata saved{};
+};
+
+TEST_F(Level13a, EveryCallStoresTheParametersTheChallengeFollowsFaster) {
+    for (const int practicemode : {0, 1}) {
+        resetStageParams();
+        stage.practicemode = practicemode;
+        EXPECT_EQ(wave.call(-1, 0, 0), 0);
+        EXPECT_EQ(leveltitle, "Zap Zap Zap!");
+        EXPECT_EQ(exitchecktime, 2400);
+        EXPECT_EQ(bonusendtime, 3000);
+        EXPECT_EQ(exit2combo, 300);
+        EXPECT_EQ(exit3combo, 500);
+        EXPECT_EQ(stage.medaltarget, 1500);
+        EXPECT_FLOAT_EQ(camspeed, practicemode == 1 ? 0.5f : 0.05f);
+        EXPECT_FLOAT_EQ(leveltuning, 80);
+        EXPECT_TRUE(wave.spawns.empty());
+    }
+}
+
+TEST_F(Level13a, LanePositionsAreTruncatedNotRounded) {
+    EXPECT_EQ(level13a::laneX(40), 1018);
+    EXPECT_EQ(level13a::laneX(-40), 581);
+    EXPECT_EQ(level13a::laneX(90), 1140);
+}
+
+TEST_F(Level13a, SpinnerLanesThenTankersEachAtItsPeriod) {
+    struct Expect {
+        std::string kind;
+        float x, y;
+    };
+    auto check = [this](int t, std::initializer_list<Expect> want) {
+        const auto got = wave.markersAt(t);
+        ASSERT_EQ(got.size(), want.size()) << t;
+        std::size_t i = 0;
+        for (const Expect& e : want) {
+            EXPECT_EQ(got[i]->enemy->className(), e.kind) << t << "#" << i;
+            EXPECT_FLOAT_EQ(got[i]->x, e.x) << t << "#" << i;
+            EXPECT_FLOAT_EQ(got[i]->y, e.y) << t << "#" << i;
+            EXPECT_EQ(got[i]->length, 120);
+            ++i;
+        }
+    };
+    check(40, {{"spinner2", 1018, 850}, {"spinner2", 581, 850}, {"spinner2", level13a::laneX(130), 350},
+               {"spinner2", level13a::laneX(310), 350}});
+    check(45, {});
+    check(1200, {});
+    check(1280, {{"tanker", level13a::laneX(1280), 350}, {"tanker", level13a::laneX(1280), 850}});
+    check(1240, {});
+    check(2240, {});
+}
+
+TEST_F(Level13a, TheJudgementAt2400AndTheBonusRunUntil3000) {
+    struct Case {
+        int combo, unlocked;
+    };
+    for (const Case c : {Case{500, 2}, Case{499, 1}, Case{300, 1}, Case{299, 0}}) {
+        resetStageParams();
+        wave.texts.clear();
+        EXPECT_EQ(wave.call(2400, c.combo), 0);
+        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
+        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
+        EXPECT_EQ(wave.texts.count(), c.unlocked == 0 ? 1u : 0u);
+    }
+    exitsunlocked = 1;
+    const auto bonus = wave.markersAt(2990);
+    ASSERT_EQ(bonus.size(), 4u);
+    EXPECT_FLOAT_EQ(bonus[2]->y, 350);
+    EXPECT_TRUE(wave.markersAt(3000).empty());
+    EXPECT_EQ(wave.call(3000), 0);
+    EXPECT_EQ(wave.call(3001), 1);
+}
+
+TEST_F(Level13a, EnemyBulletsDieOnTheBowTieWallsAndInTheChallengeOnTheSpiralAndPillar) {
+    struct Case {
+        int practicemode;
+        float x, y;  // arena
+        int keeps;
+    };
+    const Case cases[] = {
+        {0, 800, 600, 1},   {0, 800, 302, 0},   {0, 800, 304, 1},  {0, 500, 450, 0},  {0, 1100, 750, 0},
+        {0, 800, 898, 0},   {0, 650, 600, 1},   {1, 800, 600, 0},  {1, 839, 600, 0},  {1, 841, 600, 1},
+        {1, 1306, 600, 0},  {1, 413, 588, 0},   {1, 793, 680, 0},  {1, 1100, 300, 1}, {1, 1200, 400, 1},
+    };
+    for (const Case& c : cases) {
+        stage.practicemode = c.practicemode;
+        EXPECT_EQ(stage.checkbordercollisions(c.x, -c.y), c.keeps) << c.practicemode << ": " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(Level13a, TheChallengeStreamsOrbitersFromTheLeftEveryNineTicksUntil900) {
+    stage.practicemode = 1;
+    int orbiters = 0;
+    for (int t = 1; t < 1000; ++t) {
+        for (const auto& m : wave.markersAt(t)) {
+            ++orbiters;
+            EXPECT_EQ(t % 9, 0);
+            EXPECT_EQ(m->enemy->className(), std::string("orbiter2"));
+            EXPECT_EQ(m->length, 10);
+            EXPECT_GE(m->x, 260);
+            EXPECT_LE(m->x, 440);
+            EXPECT_FLOAT_EQ(m->y, 600);
+        }
+    }
+    EXPECT_EQ(orbiters, 99);
+}
+
+// Clearing the list ends the wave after 600 even with orbiters still behind markers; enemy
+// bullets do not count; at 2400 the wave ends failed.
+TEST_F(Level13a, TheChallengeEndsClearedAfter600OrFailedAt2400) {
+    stage.practicemode = 1;
+    auto orbiter = orbiter2::Create(0, 0, "", 3, 0, 10);
+    wave.enemies.addLast(orbiter);
+    wave.enemies.addLast(enemybullet::Create(800, 600, "", 3, 0, 0));
+    EXPECT_EQ(wave.call(601), 0);
+    wave.enemies.remove(orbiter);
+    EXPECT_EQ(wave.call(598), 0) << "not before 600";
+    EXPECT_EQ(wave.call(603), 1) << "only a bullet is left";
+    EXPECT_EQ(stage.wavefailed, 0);
+
+    wave.enemies.addLast(orbiter2::Create(0, 0, "", 3, 0, 10));
+    EXPECT_EQ(wave.call(2399), 0);
+    EXPECT_EQ(wave.call(2400), 1);
+    EXPECT_EQ(stage.wavefailed, 1);
+}
+
+TEST_F(Level13a, TheRecordKeepsOnlyAFasterClearingTime) {
+    stage.practicemode = 1;
+    levelProfiles[12][0].misc = 20;
+    levelProfiles[12][0].misc2 = 30;
+    stage.wavefailed = 0;
+    EXPECT_EQ(stage.getchallenge(0, 0, 0, 20, 30), 1);
+    EXPECT_EQ(stage.gotnewchallengescore, 0) << "an equal time leaves the record";
+    EXPECT_EQ(stage.getchallenge(0, 0, 0, 20, 29), 1);
+    EXPECT_EQ(levelProfiles[12][0].misc2, 29);
+    EXPECT_EQ(stage.gotnewchallengescore, 1);
+
+    // A time-out is no result: nothing stored and the challenge is not won.
+    stage.gotnewchallengescore = 0;
+    stage.wavefailed = 1;
+    EXPECT_EQ(stage.getchallenge(0, 0, 0, 5, 0), 0);
+    EXPECT_EQ(levelProfiles[12][0].misc, 20);
+    EXPECT_EQ(stage.gotnewchallengescore, 0);
+    stage.wavefailed = 0;
+    stage.practicemode = 0;
+    EXPECT_EQ(stage.getchallenge(0, 0, 0, 1, 0), 0);
+    EXPECT_EQ(levelProfiles[12][0].misc, 20);
+}
+
+TEST_F(Level13a, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
+    for (const int practicemode : {0, 1}) {
+        for (const int setting : {0, 1}) {
+            backgrounds = setting;
+            level13a s;
+            s.practicemode = practicemode;
+            const auto before = TEntity::entity_list.size();
+            s.createent();
+            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 + 30 + 30 : 0));
+            EXPECT_FLOAT_EQ(s.camzoom2d, practicemode == 1 ? 0.0016f : 0.0023f);
+            EXPECT_EQ(s.movecam, 0);
+            for (int t = 0; t < 300; ++t) {
+                s.camtimer += 1;
+                s.backgrounds(0, 0, 0);
+                s.Update(nullptr, t, 0, 0);
+            }
+            for (int t = 0; t < 60; ++t) {
+                s.backgrounds(0, 0, 0);
+                s.Update(nullptr, 2500, 0, 1);
+            }
+            EXPECT_EQ(s.bordershidden, 1);
+            EXPECT_EQ(s.warp3 != nullptr, practicemode == 0);
+            s.Free();
+            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
+            s.Free();
+            EXPECT_EQ(TEntity::entity_list.size(), before);
+        }
+    }
+}
+
+}  // namespace
