@@ -45,7 +45,6 @@
 #include "stages/level9a.h"
 #include "stages/level9b.h"
 #include "stages/level9c.h"
-#include "stages/standin_stage.h"
 #include "stages/tutoriallevel.h"
 
 namespace {
@@ -57,9 +56,8 @@ std::shared_ptr<borderbase> make() {
     return std::make_shared<Stage>();
 }
 
-// Cells whose stage class is not built yet hold the stand-in. The classes the cells will hold:
-// level1a (three objects, built), then levelNa, levelNb, levelNc for N = 2..15, then tutoriallevel.
-constexpr StageMaker kStandIn = &make<StandInStage>;
+// The classes the cells hold: level1a (three objects), then levelNa, levelNb, levelNc for
+// N = 2..15, then tutoriallevel.
 constexpr StageMaker kLevel1a = &make<level1a>;
 constexpr StageMaker kLevel2a = &make<level2a>;
 constexpr StageMaker kLevel2b = &make<level2b>;
