@@ -1,89 +1,97 @@
 #!/usr/bin/env python3
 """Searches scripted input for a headless run that survives a stage and leaves by an exit.
 
-The game is deterministic for a seed and an input file, so a run can be planned in segments:
-each segment holds one of nine moves (still or one of eight directions) while the mouse aims
-in a circle with the fire button held. For each segment every move is played from the start
-of the run (the driver has no snapshots) and ranked by how long the ship then lives, looking
-one segment further; when every move loses a ship, the planner steps back and takes the next
-best move of an earlier segment. Once the wave is over and no enemy is left it tries each
-direction for the last stretch (after a wait for the exits to rise) and keeps the first
+The game is deterministic for a seed and an input, so a run can be planned in segments: each
+segment holds one of nine moves (still or one of eight directions) with the fire button held,
+while the pointer circles or (--aim target) keeps the aim marker on the nearest enemy. The
+planning runs on build/replay_search_server, which keeps the run in memory and forks it to try
+every move of the next segment (looking one segment further) from the current tick. Moves are
+ranked by how long the ship then lives, and among those that live, by --prefer: staying near
+the arena centre, gaining score, or bringing a stage counter (a boss's health) down. When every
+move loses a ship the planner steps back and takes the next best move of an earlier segment
+(replaying the plan in a fresh server). Once the wave is over and no enemy is left it tries
+each direction for the last stretch (after a wait for the exits to rise) and keeps the first
 whose run leaves the stage.
 
-    tools/replay_search.py --stage 11a [--challenge] [--seed 3] --out /tmp/11a.input
+    tools/replay_search.py --stage 11a [--challenge] [--seed 3] [--aim target] --out F.input
 
 The input file it writes is in the driver's `--input` format; record the replay with
-`build/blorptide --headless --stage 11a --seed 3 --input /tmp/11a.input --record F.replay`.
+`build/blorptide --headless --stage 11a --seed 3 --input F.input --ticks N --record F.replay`
+(N is printed at the end).
 """
 import argparse
-import concurrent.futures as cf
 import json
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 
-W, A, S, D = 87, 65, 83, 68
-DIRS = [(0, 0), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1)]
+MOVES = 9
 
 
-def keys_for(direction):
-    dx, dy = direction
-    keys = set()
-    if dx > 0:
-        keys.add(D)
-    if dx < 0:
-        keys.add(A)
-    if dy > 0:
-        keys.add(S)
-    if dy < 0:
-        keys.add(W)
-    return keys
+class Server:
+    """One replay_search_server process: the run so far, in memory."""
 
-
-def script(plan, upto, aim):
-    """The input text: fire held from tick 1, the mouse circling, and the plan's moves."""
-    events = [(1, "1 button 1 down")]
-    held = set()
-    for start, move in plan:
-        want = keys_for(DIRS[move])
-        events += [(start, f"{start} key {k} up") for k in sorted(held - want)]
-        events += [(start, f"{start} key {k} down") for k in sorted(want - held)]
-        held = want
-    for t in range(1, upto + 1, 3):
-        a = math.radians(t * aim)
-        events.append((t, f"{t} mouse {int(400 + 160 * math.cos(a))} {int(300 + 160 * math.sin(a))}"))
-    events.sort(key=lambda e: e[0])
-    return "\n".join(line for _, line in events) + "\n"
-
-
-class Runner:
     def __init__(self, args):
-        self.args = args
+        cmd = [args.server, "--stage", args.stage, "--seed", str(args.seed), "--aim", args.aim]
+        if args.challenge:
+            cmd.append("--challenge")
+        self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        self.workers = args.workers
         self.folder = tempfile.mkdtemp(prefix="replay-search-")
-        self.count = 0
+        self.tick = 0
 
-    def run(self, plan, upto, every=4):
-        self.count += 1
-        path = os.path.join(self.folder, f"run{self.count}-{os.getpid()}-{len(plan)}-{plan[-1][1]}.input")
-        with open(path, "w") as f:
-            f.write(script(plan, upto, self.args.aim))
-        cmd = [self.args.bin, "--headless", "--stage", self.args.stage, "--seed", str(self.args.seed),
-               "--ticks", str(upto), "--input", path, "--report-every", str(every)]
-        if self.args.challenge:
-            cmd.insert(4, "--challenge")
-        out = subprocess.run(cmd, capture_output=True, text=True, timeout=900).stdout
-        os.unlink(path)
-        return [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+    def ask(self, line):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        answer = self.proc.stdout.readline().strip()
+        if not answer or answer.startswith("error"):
+            raise RuntimeError(f"server: {line!r} -> {answer!r}")
+        return answer
+
+    @staticmethod
+    def steps(plan):
+        return " ".join(f"{move}:{until}" for move, until in plan)
+
+    def advance(self, plan):
+        report = json.loads(self.ask("advance " + self.steps(plan)))
+        self.tick = report["tick"]
+        return report
+
+    def trials(self, plans, every=4):
+        files = []
+        for k, plan in enumerate(plans):
+            path = os.path.join(self.folder, f"trial{k}.jsonl")
+            files.append(path)
+            self.ask(f"try {path} {every} " + self.steps(plan))
+        self.ask(f"go {self.workers}")
+        results = []
+        for path in files:
+            with open(path) as f:
+                results.append([json.loads(line) for line in f if line.startswith("{")])
+            os.unlink(path)
+        return results
+
+    def dump(self, path):
+        self.ask("dump " + path)
+
+    def close(self):
+        try:
+            self.ask("quit")
+        except (RuntimeError, BrokenPipeError):
+            pass
+        self.proc.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def left_stage(reports, start):
+def left_stage(report, start):
     """True when the run ended or moved on to another stage after it started at `start`."""
-    last = reports[-1]
-    if last.get("end", "running") not in ("running", "gameover"):
+    if report.get("end", "running") not in ("running", "gameover"):
         return True
-    return (last["level"], last["sublevel"]) != start
+    return (report["level"], report["sublevel"]) != start
 
 
 def survived(reports, after, lives):
@@ -94,92 +102,116 @@ def survived(reports, after, lives):
     return reports[-1]["tick"] - after + 1
 
 
+def counter(report, name):
+    value = report.get("stage", {}).get(name, 0)
+    return value if isinstance(value, (int, float)) else 0
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--stage", required=True)
     p.add_argument("--challenge", action="store_true")
     p.add_argument("--seed", type=int, default=3)
     p.add_argument("--segment", type=int, default=40, help="ticks a move is held")
-    p.add_argument("--aim", type=float, default=7.0, help="degrees the aim turns every tick")
-    p.add_argument("--max-tick", type=int, default=9000)
+    p.add_argument("--aim", choices=("circle", "target"), default="circle")
+    p.add_argument("--prefer", default="centre",
+                   help="centre, score, or counter:NAME (a stage counter to bring down)")
+    p.add_argument("--max-tick", type=int, default=12000)
     p.add_argument("--backtracks", type=int, default=400)
     p.add_argument("--workers", type=int, default=8)
-    p.add_argument("--bin", default=os.path.join(os.path.dirname(__file__), "..", "build", "blorptide"))
+    p.add_argument("--server", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                                     "build", "replay_search_server"))
     p.add_argument("--out", required=True)
     args = p.parse_args()
-    runner = Runner(args)
     seg = args.segment
 
-    probe = runner.run([(1, 0)], 900, 5)
-    start_cell = (probe[0]["level"], probe[0]["sublevel"])
-    t0 = next((r["tick"] for r in probe if r["state"] == "wave"), 1)
+    server = Server(args)
+    report = server.advance([(0, 1)])
+    start_cell = (report["level"], report["sublevel"])
+    while report["state"] == "arrival" and server.tick < 3000:
+        report = server.advance([(0, server.tick + 10)])
+    t0 = server.tick
     print("wave starts at tick", t0, flush=True)
 
-    stack = []  # per segment: ranked candidates (score, move, last report) and the pick
-
-    def plan_now():
-        return [(1, 0)] + [(t0 + i * seg + 1, s["ranked"][s["pick"]][1]) for i, s in enumerate(stack)]
-
-    def lives_now():
-        return stack[-1]["ranked"][stack[-1]["pick"]][2]["lives"] if stack else probe[0]["lives"]
-
-    def score(move, plan, t, lives):
-        reports = runner.run(plan + [(t + 1, move), (t + seg + 1, move)], t + 2 * seg)
-        at_end = [r for r in reports if r["tick"] <= t + seg][-1]
-        lived = survived(reports, t, lives)
+    def secondary(at_end, base):
         ship = at_end["ship"]
         centre = -math.hypot(ship["x"] - 800, ship["y"] - 600) / 1000.0
-        return (lived + centre if lived > seg else -1e6 + lived), move, at_end
+        if args.prefer == "score":
+            return at_end["score"] - base["score"] + centre
+        if args.prefer.startswith("counter:"):
+            name = args.prefer.split(":", 1)[1]
+            return counter(base, name) - counter(at_end, name) + centre / 10
+        return centre
+
+    stack = []  # per segment: ranked candidates (key, move, report at segment end) and the pick
+
+    def plan_now():
+        return [(0, t0)] + [(s["ranked"][s["pick"]][1], t0 + (i + 1) * seg) for i, s in enumerate(stack)]
+
+    def rank(base):
+        t = server.tick
+        plans = [[(m, t + seg), (m, t + 2 * seg)] for m in range(MOVES)]
+        ranked = []
+        for m, reports in enumerate(server.trials(plans)):
+            at_end = [r for r in reports if r["tick"] <= t + seg][-1]
+            lived = survived(reports, t, base["lives"])
+            key = (1, secondary(at_end, base)) if lived > 2 * seg else (0, lived)
+            ok = lived > seg
+            ranked.append((key, m, at_end, ok))
+        ranked.sort(key=lambda c: c[0], reverse=True)
+        return ranked
 
     backtracks = 0
-    with cf.ThreadPoolExecutor(max_workers=args.workers) as pool:
-        while True:
-            t = t0 + len(stack) * seg
-            plan, lives = plan_now(), lives_now()
-            ranked = sorted(pool.map(lambda m: score(m, plan, t, lives), range(len(DIRS))), key=lambda c: -c[0])
-            if ranked[0][0] < 0 and backtracks < args.backtracks:
-                for back in (1, 2, 3, 4):
-                    if len(stack) < back:
-                        break
-                    s = stack[-back]
-                    if s["pick"] + 1 < len(s["ranked"]) and s["ranked"][s["pick"] + 1][0] > 0:
-                        del stack[len(stack) - back + 1:]
-                        s["pick"] += 1
-                        backtracks += 1
-                        print("back", back, "segment(s) to tick", t0 + len(stack) * seg, flush=True)
-                        break
-                else:
-                    back = 0
-                if back:
-                    continue
-            stack.append({"ranked": ranked, "pick": 0})
-            last = ranked[0][2]
-            print(t + seg, "move", ranked[0][1], "state", last["state"], "gametimer", last["gametimer"],
-                  "lives", last["lives"], "combo", last["combo"], "exits", last["exits"], flush=True)
-            cleared = last["state"] == "exit" and not last["enemies"]
-            if cleared or last["state"] == "ended" or t + seg > args.max_tick:
-                break
+    base = report
+    while True:
+        t = server.tick
+        ranked = rank(base)
+        if not ranked[0][3] and backtracks < args.backtracks:
+            back = 0
+            for depth in (1, 2, 3, 4):
+                if len(stack) < depth:
+                    break
+                s = stack[-depth]
+                if s["pick"] + 1 < len(s["ranked"]) and s["ranked"][s["pick"] + 1][3]:
+                    del stack[len(stack) - depth + 1:]
+                    s["pick"] += 1
+                    back = depth
+                    break
+            if back:
+                backtracks += 1
+                server.close()
+                server = Server(args)
+                base = server.advance(plan_now())
+                print("back", back, "segment(s) to tick", server.tick, flush=True)
+                continue
+        stack.append({"ranked": ranked, "pick": 0})
+        move = ranked[0][1]
+        base = server.advance([(move, t + seg)])
+        print(server.tick, "move", move, "state", base["state"], "gametimer", base["gametimer"],
+              "lives", base["lives"], "combo", base["combo"], "score", base["score"],
+              "exits", base["exits"], "stage", base.get("stage"), flush=True)
+        cleared = base["state"] == "exit" and not base["enemies"]
+        if cleared or base["state"] == "ended" or base.get("final") or server.tick > args.max_tick:
+            break
 
     # The last stretch: the exits rise some hundred ticks after the wave is over, so the ship
     # waits a while, then holds each direction until the stage is left; the first that leaves wins.
-    plan, t = plan_now(), t0 + len(stack) * seg
+    t = server.tick
     finish = None
-    for wait in (0, 200, 400):
-        for move in range(1, len(DIRS)):
-            trial = plan + [(t + 1, 0), (t + wait + 1, move)]
-            reports = runner.run(trial, t + wait + 900, 10)
-            if left_stage(reports, start_cell):
-                finish = trial
-                end_tick = next(r["tick"] for r in reports if left_stage([r], start_cell))
-                print("leaves the stage with move", move, "after waiting", wait, "by tick", end_tick, flush=True)
-                break
-        if finish:
+    trials = [(wait, m, [(0, t + wait), (m, t + wait + 900)]) for wait in (0, 200, 400) for m in range(1, MOVES)]
+    results = server.trials([plan for _, _, plan in trials], 10)
+    for (wait, m, plan), reports in zip(trials, results):
+        leaving = [r for r in reports if left_stage(r, start_cell)]
+        if leaving:
+            finish = plan
+            end_tick = leaving[0]["tick"]
+            print("leaves the stage with move", m, "after waiting", wait, "by tick", end_tick, flush=True)
             break
-    final = finish or plan
-    upto = (end_tick + 60) if finish else t
-    with open(args.out, "w") as f:
-        f.write(script(final, upto, args.aim))
-    print("wrote", args.out, "ticks", upto, "(no exit found)" if finish is None else "", flush=True)
+    if finish:
+        server.advance(finish[:1] + [(finish[1][0], end_tick + 60)])
+    server.dump(args.out)
+    print("wrote", args.out, "ticks", server.tick, "" if finish else "(no exit found)", flush=True)
+    server.close()
     return 0 if finish else 1
 
 

@@ -1,0 +1,303 @@
+// The replay search server: one headless stage run held in memory, which a search script
+// (tools/replay_search.py) steers segment by segment. To look ahead it forks the process, so a
+// trial starts from the current tick instead of replaying the run from tick 1; the game is
+// deterministic, so what a trial saw is what the same input does in a fresh run.
+//
+//   replay_search_server --stage NAME [--challenge] [--seed N] [--aim circle|target]
+//
+// The fire button is held from tick 1. With --aim circle the pointer circles as the old search
+// script did; with --aim target it puts the aim marker on the nearest enemy that is not a
+// bullet (circling when there is none). A move is 0 (still) or 1..8, a direction counted
+// anticlockwise on screen from right: 1 right, 2 right+down, 3 down, ... 8 right+up.
+//
+// Commands on standard input, one a line; every command answers one line on standard output:
+//   advance MOVE:UNTIL ...          holds each move in turn until its tick; answers the report
+//                                   line of the last tick run
+//   try FILE EVERY MOVE:UNTIL ...   queues a trial: a forked copy holds the moves and writes a
+//                                   report line every EVERY ticks, and its last, to FILE;
+//                                   answers "queued"
+//   go N                            runs the queued trials, N at a time; answers "done"
+//   dump FILE                       writes the input taken so far as an input script (the
+//                                   driver's --input format); answers "dumped"
+//   quit
+// Input events and report lines are the headless driver's, so `blorptide --headless ...
+// --input FILE` replays a dumped run exactly.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/resource_loading.h"
+#include "app/settings.h"
+#include "engine3d/commands.h"
+#include "enemies/enemybase.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "session/driver_input.h"
+#include "session/driver_options.h"
+#include "session/driver_replay.h"
+#include "session/driver_report.h"
+#include "session/newgame.h"
+#include "session/player.h"
+#include "session/session_globals.h"
+#include "session/session_report.h"
+#include "session/session_runner.h"
+#include "session/stage_run.h"
+#include "stages/stage_params.h"
+
+namespace {
+
+constexpr int kKeyW = 87, kKeyA = 65, kKeyS = 83, kKeyD = 68;
+// Screen directions of the moves: x right, y down.
+constexpr std::array<std::array<int, 2>, 9> kMoves{{
+    {0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+
+std::set<int> keysFor(int move) {
+    const auto [dx, dy] = kMoves.at(static_cast<std::size_t>(move));
+    std::set<int> keys;
+    if (dx > 0) keys.insert(kKeyD);
+    if (dx < 0) keys.insert(kKeyA);
+    if (dy > 0) keys.insert(kKeyS);
+    if (dy < 0) keys.insert(kKeyW);
+    return keys;
+}
+
+struct Step {
+    int move = 0;
+    long until = 0;
+};
+
+std::vector<Step> parseSteps(std::istringstream& words) {
+    std::vector<Step> steps;
+    std::string word;
+    while (words >> word) {
+        const std::size_t colon = word.find(':');
+        if (colon == std::string::npos) throw std::runtime_error("a step is MOVE:UNTIL, not " + word);
+        Step s{std::stoi(word.substr(0, colon)), std::stol(word.substr(colon + 1))};
+        if (s.move < 0 || s.move > 8) throw std::runtime_error("a move is 0..8");
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+class SearchRun {
+public:
+    SearchRun(const driver::Options& options, bool aimAtTargets)
+        : runner_(options.stage.level, options.stage.sublevel, options.challenge ? 1 : 0, 0),
+          aimAtTargets_(aimAtTargets) {}
+
+    long tick() const { return tick_; }
+    bool running() const { return running_; }
+
+    // Runs the steps; stops early when the session ends. Each report-every ticks (0: never)
+    // and on the last tick, `report` gets the report line.
+    template <typename Report>
+    void play(const std::vector<Step>& steps, long every, Report report) {
+        for (const Step& s : steps) {
+            while (running_ && tick_ < s.until) {
+                tickOnce(s.move);
+                if (every > 0 && tick_ % every == 0) report(line());
+            }
+        }
+        report(line());
+    }
+
+    std::string line() {
+        driver::Report r = sessionReport(runner_, tick_);
+        r.final = !running_;
+        return driver::formatReport(r);
+    }
+
+    const std::vector<driver::InputEvent>& taken() const { return taken_; }
+
+private:
+    void deliver(driver::InputEvent e) {
+        e.tick = tick_;
+        driver::applyInputEvent(e);
+        taken_.push_back(e);
+    }
+
+    void tickOnce(int move) {
+        ++tick_;
+        if (tick_ == 1) deliver({.kind = driver::InputKind::Button, .code = 1, .on = true});
+        const std::set<int> want = keysFor(move);
+        for (int k : held_) {
+            if (!want.count(k)) deliver({.kind = driver::InputKind::Key, .code = k, .on = false});
+        }
+        for (int k : want) {
+            if (!held_.count(k)) deliver({.kind = driver::InputKind::Key, .code = k, .on = true});
+        }
+        held_ = want;
+        aim();
+        running_ = runner_.step();
+        platform::advanceManualClock(tickMilliseconds(tick_));
+    }
+
+    // The pointer for this tick: the aim marker moves by the pointer's offset from the window
+    // centre, so the offset that lands it on the target is the target less the marker.
+    void aim() {
+        newgame& g = runner_.game();
+        const enemybase* target = aimAtTargets_ ? nearestTarget(g) : nullptr;
+        if (target == nullptr) {
+            if (tick_ % 3 != 1) return;
+            const double a = static_cast<double>(tick_) * 7.0 * 3.14159265358979 / 180.0;
+            deliver({.kind = driver::InputKind::Mouse,
+                      .x = static_cast<int>(400 + 160 * std::cos(a)),
+                      .y = static_cast<int>(300 + 160 * std::sin(a))});
+            return;
+        }
+        const float camx = EntityX(g.cam, 1);
+        const float camy = EntityY(g.cam, 1);
+        const int wantx = static_cast<int>(std::lround(target->x - camx));
+        const int wanty = static_cast<int>(std::lround(-target->y - camy));
+        const int dx = wantx - g.cursorxpos;
+        const int dy = wanty - g.cursorypos;
+        if (dx == 0 && dy == 0) return;
+        deliver({.kind = driver::InputKind::Mouse,
+                 .x = static_cast<int>(std::lround(400 * screenScaleX)) + dx,
+                 .y = static_cast<int>(std::lround(300 * screenScaleY)) - dy});
+    }
+
+    static const enemybase* nearestTarget(newgame& g) {
+        if (!g.p1) return nullptr;
+        const float sx = g.p1->x, sy = -g.p1->y;
+        const enemybase* best = nullptr;
+        float bestDist = std::numeric_limits<float>::max();
+        for (const auto& e : g.enemylist) {
+            if (e->isbullet != 0 || std::string_view(e->className()).find("bullet") != std::string_view::npos) continue;
+            const float d = (e->x - sx) * (e->x - sx) + (e->y - sy) * (e->y - sy);
+            if (d < bestDist) {
+                bestDist = d;
+                best = e.get();
+            }
+        }
+        return best;
+    }
+
+    SessionRunner runner_;
+    bool aimAtTargets_;
+    long tick_ = 0;
+    bool running_ = true;
+    std::set<int> held_;
+    std::vector<driver::InputEvent> taken_;
+};
+
+struct Trial {
+    std::string file;
+    long every = 0;
+    std::vector<Step> steps;
+};
+
+// Forks one copy per trial, `parallel` at a time; each copy plays its trial and exits.
+void runTrials(SearchRun& run, std::vector<Trial>& trials, int parallel) {
+    std::fflush(stdout);
+    std::size_t next = 0;
+    int alive = 0;
+    while (next < trials.size() || alive > 0) {
+        while (next < trials.size() && alive < parallel) {
+            const Trial& trial = trials[next++];
+            const pid_t pid = fork();
+            if (pid == 0) {
+                std::FILE* out = std::fopen(trial.file.c_str(), "w");
+                if (out == nullptr) _exit(3);
+                run.play(trial.steps, trial.every, [out](const std::string& l) {
+                    std::fputs(l.c_str(), out);
+                    std::fputc('\n', out);
+                });
+                std::fclose(out);
+                _exit(0);
+            }
+            if (pid < 0) throw std::runtime_error("fork failed");
+            ++alive;
+        }
+        int status = 0;
+        if (wait(&status) > 0) --alive;
+    }
+    trials.clear();
+}
+
+int serve(const driver::Options& options, bool aimAtTargets) {
+    platform::sendPrintLinesToStderr(true);
+    driver::applyDefaultSettings();
+    startHeadlessProgram();
+    chooseInputMode();
+    resetSessionGlobals();
+    resetStageParams();
+    platform::seedRnd(options.seed);
+    SearchRun run(options, aimAtTargets);
+    std::vector<Trial> trials;
+
+    std::string text;
+    while (std::getline(std::cin, text)) {
+        std::istringstream words(text);
+        std::string command;
+        words >> command;
+        try {
+            if (command == "advance") {
+                std::string last;
+                run.play(parseSteps(words), 0, [&last](const std::string& l) { last = l; });
+                std::cout << last << std::endl;
+            } else if (command == "try") {
+                Trial trial;
+                words >> trial.file >> trial.every;
+                trial.steps = parseSteps(words);
+                trials.push_back(std::move(trial));
+                std::cout << "queued" << std::endl;
+            } else if (command == "go") {
+                int parallel = 1;
+                words >> parallel;
+                runTrials(run, trials, parallel < 1 ? 1 : parallel);
+                std::cout << "done" << std::endl;
+            } else if (command == "dump") {
+                std::string file;
+                words >> file;
+                std::FILE* out = std::fopen(file.c_str(), "w");
+                if (out == nullptr) throw std::runtime_error("cannot write " + file);
+                const std::string script = driver::formatInputScript(run.taken());
+                std::fputs(script.c_str(), out);
+                std::fclose(out);
+                std::cout << "dumped" << std::endl;
+            } else if (command == "quit") {
+                break;
+            } else {
+                std::cout << "error unknown command " << command << std::endl;
+            }
+        } catch (const std::exception& error) {
+            std::cout << "error " << error.what() << std::endl;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args{"--headless"};
+    bool aimAtTargets = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--aim" && i + 1 < argc) {
+            aimAtTargets = std::string_view(argv[++i]) == "target";
+            continue;
+        }
+        args.emplace_back(a);
+    }
+    try {
+        return serve(driver::parseOptions(args), aimAtTargets);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+}
