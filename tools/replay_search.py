@@ -102,9 +102,13 @@ def survived(reports, after, lives):
     return reports[-1]["tick"] - after + 1
 
 
-def counter(report, name):
-    value = report.get("stage", {}).get(name, 0)
-    return value if isinstance(value, (int, float)) else 0
+def counter(report, names):
+    """The sum of the stage counters named, joined by '+' (e.g. "fuse0+fuse1")."""
+    total = 0
+    for name in names.split("+"):
+        value = report.get("stage", {}).get(name, 0)
+        total += value if isinstance(value, (int, float)) else 0
+    return total
 
 
 def main():
@@ -115,7 +119,7 @@ def main():
     p.add_argument("--segment", type=int, default=40, help="ticks a move is held")
     p.add_argument("--aim", choices=("circle", "target"), default="circle")
     p.add_argument("--prefer", default="centre",
-                   help="centre, score, or counter:NAME (a stage counter to bring down)")
+                   help="centre, score, or counter:NAME[+NAME...] (stage counters to bring down)")
     p.add_argument("--max-tick", type=int, default=12000)
     p.add_argument("--backtracks", type=int, default=400)
     p.add_argument("--workers", type=int, default=8)
