@@ -36,6 +36,8 @@ class Server:
 
     def __init__(self, args):
         cmd = [args.server, "--stage", args.stage, "--seed", str(args.seed), "--aim", args.aim]
+        for point in args.aim_point:
+            cmd += ["--aim-point", point]
         if args.challenge:
             cmd.append("--challenge")
         self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -118,6 +120,8 @@ def main():
     p.add_argument("--seed", type=int, default=3)
     p.add_argument("--segment", type=int, default=40, help="ticks a move is held")
     p.add_argument("--aim", choices=("circle", "target"), default="circle")
+    p.add_argument("--aim-point", action="append", default=[], metavar="X,Y,COUNTER",
+                   help="an arena point to shoot first while the stage counter is 0 or more")
     p.add_argument("--prefer", default="centre",
                    help="centre, score, or counter:NAME[+NAME...] (stage counters to bring down)")
     p.add_argument("--max-tick", type=int, default=12000)

@@ -4,10 +4,13 @@
 // deterministic, so what a trial saw is what the same input does in a fresh run.
 //
 //   replay_search_server --stage NAME [--challenge] [--seed N] [--aim circle|target]
+//                        [--aim-point X,Y,COUNTER ...]
 //
 // The fire button is held from tick 1. With --aim circle the pointer circles as the old search
 // script did; with --aim target it puts the aim marker on the nearest enemy that is not a
-// bullet (circling when there is none). A move is 0 (still) or 1..8, a direction counted
+// bullet (circling when there is none). An aim point is an arena point the stage wants shot
+// (a fuse, a battery) that goes before the enemies while the stage counter it names is 0 or
+// more; the nearest such point is aimed at. A move is 0 (still) or 1..8, a direction counted
 // anticlockwise on screen from right: 1 right, 2 right+down, 3 down, ... 8 right+up.
 //
 // Commands on standard input, one a line; every command answers one line on standard output:
@@ -32,6 +35,8 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <set>
 #include <sstream>
 #include <string>
@@ -55,6 +60,7 @@
 #include "session/session_report.h"
 #include "session/session_runner.h"
 #include "session/stage_run.h"
+#include "stages/borderbase.h"
 #include "stages/stage_params.h"
 
 namespace {
@@ -72,6 +78,24 @@ std::set<int> keysFor(int move) {
     if (dy > 0) keys.insert(kKeyS);
     if (dy < 0) keys.insert(kKeyW);
     return keys;
+}
+
+// An arena point to shoot while the stage counter `counter` is 0 or more.
+struct AimPoint {
+    float x = 0, y = 0;
+    std::string counter;
+};
+
+AimPoint parseAimPoint(std::string_view text) {
+    AimPoint p;
+    const std::string t(text);
+    const std::size_t a = t.find(',');
+    const std::size_t b = a == std::string::npos ? a : t.find(',', a + 1);
+    if (a == std::string::npos || b == std::string::npos) throw std::runtime_error("an aim point is X,Y,COUNTER");
+    p.x = std::stof(t.substr(0, a));
+    p.y = std::stof(t.substr(a + 1, b - a - 1));
+    p.counter = t.substr(b + 1);
+    return p;
 }
 
 struct Step {
@@ -94,9 +118,9 @@ std::vector<Step> parseSteps(std::istringstream& words) {
 
 class SearchRun {
 public:
-    SearchRun(const driver::Options& options, bool aimAtTargets)
+    SearchRun(const driver::Options& options, bool aimAtTargets, std::vector<AimPoint> points)
         : runner_(options.stage.level, options.stage.sublevel, options.challenge ? 1 : 0, 0),
-          aimAtTargets_(aimAtTargets) {}
+          aimAtTargets_(aimAtTargets), points_(std::move(points)) {}
 
     long tick() const { return tick_; }
     bool running() const { return running_; }
@@ -149,8 +173,11 @@ private:
     // centre, so the offset that lands it on the target is the target less the marker.
     void aim() {
         newgame& g = runner_.game();
-        const enemybase* target = aimAtTargets_ ? nearestTarget(g) : nullptr;
-        if (target == nullptr) {
+        std::optional<std::array<float, 2>> target = nearestPoint(g);
+        if (!target && aimAtTargets_) {
+            if (const enemybase* e = nearestTarget(g)) target = std::array<float, 2>{e->x, e->y};
+        }
+        if (!target) {
             if (tick_ % 3 != 1) return;
             const double a = static_cast<double>(tick_) * 7.0 * 3.14159265358979 / 180.0;
             deliver({.kind = driver::InputKind::Mouse,
@@ -160,14 +187,35 @@ private:
         }
         const float camx = EntityX(g.cam, 1);
         const float camy = EntityY(g.cam, 1);
-        const int wantx = static_cast<int>(std::lround(target->x - camx));
-        const int wanty = static_cast<int>(std::lround(-target->y - camy));
+        const int wantx = static_cast<int>(std::lround((*target)[0] - camx));
+        const int wanty = static_cast<int>(std::lround(-(*target)[1] - camy));
         const int dx = wantx - g.cursorxpos;
         const int dy = wanty - g.cursorypos;
         if (dx == 0 && dy == 0) return;
         deliver({.kind = driver::InputKind::Mouse,
                  .x = static_cast<int>(std::lround(400 * screenScaleX)) + dx,
                  .y = static_cast<int>(std::lround(300 * screenScaleY)) - dy});
+    }
+
+    // The nearest aim point whose counter is 0 or more, in arena units.
+    std::optional<std::array<float, 2>> nearestPoint(newgame& g) const {
+        const borderbase* stage = g.currentStage();
+        if (points_.empty() || stage == nullptr || !g.p1) return std::nullopt;
+        std::vector<std::pair<std::string, double>> counters;
+        stage->reportCounters(counters);
+        const float sx = g.p1->x, sy = -g.p1->y;
+        std::optional<std::array<float, 2>> best;
+        float bestDist = std::numeric_limits<float>::max();
+        for (const AimPoint& p : points_) {
+            bool live = false;
+            for (const auto& [name, value] : counters) live = live || (name == p.counter && value >= 0);
+            const float d = (p.x - sx) * (p.x - sx) + (p.y - sy) * (p.y - sy);
+            if (live && d < bestDist) {
+                bestDist = d;
+                best = std::array<float, 2>{p.x, p.y};
+            }
+        }
+        return best;
     }
 
     static const enemybase* nearestTarget(newgame& g) {
@@ -188,6 +236,7 @@ private:
 
     SessionRunner runner_;
     bool aimAtTargets_;
+    std::vector<AimPoint> points_;
     long tick_ = 0;
     bool running_ = true;
     std::set<int> held_;
@@ -228,7 +277,7 @@ void runTrials(SearchRun& run, std::vector<Trial>& trials, int parallel) {
     trials.clear();
 }
 
-int serve(const driver::Options& options, bool aimAtTargets) {
+int serve(const driver::Options& options, bool aimAtTargets, std::vector<AimPoint> points) {
     platform::sendPrintLinesToStderr(true);
     driver::applyDefaultSettings();
     startHeadlessProgram();
@@ -236,7 +285,7 @@ int serve(const driver::Options& options, bool aimAtTargets) {
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(options.seed);
-    SearchRun run(options, aimAtTargets);
+    SearchRun run(options, aimAtTargets, std::move(points));
     std::vector<Trial> trials;
 
     std::string text;
@@ -286,16 +335,19 @@ int serve(const driver::Options& options, bool aimAtTargets) {
 int main(int argc, char** argv) {
     std::vector<std::string_view> args{"--headless"};
     bool aimAtTargets = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--aim" && i + 1 < argc) {
-            aimAtTargets = std::string_view(argv[++i]) == "target";
-            continue;
-        }
-        args.emplace_back(a);
-    }
+    std::vector<AimPoint> points;
     try {
-        return serve(driver::parseOptions(args), aimAtTargets);
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view a = argv[i];
+            if (a == "--aim" && i + 1 < argc) {
+                aimAtTargets = std::string_view(argv[++i]) == "target";
+            } else if (a == "--aim-point" && i + 1 < argc) {
+                points.push_back(parseAimPoint(argv[++i]));
+            } else {
+                args.emplace_back(a);
+            }
+        }
+        return serve(driver::parseOptions(args), aimAtTargets, std::move(points));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 2;
