@@ -7,9 +7,9 @@ while the pointer circles or (--aim target) keeps the aim marker on the nearest 
 planning runs on build/replay_search_server, which keeps the run in memory and forks it to try
 every move of the next segment (looking one segment further) from the current tick. Moves are
 ranked by how long the ship then lives, and among those that live, by --prefer: staying near
-the arena centre, gaining score, or bringing a stage counter (a boss's health) down. When every
-move loses a ship the planner steps back and takes the next best move of an earlier segment
-(replaying the plan in a fresh server). Once the wave is over and no enemy is left it tries
+the arena centre (or --centre), gaining score, or bringing a stage counter (a boss's health)
+down. When every move loses a ship the planner steps back and takes the next best move of an
+earlier segment (replaying the plan in a fresh server). Once the wave is over and no enemy is left it tries
 each direction for the last stretch (after a wait for the exits to rise) and keeps the first
 whose run leaves the stage.
 
@@ -122,6 +122,8 @@ def main():
     p.add_argument("--aim", choices=("circle", "target"), default="circle")
     p.add_argument("--aim-point", action="append", default=[], metavar="X,Y,COUNTER",
                    help="an arena point to shoot first while the stage counter is 0 or more")
+    p.add_argument("--centre", default="800,600", metavar="X,Y",
+                   help="the arena point the ship keeps near when nothing else decides")
     p.add_argument("--prefer", default="centre",
                    help="centre, score, or counter:NAME[+NAME...] (stage counters to bring down)")
     p.add_argument("--max-tick", type=int, default=12000)
@@ -132,6 +134,7 @@ def main():
     p.add_argument("--out", required=True)
     args = p.parse_args()
     seg = args.segment
+    centre_x, centre_y = (float(v) for v in args.centre.split(","))
 
     server = Server(args)
     report = server.advance([(0, 1)])
@@ -143,7 +146,7 @@ def main():
 
     def secondary(at_end, base):
         ship = at_end["ship"]
-        centre = -math.hypot(ship["x"] - 800, ship["y"] - 600) / 1000.0
+        centre = -math.hypot(ship["x"] - centre_x, ship["y"] - centre_y) / 1000.0
         if args.prefer == "score":
             return at_end["score"] - base["score"] + centre
         if args.prefer.startswith("counter:"):
