@@ -131,6 +131,10 @@ def main():
     p.add_argument("--workers", type=int, default=8)
     p.add_argument("--server", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                      "build", "replay_search_server"))
+    p.add_argument("--plan-out", help="keeps the plan so far here (JSON), rewritten each segment")
+    p.add_argument("--resume", help="starts from a plan kept by --plan-out (same stage, seed, aim)")
+    p.add_argument("--resume-until", type=int, default=None,
+                   help="takes only the resumed segments that end by this tick")
     p.add_argument("--out", required=True)
     args = p.parse_args()
     seg = args.segment
@@ -172,8 +176,26 @@ def main():
         ranked.sort(key=lambda c: c[0], reverse=True)
         return ranked
 
-    backtracks = 0
+    def keep_plan():
+        if args.plan_out:
+            with open(args.plan_out, "w") as f:
+                json.dump({"t0": t0, "segment": seg, "moves": [move for move, _ in plan_now()[1:]]}, f)
+
     base = report
+    if args.resume:
+        with open(args.resume) as f:
+            kept = json.load(f)
+        if kept["t0"] != t0 or kept["segment"] != seg:
+            raise SystemExit("the resumed plan has another wave start or segment length")
+        for i, move in enumerate(kept["moves"]):
+            if args.resume_until is not None and t0 + (i + 1) * seg > args.resume_until:
+                break
+            # A resumed segment has no alternatives: stepping back stops there.
+            stack.append({"ranked": [((1, 0), move, None, True)], "pick": 0})
+        base = server.advance(plan_now())
+        print("resumed", len(stack), "segments to tick", server.tick, flush=True)
+
+    backtracks = 0
     while True:
         t = server.tick
         ranked = rank(base)
@@ -194,10 +216,12 @@ def main():
                 server = Server(args)
                 base = server.advance(plan_now())
                 print("back", back, "segment(s) to tick", server.tick, flush=True)
+                keep_plan()
                 continue
         stack.append({"ranked": ranked, "pick": 0})
         move = ranked[0][1]
         base = server.advance([(move, t + seg)])
+        keep_plan()
         print(server.tick, "move", move, "state", base["state"], "gametimer", base["gametimer"],
               "lives", base["lives"], "combo", base["combo"], "score", base["score"],
               "exits", base["exits"], "stage", base.get("stage"), flush=True)
