@@ -389,8 +389,8 @@ std::vector<Stage> stageTable(int bgtimer) {
                             .tex = &astex, .scale = {0.3f, 0.3f, 0.3f}, .place = Place::Orbit},
                      Sprite{181, -1, {255, 0, 0}, 2}, Sprite{182, -1, kWhite, 0.7f}}});
     {
-        // The boss's arms rest at zero turn on the map.
-        const float armTurn[6] = {0, 0, 0, 0, 0, 0};
+        // The arms stand at the boss's start rolls, the crown as it first shows in the fight.
+        const float armTurn[6] = {260, 240, 220, 280, 300, 320};
         std::vector<Step> boss{Pivots{95, 95, false},
                                Pieces{.first = 500, .last = 500, .pivot = 95, .model = &bigheartmesh,
                                       .colour = {255, 33, 221}, .shiny = true},

@@ -92,12 +92,60 @@ MeshBuilder wingSegment(float length, float width, int spikes) {
     return m;
 }
 
-MeshBuilder bossCrest() {
-    std::vector<P2> o = {{-1, -0.3f}, {-0.7f, 0.4f}, {-0.3f, 0.2f}, {0, 0.9f}, {0.3f, 0.2f}, {0.7f, 0.4f}, {1, -0.3f}, {0, -0.6f}};
-    MeshBuilder m = extrude(o, -0.25f, 0.25f, 0.1f);
-    m.append(sphere(0.25f, 14, 10), translate(0, 0, -0.25f));
+// The crown of the final stage's two heart bosses. The game copies each plate and rolls it
+// about the boss's centre: the crest to 270, the left wing plates to 260, 240, 220 and the right
+// ones to 280, 300, 320 (wings scaled 110, the crest 90 along its roll axis and 100 across).
+// Each plate is built the way it stands at that start roll and then turned back by it, so at
+// the start the crest stands over the heart and the wings fan out to its left and right, all of
+// it above the heart's middle: shots from below reach the heart, while from above and the sides
+// the plates (walls to shots) catch them. The plates begin clear of the beating heart, and they
+// are deep enough to cut the shots' plane where the cave boss hangs its crown 50 nearer the
+// camera than the heart.
+constexpr float kCrownFront = -0.25f;
+constexpr float kCrownBack = 0.65f;
+constexpr float kCrownInner = 0.5f;  // where the wing plates begin, out from the centre
+
+struct CrownWing {
+    float roll;       // the start roll the game gives the plate
+    float stand;      // its direction from the centre at that roll (0 right, 90 up)
+    float length, halfWidth;
+    bool left;        // left plates are the right ones mirrored
+};
+
+MeshBuilder crownWing(const CrownWing& w) {
+    // A blade along +X with a crown point on its edge that faces the crest.
+    const float r0 = kCrownInner, r1 = kCrownInner + w.length, h = w.halfWidth;
+    std::vector<P2> o = {{r0, -h},
+                         {r0 + 0.8f * w.length, -0.5f * h},
+                         {r1, 0},
+                         {r0 + 0.75f * w.length, 0.7f * h},
+                         {r0 + 0.58f * w.length, 0.85f * h},
+                         {r0 + 0.5f * w.length, h + 0.14f},
+                         {r0 + 0.36f * w.length, h},
+                         {r0, h}};
+    if (w.left)
+        for (P2& p : o) p[1] = -p[1];
+    MeshBuilder m = extrude(o, kCrownFront, kCrownBack, 0.04f);
+    m.append(sphere(0.07f, 10, 6), translate(r0 + 0.22f * w.length, 0, kCrownFront));
+    m.transform(rotZ(w.stand - w.roll));
     return m;
 }
+
+MeshBuilder crownCrest() {
+    // Built upright (x across, y up) in units of the crest's scale: 100 across, 90 up.
+    const std::vector<P2> o = {{-0.3f, 0.55f}, {0.3f, 0.55f},   {0.36f, 1.15f}, {0.15f, 0.93f},
+                               {0, 1.35f},     {-0.15f, 0.93f}, {-0.36f, 1.15f}};
+    MeshBuilder m = extrude(o, kCrownFront, kCrownBack, 0.04f);
+    m.append(sphere(0.1f, 12, 8), translate(0, 0.75f, kCrownFront));
+    // Upright (x, y) becomes local (-y, x), which a roll of 270 turns upright again.
+    m.transform(rotZ(90));
+    return m;
+}
+
+constexpr CrownWing kCrownWings[6] = {
+    {260, 120, 0.75f, 0.17f, true}, {240, 145, 0.7f, 0.15f, true}, {220, 167, 0.62f, 0.13f, true},
+    {280, 60, 0.75f, 0.17f, false}, {300, 35, 0.7f, 0.15f, false}, {320, 13, 0.62f, 0.13f, false},
+};
 
 MeshBuilder vortex() {
     // A spiral galaxy of two arms around a core sphere.
@@ -458,13 +506,13 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"asteroid1", [] { return blob(0.9f, 0.3f, 45); }},
         // Bosses and big machines.
         {"dragon", dragonHead},
-        {"15cboss1", bossCrest},
-        {"15cboss2", [] { return wingSegment(1.0f, 0.45f, 2); }},
-        {"15cboss3", [] { return wingSegment(1.0f, 0.4f, 2); }},
-        {"15cboss4", [] { return wingSegment(1.0f, 0.35f, 2); }},
-        {"15cboss5", [] { return wingSegment(1.0f, 0.3f, 1); }},
-        {"15cboss6", [] { return wingSegment(1.0f, 0.25f, 1); }},
-        {"15cboss7", [] { return wingSegment(1.0f, 0.2f, 1); }},
+        {"15cboss1", crownCrest},
+        {"15cboss2", [] { return crownWing(kCrownWings[0]); }},
+        {"15cboss3", [] { return crownWing(kCrownWings[1]); }},
+        {"15cboss4", [] { return crownWing(kCrownWings[2]); }},
+        {"15cboss5", [] { return crownWing(kCrownWings[3]); }},
+        {"15cboss6", [] { return crownWing(kCrownWings[4]); }},
+        {"15cboss7", [] { return crownWing(kCrownWings[5]); }},
         {"15ccannon", [] { return turret(0.7f, 1.3f, 1); }},
         {"boss15b", boss15b},
         {"vortex", vortex},
