@@ -10,8 +10,8 @@ ranked by how long the ship then lives, and among those that live, by --prefer: 
 the arena centre (or --centre), gaining score, or bringing a stage counter (a boss's health)
 down. When every move loses a ship the planner steps back and takes the next best move of an
 earlier segment (replaying the plan in a fresh server). Once the wave is over and no enemy is left it tries
-each direction for the last stretch (after a wait for the exits to rise) and keeps the first
-whose run leaves the stage.
+each direction (and steers to each --exit-point) for the last stretch, after a wait for the
+exits to rise, and keeps the first whose run leaves the stage.
 
     tools/replay_search.py --stage 11a [--challenge] [--seed 3] [--aim target] --out F.input
 
@@ -131,6 +131,8 @@ def main():
     p.add_argument("--workers", type=int, default=8)
     p.add_argument("--server", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                      "build", "replay_search_server"))
+    p.add_argument("--exit-point", action="append", default=[], metavar="X,Y",
+                   help="an exit the last stretch also steers straight to (besides the eight directions)")
     p.add_argument("--plan-out", help="keeps the plan so far here (JSON), rewritten each segment")
     p.add_argument("--resume", help="starts from a plan kept by --plan-out (same stage, seed, aim)")
     p.add_argument("--resume-until", type=int, default=None,
@@ -233,7 +235,8 @@ def main():
     # waits a while, then holds each direction until the stage is left; the first that leaves wins.
     t = server.tick
     finish = None
-    trials = [(wait, m, [(0, t + wait), (m, t + wait + 900)]) for wait in (0, 200, 400) for m in range(1, MOVES)]
+    ways = list(range(1, MOVES)) + args.exit_point
+    trials = [(wait, m, [(0, t + wait), (m, t + wait + 900)]) for wait in (0, 200, 400) for m in ways]
     results = server.trials([plan for _, _, plan in trials], 10)
     for (wait, m, plan), reports in zip(trials, results):
         leaving = [r for r in reports if left_stage(r, start_cell)]

@@ -13,6 +13,7 @@
 // more; the nearest such point is aimed at. A move is 0 (still) or 1..8, a direction counted
 // anticlockwise on screen from right: 1 right, 2 right+down, 3 down, ... 8 right+up.
 //
+// A step is MOVE:UNTIL; written X,Y:UNTIL it steers towards that arena point every tick.
 // Commands on standard input, one a line; every command answers one line on standard output:
 //   advance MOVE:UNTIL ...          holds each move in turn until its tick; answers the report
 //                                   line of the last tick run
@@ -98,9 +99,12 @@ AimPoint parseAimPoint(std::string_view text) {
     return p;
 }
 
+// A move held until a tick; a seek step (MOVE written X,Y) steers each tick towards an arena point.
 struct Step {
     int move = 0;
     long until = 0;
+    bool seek = false;
+    float seekx = 0, seeky = 0;
 };
 
 std::vector<Step> parseSteps(std::istringstream& words) {
@@ -109,7 +113,15 @@ std::vector<Step> parseSteps(std::istringstream& words) {
     while (words >> word) {
         const std::size_t colon = word.find(':');
         if (colon == std::string::npos) throw std::runtime_error("a step is MOVE:UNTIL, not " + word);
-        Step s{std::stoi(word.substr(0, colon)), std::stol(word.substr(colon + 1))};
+        const std::string what = word.substr(0, colon);
+        Step s{.until = std::stol(word.substr(colon + 1))};
+        if (const std::size_t comma = what.find(','); comma != std::string::npos) {
+            s.seek = true;
+            s.seekx = std::stof(what.substr(0, comma));
+            s.seeky = std::stof(what.substr(comma + 1));
+        } else {
+            s.move = std::stoi(what);
+        }
         if (s.move < 0 || s.move > 8) throw std::runtime_error("a move is 0..8");
         steps.push_back(s);
     }
@@ -131,7 +143,7 @@ public:
     void play(const std::vector<Step>& steps, long every, Report report) {
         for (const Step& s : steps) {
             while (running_ && tick_ < s.until) {
-                tickOnce(s.move);
+                tickOnce(s.seek ? moveTowards(s.seekx, s.seeky) : s.move);
                 if (every > 0 && tick_ % every == 0) report(line());
             }
         }
@@ -151,6 +163,21 @@ private:
         e.tick = tick_;
         driver::applyInputEvent(e);
         taken_.push_back(e);
+    }
+
+    // The move that brings the ship nearer the arena point (x right, y down): each axis more
+    // than a few units off is steered.
+    int moveTowards(float x, float y) {
+        newgame& g = runner_.game();
+        if (!g.p1) return 0;
+        constexpr float kNear = 4;
+        const float dx = x - g.p1->x, dy = y + g.p1->y;
+        const int sx = dx > kNear ? 1 : dx < -kNear ? -1 : 0;
+        const int sy = dy > kNear ? 1 : dy < -kNear ? -1 : 0;
+        for (std::size_t m = 0; m < kMoves.size(); ++m) {
+            if (kMoves[m][0] == sx && kMoves[m][1] == sy) return static_cast<int>(m);
+        }
+        return 0;
     }
 
     void tickOnce(int move) {
