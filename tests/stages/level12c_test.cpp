@@ -24,6 +24,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -120,17 +121,7 @@ TEST_F(Level12c, TheBonusRunIs299GruntsInBothVersionsAndEndsAfter3000) {
 }
 
 TEST_F(Level12c, TheJudgementAt2400) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{400, 2}, Case{399, 1}, Case{300, 1}, Case{299, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-        EXPECT_EQ(wave.texts.count(), c.unlocked == 0 ? 1u : 0u);
-    }
+    testsupport::expectExitJudgement<level12c>({.exit2 = 300, .exit3 = 400}, [](level12c& s) { s.createent(); });
     // A combo that reaches 300 only after the deadline keeps the wave going, without spawns,
     // until it falls again; the wave then ends without the text.
     resetStageParams();

@@ -21,6 +21,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -149,14 +150,7 @@ TEST_F(Level13c, TheLaserFrameKillsUntilTheBorderIsHidden) {
 }
 
 TEST_F(Level13c, TheJudgementAt2400) {
-    for (const auto& [combo, unlocked] : {std::pair{700, 2}, std::pair{500, 1}, std::pair{499, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, combo), 0);
-        EXPECT_EQ(exitsunlocked, unlocked);
-        EXPECT_EQ(wave.call(2401, combo), unlocked == 0 ? 1 : 0);
-        EXPECT_EQ(wave.texts.count(), unlocked == 0 ? 1u : 0u);
-    }
+    testsupport::expectExitJudgement<level13c>({.exit2 = 500, .exit3 = 700}, [](level13c& s) { s.createent(); });
 }
 
 TEST_F(Level13c, TheChallengeIsWonAbove3000AndKeepsTheHighestCombo) {

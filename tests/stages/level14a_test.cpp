@@ -21,6 +21,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -97,15 +98,7 @@ TEST_F(Level14a, TheBoundaryTicksSpawnNothing) {
 }
 
 TEST_F(Level14a, TheJudgementAt2400) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{1800, 2}, Case{1799, 1}, Case{1400, 1}, Case{1399, 0}}) {
-        resetStageParams();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-    }
+    testsupport::expectExitJudgement<level14a>({.exit2 = 1400, .exit3 = 1800}, [](level14a& s) { s.createent(); });
     resetStageParams();
     EXPECT_EQ(wave.call(2400, 1400), 0);
     EXPECT_EQ(wave.call(3000, 1400), 0);

@@ -22,6 +22,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -140,16 +141,7 @@ TEST_F(Level14c, TheBonusRunEndsTheWaveOnTick3000) {
 }
 
 TEST_F(Level14c, TheJudgementAt2400) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{600, 2}, Case{599, 1}, Case{400, 1}, Case{399, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-    }
+    testsupport::expectExitJudgement<level14c>({.exit2 = 400, .exit3 = 600}, [](level14c& s) { s.createent(); });
 }
 
 TEST_F(Level14c, TheChallengeNeedsAComboAbove1500AndKeepsTheBest) {
