@@ -25,6 +25,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -221,25 +222,8 @@ TEST_F(Level12c, EnemyBulletsLiveInsideACircleOf600) {
 }
 
 TEST_F(Level12c, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level12c s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 2 + 4 + (setting == 1 ? 3 : 0));
-            for (int t = 0; t < 60; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, 2500, 0, 1);
-            }
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level12c>(
+        [](int, int setting) -> std::size_t { return 2 + 4 + (setting == 1 ? 3 : 0); });
 }
 
 // In a whole session the ship that meets the loop dies.

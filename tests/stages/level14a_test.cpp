@@ -22,6 +22,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -159,21 +160,8 @@ TEST_F(Level14a, BulletsDieOnTheTiltedOutlineAndOutsideCircle500InTheChallenge) 
 }
 
 TEST_F(Level14a, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int setting : {0, 1}) {
-        backgrounds = setting;
-        level14a s;
-        const auto before = TEntity::entity_list.size();
-        s.createent();
-        EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 + 50 + 50 : 0));
-        for (int t = 0; t < 60; ++t) {
-            s.backgrounds(0, 0, 0);
-            s.Update(nullptr, 2500, 0, 1);
-        }
-        EXPECT_EQ(s.bordershidden, 1);
-        s.Free();
-        EXPECT_EQ(TEntity::entity_list.size(), before) << setting;
-    }
-    backgrounds = 1;
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level14a>(
+        [](int, int setting) -> std::size_t { return 3 + (setting == 1 ? 3 + 50 + 50 : 0); });
 }
 
 }  // namespace
