@@ -48,9 +48,7 @@ void BM_Stage11cTick_BulletTime(benchmark::State& state) {
         state,
         [&](benchtick::Load& load) {
             parkBeyondTheBullets(g);
-            const auto now = benchtick::countEnemies<1>(g, {"enemybullet"});
-            load.add("enemies", now[0]);
-            load.add("bullets", now[1]);
+            benchtick::addEnemyAndBulletLoad(g, load);
         },
         [&run] { return run.step(); });
     state.counters["lives_lost"] = g.totalliveslost + g.liveslost;

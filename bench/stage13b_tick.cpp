@@ -23,12 +23,6 @@ namespace {
 constexpr int kMeasuredTicks = 280;
 constexpr int kQuietUntil = 100;  // the heart's time at its first attacking update
 
-std::shared_ptr<superbigheart> findHeart(newgame& g) {
-    for (const auto& e : g.enemylist)
-        if (auto heart = std::dynamic_pointer_cast<superbigheart>(e)) return heart;
-    return nullptr;
-}
-
 void BM_Stage13bTick_BlackHeartPatternOne(benchmark::State& state) {
     driver::Options options;
     options.stage = {13, 1};
@@ -40,12 +34,8 @@ void BM_Stage13bTick_BlackHeartPatternOne(benchmark::State& state) {
         state.SkipWithError("cell 13b holds no level13b");
         return;
     }
-    std::shared_ptr<superbigheart> heart;
-    for (int t = 0; t < 20000 && (heart == nullptr || heart->time <= kQuietUntil); ++t) {
-        if (g.gametimer > 0) benchtick::parkShip(g);
-        if (!run.step()) break;
-        heart = findHeart(g);
-    }
+    const auto heart =
+        benchtick::stepUntilBossReady<superbigheart>(run, [](const superbigheart& h) { return h.time > kQuietUntil; });
     if (heart == nullptr || heart->attackpattern != 1) {
         state.SkipWithError("the black heart did not start its first pattern");
         return;
@@ -54,9 +44,7 @@ void BM_Stage13bTick_BlackHeartPatternOne(benchmark::State& state) {
         state,
         [&](benchtick::Load& load) {
             benchtick::parkShip(g);
-            const auto now = benchtick::countEnemies<1>(g, {"enemybullet"});
-            load.add("enemies", now[0]);
-            load.add("bullets", now[1]);
+            benchtick::addEnemyAndBulletLoad(g, load);
         },
         [&run] { return run.step(); });
     state.counters["lives_lost"] = g.totalliveslost + g.liveslost;

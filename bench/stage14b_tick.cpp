@@ -29,13 +29,6 @@ constexpr int kWarmUp = 400;  // wave ticks before timing: the rings and ships a
 constexpr int kPhaseTicks = 1000;
 constexpr int kSwitchEvery = 150;
 
-void parkShip(newgame& g) {
-    const bool above = (g.gametimer / kSwitchEvery) % 2 == 0;
-    PositionEntity(g.p1->entity, 800, above ? 1200.0f : -2400.0f, 0);
-    ResetEntity(g.p1->entity);
-    g.lives = 3;
-}
-
 void BM_Stage14bTick_PhaseTwo(benchmark::State& state) {
     driver::Options options;
     options.stage = {14, 1};
@@ -43,7 +36,7 @@ void BM_Stage14bTick_PhaseTwo(benchmark::State& state) {
     Run run(options);
     newgame& g = run.game();
     for (int t = 0; t < 20000 && g.gametimer < kWarmUp; ++t) {
-        if (g.gametimer > 0) parkShip(g);
+        if (g.gametimer > 0) benchtick::parkShipByTurns(g, kSwitchEvery);
         if (g.gametimer == kCoreOut) static_cast<level14b&>(*g.currentStage()).coreenergy = -1;
         if (!run.step()) break;
     }
@@ -54,7 +47,7 @@ void BM_Stage14bTick_PhaseTwo(benchmark::State& state) {
     benchtick::timeTicks(
         state,
         [&](benchtick::Load& load) {
-            parkShip(g);
+            benchtick::parkShipByTurns(g, kSwitchEvery);
             double enemies = 0, bullets = 0, ships = 0;
             for (const std::shared_ptr<enemybase>& e : g.enemylist) {
                 enemies += 1;

@@ -37,8 +37,7 @@ void BM_Stage15bTick_PatternTwo(benchmark::State& state) {
         state.SkipWithError("cell 15b holds no level15b");
         return;
     }
-    for (int t = 0; t < 5000 && g.gametimer < 1; ++t)
-        if (!run.step()) break;
+    benchtick::stepUntilWaveStarts(run, 5000);
     stage->phase = 2;
     stage->bossrot = 180;
     stage->attackphasetimer = 1;
@@ -58,9 +57,7 @@ void BM_Stage15bTick_PatternTwo(benchmark::State& state) {
         state,
         [&](benchtick::Load& load) {
             holdPatternTwo(g, *stage);
-            const auto now = benchtick::countEnemies<1>(g, {"enemybullet"});
-            load.add("enemies", now[0]);
-            load.add("bullets", now[1]);
+            benchtick::addEnemyAndBulletLoad(g, load);
         },
         [&run] { return run.step(); });
     state.counters["wave_tick"] = g.gametimer;

@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kMeasuredTicks = 1100;  // inside one 1200-tick period
 
-std::shared_ptr<caveboss> findBoss(newgame& g) {
-    for (const auto& e : g.enemylist)
-        if (auto boss = std::dynamic_pointer_cast<caveboss>(e)) return boss;
-    return nullptr;
-}
-
 void runPattern(benchmark::State& state, int pattern) {
     driver::Options options;
     options.stage = {15, 2};
@@ -39,13 +33,9 @@ void runPattern(benchmark::State& state, int pattern) {
         state.SkipWithError("cell 15c holds no level15c");
         return;
     }
-    std::shared_ptr<caveboss> boss;
-    for (int t = 0; t < 20000 && (boss == nullptr || boss->beginattack == 0); ++t) {
-        if (g.gametimer > 0) benchtick::parkShip(g);
-        if (!run.step()) break;
-        boss = findBoss(g);
-    }
-    if (boss == nullptr || boss->beginattack == 0) {
+    const auto boss =
+        benchtick::stepUntilBossReady<caveboss>(run, [](const caveboss& b) { return b.beginattack != 0; });
+    if (boss == nullptr) {
         state.SkipWithError("the cave boss did not start its attack");
         return;
     }
@@ -55,9 +45,7 @@ void runPattern(benchmark::State& state, int pattern) {
         state,
         [&](benchtick::Load& load) {
             benchtick::parkShip(g);
-            const auto now = benchtick::countEnemies<1>(g, {"enemybullet"});
-            load.add("enemies", now[0]);
-            load.add("bullets", now[1]);
+            benchtick::addEnemyAndBulletLoad(g, load);
         },
         [&run] { return run.step(); });
     state.counters["lives_lost"] = g.totalliveslost + g.liveslost;

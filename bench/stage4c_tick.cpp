@@ -141,7 +141,7 @@ void BM_Stage4cTick_Electrodes(benchmark::State& state) {
     options.seed = 9;
     Run run(options);
     newgame& g = run.game();
-    for (int t = 0; t < 2000 && g.gametimer < 1; ++t) run.step();
+    benchtick::stepUntilWaveStarts(run, 2000);
     std::mt19937 rng(1234);
     int side = 0;
     for (int t = 0; t < kWarmUpTicks; ++t) {

@@ -31,14 +31,6 @@ constexpr int kHeldCombo = 300;
 constexpr int kBonusTicks = 590;
 constexpr int kSwitchEvery = 150;
 
-// The ship outside the arena, above it or below it by turns.
-void parkShip(newgame& g) {
-    const bool above = (g.gametimer / kSwitchEvery) % 2 == 0;
-    PositionEntity(g.p1->entity, 800, above ? 1200.0f : -2400.0f, 0);
-    ResetEntity(g.p1->entity);
-    g.lives = 3;
-}
-
 void BM_Stage6aTick_BonusRun(benchmark::State& state) {
     driver::Options options;
     options.stage = {6, 0};
@@ -46,7 +38,7 @@ void BM_Stage6aTick_BonusRun(benchmark::State& state) {
     Run run(options);
     newgame& g = run.game();
     for (int t = 0; t < 20000 && g.gametimer <= kJudgement; ++t) {
-        if (g.gametimer > 0) parkShip(g);
+        if (g.gametimer > 0) benchtick::parkShipByTurns(g, kSwitchEvery);
         if (g.gametimer >= kJudgement - 10) g.combo = kHeldCombo;
         if (!run.step()) break;
     }
@@ -57,7 +49,7 @@ void BM_Stage6aTick_BonusRun(benchmark::State& state) {
     benchtick::timeTicks(
         state,
         [&](benchtick::Load& load) {
-            parkShip(g);
+            benchtick::parkShipByTurns(g, kSwitchEvery);
             double enemies = 0, snakes = 0, snake2s = 0, segments = 0;
             for (const std::shared_ptr<enemybase>& e : g.enemylist) {
                 enemies += 1;

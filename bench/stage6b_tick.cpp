@@ -25,7 +25,7 @@ void BM_Stage6bTick_FullBeard(benchmark::State& state) {
     options.seed = 5;
     benchtick::Run run(options);
     newgame& g = run.game();
-    for (int t = 0; t < 2000 && g.gametimer < 1; ++t) run.step();
+    benchtick::stepUntilWaveStarts(run, 2000);
     const auto hold = [&g] {
         PositionEntity(g.p1->entity, 800, -930, 0);
         ResetEntity(g.p1->entity);

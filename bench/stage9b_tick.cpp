@@ -30,9 +30,7 @@ void BM_Stage9bTick_Generators(benchmark::State& state) {
     options.seed = 9;
     benchtick::Run run(options);
     newgame& g = run.game();
-    for (int t = 0; t < 20000 && g.gametimer < 1; ++t)
-        if (!run.step()) break;
-    if (g.gametimer < 1) {
+    if (!benchtick::stepUntilWaveStarts(run)) {
         state.SkipWithError("the wave did not start");
         return;
     }

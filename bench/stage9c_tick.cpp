@@ -28,9 +28,7 @@ void BM_Stage9cTick_WholeWave(benchmark::State& state) {
         state.SkipWithError("cell 9c holds no level9c");
         return;
     }
-    for (int t = 0; t < 20000 && g.gametimer < 1; ++t)
-        if (!run.step()) break;
-    if (g.gametimer < 1) {
+    if (!benchtick::stepUntilWaveStarts(run)) {
         state.SkipWithError("the wave did not start");
         return;
     }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/degree_trig.h"
 #include "app/precaching.h"
 #include "app/settings.h"
 #include "app/sounds.h"
@@ -16,7 +15,6 @@
 #include "headless_session.h"
 #include "platform/audio.h"
 #include "session/newgame.h"
-#include "session/shots/bullet.h"
 #include "sound_files.h"
 #include "template_models.h"
 
@@ -36,23 +34,11 @@ protected:
     }
     void TearDown() override { mousetype = 0; }
 
-    // Fires one volley and puts `e` (1 energy, standing still) 60 units along its main shot.
+    // Puts `e` (1 energy, standing still) 60 units along the main shot of one volley.
     void shootAt(const std::shared_ptr<enemybase>& e) {
-        mousetype = 1;
-        const int before = g().totalBullets;
-        for (int i = 0; i < 6 && g().totalBullets == before; ++i) session->tick();
-        mousetype = 0;
-        ASSERT_GT(g().totalBullets, before);
-        const bullet& shot = *g().bulletlist.at(0);
-        e->x = shot.x + 60 * cosDeg(shot.Angle);
-        e->y = shot.y + 60 * sinDeg(shot.Angle);
         e->energy = 1;
         e->speed = 0;
-        g().enemylist.addLast(e);
-    }
-    bool tickUntilGone(const std::shared_ptr<enemybase>& e, int n = 20) {
-        for (int i = 0; i < n && g().enemylist.contains(e); ++i) session->tick();
-        return !g().enemylist.contains(e);
+        session->putInLineOfFire(e);
     }
     template <class T>
     int countOf() {
@@ -66,7 +52,7 @@ protected:
 TEST_F(HeavyWeaponsInSession, AShotDownTankerLeavesAnEmitterThatFiresItsFansAndIsRemoved) {
     auto t = tanker::Create(0, 0, "", 0, 0, 0);
     shootAt(t);
-    ASSERT_TRUE(tickUntilGone(t));
+    ASSERT_TRUE(session->tickUntilGone(t));
     ASSERT_EQ(countOf<bulletemitter>(), 1);
     std::shared_ptr<enemybase> emitter;
     for (const auto& e : g().enemylist)

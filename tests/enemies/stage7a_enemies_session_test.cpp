@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "app/degree_trig.h"
 #include "app/settings.h"
 #include "app/template_meshes.h"
 #include "enemies/pulsers.h"
@@ -13,7 +12,6 @@
 #include "headless_session.h"
 #include "session/newgame.h"
 #include "session/player.h"
-#include "session/shots/bullet.h"
 #include "template_models.h"
 
 namespace {
@@ -32,29 +30,13 @@ protected:
     }
     void TearDown() override { mousetype = 0; }
 
-    // Fires one volley and puts `e` 60 units along its main shot.
-    void shootAt(const std::shared_ptr<enemybase>& e) {
-        mousetype = 1;
-        const int before = g().totalBullets;
-        for (int i = 0; i < 6 && g().totalBullets == before; ++i) session->tick();
-        mousetype = 0;
-        ASSERT_GT(g().totalBullets, before);
-        const bullet& shot = *g().bulletlist.at(0);
-        e->x = shot.x + 60 * cosDeg(shot.Angle);
-        e->y = shot.y + 60 * sinDeg(shot.Angle);
-        g().enemylist.addLast(e);
-    }
-    bool tickUntilGone(const std::shared_ptr<enemybase>& e, int n = 20) {
-        for (int i = 0; i < n && g().enemylist.contains(e); ++i) session->tick();
-        return !g().enemylist.contains(e);
-    }
 };
 
 TEST_F(Stage7aEnemiesInSession, ASquareDiesToOneShot) {
     auto square = dropsquare::Create(0, 0, "", 0, 0, 0);
     const auto score = g().score;
-    shootAt(square);
-    ASSERT_TRUE(tickUntilGone(square));
+    session->putInLineOfFire(square);
+    ASSERT_TRUE(session->tickUntilGone(square));
     EXPECT_GT(g().score, score) << "its 10 points";
     EXPECT_EQ(square->entity, nullptr) << "never given a model";
 }
@@ -71,7 +53,7 @@ TEST_F(Stage7aEnemiesInSession, ADropperEndsItsRunExplodingWithoutScore) {
     g().enemylist.addLast(dropper);
     const auto score = g().score;
     const auto explosions = g().explosionlist.count();
-    ASSERT_TRUE(tickUntilGone(dropper, 12));
+    ASSERT_TRUE(session->tickUntilGone(dropper, 12));
     EXPECT_EQ(g().score, score);
     EXPECT_GT(g().explosionlist.count(), explosions) << "the base burst";
     int squares = 0;
@@ -82,7 +64,7 @@ TEST_F(Stage7aEnemiesInSession, ADropperEndsItsRunExplodingWithoutScore) {
 
 TEST_F(Stage7aEnemiesInSession, ThePulsersHitsOnlyChinkIt) {
     auto p = pulser::Create(0, 0, "", 469, 0, 180);
-    shootAt(p);
+    session->putInLineOfFire(p);
     const auto score = g().score;
     for (int volley = 0; volley < 6; ++volley) {
         mousetype = 1;

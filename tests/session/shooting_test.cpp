@@ -52,12 +52,6 @@ protected:
         g().enemylist.addLast(e);
         return e;
     }
-
-    // Ticks until the enemy has left the list (at most n ticks); true when it did.
-    bool tickUntilGone(const std::shared_ptr<TestEnemy>& e, int n = 20) {
-        for (int i = 0; i < n && g().enemylist.contains(e); ++i) session->tick();
-        return !g().enemylist.contains(e);
-    }
 };
 
 struct VolleyCase {
@@ -129,7 +123,7 @@ TEST_F(Shooting, AShotKillIsBookedAndTheFirstAfterTheStartDropsThePod) {
     fireOneVolley();
     session->tick();  // the shot's first step
     auto target = enemyAhead(*g().bulletlist.first(), 30);
-    ASSERT_TRUE(tickUntilGone(target));
+    ASSERT_TRUE(session->tickUntilGone(target));
     EXPECT_EQ(g().enemiesshot, 1);
     EXPECT_EQ(g().combo, 1);
     EXPECT_EQ(g().givebonus, 0);
@@ -145,7 +139,7 @@ TEST_F(Shooting, ThreeShotsReachingOneEnemyInOneTickBookItOnce) {
     session->tick();
     ASSERT_EQ(g().bulletlist.count(), 3u);
     auto target = enemyAhead(*g().bulletlist.first(), 30);
-    ASSERT_TRUE(tickUntilGone(target));
+    ASSERT_TRUE(session->tickUntilGone(target));
     EXPECT_EQ(target->count("damage"), 1);
     EXPECT_EQ(g().enemiesshot, 1);
     EXPECT_EQ(g().multipliercounter, 1);
@@ -181,9 +175,9 @@ TEST_P(LaserPierce, OnlyLaserShotsFlyOnThroughAKill) {
     const std::shared_ptr<bullet> shot = g().bulletlist.first();
     auto first = enemyAhead(*shot, 30);
     auto second = enemyAhead(*shot, 100);
-    ASSERT_TRUE(tickUntilGone(first));
+    ASSERT_TRUE(session->tickUntilGone(first));
     EXPECT_EQ(g().bulletlist.contains(shot), GetParam().lasers == 1);
-    EXPECT_EQ(tickUntilGone(second), GetParam().secondKilled);
+    EXPECT_EQ(session->tickUntilGone(second), GetParam().secondKilled);
     EXPECT_EQ(g().totalBullets, 1);
     EXPECT_EQ(g().enemiesshot, GetParam().secondKilled ? 2 : 1);
 }
@@ -231,7 +225,7 @@ TEST_F(Shooting, ExpertRunOnACVariantAnswersAKillWithTwentyFourBullets) {
     fireOneVolley();
     session->tick();
     auto target = enemyAhead(*g().bulletlist.first(), 30);
-    ASSERT_TRUE(tickUntilGone(target));
+    ASSERT_TRUE(session->tickUntilGone(target));
     int bullets = 0;
     for (const auto& e : g().enemylist) bullets += e->isbullet;
     EXPECT_EQ(bullets, 24);

@@ -23,6 +23,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -157,25 +158,7 @@ TEST_F(Level11a, TheBonusBringsRockBEvery16TicksUntil3000AndTheWaveEndsThen) {
     EXPECT_EQ(wave.call(3000), 1);
 }
 
-// The six normal waves share this table at the deadline: one below exit2combo misses, the
-// targets open exit 2 and both.
-struct Judgement {
-    int combo, unlocked, endsAt2401;
-};
-TEST_F(Level11a, TheJudgementAt2400) {
-    for (const Judgement& j : {Judgement{1199, 0, 1}, Judgement{1200, 1, 0}, Judgement{1400, 2, 0}}) {
-        exitsunlocked = 0;
-        level11a s;
-        testsupport::WaveProbe w{s};
-        EXPECT_EQ(w.call(2400, j.combo), 0);
-        EXPECT_EQ(exitsunlocked, j.unlocked) << j.combo;
-        EXPECT_EQ(w.call(2401, j.combo), j.endsAt2401) << j.combo;
-        if (j.endsAt2401 == 1) {
-            ASSERT_EQ(w.texts.count(), 1u);
-            EXPECT_EQ(w.texts.first()->message, "- TARGET MISSED :( -");
-        }
-    }
-}
+TEST_F(Level11a, TheJudgementAt2400) { testsupport::expectExitJudgement<level11a>({.exit2 = 1200, .exit3 = 1400}); }
 
 class Level11aChallenge : public Level11a {
 protected:

@@ -30,6 +30,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -188,18 +189,8 @@ TEST_F(Level11b, SpawnsStandOnTheLinesEllipseOnTheirSide) {
 }
 
 TEST_F(Level11b, TheJudgementAndTheBonusRunEndingAt3000) {
+    testsupport::expectExitJudgement<level11b>({.exit2 = 500, .exit3 = 700}, [](level11b& s) { s.createent(); });
     start(0);
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{700, 2}, Case{699, 1}, Case{500, 1}, Case{499, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-        EXPECT_EQ(wave.texts.count(), c.unlocked == 0 ? 1u : 0u);
-    }
     exitsunlocked = 1;
     wave.spawns.clear();
     EXPECT_EQ(wave.call(2998, 600), 0);

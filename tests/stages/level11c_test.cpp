@@ -25,6 +25,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -132,22 +133,7 @@ TEST_F(Level11c, TheBonusRingTurnsTwoDegreesATickAndTheWaveEndsAt3000) {
     EXPECT_EQ(wave.call(3000), 1);
 }
 
-struct Judgement {
-    int combo, unlocked, endsAt2401;
-};
-TEST_F(Level11c, TheJudgementAt2400) {
-    for (const Judgement& j : {Judgement{599, 0, 1}, Judgement{600, 1, 0}, Judgement{800, 2, 0}}) {
-        exitsunlocked = 0;
-        level11c s;
-        testsupport::WaveProbe w{s};
-        EXPECT_EQ(w.call(2400, j.combo), 0);
-        EXPECT_EQ(exitsunlocked, j.unlocked) << j.combo;
-        EXPECT_EQ(w.call(2401, j.combo), j.endsAt2401) << j.combo;
-        if (j.endsAt2401 == 1) {
-            EXPECT_EQ(w.texts.first()->message, "- TARGET MISSED :( -");
-        }
-    }
-}
+TEST_F(Level11c, TheJudgementAt2400) { testsupport::expectExitJudgement<level11c>({.exit2 = 600, .exit3 = 800}); }
 
 int bulletsIn(EnemyList& list) {
     int n = 0;

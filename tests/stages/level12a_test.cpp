@@ -25,6 +25,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -101,23 +102,12 @@ TEST_F(Level12a, TheBonusGruntsSurgeAndTheWaveEndsAt3001) {
     EXPECT_EQ(wave.call(3001), 1);
 }
 
-struct Judgement {
-    int combo, unlocked, endsAt2401, challengeWon;
-};
 TEST_F(Level12a, TheJudgementAt2400AndTheChallengeWonOnlyByTheProTarget) {
-    for (const Judgement& j :
-         {Judgement{349, 0, 1, 0}, Judgement{350, 1, 0, 0}, Judgement{599, 1, 0, 0}, Judgement{600, 2, 0, 1}}) {
-        exitsunlocked = 0;
-        level12a s;
-        s.practicemode = 1;
-        testsupport::WaveProbe w{s};
-        EXPECT_EQ(w.call(2400, j.combo), 0);
-        EXPECT_EQ(exitsunlocked, j.unlocked) << j.combo;
-        EXPECT_EQ(w.call(2401, j.combo), j.endsAt2401) << j.combo;
-        if (j.endsAt2401 == 1) {
-            EXPECT_EQ(w.texts.first()->message, "- TARGET MISSED :( -");
-        }
-        EXPECT_EQ(s.getchallenge(0, 10, j.combo, 0, 0), j.challengeWon) << j.combo;
+    testsupport::expectExitJudgement<level12a>({.exit2 = 350, .exit3 = 600}, [](level12a& s) { s.practicemode = 1; });
+    stage.practicemode = 1;
+    for (const auto& [unlocked, won] : {std::pair{0, 0}, {1, 0}, {2, 1}}) {
+        exitsunlocked = unlocked;
+        EXPECT_EQ(stage.getchallenge(0, 10, 0, 0, 0), won) << "exits " << unlocked;
     }
     EXPECT_EQ(levelProfiles[11][0].misc, 10) << "the record is the points";
 }

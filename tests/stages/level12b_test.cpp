@@ -26,6 +26,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -156,18 +157,7 @@ TEST_F(Level12b, Past2200NoTimedSpinnerSurvivesNotEvenBehindItsMarker) {
 }
 
 TEST_F(Level12b, TheBonusRunBringsFastGruntsUntil3000AndTheJudgementOpensExitsByTheCombo) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{700, 2}, Case{699, 1}, Case{400, 1}, Case{399, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        wave.spawns.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-        EXPECT_EQ(wave.texts.count(), c.unlocked == 0 ? 1u : 0u);
-    }
+    testsupport::expectExitJudgement<level12b>({.exit2 = 400, .exit3 = 700});
     exitsunlocked = 1;
     std::size_t grunts = 0;
     for (int t = 2401; t <= 3001; ++t) {

@@ -24,6 +24,8 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -120,17 +122,7 @@ TEST_F(Level12c, TheBonusRunIs299GruntsInBothVersionsAndEndsAfter3000) {
 }
 
 TEST_F(Level12c, TheJudgementAt2400) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{400, 2}, Case{399, 1}, Case{300, 1}, Case{299, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-        EXPECT_EQ(wave.texts.count(), c.unlocked == 0 ? 1u : 0u);
-    }
+    testsupport::expectExitJudgement<level12c>({.exit2 = 300, .exit3 = 400}, [](level12c& s) { s.createent(); });
     // A combo that reaches 300 only after the deadline keeps the wave going, without spawns,
     // until it falls again; the wave then ends without the text.
     resetStageParams();
@@ -230,25 +222,8 @@ TEST_F(Level12c, EnemyBulletsLiveInsideACircleOf600) {
 }
 
 TEST_F(Level12c, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level12c s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 2 + 4 + (setting == 1 ? 3 : 0));
-            for (int t = 0; t < 60; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, 2500, 0, 1);
-            }
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level12c>(
+        [](int, int setting) -> std::size_t { return 2 + 4 + (setting == 1 ? 3 : 0); });
 }
 
 // In a whole session the ship that meets the loop dies.

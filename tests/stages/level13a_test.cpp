@@ -18,6 +18,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -92,17 +93,7 @@ TEST_F(Level13a, SpinnerLanesThenTankersEachAtItsPeriod) {
 }
 
 TEST_F(Level13a, TheJudgementAt2400AndTheBonusRunUntil3000) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{500, 2}, Case{499, 1}, Case{300, 1}, Case{299, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-        EXPECT_EQ(wave.texts.count(), c.unlocked == 0 ? 1u : 0u);
-    }
+    testsupport::expectExitJudgement<level13a>({.exit2 = 300, .exit3 = 500});
     exitsunlocked = 1;
     const auto bonus = wave.markersAt(2990);
     ASSERT_EQ(bonus.size(), 4u);

@@ -21,6 +21,8 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -149,14 +151,7 @@ TEST_F(Level13c, TheLaserFrameKillsUntilTheBorderIsHidden) {
 }
 
 TEST_F(Level13c, TheJudgementAt2400) {
-    for (const auto& [combo, unlocked] : {std::pair{700, 2}, std::pair{500, 1}, std::pair{499, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, combo), 0);
-        EXPECT_EQ(exitsunlocked, unlocked);
-        EXPECT_EQ(wave.call(2401, combo), unlocked == 0 ? 1 : 0);
-        EXPECT_EQ(wave.texts.count(), unlocked == 0 ? 1u : 0u);
-    }
+    testsupport::expectExitJudgement<level13c>({.exit2 = 500, .exit3 = 700}, [](level13c& s) { s.createent(); });
 }
 
 TEST_F(Level13c, TheChallengeIsWonAbove3000AndKeepsTheHighestCombo) {
@@ -181,27 +176,9 @@ TEST_F(Level13c, EnemyBulletsLiveInsideTheBoxBoundsIncluded) {
 }
 
 TEST_F(Level13c, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level13c s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + 4 + (setting == 1 ? 2 : 0));
-            for (int t = 0; t < 100; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            EXPECT_EQ(s.warp3 != nullptr, practicemode == 0);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level13c>(
+        [](int, int setting) -> std::size_t { return 3 + 4 + (setting == 1 ? 2 : 0); }, {}, 100,
+        [](level13c& s, int practicemode, int) { EXPECT_EQ(s.warp3 != nullptr, practicemode == 0); });
 }
 
 }  // namespace

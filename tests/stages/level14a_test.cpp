@@ -21,6 +21,8 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -97,15 +99,7 @@ TEST_F(Level14a, TheBoundaryTicksSpawnNothing) {
 }
 
 TEST_F(Level14a, TheJudgementAt2400) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{1800, 2}, Case{1799, 1}, Case{1400, 1}, Case{1399, 0}}) {
-        resetStageParams();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-    }
+    testsupport::expectExitJudgement<level14a>({.exit2 = 1400, .exit3 = 1800}, [](level14a& s) { s.createent(); });
     resetStageParams();
     EXPECT_EQ(wave.call(2400, 1400), 0);
     EXPECT_EQ(wave.call(3000, 1400), 0);
@@ -166,21 +160,8 @@ TEST_F(Level14a, BulletsDieOnTheTiltedOutlineAndOutsideCircle500InTheChallenge) 
 }
 
 TEST_F(Level14a, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int setting : {0, 1}) {
-        backgrounds = setting;
-        level14a s;
-        const auto before = TEntity::entity_list.size();
-        s.createent();
-        EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 + 50 + 50 : 0));
-        for (int t = 0; t < 60; ++t) {
-            s.backgrounds(0, 0, 0);
-            s.Update(nullptr, 2500, 0, 1);
-        }
-        EXPECT_EQ(s.bordershidden, 1);
-        s.Free();
-        EXPECT_EQ(TEntity::entity_list.size(), before) << setting;
-    }
-    backgrounds = 1;
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level14a>(
+        [](int, int setting) -> std::size_t { return 3 + (setting == 1 ? 3 + 50 + 50 : 0); });
 }
 
 }  // namespace

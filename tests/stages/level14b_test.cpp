@@ -25,6 +25,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -153,20 +154,14 @@ TEST_F(Level14b, PhaseTwoRingsStartAfter120PhaseTicksOnMultiplesOf4) {
 }
 
 TEST_F(Level14b, ACoreStandingAtTheDeadlineIsForcedOutAndTheComboIsJudgedInThatCall) {
-    struct Case {
-        int combo, unlocked, endsAt2401;
-    };
-    for (const Case c : {Case{1000, 2, 0}, Case{800, 1, 0}, Case{799, 0, 1}}) {
+    testsupport::expectExitJudgement<level14b>({.exit2 = 800, .exit3 = 1000}, [](level14b& s) { s.createent(); });
+    {
         level14b s;
         s.createent();
         testsupport::WaveProbe w{s};
-        resetStageParams();
-        EXPECT_EQ(w.call(2400, c.combo), 0);
+        EXPECT_EQ(w.call(2400, 0), 0);
         EXPECT_EQ(s.phase1, 0);
         EXPECT_FLOAT_EQ(s.coreenergy, -1);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(w.call(2401, c.combo), c.endsAt2401);
-        EXPECT_EQ(w.texts.count(), c.endsAt2401 == 1 ? 1u : 0u);
         s.Free();
     }
     // Killed early: the second phase runs and the deadline judges as usual.

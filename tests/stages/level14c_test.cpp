@@ -22,6 +22,8 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -140,16 +142,7 @@ TEST_F(Level14c, TheBonusRunEndsTheWaveOnTick3000) {
 }
 
 TEST_F(Level14c, TheJudgementAt2400) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{600, 2}, Case{599, 1}, Case{400, 1}, Case{399, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-    }
+    testsupport::expectExitJudgement<level14c>({.exit2 = 400, .exit3 = 600}, [](level14c& s) { s.createent(); });
 }
 
 TEST_F(Level14c, TheChallengeNeedsAComboAbove1500AndKeepsTheBest) {
@@ -176,21 +169,8 @@ TEST_F(Level14c, BulletsLiveUntilFarBeyondTheArena) {
 }
 
 TEST_F(Level14c, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int setting : {0, 1}) {
-        backgrounds = setting;
-        level14c s;
-        const auto before = TEntity::entity_list.size();
-        s.createent();
-        EXPECT_EQ(TEntity::entity_list.size(), before + 2 + (setting == 1 ? 2 : 0));
-        for (int t = 0; t < 60; ++t) {
-            s.backgrounds(0, 0, 0);
-            s.Update(nullptr, 2500, 0, 1);
-        }
-        EXPECT_EQ(s.bordershidden, 1);
-        s.Free();
-        EXPECT_EQ(TEntity::entity_list.size(), before) << setting;
-    }
-    backgrounds = 1;
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level14c>(
+        [](int, int setting) -> std::size_t { return 2 + (setting == 1 ? 2 : 0); });
 }
 
 }  // namespace

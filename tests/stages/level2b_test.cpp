@@ -29,6 +29,7 @@
 #include "stages/stage_table.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -128,22 +129,9 @@ TEST_F(Level2b, TheWaveSpawnsItsSpinnersGruntsAndTurretsTickByTick) {
 }
 
 TEST_F(Level2b, TheTargetIsJudgedAtTick2400AndAMetTargetRunsTheBonusUntil3000) {
-    struct Case {
-        int combo;
-        int unlocked;
-    };
-    for (const Case& c : {Case{229, 0}, Case{230, 1}, Case{299, 1}, Case{300, 2}}) {
-        exitsunlocked = 0;
-        EXPECT_EQ(getData(2400, c.combo), 0) << c.combo;
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        if (c.unlocked == 0) {
-            EXPECT_EQ(getData(2401, c.combo), 1) << "a missed target ends the wave a tick later";
-            ASSERT_EQ(lists.texts.count(), 1u);
-            EXPECT_EQ(lists.texts.last()->message, "- TARGET MISSED :( -");
-        }
-    }
+    testsupport::expectExitJudgement<level2b>({.exit2 = 230, .exit3 = 300});
     // Exits 2 and 3 are open: the bonus run spawns until the wave ends at its end tick.
-    ASSERT_EQ(exitsunlocked, 2);
+    exitsunlocked = 2;
     std::map<std::string, int> spawned;
     for (int t = 2401; t <= 2999; ++t) {
         ASSERT_EQ(getData(t, 0), 0) << t;

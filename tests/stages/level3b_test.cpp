@@ -36,6 +36,7 @@
 #include "template_models.h"
 #include "test_fonts.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -150,22 +151,8 @@ TEST_F(Level3b, MiceComeFromTheCornersAndTheTurretsAt1200_1500_1800And2000) {
 }
 
 TEST_F(Level3b, TheTargetIsJudgedAt2400AndAMetTargetRunsFastMiceUntil3000) {
-    struct Case {
-        int combo;
-        int unlocked;
-    };
-    for (const Case& c : {Case{199, 0}, Case{200, 1}, Case{319, 1}, Case{320, 2}}) {
-        exitsunlocked = 0;
-        lists.texts.clear();
-        EXPECT_EQ(getData(2400, c.combo), 0) << c.combo;
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        if (c.unlocked == 0) {
-            EXPECT_EQ(getData(2401, c.combo), 1) << "a missed target ends the wave a tick later";
-            ASSERT_EQ(lists.texts.count(), 1u);
-            EXPECT_EQ(lists.texts.last()->message, "- TARGET MISSED :( -");
-        }
-    }
-    ASSERT_EQ(exitsunlocked, 2);
+    testsupport::expectExitJudgement<level3b>({.exit2 = 200, .exit3 = 320});
+    exitsunlocked = 2;
     lists.spawns.clear();
     for (int t = 2401; t <= 2999; ++t) ASSERT_EQ(getData(t, 0), 0) << t;
     for (const auto& m : lists.spawns) {

@@ -33,6 +33,7 @@
 #include "stages/stage_table.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -139,15 +140,8 @@ TEST_F(Level3c, TheWaveSpawnsGruntsLaunchersAndTheSpinnerTickByTick) {
 }
 
 TEST_F(Level3c, TheTargetIsJudgedAt2400AndAMetTargetRunsQuickGruntsUntil3000) {
-    for (auto [combo, unlocked] : {std::pair{799, 0}, {800, 1}, {1099, 1}, {1100, 2}}) {
-        exitsunlocked = 0;
-        EXPECT_EQ(getData(2400, combo), 0) << combo;
-        EXPECT_EQ(exitsunlocked, unlocked) << combo;
-        if (unlocked == 0) {
-            EXPECT_EQ(getData(2401, combo), 1) << "a missed target ends the wave a tick later";
-            EXPECT_EQ(lists.texts.last()->message, "- TARGET MISSED :( -");
-        }
-    }
+    testsupport::expectExitJudgement<level3c>({.exit2 = 800, .exit3 = 1100});
+    exitsunlocked = 2;
     lists.spawns.clear();
     for (int t = 2401; t <= 2999; ++t) {
         for (const auto& m : markersAt(t)) {

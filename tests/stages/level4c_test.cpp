@@ -30,6 +30,7 @@
 #include "stages/stage_table.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -133,21 +134,8 @@ TEST_F(Level4c, GruntsComeFromBothEndsAndElectrodesFromTheEndsInTurn) {
 }
 
 TEST_F(Level4c, TheTargetIsJudgedAtTick2400AndAMetTargetRunsTheBonusUntil3001) {
-    struct Case {
-        int combo;
-        int unlocked;
-    };
-    for (const Case& c : {Case{179, 0}, Case{180, 1}, Case{249, 1}, Case{250, 2}}) {
-        exitsunlocked = 0;
-        EXPECT_EQ(getData(2400, c.combo), 0) << c.combo;
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        if (c.unlocked == 0) {
-            EXPECT_EQ(getData(2401, c.combo), 1) << "a missed target ends the wave a tick later";
-            ASSERT_EQ(lists.texts.count(), 1u);
-            EXPECT_EQ(lists.texts.last()->message, "- TARGET MISSED :( -");
-        }
-    }
-    ASSERT_EQ(exitsunlocked, 2);
+    testsupport::expectExitJudgement<level4c>({.exit2 = 180, .exit3 = 250});
+    exitsunlocked = 2;
     lists.spawns.clear();
     for (int t = 2401; t <= 3000; ++t) ASSERT_EQ(getData(t, 0), 0) << t;
     for (const auto& m : lists.spawns) EXPECT_EQ(classOf(*m), "grunt");

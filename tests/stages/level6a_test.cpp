@@ -29,6 +29,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -115,24 +116,14 @@ TEST_F(Level6a, SnakesEveryFiftyTicksLongerFrom1201AndTrailersFromTheEntriesInTu
 }
 
 TEST_F(Level6a, TheJudgementAt2400Uses150And250AndAMetTargetPoursSnake2sFromTheCentre) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{149, 0}, Case{150, 1}, Case{249, 1}, Case{250, 2}}) {
-        resetStageParams();
+    testsupport::expectExitJudgement<level6a>({.exit2 = 150, .exit3 = 250});
+    for (const int unlocked : {1, 2}) {
         level6a cell;
         testsupport::WaveProbe p{cell};
-        EXPECT_EQ(p.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        if (c.unlocked == 0) {
-            EXPECT_EQ(p.call(2401, c.combo), 1);
-            ASSERT_EQ(p.texts.count(), 1u);
-            EXPECT_EQ(p.texts.first()->message, "- TARGET MISSED :( -");
-            continue;
-        }
+        exitsunlocked = unlocked;
         std::map<std::string, std::vector<int>> ticks;
         for (int t = 2401; t < 3000; ++t) {
-            for (const auto& m : p.markersAt(t, c.combo)) {
+            for (const auto& m : p.markersAt(t, 0)) {
                 ticks[m->enemy->className()].push_back(t);
                 if (std::string(m->enemy->className()) != "snake2") continue;
                 EXPECT_FLOAT_EQ(m->x, 800);
@@ -141,8 +132,8 @@ TEST_F(Level6a, TheJudgementAt2400Uses150And250AndAMetTargetPoursSnake2sFromTheC
         }
         EXPECT_EQ(ticks["snake2"].size(), 119u) << "every 5 ticks from 2405 to 2995";
         EXPECT_EQ(ticks["lightninginv2"], (std::vector<int>{2600, 2800}));
-        EXPECT_EQ(p.call(2999, c.combo), 0);
-        EXPECT_EQ(p.call(3000, c.combo), 1);
+        EXPECT_EQ(p.call(2999, 0), 0);
+        EXPECT_EQ(p.call(3000, 0), 1);
     }
 }
 

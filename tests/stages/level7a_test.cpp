@@ -27,6 +27,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -134,22 +135,8 @@ TEST_F(Level7a, AtTheDeadlineThePulserIsWithdrawnWithoutAKill) {
 }
 
 TEST_F(Level7a, TheTargetsAre800And1000AndAMetTargetBringsJetsEvery2TicksUntil3000) {
-    struct Case {
-        int combo;
-        int unlocked;
-    };
-    for (const Case& c : {Case{799, 0}, Case{800, 1}, Case{999, 1}, Case{1000, 2}}) {
-        exitsunlocked = 0;
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0) << c.combo;
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        if (c.unlocked == 0) {
-            EXPECT_EQ(wave.call(2401, c.combo), 1) << "a missed target ends the wave a tick later";
-            ASSERT_EQ(wave.texts.count(), 1u);
-            EXPECT_EQ(wave.texts.last()->message, "- TARGET MISSED :( -");
-        }
-    }
-    ASSERT_EQ(exitsunlocked, 2);
+    testsupport::expectExitJudgement<level7a>({.exit2 = 800, .exit3 = 1000});
+    exitsunlocked = 2;
     wave.spawns.clear();
     for (int t = 2401; t <= 2999; ++t) {
         const auto added = wave.markersAt(t, 0);

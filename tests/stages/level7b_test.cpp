@@ -30,6 +30,7 @@
 #include "session/newgame.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -278,21 +279,8 @@ TEST_F(Level7b, TheWaveBringsStarsThenSunsBesideTheOrbsAndNothingAt1200) {
 }
 
 TEST_F(Level7b, TheJudgementUses550And750AndTheBonusTurnsEveryOrbGreen) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{549, 0}, Case{550, 1}, Case{749, 1}, Case{750, 2}}) {
-        exitsunlocked = 0;
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        if (c.unlocked == 0) {
-            EXPECT_EQ(wave.call(2401, c.combo), 1);
-            ASSERT_EQ(wave.texts.count(), 1u);
-            EXPECT_EQ(wave.texts.last()->message, "- TARGET MISSED :( -");
-        }
-    }
-    ASSERT_EQ(exitsunlocked, 2);
+    testsupport::expectExitJudgement<level7b>({.exit2 = 550, .exit3 = 750});
+    exitsunlocked = 2;
     wave.spawns.clear();
     const std::set<Point> p5 = {{800, 374}, {650, 860}, {950, 860}, {475, 510}, {1126, 510}};
     for (int t = 2401; t < 3000; ++t) {

@@ -29,6 +29,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -113,22 +114,8 @@ TEST_F(Level7c, TheWindowsSpawnWhatTheScheduleSaysWhereItSays) {
 }
 
 TEST_F(Level7c, TheTargetIsJudgedAt2400AndAMetTargetRunsTheBonusUntil3000) {
-    struct Case {
-        int combo;
-        int unlocked;
-    };
-    for (const Case& c : {Case{349, 0}, Case{350, 1}, Case{399, 1}, Case{400, 2}}) {
-        exitsunlocked = 0;
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0) << c.combo;
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        if (c.unlocked == 0) {
-            EXPECT_EQ(wave.call(2401, c.combo), 1) << "a missed target ends the wave a tick later";
-            ASSERT_EQ(wave.texts.count(), 1u);
-            EXPECT_EQ(wave.texts.last()->message, "- TARGET MISSED :( -");
-        }
-    }
-    ASSERT_EQ(exitsunlocked, 2);
+    testsupport::expectExitJudgement<level7c>({.exit2 = 350, .exit3 = 400});
+    exitsunlocked = 2;
     wave.spawns.clear();
     std::map<std::string, int> spawned;
     for (int t = 2401; t <= 2999; ++t) ASSERT_EQ(wave.call(t, 0), 0) << t;

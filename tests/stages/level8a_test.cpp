@@ -28,6 +28,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -124,29 +125,13 @@ TEST_F(Level8a, TheFlowerGrowsAt1200At800And400StraightIntoTheList) {
 }
 
 TEST_F(Level8a, TheJudgementAt2400AndTheBonusRun) {
-    struct Case {
-        int combo;
-        int unlocked;
-    };
-    for (const Case& c : std::vector<Case>{{700, 2}, {500, 1}}) {
-        exitsunlocked = 0;
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, 0), 0) << "the bonus run goes on";
-    }
+    testsupport::expectExitJudgement<level8a>({.exit2 = 500, .exit3 = 700});
+    exitsunlocked = 1;
     const auto markers = wave.markersAt(2520);  // every 8th and every 180th tick
     EXPECT_EQ(countOf<ladybug>(markers), 2);
     EXPECT_EQ(countOf<woodlouse>(markers), 2);
     EXPECT_EQ(wave.markersAt(3000).size(), 0u);
     EXPECT_EQ(wave.call(3000), 1);
-
-    exitsunlocked = 0;
-    wave.texts.clear();
-    EXPECT_EQ(wave.call(2400, 499), 0);
-    EXPECT_EQ(exitsunlocked, 0);
-    EXPECT_EQ(wave.call(2401, 499), 1);
-    ASSERT_EQ(wave.texts.count(), 1u);
-    EXPECT_EQ(wave.texts.first()->message, "- TARGET MISSED :( -");
 }
 
 TEST_F(Level8a, ChallengeLeavingTheRingOrTouchingTheHeadKillsAtOnce) {

@@ -22,6 +22,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -150,24 +151,12 @@ TEST_F(Level8b, TheRingBringsShip9cExceptOnTick1200) {
 }
 
 TEST_F(Level8b, ExitsAt2400AndTheBonusRetiresTheLaserAndBatteries) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{650, 2}, Case{649, 1}, Case{500, 1}}) {
-        exitsunlocked = 0;
-        level8b s;
-        testsupport::WaveProbe probe{s};
-        EXPECT_EQ(probe.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(s.doex, 1);
-    }
-    exitsunlocked = 0;
+    testsupport::expectExitJudgement<level8b>({.exit2 = 500, .exit3 = 650});
     {
         level8b s;
         testsupport::WaveProbe probe{s};
-        EXPECT_EQ(probe.call(2400, 499), 0);
-        EXPECT_EQ(probe.call(2401, 499), 1);
-        EXPECT_EQ(probe.texts.count(), 1u);
+        EXPECT_EQ(probe.call(2400, 500), 0);
+        EXPECT_EQ(s.doex, 1) << "opened exits ask for the eye's big blast";
     }
     stage.createent();
     exitsunlocked = 1;

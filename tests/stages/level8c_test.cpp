@@ -34,6 +34,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -167,19 +168,7 @@ TEST_F(Level8c, TheBonusRunBringsGruntsRoundTheShipOnlyInsideThePlayBoxUntil3000
 }
 
 TEST_F(Level8c, TheJudgementAt2400OpensExitsByTheCombo) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{1000, 2}, Case{999, 1}, Case{800, 1}, Case{799, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        wave.enemies.addLast(enemybullet::Create(0, 0, "", 1, 0, 0));
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        const int ended = wave.call(2401, c.combo);
-        EXPECT_EQ(ended, c.unlocked == 0 ? 1 : 0);
-        EXPECT_EQ(wave.texts.count(), c.unlocked == 0 ? 1u : 0u);
-    }
+    testsupport::expectExitJudgement<level8c>({.exit2 = 800, .exit3 = 1000});
 }
 
 TEST_F(Level8c, TheChallengeHatsTheWheelWinsEveryEndAndKeepsOnlyABetterCombo) {

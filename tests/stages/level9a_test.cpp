@@ -24,6 +24,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -206,12 +207,7 @@ TEST_F(Level9a, AMetTargetBlowsTheCogsForTheBonusAndEndsAt3000) {
     EXPECT_EQ(stage.cogex, 1);
     EXPECT_EQ(wave.call(2999), 0);
     EXPECT_EQ(wave.call(3000), 1);
-    exitsunlocked = 0;
-    level9a missed;
-    testsupport::WaveProbe probe{missed};
-    EXPECT_EQ(probe.call(2400, 499), 0);
-    EXPECT_EQ(probe.call(2401, 499), 1);
-    EXPECT_EQ(probe.texts.count(), 1u);
+    testsupport::expectExitJudgement<level9a>({.exit2 = 500, .exit3 = 600});
 }
 
 TEST_F(Level9a, TheChallengeShootsBallsOffArmZeroFrom702AndArmTwoFrom1402) {

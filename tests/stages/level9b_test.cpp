@@ -34,6 +34,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -117,20 +118,7 @@ TEST_F(Level9b, ThreeGeneratorsEvery120TicksWhileFewerThanThreeFiringEnemiesLive
 }
 
 TEST_F(Level9b, TheJudgementAt2400OpensExitsByTheCombo) {
-    struct Case {
-        int combo, unlocked;
-    };
-    for (const Case c : {Case{1400, 2}, Case{1000, 1}, Case{999, 0}}) {
-        resetStageParams();
-        wave.texts.clear();
-        EXPECT_EQ(wave.call(2400, c.combo), 0);
-        EXPECT_EQ(exitsunlocked, c.unlocked) << c.combo;
-        EXPECT_EQ(wave.call(2401, c.combo), c.unlocked == 0 ? 1 : 0);
-        ASSERT_EQ(wave.texts.count(), c.unlocked == 0 ? 1u : 0u);
-        if (c.unlocked == 0) {
-            EXPECT_EQ(wave.texts.at(0)->message, "- TARGET MISSED :( -");
-        }
-    }
+    testsupport::expectExitJudgement<level9b>({.exit2 = 1000, .exit3 = 1400});
 }
 
 TEST_F(Level9b, WithExitsOneGeneratorAtATimeUntilAThirdFiresOrTick3000) {

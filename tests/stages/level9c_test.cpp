@@ -22,6 +22,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -167,14 +168,7 @@ TEST_F(Level9c, SevenHundredOpensBothExitsAndWinsTheChallengeSixNinetyNineDoesNo
     EXPECT_EQ(levelProfiles[8][2].misc, 800);
 }
 
-TEST_F(Level9c, AMissedTargetEndsTheWaveAt2401WithTheText) {
-    EXPECT_EQ(wave.call(2400, 499), 0);
-    EXPECT_EQ(exitsunlocked, 0);
-    EXPECT_EQ(wave.texts.count(), 0u);
-    EXPECT_EQ(wave.call(2401, 499), 1);
-    ASSERT_EQ(wave.texts.count(), 1u);
-    EXPECT_EQ(wave.texts.first()->message, "- TARGET MISSED :( -");
-}
+TEST_F(Level9c, TheJudgementAt2400) { testsupport::expectExitJudgement<level9c>({.exit2 = 500, .exit3 = 700}); }
 
 TEST_F(Level9c, BulletsLiveInsideTheCircleOf400AndKillsDropLaserShotsEvery250) {
     EXPECT_EQ(stage.checkbordercollisions(800, -999), 1);

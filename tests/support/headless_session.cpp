@@ -1,11 +1,17 @@
 #include "headless_session.h"
 
+#include <gtest/gtest.h>
+
+#include "app/degree_trig.h"
+#include "app/settings.h"
 #include "app/startup_state.h"
 #include "app/template_meshes.h"
+#include "enemies/enemybase.h"
 #include "engine3d/commands.h"
 #include "platform/random.h"
 #include "session/effects/enemyspawnpoint.h"
 #include "session/session_globals.h"
+#include "session/shots/bullet.h"
 #include "stages/stage_params.h"
 #include "stages/stage_table.h"
 
@@ -128,6 +134,23 @@ void HeadlessSession::dropSpawnMarkers() {
 
 void HeadlessSession::tickUntilWave() {
     for (int i = 0; i < 2000 && game().gametimer < 1; ++i) runner_->step();
+}
+
+void HeadlessSession::putInLineOfFire(const std::shared_ptr<enemybase>& e) {
+    mousetype = 1;
+    const int before = game().totalBullets;
+    for (int i = 0; i < 6 && game().totalBullets == before; ++i) tick();
+    mousetype = 0;
+    ASSERT_GT(game().totalBullets, before) << "the ship fired no volley";
+    const bullet& shot = *game().bulletlist.at(0);
+    e->x = shot.x + 60 * cosDeg(shot.Angle);
+    e->y = shot.y + 60 * sinDeg(shot.Angle);
+    game().enemylist.addLast(e);
+}
+
+bool HeadlessSession::tickUntilGone(const std::shared_ptr<enemybase>& e, int n) {
+    for (int i = 0; i < n && game().enemylist.contains(e); ++i) tick();
+    return !game().enemylist.contains(e);
 }
 
 }  // namespace testsupport

@@ -19,9 +19,8 @@ class HeadlessSession {
 public:
     // The session of (level, sublevel), built (createent) and not yet ticked.
     explicit HeadlessSession(int level = 1, int sublevel = 0, int practicemode = 0, std::uint64_t seed = 7);
-    // The same with the real stages of the table (stand-ins where no class is built yet) and
-    // the arena walls loaded from resFolder; practicemode 1 plays the stage's challenge,
-    // expertmode 1 makes it an expert run.
+    // The same with the real stages of the table and the arena walls loaded from resFolder;
+    // practicemode 1 plays the stage's challenge, expertmode 1 makes it an expert run.
     static std::unique_ptr<HeadlessSession> withRealStages(int level, int sublevel, const std::string& resFolder,
                                                            std::uint64_t seed = 7, int practicemode = 0,
                                                            int expertmode = 0);
@@ -40,6 +39,11 @@ public:
     // Frees and removes every waiting spawn marker, so their enemies never enter: for tests of
     // the wave's clock and the ship that no enemy should disturb.
     void dropSpawnMarkers();
+    // Fires one volley (mouse firing, mousetype 1, for up to six ticks, then 0 again) and puts
+    // `e` into the enemy list 60 units along the volley's main shot.
+    void putInLineOfFire(const std::shared_ptr<enemybase>& e);
+    // Ticks until `e` has left the enemy list (at most n ticks); true when it did.
+    bool tickUntilGone(const std::shared_ptr<enemybase>& e, int n = 20);
 
 private:
     HeadlessSession(int level, int sublevel, int practicemode, std::uint64_t seed, const std::string* realStagesRes,

@@ -3,7 +3,8 @@
 // backdrop setting off and on, run a few ticks of backdrop and Update, then the exit phase with
 // the exits shown until the border has gone, and free twice; the engine's entity count must be
 // back where it was after each Free. `made` (optional) gives the entities createent adds for a
-// version and setting; `afterSetUp` (optional) checks or prepares the fresh stage before its ticks.
+// version and setting; `afterSetUp` (optional) checks or prepares the fresh stage before its ticks;
+// `afterExits` (optional) checks it once the exits are up, before the first Free.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -17,7 +18,8 @@ namespace testsupport {
 template <typename Stage>
 void expectSetUpAndFreeKeepTheEntityCount(
     const std::function<std::size_t(int practicemode, int setting)>& made,
-    const std::function<void(Stage&, int practicemode, int setting)>& afterSetUp = {}, int ticks = 5) {
+    const std::function<void(Stage&, int practicemode, int setting)>& afterSetUp = {}, int ticks = 5,
+    const std::function<void(Stage&, int practicemode, int setting)>& afterExits = {}) {
     for (const int practicemode : {0, 1}) {
         for (const int setting : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "practicemode " << practicemode << ", backgrounds " << setting);
@@ -36,6 +38,7 @@ void expectSetUpAndFreeKeepTheEntityCount(
             }
             for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
             EXPECT_EQ(s.bordershidden, 1);
+            if (afterExits) afterExits(s, practicemode, setting);
             s.Free();
             EXPECT_EQ(TEntity::entity_list.size(), before);
             s.Free();
