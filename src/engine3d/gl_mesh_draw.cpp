@@ -51,10 +51,9 @@ void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> s
     // Meshes with a nonzero order draw without depth test. (Depth writes follow each surface's
     // blending, and the alpha test its textures, whatever the mesh set first.)
     cache_.enable(GL_DEPTH_TEST, mesh.order == 0);
-    if (mesh.out_of_view) return;
     const GLfloat* matrix = mesh.kind == TEntity::Kind::Sprite ? &mesh.mat_sp.grid[0][0] : &mesh.mat.grid[0][0];
     GLfloat clip[16];
-    gl::multiply(view_proj_, matrix, clip);
+    if (!mesh.inside_view) gl::multiply(view_proj_, matrix, clip);
     GLfloat model_view[16];
     bool have_model_view = false;  // made for the first surface that is drawn
     for (const SurfaceDraw& draw : surfaces) {
@@ -62,7 +61,7 @@ void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> s
         // A small surface wholly outside the view would draw no pixel: leave it out. Meshes
         // with FX flags skip the frustum test, so sprites reach every camera.
         const TSurface& positions = mesh.anim_render != 0 && draw.anim != nullptr ? *draw.anim : *draw.surf;
-        if (positions.no_verts <= TMesh::kViewTestVertices &&
+        if (!mesh.inside_view && positions.no_verts <= TMesh::kViewTestVertices &&
             gl::outsideClipVolume(clip, positions.vert_coords.data(), positions.no_verts)) {
             continue;
         }
@@ -157,7 +156,11 @@ void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, co
     }
     const std::size_t n = static_cast<std::size_t>(surf.no_tris) * 3;
     const auto base = static_cast<GLuint>(first);
-    for (std::size_t i = 0; i < n; ++i) batch_indices_.push_back(base + surf.tris[i]);
+    const std::size_t at = batch_indices_.size();
+    batch_indices_.resize(at + n);
+    GLuint* out = batch_indices_.data() + at;
+    const auto* tris = surf.tris.data();
+    for (std::size_t i = 0; i < n; ++i) out[i] = base + tris[i];
 }
 
 void GlRenderBackend::flushBatch() {
@@ -175,7 +178,10 @@ void GlRenderBackend::flushBatch() {
     cache_.colorPointer(0, staging_.colours(), staging_.stride());
     cache_.bindElementBuffer(0);
     cache_.identityModelview();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_indices_.size()), GL_UNSIGNED_INT, batch_indices_.data());
+    // The batch's indices reach exactly its staged vertices: saying so spares OpenGL a pass
+    // over the indices to find their range.
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(staging_.vertexCount() - 1),
+                        static_cast<GLsizei>(batch_indices_.size()), GL_UNSIGNED_INT, batch_indices_.data());
     batch_indices_.clear();
     staging_.clear();
     if (unit >= 0) cache_.activeUnit(unit);

@@ -142,6 +142,10 @@ void GlRenderBackend::beginCamera(const TCamera& cam) {
     for (UnitParams& p : params_) p = UnitParams{};
 }
 
+void GlRenderBackend::leaveDepthTest(bool on) {
+    if (glframe::active()) cache_.enable(GL_DEPTH_TEST, on);
+}
+
 void GlRenderBackend::endCamera() {
     if (!glframe::active()) return;
     flushBatch();

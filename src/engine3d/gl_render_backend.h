@@ -38,6 +38,8 @@ public:
     // Starts drawing through a camera whose Update has loaded its view: forgets the cached
     // state (other code may have changed it) and keeps the view for cube-map reflections.
     void beginCamera(const TCamera& cam);
+    // The depth test as the camera's last mesh would have set it (on for order 0).
+    void leaveDepthTest(bool on);
     // Ends the camera's meshes: texture layers off, buffer bindings cleared, the camera's fog.
     void endCamera();
 

@@ -43,9 +43,9 @@ public:
     int no_bones = 0;  // stays 0: the bone count is bones.size()
     std::vector<TBone*> bones;
     TMatrix mat_sp;  // draw matrix of a sprite
-    // Set by the render pass for each camera: a mesh drawn without the frustum test (FX flags)
-    // that this camera surely cannot show, so that its draw would leave out every surface.
-    bool out_of_view = false;
+    // Set by the render pass for each camera: every vertex the mesh draws lies well inside
+    // the view, so the draw need not test its surfaces against it.
+    bool inside_view = false;
     std::shared_ptr<TColTree> col_tree = std::make_shared<TColTree>();
     int reset_bounds = 1;  // bounds and cull radius wait for the next GetBounds
 

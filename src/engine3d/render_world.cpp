@@ -52,23 +52,32 @@ Sphere drawnSphere(const TCamera& cam, const TMesh& mesh) {
             std::sqrt(norm) * std::sqrt(dx * dx + dy * dy + dz * dz) / 2.0f};
 }
 
-// For a mesh drawn without the frustum test: true when the camera surely shows none of it. The
-// draw tests each small surface against the view and leaves out those wholly outside one
-// plane of it; when every surface is small and the mesh's sphere lies outside a plane by a
-// clear margin (so that rounding never decides), that test would leave out all of them, and
-// the mesh needs no facing, no matrices and no draw.
-bool surelyOutOfView(const TCamera& cam, const TMesh& mesh) {
-    if (mesh.anim_render != 0) return false;
+// Where the draw's per-surface view test stands for a mesh in this camera. That test looks at
+// each small surface and leaves out those wholly outside one plane of the view; for a mesh
+// whose surfaces are all small, the sphere holding every vertex it draws decides it for all of
+// them at once when the sphere lies outside a plane (Outside: the mesh needs no facing, no
+// matrices and no draw) or inside every plane (Inside: the draw need not test). A clear margin
+// keeps rounding from ever deciding. Otherwise (large or animated surfaces, a sphere crossing a
+// plane) the draw tests surface by surface.
+enum class ViewTest { PerSurface, Outside, Inside };
+
+ViewTest sphereViewTest(const TCamera& cam, const TMesh& mesh) {
+    if (mesh.anim_render != 0) return ViewTest::PerSurface;
     for (const auto& surf : *mesh.surf_list) {
-        if (surf->no_verts > TMesh::kViewTestVertices) return false;
+        if (surf->no_verts > TMesh::kViewTestVertices) return ViewTest::PerSurface;
     }
     const Sphere s = drawnSphere(cam, mesh);
-    if (!std::isfinite(s.radius) || !std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.z)) return false;
-    const float margin = 1e-3f * (std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z) + s.radius) + 1e-3f;
-    for (const auto& plane : cam.frustum) {
-        if (plane[0] * s.x + plane[1] * s.y + plane[2] * s.z + plane[3] < -(s.radius + margin)) return true;
+    if (!std::isfinite(s.radius) || !std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.z)) {
+        return ViewTest::PerSurface;
     }
-    return false;
+    const float margin = 1e-3f * (std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z) + s.radius) + 1e-3f;
+    bool inside = true;
+    for (const auto& plane : cam.frustum) {
+        const float distance = plane[0] * s.x + plane[1] * s.y + plane[2] * s.z + plane[3];
+        if (distance < -(s.radius + margin)) return ViewTest::Outside;
+        inside = inside && distance > s.radius + margin;
+    }
+    return inside ? ViewTest::Inside : ViewTest::PerSurface;
 }
 
 bool glBackendInstalled() { return &engine3d::renderBackend() == &engine3d::glRenderBackend(); }
@@ -123,6 +132,8 @@ int TGlobal::RenderCamera(TCamera* cam) {
 
     auto& builder = renderListBuilder();
     builder.clear();
+    // The orders met, for the depth test the list leaves in force (see below).
+    bool any_negative = false, any_zero = false, any_listed = false;
     for (TEntity* ent : TEntity::entity_list) {
         if (ent->kind == TEntity::Kind::Other) {
             continue;
@@ -138,11 +149,22 @@ int TGlobal::RenderCamera(TCamera* cam) {
         if (!in_view) {
             continue;
         }
-        mesh->out_of_view = mesh->brush.fx != 0 && surelyOutOfView(*cam, *mesh);
+        const ViewTest view = sphereViewTest(*cam, *mesh);
+        mesh->inside_view = view == ViewTest::Inside;
         if (mesh->auto_fade == 1) {
             AutoFade(cam, mesh);
         }
-        mesh->alpha_order = mesh->Alpha() != 0 ? squaredDistance(*cam, *mesh) : 0.0f;
+        const int blended = mesh->Alpha();
+        any_listed = true;
+        any_negative = any_negative || mesh->order < 0;
+        any_zero = any_zero || mesh->order == 0;
+        // An FX mesh (it skipped the frustum test) lying wholly outside the view would draw
+        // no surface: it stays off the list, and a sprite only turns its mat to the camera.
+        if (mesh->brush.fx != 0 && view == ViewTest::Outside) {
+            if (mesh->kind == TEntity::Kind::Sprite) static_cast<TSprite*>(mesh)->FaceCamera(cam->mat, false);
+            continue;
+        }
+        mesh->alpha_order = blended != 0 ? squaredDistance(*cam, *mesh) : 0.0f;
         builder.add(mesh);
     }
     const RenderList& list = builder.finish();
@@ -152,9 +174,15 @@ int TGlobal::RenderCamera(TCamera* cam) {
     if (gl_draw) engine3d::glRenderBackend().beginCamera(*cam);
     for (TMesh* mesh : list) {
         mesh->Update();
-        mesh->out_of_view = false;
+        mesh->inside_view = false;
     }
-    if (gl_draw) engine3d::glRenderBackend().endCamera();
+    if (gl_draw) {
+        // Each mesh's draw sets the depth test by its order, so the last in the full list,
+        // meshes left off included, decides what stays in force: a negative order when there
+        // is one, else order 0 when there is one, else the lowest positive order.
+        if (any_listed) engine3d::glRenderBackend().leaveDepthTest(!any_negative && any_zero);
+        engine3d::glRenderBackend().endCamera();
+    }
     return 0;
 }
 
@@ -178,7 +206,7 @@ int TGlobal::RenderListAdd(TMesh* mesh, RenderList& list) {
 int TGlobal::UpdateSprites(TCamera* cam, const RenderList& list) {
     for (TMesh* mesh : list) {
         if (mesh->kind == TEntity::Kind::Sprite) {
-            static_cast<TSprite*>(mesh)->FaceCamera(cam->mat, !mesh->out_of_view);
+            static_cast<TSprite*>(mesh)->FaceCamera(cam->mat);
         }
     }
     return 0;

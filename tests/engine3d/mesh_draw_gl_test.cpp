@@ -142,6 +142,34 @@ TEST_F(MeshDrawGl, ASpriteCentredOutsideTheViewStillShowsWhatReachesIn) {
     }
 }
 
+TEST_F(MeshDrawGl, TheDepthTestLeftInForceCountsMeshesNotDrawn) {
+    // Each mesh's draw sets the depth test by its order (on for order 0), so after the
+    // camera it is as the last mesh of the list left it, even when that mesh is an FX sprite
+    // behind the camera that the pass leaves off the list.
+    struct Case {
+        int sprite_order, cube_order;
+        bool depth_test;
+    };
+    const Case cases[] = {{-1, 0, false}, {0, 1, true}, {1, 0, true}, {0, 0, true}};
+    TCamera* cam = CreateCamera();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sprite order " << c.sprite_order << ", cube order " << c.cube_order);
+        TMesh* cube = CreateCube();
+        PositionEntity(cube, 0, 0, 5);
+        EntityOrder(cube, c.cube_order);
+        EntityFX(cube, 1);
+        TSprite* behind = CreateSprite();
+        PositionEntity(behind, 0, 0, -10);
+        EntityOrder(behind, c.sprite_order);
+        RenderWorld();
+        EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST) == GL_TRUE, c.depth_test);
+        expectPixel(160, 120, {255, 255, 255});
+        FreeEntity(cube);
+        FreeEntity(behind);
+    }
+    (void)cam;
+}
+
 TEST_F(MeshDrawGl, MaskedTextureLeavesBlackOutAndAlphaTextureBlends) {
     TCamera* cam = CreateCamera();
     CameraClsColor(cam, 0, 0, 255);

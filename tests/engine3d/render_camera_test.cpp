@@ -85,15 +85,19 @@ TEST_F(RenderCameraTest, WhatIsLeftOut) {
     HideEntity(hidden);
     TMesh* behind = cubeAt(-10);
     TMesh* behind_fx = cubeAt(-10);
-    EntityFX(behind_fx, 16);  // any FX flag skips the frustum test
+    EntityFX(behind_fx, 16);  // any FX flag skips the frustum test, but this one surely shows nothing
     // The bounding sphere (radius √3) reaches 0.5 past the near plane at 1: not in view.
     TMesh* straddling = cubeAt(1.5f - std::sqrt(3.0f));
+    // The same with an FX flag: part of it may show.
+    TMesh* straddling_fx = cubeAt(1.5f - std::sqrt(3.0f));
+    EntityFX(straddling_fx, 16);
 
-    EXPECT_EQ(render(), (Drawn{behind_fx, shown, faint}));
+    EXPECT_EQ(render(), (Drawn{straddling_fx, shown, faint}));
     EXPECT_EQ(invisible->reset_bounds, 1) << "alpha 0 is never bounds-tested";
     EXPECT_GT(faint->alpha_order, 0.0f);
     (void)under_hidden;
     (void)behind;
+    (void)behind_fx;
     (void)straddling;
 }
 
@@ -109,8 +113,10 @@ TEST_F(RenderCameraTest, FxMeshesAreDrawnWhateverTheirStaleBounds) {
         }
     }
     EXPECT_EQ(render(), (Drawn{flagged, fixed}));
-    TurnEntity(cam, 0, 180, 0);  // the stale spheres leave the view
-    EXPECT_EQ(render(), (Drawn{flagged}));
+    // Turned away, the FX mesh skips the frustum test but its sphere lies wholly behind the
+    // camera: nothing of it could show, so it is not drawn either.
+    TurnEntity(cam, 0, 180, 0);
+    EXPECT_EQ(render(), Drawn{});
 }
 
 TEST_F(RenderCameraTest, EveryShownCameraDrawsWhatItSees) {
