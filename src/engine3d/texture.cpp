@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine3d/brush.h"
 #include "engine3d/global.h"
@@ -50,8 +51,10 @@ TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::
 
     platform::PixmapResult decoded = DecodeFile(name);
     platform::Pixmap rgba;
+    const bool decodedAlpha = decoded.ok() && decoded.pixmap.hasAlpha();
     if (decoded.ok()) {
-        rgba = platform::toRgba(decoded.pixmap);
+        // The decoded map is ours alone: an RGBA one becomes the texture's pixels as it is.
+        rgba = platform::toRgba(std::move(decoded.pixmap));
     }
     if (rgba.empty()) {
         // The texture already joined the list; a failed one must not be offered for reuse.
@@ -60,7 +63,7 @@ TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::
         removeFromList(tex.get());
         return LoadStep::Failed;
     }
-    if ((tex->flags & kAlpha) != 0 && !decoded.pixmap.hasAlpha()) {
+    if ((tex->flags & kAlpha) != 0 && !decodedAlpha) {
         ApplyAlpha(rgba);
     }
     if ((tex->flags & kMasked) != 0) {

@@ -1,5 +1,7 @@
 #include "platform/draw2d_image.h"
 
+#include <utility>
+
 #include "platform/draw2d_render.h"
 #include "platform/draw2d_state.h"
 #include "platform/draw2d_trace.h"
@@ -27,6 +29,12 @@ void maskPixels(Pixmap& rgba, const ImageLoadSettings& settings) {
 int effectiveImageFlags(int flags) { return flags < 0 ? imageLoadSettings().defaultFlags : flags; }
 
 std::shared_ptr<Image> Image::fromPixmaps(const std::vector<Pixmap>& frames, int flags) {
+    // The copied handles share the caller's pixels, so every frame is converted into new ones.
+    std::vector<Pixmap> shared = frames;
+    return fromPixmaps(std::move(shared), flags);
+}
+
+std::shared_ptr<Image> Image::fromPixmaps(std::vector<Pixmap>&& frames, int flags) {
     if (frames.empty() || frames.front().empty()) return nullptr;
     const int width = frames.front().width();
     const int height = frames.front().height();
@@ -36,10 +44,10 @@ std::shared_ptr<Image> Image::fromPixmaps(const std::vector<Pixmap>& frames, int
     image->height_ = height;
     image->flags_ = effectiveImageFlags(flags);
     image->frames_.reserve(frames.size());
-    for (const Pixmap& source : frames) {
+    for (Pixmap& source : frames) {
         if (source.empty() || source.width() != width || source.height() != height) return nullptr;
         Frame frame;
-        frame.rgba = toRgba(source);
+        frame.rgba = toRgba(std::move(source));
         if (frame.rgba.empty()) return nullptr;
         if (image->flags_ & kMaskedImage) maskPixels(frame.rgba, settings);
         image->frames_.push_back(std::move(frame));

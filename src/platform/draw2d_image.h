@@ -29,6 +29,9 @@ public:
     // (flag 1) and the automatic handle as set now. nullptr for no frames, an empty map, or
     // frames of different sizes.
     static std::shared_ptr<Image> fromPixmaps(const std::vector<Pixmap>& frames, int flags = -1);
+    // The same for maps the caller gives up: an RGBA map that owns all its pixels becomes its
+    // frame without a copy (see toRgba).
+    static std::shared_ptr<Image> fromPixmaps(std::vector<Pixmap>&& frames, int flags = -1);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;

@@ -1,4 +1,7 @@
 // Loading images of the 2D layer from image files.
+#include <utility>
+#include <vector>
+
 #include "platform/draw2d_image.h"
 #include "platform/log.h"
 #include "platform/parallel.h"
@@ -9,7 +12,14 @@ namespace {
 
 Pixmap decoded(std::string_view path, PixmapResult result) {
     if (!result.ok()) debugLog("image " + std::string(path) + ": " + result.error);
-    return result.pixmap;
+    return std::move(result.pixmap);
+}
+
+// A single frame handed over whole, so that a decoded RGBA map becomes the image's own pixels.
+std::vector<Pixmap> onlyFrame(Pixmap&& pixmap) {
+    std::vector<Pixmap> frames;
+    frames.push_back(std::move(pixmap));
+    return frames;
 }
 
 Pixmap decodeFile(std::string_view path) { return decoded(path, loadPixmap(path)); }
@@ -19,7 +29,7 @@ Pixmap decodeFile(std::string_view path) { return decoded(path, loadPixmap(path)
 ImageRef loadImage(std::string_view path, int flags) {
     Pixmap pixmap = decodeFile(path);
     if (pixmap.empty()) return nullptr;
-    return Image::fromPixmaps({pixmap}, flags);
+    return Image::fromPixmaps(onlyFrame(std::move(pixmap)), flags);
 }
 
 std::vector<ImageRef> loadImages(const std::vector<ImageFile>& files) {
@@ -29,7 +39,7 @@ std::vector<ImageRef> loadImages(const std::vector<ImageFile>& files) {
     std::vector<ImageRef> images(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         Pixmap pixmap = decoded(files[i].path, std::move(results[i]));
-        if (!pixmap.empty()) images[i] = Image::fromPixmaps({pixmap}, files[i].flags);
+        if (!pixmap.empty()) images[i] = Image::fromPixmaps(onlyFrame(std::move(pixmap)), files[i].flags);
     }
     return images;
 }

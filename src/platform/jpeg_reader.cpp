@@ -102,7 +102,9 @@ bool readJpeg(JpegContext& c, const unsigned char* data, std::size_t size) {
         std::snprintf(c.message, sizeof c.message, "unexpected output layout");
         return false;
     }
-    c.pixmap = Pixmap::create(static_cast<int>(c.cinfo.output_width), static_cast<int>(c.cinfo.output_height), format);
+    // Every scan line is written below, or the read fails and the map is thrown away.
+    c.pixmap = Pixmap::createForOverwrite(static_cast<int>(c.cinfo.output_width),
+                                          static_cast<int>(c.cinfo.output_height), format);
     if (c.pixmap.empty()) {
         std::snprintf(c.message, sizeof c.message, "out of memory");
         return false;

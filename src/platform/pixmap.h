@@ -61,6 +61,13 @@ public:
     // An independent copy with tightly packed rows.
     Pixmap copy() const;
 
+    // True when this handle covers the whole of its own pixel storage, rows tightly packed, and
+    // no other handle (copy or window) shares it: changing the pixels changes nobody else's.
+    bool ownsAllPixels() const {
+        return storage_ != nullptr && storage_.use_count() == 1 && data_ == storage_.get() &&
+               pitch_ == width_ * bytesPerPixel();
+    }
+
     // True when both handles look at the same pixel storage.
     bool sharesPixelsWith(const Pixmap& other) const {
         return storage_ != nullptr && storage_ == other.storage_;

@@ -1,6 +1,7 @@
 #include "platform/pixmap_convert.h"
 
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -39,6 +40,11 @@ Pixmap toRgba(const Pixmap& source) {
         }
     }
     return out;
+}
+
+Pixmap toRgba(Pixmap&& source) {
+    if (source.format() == PixelFormat::RGBA8888 && source.ownsAllPixels()) return std::move(source);
+    return toRgba(static_cast<const Pixmap&>(source));
 }
 
 bool applyMaskColour(Pixmap& rgba, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {

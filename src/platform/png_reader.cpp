@@ -77,7 +77,9 @@ bool readPng(PngContext& c) {
         case 4: format = PixelFormat::RGBA8888; break;
         default: png_error(c.png, "unexpected channel count");
     }
-    c.pixmap = Pixmap::create(static_cast<int>(width), static_cast<int>(height), format);
+    // png_read_image writes every row whole (interlaced images too), so the map is not cleared
+    // first; a read that fails part-way is thrown away.
+    c.pixmap = Pixmap::createForOverwrite(static_cast<int>(width), static_cast<int>(height), format);
     if (c.pixmap.empty()) png_error(c.png, "out of memory");
     if (png_get_rowbytes(c.png, c.info) != static_cast<std::size_t>(c.pixmap.width()) * c.pixmap.bytesPerPixel())
         png_error(c.png, "unexpected row size");

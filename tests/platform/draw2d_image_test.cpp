@@ -67,6 +67,20 @@ TEST_F(ImageTest, MaskedImagesMakeTheMaskColourTransparentAndKeepOtherAlpha) {
     }
 }
 
+TEST_F(ImageTest, MaskingNeverChangesTheMapsTheCallerStillHolds) {
+    platform::setMaskColour(0, 0, 0);
+    Pixmap held = makeMap(2, 1, PixelFormat::RGBA8888, {0, 0, 0, 255, 9, 9, 9, 255});
+    const std::vector<Pixmap> frames{held};
+    const ImageRef fromList = Image::fromPixmaps({held}, platform::kMaskedImage);
+    const ImageRef fromVector = Image::fromPixmaps(frames, platform::kMaskedImage);
+    for (const ImageRef& image : {fromList, fromVector}) {
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(rgbaAt(image->pixels(0), 0, 0)[3], 0);
+        EXPECT_FALSE(image->pixels(0).sharesPixelsWith(held));
+    }
+    EXPECT_EQ(rgbaAt(held, 0, 0)[3], 255);
+}
+
 TEST_F(ImageTest, DefaultFlagsAndHandlesFollowTheLoadSettings) {
     const Pixmap map = Pixmap::create(5, 3);
     ImageRef plain = Image::fromPixmaps({map});

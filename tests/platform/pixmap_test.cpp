@@ -111,6 +111,42 @@ TEST(PixmapConvert, ConvertingAWindowReadsOnlyItsPixels) {
     EXPECT_EQ(rgba.pitch(), 8);
 }
 
+TEST(PixmapConvert, AGivenUpMapIsHandedBackOnlyWhenNobodyElseSeesItsPixels) {
+    // Only a whole RGBA map with no other handle may become the result without a copy; the
+    // result is changed afterwards (masks), which must never reach another handle's pixels.
+    struct Case {
+        const char* name;
+        PixelFormat format;
+        bool keepOtherHandle;
+        bool takeWindow;
+        bool handedBack;
+    };
+    const Case cases[] = {
+        {"sole whole RGBA map", PixelFormat::RGBA8888, false, false, true},
+        {"RGBA map with a copy elsewhere", PixelFormat::RGBA8888, true, false, false},
+        {"window of an RGBA map", PixelFormat::RGBA8888, false, true, false},
+        {"sole RGB map", PixelFormat::RGB888, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pixmap parent = Pixmap::create(4, 2, c.format);
+        parent.pixelAt(1, 1)[0] = 77;
+        Pixmap given = c.takeWindow ? parent.window(1, 1, 2, 1) : parent;
+        Pixmap other = c.keepOtherHandle || c.takeWindow ? parent : Pixmap();
+        parent = Pixmap();
+        const std::uint8_t* before = given.pixels();
+        Pixmap rgba = platform::toRgba(std::move(given));
+        ASSERT_EQ(rgba.format(), PixelFormat::RGBA8888);
+        EXPECT_EQ(rgba.pitch(), rgba.width() * 4);
+        EXPECT_EQ(rgba.pixels() == before, c.handedBack);
+        EXPECT_EQ(rgba.pixelAt(c.takeWindow ? 0 : 1, c.takeWindow ? 0 : 1)[0], 77);
+        if (!other.empty()) {
+            rgba.pixelAt(c.takeWindow ? 0 : 1, c.takeWindow ? 0 : 1)[0] = 5;
+            EXPECT_EQ(other.pixelAt(1, 1)[0], 77);
+        }
+    }
+}
+
 TEST(PixmapMask, ExactMaskColourTurnsTransparentAndTheRestOpaque) {
     Pixmap p = Pixmap::create(4, 1);
     setRgba(p, 0, 0, 0, 0, 0, 255);    // mask colour
