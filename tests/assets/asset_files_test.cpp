@@ -129,9 +129,11 @@ TEST(AssetFiles, ParticleAtlasCellsHaveRealAlpha) {
     };
     // Every used cell draws a shape with solid parts and stays clear at its corner, so quads
     // show a shape rather than a square: glow, streak, ring, sparkle, dropped square, flame
-    // puff, heart, the 15 explosion frames, and the blood drop in its quarter cell.
-    std::vector<std::array<float, 3>> cells = {{0, 0, 0.2f}, {0.2f, 0, 0.2f}, {0.4f, 0, 0.2f}, {0.6f, 0.6f, 0.2f},
-                                               {0.8f, 0.6f, 0.2f}, {0, 0.8f, 0.2f}, {0.6f, 0.8f, 0.2f}, {0.2f, 0.9f, 0.1f}};
+    // puff, heart, the 15 explosion frames, the blood drop in its quarter cell, and the ball the
+    // enemy ball and ring bullets cut above it.
+    std::vector<std::array<float, 3>> cells = {{0, 0, 0.2f},       {0.2f, 0, 0.2f},    {0.4f, 0, 0.2f},
+                                               {0.6f, 0.6f, 0.2f}, {0.8f, 0.6f, 0.2f}, {0, 0.8f, 0.2f},
+                                               {0.6f, 0.8f, 0.2f}, {0.2f, 0.9f, 0.1f}, {0.21f, 0.8f, 0.099f}};
     const float frames[15][2] = {{0.6f, 0}, {0.8f, 0}, {0, 0.2f}, {0.2f, 0.2f}, {0.4f, 0.2f}, {0.6f, 0.2f}, {0.8f, 0.2f}, {0, 0.4f},
                                  {0.2f, 0.4f}, {0.4f, 0.4f}, {0.6f, 0.4f}, {0.8f, 0.4f}, {0, 0.6f}, {0.2f, 0.6f}, {0.4f, 0.6f}};
     for (const auto& f : frames) cells.push_back({f[0], f[1], 0.2f});
@@ -139,6 +141,8 @@ TEST(AssetFiles, ParticleAtlasCellsHaveRealAlpha) {
         EXPECT_GT(maxAlpha(c[0], c[1], c[2]), 100) << "cell at " << c[0] << "," << c[1];
         EXPECT_LT(alphaAt(c[0] + 0.003f, c[1] + 0.003f), 8) << "corner of cell at " << c[0] << "," << c[1];
     }
+    // A ball bullet spins about its hit point, the middle of its cut: the ball is solid there.
+    EXPECT_GT(alphaAt(0.21f + 0.0495f, 0.8f + 0.0495f), 200) << "middle of the bullet ball";
 }
 
 TEST(AssetFiles, SoundsLastAsLongAsTheGameLetsThemPlay) {

@@ -1,7 +1,8 @@
 // The particle atlas: a 5 x 5 grid of 0.2 x 0.2 cells with real alpha. Row-major from the top:
 // glow, streak, ring, then the 15 explosion frames (row 0 columns 3-4, rows 1-2, row 3
-// columns 0-2), sparkle, dropped square; last row: flame puff, blood drop (lower-left quarter
-// of its cell), a spare glow, heart, a spare spark.
+// columns 0-2), sparkle, dropped square; last row: flame puff, the bullet ball (upper-left
+// quarter of its cell, cut by the enemy ball and ring bullets and the menu's stars) over the
+// blood drop (lower-left quarter), a spare glow, heart, a spare spark.
 #include <cmath>
 
 #include "image_assets.h"
@@ -90,6 +91,13 @@ Image atlas() {
         float a = glow(u, v, 1.5f).a * (0.5f + n);
         return Rgba{1, 0.85f, 0.6f, std::min(1.0f, a)};
     });
+    // The bullet ball: a solid white disc with a soft rim, centred on the cut u 0.21..0.309,
+    // v 0.8..0.899 so a spinning bullet stays on its hit point; clear at the cut's corners.
+    cell(img, 1, 4, [](float u, float v) {
+        float d = std::sqrt(u * u + v * v);
+        float a = d < 0.5f ? 1.0f : std::max(0.0f, 1 - (d - 0.5f) / 0.4f);
+        return Rgba{1, 1, 1, a};
+    }, 0.05f, 0, 0.495f);
     cell(img, 1, 4, [](float u, float v) {
         // A drop: round at the bottom, pointed at the top.
         float w = v < 0 ? 0.55f * (v + 0.95f) / 0.95f : std::sqrt(std::max(0.0f, 1 - (v / 0.9f) * (v / 0.9f))) * 0.55f;
