@@ -27,14 +27,18 @@ public:
             if (mesh == nullptr || mesh->Hidden() != 0) continue;
             auto* sprite = dynamic_cast<TSprite*>(mesh);
             const TMatrix& m = sprite != nullptr ? mesh->mat_sp : mesh->mat;
-            const TBrush& b = mesh->brush;
+            const TBrush& eb = mesh->brush;
             for (const auto& surf : *mesh->surf_list) {
-                if (b.tex[0] && (sprite != nullptr ? sprite_tex_ : cube_tex_) == 0) {
-                    (sprite != nullptr ? sprite_tex_ : cube_tex_) = b.tex[0]->FrameName(0);
-                }
+                // As the engine draws it: the entity brush's texture before the surface's
+                // (the cubes are painted on their surfaces), and the two colours multiplied.
+                const TBrush& sb = surf->brush;
+                const auto& tex = eb.tex[0] ? eb.tex[0] : sb.tex[0];
+                GLuint& kept = sprite != nullptr ? sprite_tex_ : cube_tex_;
+                if (tex && kept == 0) kept = tex->FrameName(0);
+                const GLfloat colour[4] = {eb.red * sb.red, eb.green * sb.green, eb.blue * sb.blue, eb.alpha * sb.alpha};
                 for (int i = 0; i < surf->no_tris * 3; ++i) {
                     const int v = surf->tris[static_cast<std::size_t>(i)];
-                    appendVertex(sprite != nullptr ? sprites : cubes, m, *surf, v, b);
+                    appendVertex(sprite != nullptr ? sprites : cubes, m, *surf, v, colour);
                 }
             }
         }
@@ -78,6 +82,10 @@ public:
         glDepthMask(GL_TRUE);
     }
 
+    // Both kinds of mesh carry a texture in this scene; a reference without one would draw
+    // cheaper pixels than the engine and flatter nothing but itself.
+    bool texturesFound() const { return cube_tex_ != 0 && sprite_tex_ != 0; }
+
     void release() {
         glDeleteBuffers(2, buffers_);
         cameras_.clear();
@@ -102,7 +110,7 @@ private:
     };
 
     static void appendVertex(std::vector<GLfloat>& out, const TMatrix& m, const TSurface& surf, int v,
-                             const TBrush& b) {
+                             const GLfloat colour[4]) {
         const auto i = static_cast<std::size_t>(v);
         const float x = surf.vert_coords[3 * i], y = surf.vert_coords[3 * i + 1], z = surf.vert_coords[3 * i + 2];
         const float nx = surf.vert_norm[3 * i], ny = surf.vert_norm[3 * i + 1], nz = surf.vert_norm[3 * i + 2];
@@ -114,7 +122,7 @@ private:
         }
         const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
         for (float c : n) out.push_back(length > 0 ? c / length : c);
-        out.insert(out.end(), {b.red, b.green, b.blue, b.alpha});
+        out.insert(out.end(), colour, colour + 4);
         out.push_back(surf.vert_tex_coords0[2 * i]);
         out.push_back(surf.vert_tex_coords0[2 * i + 1]);
     }

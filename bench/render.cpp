@@ -101,6 +101,13 @@ void BM_PlainGlReference(benchmark::State& state) {
     RenderWorld();
     bench::PlainGlScene scene;
     scene.capture();
+    if (!scene.texturesFound()) {
+        state.SkipWithError("the reference found no texture for the cubes or the sprites");
+        scene.release();
+        ClearWorld(1, 1, 1);
+        platform::closeGraphics();
+        return;
+    }
     scene.draw();
     glFinish();
     for (auto _ : state) {
