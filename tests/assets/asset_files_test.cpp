@@ -129,11 +129,12 @@ TEST(AssetFiles, ParticleAtlasCellsHaveRealAlpha) {
     };
     // Every used cell draws a shape with solid parts and stays clear at its corner, so quads
     // show a shape rather than a square: glow, streak, ring, sparkle, dropped square, flame
-    // puff, heart, the 15 explosion frames, the blood drop in its quarter cell, and the ball the
-    // enemy ball and ring bullets cut above it.
+    // puff, heart, the 15 explosion frames, the blood drop in its quarter cell, the ball the
+    // enemy ball and ring bullets cut above it, and the dot the plain and falling bullets cut.
     std::vector<std::array<float, 3>> cells = {{0, 0, 0.2f},       {0.2f, 0, 0.2f},    {0.4f, 0, 0.2f},
                                                {0.6f, 0.6f, 0.2f}, {0.8f, 0.6f, 0.2f}, {0, 0.8f, 0.2f},
-                                               {0.6f, 0.8f, 0.2f}, {0.2f, 0.9f, 0.1f}, {0.21f, 0.8f, 0.099f}};
+                                               {0.6f, 0.8f, 0.2f}, {0.2f, 0.9f, 0.1f}, {0.21f, 0.8f, 0.099f},
+                                               {0.396f, 0.8f, 0.1f}};
     const float frames[15][2] = {{0.6f, 0}, {0.8f, 0}, {0, 0.2f}, {0.2f, 0.2f}, {0.4f, 0.2f}, {0.6f, 0.2f}, {0.8f, 0.2f}, {0, 0.4f},
                                  {0.2f, 0.4f}, {0.4f, 0.4f}, {0.6f, 0.4f}, {0.8f, 0.4f}, {0, 0.6f}, {0.2f, 0.6f}, {0.4f, 0.6f}};
     for (const auto& f : frames) cells.push_back({f[0], f[1], 0.2f});
@@ -143,6 +144,12 @@ TEST(AssetFiles, ParticleAtlasCellsHaveRealAlpha) {
     }
     // A ball bullet spins about its hit point, the middle of its cut: the ball is solid there.
     EXPECT_GT(alphaAt(0.21f + 0.0495f, 0.8f + 0.0495f), 200) << "middle of the bullet ball";
+    // Plain bullets turn their quad about the hit point too: their light is brightest in the
+    // middle of the cut and clear at all four of its corners, not a corner of a larger glow.
+    EXPECT_GT(alphaAt(0.396f + 0.05f, 0.8f + 0.05f), 200) << "middle of the bullet dot";
+    for (float du : {0.003f, 0.097f}) {
+        for (float dv : {0.003f, 0.097f}) EXPECT_LT(alphaAt(0.396f + du, 0.8f + dv), 8) << "corner of the bullet dot";
+    }
 }
 
 TEST(AssetFiles, SoundsLastAsLongAsTheGameLetsThemPlay) {
