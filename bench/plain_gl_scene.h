@@ -82,8 +82,8 @@ public:
         glDepthMask(GL_TRUE);
     }
 
-    // Both kinds of mesh carry a texture in this scene; a reference without one would draw
-    // cheaper pixels than the engine and flatter nothing but itself.
+    // Both kinds of mesh carry a texture in this scene; a reference without one would shade
+    // cheaper pixels than the engine and make the ratio look better than it is.
     bool texturesFound() const { return cube_tex_ != 0 && sprite_tex_ != 0; }
 
     void release() {
