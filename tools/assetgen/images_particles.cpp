@@ -2,8 +2,8 @@
 // glow, streak, ring, then the 15 explosion frames (row 0 columns 3-4, rows 1-2, row 3
 // columns 0-2), sparkle, dropped square; last row: flame puff, the bullet ball (upper-left
 // quarter of its cell, cut by the enemy ball and ring bullets and the menu's stars) over the
-// blood drop (lower-left quarter), the bullet dot (four glows, one per quarter), heart, a spare
-// spark.
+// blood drop (lower-left quarter), the bullet dot (upper-left quarter, cut by the plain and
+// falling bullets, the emitters' red sparks and the menu's stars), heart, a spare spark.
 #include <cmath>
 
 #include "image_assets.h"
@@ -106,12 +106,9 @@ Image atlas() {
         float a = std::clamp(0.5f - d * 12, 0.0f, 1.0f) * (v < 0.92f ? 1.0f : 0.0f);
         return Rgba{0.75f, 0.02f, 0.05f, a};
     }, 0, 0.5f, 0.5f);
-    // The bullet dot: plain and falling bullets cut u 0.396..0.496, v 0.8..0.9, so a glow
-    // centred on that cut keeps their light on the hit point. The sparks and menu stars that
-    // take the whole cell see it mirrored into all four quarters, a cluster round the middle.
-    for (float x0 : {-0.02f, 0.52f}) {
-        for (float y0 : {0.0f, 0.5f}) cell(img, 2, 4, [](float u, float v) { return glow(u, v, 2.5f); }, x0, y0, 0.5f);
-    }
+    // The bullet dot: everything that takes this cell cuts u 0.396..0.496, v 0.8..0.9 from it
+    // and turns its quad about the middle, so the glow is centred on that cut.
+    cell(img, 2, 4, [](float u, float v) { return glow(u, v, 2.5f); }, -0.02f, 0, 0.5f);
     cell(img, 3, 4, [](float u, float v) {
         // Heart: two lobes and a point.
         float x = std::fabs(u) * 1.1f, y = -v * 1.1f + 0.15f;
