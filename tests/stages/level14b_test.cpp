@@ -26,6 +26,7 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "stage_set_up_and_free.h"
 
 namespace {
 
@@ -223,26 +224,10 @@ TEST_F(Level14b, TheChallengeThrowsCauliflowersFromRadius500AndKeepsTheBestEnerg
 }
 
 TEST_F(Level14b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level14b s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            const std::size_t normal = practicemode == 0 ? 1 + 14 + (setting == 1 ? 60 : 0) : 0;
-            EXPECT_EQ(TEntity::entity_list.size(), before + 4 + normal + (setting == 1 ? 3 : 0));
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-        }
-    }
-    backgrounds = 1;
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level14b>([](int practicemode, int setting) -> std::size_t {
+        const std::size_t normal = practicemode == 0 ? 1 + 14 + (setting == 1 ? 60 : 0) : 0;
+        return 4 + normal + (setting == 1 ? 3 : 0);
+    });
 }
 
 }  // namespace

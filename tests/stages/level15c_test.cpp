@@ -23,6 +23,7 @@
 #include "session/player.h"
 #include "stages/stage_params.h"
 #include "headless_session.h"
+#include "stage_set_up_and_free.h"
 #include "template_models.h"
 #include "test_enemy.h"
 #include "wave_probe.h"
@@ -327,28 +328,13 @@ TEST(Level15cSession, AStillShipLosesOneLifeAndTheNextStartsInsideTheCircle) {
 
 TEST(Level15cScene, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
     testsupport::TemplateModels templates{&bordermeshes[9], &bordermeshes[2], &mesh15ccannon};
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level15c s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 10 + (setting == 1 ? 100u : 0u));
-            for (int t = 0; t < 5; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
-            EXPECT_EQ(s.bordershidden, 1);
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level15c>(
+        [](int, int setting) -> std::size_t { return 10 + (setting == 1 ? 100u : 0u); }, {}, 5,
+        [](level15c& s, int, int) {
             ASSERT_NE(s.warp, nullptr);
             EXPECT_FLOAT_EQ(s.warp->x, 5000);
             EXPECT_EQ(s.warp3, nullptr) << "one exit only";
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-        }
-    }
-    backgrounds = 1;
+        });
 }
 
 }  // namespace
