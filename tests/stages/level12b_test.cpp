@@ -26,6 +26,7 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 #include "exit_judgement.h"
 
 namespace {
@@ -258,39 +259,22 @@ TEST_F(Level12b, PickUpsAreLaserShotsTwiceAsOftenAsChainShots) {
 // Setting up and freeing the stage leaves the engine's entity count where it was, in both
 // versions, with and without the backdrop, through the exit phase; a second Free is harmless.
 TEST_F(Level12b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level12b s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 + 25 + 25 : 0));
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level12b>(
+        [](int, int setting) -> std::size_t { return 3 + (setting == 1 ? 3 + 25 + 25 : 0); },
+        [](level12b& s, int practicemode, int) {
             if (practicemode == 1) {
                 EXPECT_FLOAT_EQ(s.camzoom2d, 0.0018f);
                 EXPECT_EQ(s.practiceallowbonus, 0);
             }
-            for (int t = 0; t < 300; ++t) {
-                s.camtimer += 1;
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
+        },
+        300,
+        [](level12b& s, int practicemode, int) {
             for (const float z : s.rocks.field.z) {
                 EXPECT_GE(z, -70);
                 EXPECT_LE(z, 200);
             }
-            for (int t = 0; t < 60; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, 2500, 0, 1);
-            }
-            EXPECT_EQ(s.bordershidden, 1);
             EXPECT_EQ(s.warp3 != nullptr, practicemode == 0);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+        });
 }
 
 // In a whole session the challenge's ring kills the ship that leaves it.

@@ -18,6 +18,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "stage_set_up_and_free.h"
 #include "exit_judgement.h"
 
 namespace {
@@ -180,33 +181,13 @@ TEST_F(Level13a, TheRecordKeepsOnlyAFasterClearingTime) {
 }
 
 TEST_F(Level13a, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level13a s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 + 30 + 30 : 0));
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level13a>(
+        [](int, int setting) -> std::size_t { return 3 + (setting == 1 ? 3 + 30 + 30 : 0); },
+        [](level13a& s, int practicemode, int) {
             EXPECT_FLOAT_EQ(s.camzoom2d, practicemode == 1 ? 0.0016f : 0.0023f);
             EXPECT_EQ(s.movecam, 0);
-            for (int t = 0; t < 300; ++t) {
-                s.camtimer += 1;
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            for (int t = 0; t < 60; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, 2500, 0, 1);
-            }
-            EXPECT_EQ(s.bordershidden, 1);
-            EXPECT_EQ(s.warp3 != nullptr, practicemode == 0);
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+        },
+        300, [](level13a& s, int practicemode, int) { EXPECT_EQ(s.warp3 != nullptr, practicemode == 0); });
 }
 
 }  // namespace

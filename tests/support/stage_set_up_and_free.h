@@ -1,7 +1,7 @@
 #pragma once
 // The check every stage's tests share: set up in both versions (practicemode 0 and 1), with the
-// backdrop setting off and on, run a few ticks of backdrop and Update, then the exit phase with
-// the exits shown until the border has gone, and free twice; the engine's entity count must be
+// backdrop setting off and on, run a few ticks (camera count, backdrop and Update), then the exit
+// phase with the exits shown until the border has gone, and free twice; the engine's entity count must be
 // back where it was after each Free. `made` (optional) gives the entities createent adds for a
 // version and setting; `afterSetUp` (optional) checks or prepares the fresh stage before its ticks;
 // `afterExits` (optional) checks it once the exits are up, before the first Free.
@@ -32,11 +32,17 @@ void expectSetUpAndFreeKeepTheEntityCount(
                 EXPECT_EQ(TEntity::entity_list.size(), before + made(practicemode, setting));
             }
             if (afterSetUp) afterSetUp(s, practicemode, setting);
+            // Each tick as the session runs it: the camera's turn count, the backdrop, Update.
             for (int t = 0; t < ticks; ++t) {
+                s.camtimer += 1;
                 s.backgrounds(0, 0, 0);
                 s.Update(nullptr, t, 0, 0);
             }
-            for (int t = 0; t < 60; ++t) s.Update(nullptr, 2500, 0, 1);
+            for (int t = 0; t < 60; ++t) {
+                s.camtimer += 1;
+                s.backgrounds(0, 0, 0);
+                s.Update(nullptr, 2500, 0, 1);
+            }
             EXPECT_EQ(s.bordershidden, 1);
             if (afterExits) afterExits(s, practicemode, setting);
             s.Free();
