@@ -105,6 +105,23 @@ TEST(AssetFiles, TwoDPicturesMaskBlackAndFadeTheirGlows) {
     }
 }
 
+TEST(AssetFiles, SpritesBlendedByForceAreClearRoundTheirPicture) {
+    // The title logo and the tutorial caption are sprites drawn with forced alpha blending and
+    // loaded without the alpha flag: their own alpha must clear the background, or the sprite
+    // shows as a black box.
+    for (const std::string p : {"images/newlogo3.png", "images/collect.png"}) {
+        Picture pic = decodePng(readBytes(kRes + p));
+        ASSERT_TRUE(pic.error.empty()) << p;
+        ASSERT_TRUE(pic.hasAlpha) << p;
+        const auto alphaAt = [&](int x, int y) { return pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3]; };
+        EXPECT_EQ(alphaAt(1, 1), 0) << p;
+        EXPECT_EQ(alphaAt(pic.width - 2, pic.height - 2), 0) << p;
+        int shown = 0;
+        for (size_t i = 3; i < pic.rgba.size(); i += 4) shown += pic.rgba[i] > 200 ? 1 : 0;
+        EXPECT_GT(shown, 100) << p << " shows its picture";
+    }
+}
+
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {
     Picture pic = decodePng(readBytes(kRes + "images/screenoverlay.png"));
     EXPECT_EQ(pic.width, 800);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/first_run.h"
 #include "app/fonts.h"
@@ -81,6 +82,27 @@ TEST_F(TitleScreenGl, FadesInFromBlackAndALeftClickEndsIt) {
 
     platform::pressMouseButton(1);
     EXPECT_EQ(title.Update(), 1);
+    title.freeall();
+}
+
+// The logo sprite is drawn with forced alpha blending: round the neon, inside the sprite's
+// square, the sky's stars show instead of a black box.
+TEST_F(TitleScreenGl, TheSkyShowsRoundTheLogo) {
+    titlescreen title;
+    title.createent();
+    for (int frame = 1; frame <= 21; ++frame) {
+        ASSERT_EQ(title.Update(), 0);
+        drawTitleFrame(title);
+        if (frame < 21) platform::flip();
+    }
+    // The sprite covers 240..560 x 140..460 (scale 40 at distance 100); its corners lie outside
+    // the neon ring.
+    int lit = 0;
+    for (const auto& [left, top] : {std::pair{242, 142}, std::pair{528, 142}, std::pair{242, 428}, std::pair{528, 428}})
+        for (int y = top; y < top + 30; ++y)
+            for (int x = left; x < left + 30; ++x) lit += brightness(x, y) > 25 ? 1 : 0;
+    EXPECT_GT(lit, 200) << "pixels of the sky lit in the corners of the logo's square";
+    platform::flip();
     title.freeall();
 }
 

@@ -173,8 +173,10 @@ Image logoFrame(int i) {
 void addTextureImages(std::vector<ImageAsset>& v) {
     using F = ImageFormat;
     auto add = [&](std::string path, F format, std::function<Image()> draw) { v.push_back({std::move(path), format, std::move(draw)}); };
-    add("images/newlogo3.png", F::RgbPng, logo);
-    add("images/collect.png", F::RgbPng, [] { return textSprite("collect!", 256, 128, palette::lime, 80); });
+    // The title logo and the tutorial's caption are sprites drawn with forced alpha blending:
+    // they carry their coverage as alpha, so what is behind shows round the neon.
+    add("images/newlogo3.png", F::MaskedPng, logo);
+    add("images/collect.png", F::MaskedPng, [] { return textSprite("collect!", 256, 128, palette::lime, 80); });
     add("images/arrow.png", F::RgbPng, arrowSprite);
     add("images/winbackdrop.png", F::RgbPng, backdrop);
     add("images/astex.png", F::RgbPng, rock);
