@@ -122,6 +122,27 @@ TEST(AssetFiles, SpritesBlendedByForceAreClearRoundTheirPicture) {
     }
 }
 
+TEST(AssetFiles, KeyCapsFitTheTutorialsKeyClusters) {
+    // The tutorial draws single key caps at scale 0.32, 40 apart side by side and 35 apart
+    // above each other: the solid cap must fit that grid or the caps run into each other.
+    Picture pic = decodePng(readBytes(kRes + "images/keybutton.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    int left = pic.width, right = -1, top = pic.height, bottom = -1;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x)
+            if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left) << "no solid cap";
+    EXPECT_LE((right - left + 1) * 0.32, 40.0);
+    EXPECT_LE((bottom - top + 1) * 0.32, 35.0);
+    EXPECT_GE((right - left + 1) * 0.32, 30.0) << "big enough for a key name at scale 0.7";
+}
+
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {
     Picture pic = decodePng(readBytes(kRes + "images/screenoverlay.png"));
     EXPECT_EQ(pic.width, 800);

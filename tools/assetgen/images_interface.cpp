@@ -226,11 +226,13 @@ Image shipHeader() {
     return img;
 }
 
+// A square key cap. The tutorial lays single keys out 40 apart at scale 0.32 (about 36 pixels
+// wide here) and stretches the cap to 0.8 wide for words such as "Return".
 Image keyButton() {
-    Image img(256, 128);
-    fillShape(img, sdBox(128, 64, 112, 48, 18), rgb(0.08f, 0.1f, 0.16f));
-    drawNeon(img, sdBox(128, 64, 112, 48, 18), {.colour = palette::white, .lineWidth = 4, .glow = 6});
-    drawNeon(img, sdBox(128, 56, 96, 32, 12), {.colour = rgb(0.5f, 0.6f, 0.8f), .lineWidth = 2, .glow = 3});
+    Image img(128, 128);
+    fillShape(img, sdBox(64, 64, 56, 48, 14), rgb(0.08f, 0.1f, 0.16f));
+    drawNeon(img, sdBox(64, 64, 56, 48, 14), {.colour = palette::white, .lineWidth = 4, .glow = 6});
+    drawNeon(img, sdBox(64, 59, 44, 34, 10), {.colour = rgb(0.5f, 0.6f, 0.8f), .lineWidth = 2, .glow = 3});
     return img;
 }
 
