@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <array>
 
 #include "app/achievement_logo.h"
 #include "app/challenge_logo.h"
@@ -38,6 +39,7 @@
 #include "session/effects/pixelburst2d.h"
 #include "session/effects/warppoint.h"
 #include "panels/audio_panel.h"
+#include "panels/panel_kit.h"
 #include "panels/controls_panel.h"
 #include "panels/gamepad_config_panel.h"
 #include "panels/key_config_panel.h"
@@ -167,7 +169,27 @@ void drawLinePass(newgame& g, borderbase& stage) {
     if (platform::drawingToGl()) glEnable(GL_LIGHTING);
 }
 
-// The pause's dimming and its panels; the end-of-run fade to white, 0.01 more each frame.
+// The pause menu, shown while none of its panels is open: the "paused" header plate and five
+// buttons, the selected one pulsing. Laid out in the 800 × 600 design space and scaled to the
+// window like the panels it opens.
+void drawPauseMenu(newgame& g) {
+    const bool panelOpen = g.pause_audiopanel->Hidden == 0 || g.pause_controlspanel->Hidden == 0 ||
+                           g.pause_joystickpanel->Hidden == 0 || g.pause_keyspanel->Hidden == 0 ||
+                           g.pause_resetpanel->Hidden == 0 || g.pause_quitpanel->Hidden == 0;
+    if (panelOpen) return;
+    drawHeaderPlate(400 * screenScaleX, 175 * screenScaleY, 0.6f, 0.6f, "paused");
+    pulseHighlight(g.pause_timer, g.pause_highlightstrength);
+    constexpr const char* kLabels[] = {"resume", "control", "audio", "restart", "quit"};
+    std::array<ButtonView, 5> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const float y = 250.0f + 50.0f * static_cast<float>(i);
+        buttons[i] = {400 * screenScaleX, y * screenScaleY, 0.45f, 0.5f, kLabels[i]};
+    }
+    drawButtons(buttons, g.pause_iconselected, g.pause_highlightstrength);
+}
+
+// The pause's dimming, its menu and its panels; the end-of-run fade to white, 0.01 more each
+// frame.
 void drawPausePanelsAndFade(newgame& g) {
     const auto width = static_cast<float>(platform::graphicsWidth());
     const auto height = static_cast<float>(platform::graphicsHeight());
@@ -175,6 +197,8 @@ void drawPausePanelsAndFade(newgame& g) {
         platform::setColour(0, 0, 0);
         platform::setAlpha(0.5f);
         platform::drawRect(0, 0, width, height);
+        resetDrawState();
+        drawPauseMenu(g);
         resetDrawState();
         g.pause_audiopanel->draw();
         g.pause_controlspanel->draw();

@@ -1,7 +1,9 @@
 // The pause in-process: toggling it, its menu, its six panels and the restart of the stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "headless_session.h"
 #include "panels/audio_panel.h"
@@ -9,9 +11,12 @@
 #include "panels/gamepad_config_panel.h"
 #include "panels/key_config_panel.h"
 #include "panels/two_choice_panels.h"
+#include "app/fonts.h"
+#include "app/precaching.h"
 #include "app/settings.h"
 #include "app/sounds.h"
 #include "platform/audio.h"
+#include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
 #include "platform/keycodes.h"
 #include "platform/mouse.h"
@@ -19,6 +24,7 @@
 #include "session/session_globals.h"
 #include "session/session_runner.h"
 #include "sound_files.h"
+#include "test_fonts.h"
 #include "wave_scenario.h"
 
 namespace {
@@ -97,6 +103,54 @@ TEST(PauseMenu, UpOnResumeHighlightsQuitAndDownWrapsBack) {
     EXPECT_EQ(p.g.pause_iconselected, 4);
     hitKey(p.s, platform::vk::kDown);
     EXPECT_EQ(p.g.pause_iconselected, 0);
+}
+
+// Where a text drawn centred has its middle (to the pixel the centring rounds to).
+float centreX(const platform::DrawRecord& r) { return r.x + r.width * r.state.scaleX / 2; }
+float centreY(const platform::DrawRecord& r) { return r.y + r.height * r.state.scaleY / 2; }
+
+// The texts a tick draws, in order, with the colour each was drawn in.
+std::vector<platform::DrawRecord> textsOfATick(HeadlessSession& s) {
+    platform::DrawRecorder recorder;
+    s.tick();
+    std::vector<platform::DrawRecord> texts;
+    for (const platform::DrawRecord& r : recorder.records())
+        if (r.kind == platform::DrawKind::Text) texts.push_back(r);
+    return texts;
+}
+
+TEST(PauseMenu, ShowsThePausedHeaderAndFiveButtonsUntilAPanelOpens) {
+    ASSERT_TRUE(testsupport::registerTestFonts());
+    buildFonts();
+    precaching = 0;  // the start-up warm-up is over
+    Paused p;
+    hitKey(p.s, platform::vk::kDown);  // "control" selected
+    const auto texts = textsOfATick(p.s);
+    const char* expected[] = {"paused", "resume", "control", "audio", "restart", "quit"};
+    auto at = std::find_if(texts.begin(), texts.end(), [](const auto& r) { return r.text == "paused"; });
+    ASSERT_NE(at, texts.end()) << "the header";
+    EXPECT_NEAR(centreX(*at), 400, 1);
+    EXPECT_NEAR(centreY(*at), 175, 1);
+    ASSERT_GE(texts.end() - at, 6);
+    for (int i = 1; i < 6; ++i) {
+        const platform::DrawRecord& label = at[i];
+        EXPECT_EQ(label.text, expected[i]);
+        EXPECT_NEAR(centreX(label), 400, 1);  // centring keeps whole pixels
+        EXPECT_NEAR(centreY(label), 250.0f + 50.0f * static_cast<float>(i - 1), 1) << label.text;
+        // The selected label pulses in grey; the others are black.
+        if (i == 2) {
+            EXPECT_EQ(label.state.red, static_cast<int>(255 * p.g.pause_highlightstrength));
+        } else {
+            EXPECT_EQ(label.state.red, 0) << label.text;
+        }
+    }
+
+    p.choose(1);  // from "control" one more down: the audio panel opens
+    ASSERT_EQ(p.g.pause_audiopanel->Hidden, 0);
+    const auto withPanel = textsOfATick(p.s);
+    EXPECT_EQ(std::count_if(withPanel.begin(), withPanel.end(), [](const auto& r) { return r.text == "paused"; }), 0)
+        << "the menu gives way to its open panel";
+    precaching = 1;
 }
 
 TEST(PauseMenu, ResumeLeavesOnTheNextCall) {
