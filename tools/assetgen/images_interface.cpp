@@ -12,15 +12,7 @@ using palette::magenta;
 
 constexpr float kPi = 3.14159265f;
 
-// A rounded plate: dark fill, neon rim, soft outer glow.
-Image plate(int w, int h, Rgba rim, float round, float fillLevel = 1, float margin = 10) {
-    Image img(w, h);
-    float hw = w / 2.0f - margin, hh = h / 2.0f - margin;
-    fillShape(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), scaled(palette::panel, fillLevel));
-    drawNeon(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), {.colour = rim, .lineWidth = 3, .glow = margin * 0.5f, .glowStrength = 0.6f});
-    return img;
-}
-
+// A light button plate: a neon-filled rounded box with a sheen across its top.
 Image brightPlate(int w, int h, Rgba colour, float round) {
     Image img(w, h);
     float hw = w / 2.0f - 10, hh = h / 2.0f - 10;
@@ -289,7 +281,8 @@ void addInterfaceImages(std::vector<ImageAsset>& v) {
     add("images/exitring.bmp", F::Bmp, [] { return ring(128, palette::white, 5); });
     add("images/screenoverlay.png", F::MaskedPng, screenOverlay);
     add("images/menubutton.png", F::MaskedPng, [] { return brightPlate(400, 80, magenta, 28); });
-    add("images/buttonhighlight.png", F::MaskedPng, [] { return plate(400, 80, cyan, 28); });
+    // The plate under every panel button: light, as the buttons' labels are drawn in black.
+    add("images/buttonhighlight.png", F::MaskedPng, [] { return brightPlate(400, 80, cyan, 28); });
     add("images/containersides.png", F::MaskedPng, [] { return containerSides(palette::violet); });
     add("images/containersides2.png", F::MaskedPng, [] { return containerSides(cyan); });
     add("images/containertop.png", F::MaskedPng, [] { return containerTop(palette::violet); });
