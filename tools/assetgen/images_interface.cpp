@@ -280,9 +280,12 @@ void addInterfaceImages(std::vector<ImageAsset>& v) {
     add("images/blob.bmp", F::Bmp, blob);
     add("images/exitring.bmp", F::Bmp, [] { return ring(128, palette::white, 5); });
     add("images/screenoverlay.png", F::MaskedPng, screenOverlay);
-    add("images/menubutton.png", F::MaskedPng, [] { return brightPlate(400, 80, magenta, 28); });
-    // The plate under every panel button: light, as the buttons' labels are drawn in black.
-    add("images/buttonhighlight.png", F::MaskedPng, [] { return brightPlate(400, 80, cyan, 28); });
+    // The button plates: the one under every panel button, light, as the buttons' labels are
+    // drawn in black, and the pulsing one over the selected button. Panels set two buttons 100
+    // apart at x scale 0.45 and the menu's key caps 40 apart at 0.175, so the plate is about
+    // 190 pixels wide (85 at 0.45).
+    add("images/menubutton.png", F::MaskedPng, [] { return brightPlate(210, 80, magenta, 28); });
+    add("images/buttonhighlight.png", F::MaskedPng, [] { return brightPlate(210, 80, cyan, 28); });
     add("images/containersides.png", F::MaskedPng, [] { return containerSides(palette::violet); });
     add("images/containersides2.png", F::MaskedPng, [] { return containerSides(cyan); });
     add("images/containertop.png", F::MaskedPng, [] { return containerTop(palette::violet); });
