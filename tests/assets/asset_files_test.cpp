@@ -10,6 +10,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "decoders.h"
 #include "inventory_paths.h"
@@ -122,12 +123,8 @@ TEST(AssetFiles, SpritesBlendedByForceAreClearRoundTheirPicture) {
     }
 }
 
-TEST(AssetFiles, KeyCapsFitTheTutorialsKeyClusters) {
-    // The tutorial draws single key caps at scale 0.32, 40 apart side by side and 35 apart
-    // above each other: the solid cap must fit that grid or the caps run into each other.
-    Picture pic = decodePng(readBytes(kRes + "images/keybutton.png"));
-    ASSERT_TRUE(pic.error.empty());
-    ASSERT_TRUE(pic.hasAlpha);
+// The width and height of the part of a picture with alpha above 128.
+std::pair<int, int> solidSize(const Picture& pic) {
     int left = pic.width, right = -1, top = pic.height, bottom = -1;
     for (int y = 0; y < pic.height; ++y)
         for (int x = 0; x < pic.width; ++x)
@@ -137,10 +134,33 @@ TEST(AssetFiles, KeyCapsFitTheTutorialsKeyClusters) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    ASSERT_GE(right, left) << "no solid cap";
-    EXPECT_LE((right - left + 1) * 0.32, 40.0);
-    EXPECT_LE((bottom - top + 1) * 0.32, 35.0);
-    EXPECT_GE((right - left + 1) * 0.32, 30.0) << "big enough for a key name at scale 0.7";
+    return {std::max(0, right - left + 1), std::max(0, bottom - top + 1)};
+}
+
+TEST(AssetFiles, KeyCapsFitTheTutorialsKeyClusters) {
+    // The tutorial draws single key caps at scale 0.32, 40 apart side by side and 35 apart
+    // above each other: the solid cap must fit that grid or the caps run into each other.
+    Picture pic = decodePng(readBytes(kRes + "images/keybutton.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    const auto [width, height] = solidSize(pic);
+    EXPECT_LE(width * 0.32, 40.0);
+    EXPECT_LE(height * 0.32, 35.0);
+    EXPECT_GE(width * 0.32, 30.0) << "big enough for a key name at scale 0.7";
+}
+
+TEST(AssetFiles, ButtonPlatesFitThePanelsLayouts) {
+    // Two-choice panels set their buttons 100 apart at x scale 0.45, the pause stacks its
+    // buttons 50 apart at y scale 0.5, and the map's hint sets key caps 40 apart at 0.175.
+    for (const std::string p : {"images/menubutton.png", "images/buttonhighlight.png"}) {
+        Picture pic = decodePng(readBytes(kRes + p));
+        ASSERT_TRUE(pic.error.empty()) << p;
+        const auto [width, height] = solidSize(pic);
+        EXPECT_LT(width * 0.45, 100.0) << p;
+        EXPECT_LT(width * 0.175, 40.0) << p;
+        EXPECT_LT(height * 0.5, 50.0) << p;
+        EXPECT_GT(width * 0.9, 100.0) << p << ": the widest use must hold \"Configure keys\"";
+    }
 }
 
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {
