@@ -173,10 +173,7 @@ void drawLinePass(newgame& g, borderbase& stage) {
 // buttons, the selected one pulsing. Laid out in the 800 × 600 design space and scaled to the
 // window like the panels it opens.
 void drawPauseMenu(newgame& g) {
-    const bool panelOpen = g.pause_audiopanel->Hidden == 0 || g.pause_controlspanel->Hidden == 0 ||
-                           g.pause_joystickpanel->Hidden == 0 || g.pause_keyspanel->Hidden == 0 ||
-                           g.pause_resetpanel->Hidden == 0 || g.pause_quitpanel->Hidden == 0;
-    if (panelOpen) return;
+    if (g.pausePanelOpen()) return;
     drawHeaderPlate(400 * screenScaleX, 175 * screenScaleY, 0.6f, 0.6f, "paused");
     pulseHighlight(g.pause_timer, g.pause_highlightstrength);
     constexpr const char* kLabels[] = {"resume", "control", "audio", "restart", "quit"};

@@ -58,6 +58,10 @@ bool newgame::optionPanelOpen() const {
            pause_keyspanel->Hidden == 0;
 }
 
+bool newgame::pausePanelOpen() const {
+    return optionPanelOpen() || pause_resetpanel->Hidden == 0 || pause_quitpanel->Hidden == 0;
+}
+
 void newgame::enterPause() {
     gamePaused = 1;
     pause_iconselected = 0;
@@ -164,7 +168,7 @@ void newgame::runPausePanels(bool escapeHit) {
 
 // The menu itself, while no panel is open: up and down wrap, a confirm acts on the item.
 void newgame::runPauseMenu() {
-    if (optionPanelOpen() || pause_resetpanel->Hidden == 0 || pause_quitpanel->Hidden == 0) return;
+    if (pausePanelOpen()) return;
     const bool up = platform::keyHit(platform::vk::kUp) > 0 || platform::keyHit(upkey) > 0 ||
                     (padReady(*this) && moveAxisY() < -jThreshhold);
     if (up) {
