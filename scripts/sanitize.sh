@@ -30,12 +30,17 @@ log="$root/build-asan/sanitized-tests.log"
 if "$root/scripts/ctest.sh" "$root/build-asan" -E '^(PlayerDataProcess|StartupProcess)\.' --output-log "$log" "$@"; then
   exit 0
 fi
-# LeakSanitizer's own tracer can crash while it stops the threads of Mesa's software renderer at
-# the end of a test ("LeakSanitizer has encountered a fatal error"); that says nothing about our
-# code. When that happened, the failed tests run once more and that run decides; any other
-# failure fails again there.
-if grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
-  echo "sanitize.sh: LeakSanitizer itself failed; running the failed tests once more" >&2
+# LeakSanitizer's own tracer can crash at the end of a test that used Mesa's software renderer
+# ("Tracer caught signal 11", then "LeakSanitizer has encountered a fatal error"): it faults in
+# ScanRangeForPointers on a near-null address while it walks the thread-local storage that the
+# GL driver's libraries left behind. That says nothing about our code, and telling it not to
+# scan thread-local storage (use_tls=0) reports the dynamic loader's and SDL's own data as
+# leaked. So the failed tests run again by themselves, up to three times, while the only
+# trouble is that crash; a run that fails for any other reason fails the whole check.
+attempt=0
+while grep -q "LeakSanitizer has encountered a fatal error" "$log" && ((attempt < 3)); do
+  attempt=$((attempt + 1))
+  echo "sanitize.sh: LeakSanitizer itself failed; running the failed tests again ($attempt of 3)" >&2
   # By name, not with --rerun-failed: CTest's test numbers can differ from one run to the next,
   # and a rerun by number once passed other tests in place of the failed ones.
   pattern="$(python3 - "$log" <<'PYEOF'
@@ -45,8 +50,10 @@ names = re.findall(r"^\s*\d+ - (.*) \([^()]*\)\s*$", section, re.M)
 print("^(" + "|".join(re.sub(r"([][.*+?^$(){}|\\])", r"\\\1", n) for n in names) + ")$" if names else "")
 PYEOF
 )"
-  if [[ -n "$pattern" ]]; then
-    exec "$root/scripts/ctest.sh" "$root/build-asan" --no-tests=error -R "$pattern"
+  [[ -n "$pattern" ]] || exit 1
+  log="$root/build-asan/sanitized-rerun-$attempt.log"
+  if "$root/scripts/ctest.sh" "$root/build-asan" --no-tests=error -R "$pattern" --output-log "$log"; then
+    exit 0
   fi
-fi
+done
 exit 1
