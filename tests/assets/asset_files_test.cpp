@@ -123,6 +123,26 @@ TEST(AssetFiles, SpritesBlendedByForceAreClearRoundTheirPicture) {
     }
 }
 
+TEST(AssetFiles, TheStarSkyIsClearBetweenItsStars) {
+    // The menu map's sky and the play field's star sphere are drawn with forced alpha blending
+    // nearer the camera than the scene they surround: only the stars may cover it. Empty pixels
+    // are white, so that filtering and mip-mapping fade a star's edge instead of darkening it.
+    Picture pic = decodePng(readBytes(kRes + "images/stars.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    size_t clear = 0, star = 0, darkClear = 0;
+    for (size_t i = 0; i + 3 < pic.rgba.size(); i += 4) {
+        const int a = pic.rgba[i + 3];
+        clear += a == 0 ? 1 : 0;
+        star += a > 200 ? 1 : 0;
+        darkClear += a == 0 && std::min({pic.rgba[i], pic.rgba[i + 1], pic.rgba[i + 2]}) < 255 ? 1 : 0;
+    }
+    const size_t pixels = pic.rgba.size() / 4;
+    EXPECT_GT(clear, pixels * 8 / 10);
+    EXPECT_GT(star, 100u) << "the brightest stars are solid";
+    EXPECT_EQ(darkClear, 0u);
+}
+
 // The width and height of the part of a picture with alpha above 128.
 std::pair<int, int> solidSize(const Picture& pic) {
     int left = pic.width, right = -1, top = pic.height, bottom = -1;

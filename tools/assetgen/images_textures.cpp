@@ -47,9 +47,21 @@ Image sky(unsigned seed, float hueA, float hueB, float density) {
     return img;
 }
 
+// Stars on a transparent sky. Sky spheres textured with it either add it (stars over what is
+// behind) or blend it with its alpha: the menu map's sky and the play field's star sphere stand
+// nearer the camera than the scene they surround, which shows through between the stars.
+// Each pixel holds the star's colour with its coverage as alpha, so colour times alpha is the
+// light drawn before; empty pixels are white, so that filtering and mip-mapping a star with its
+// empty neighbours fade it rather than darken it.
 Image stars() {
     Image img(512, 512);
     starField(img, 77, 1800, 1.0f);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            Rgba& p = img.at(x, y);
+            if (p.a > 0) p = rgb(p.r / p.a, p.g / p.a, p.b / p.a, p.a);
+            else p = rgb(1, 1, 1, 0);
+        }
     return img;
 }
 
@@ -196,7 +208,7 @@ void addTextureImages(std::vector<ImageAsset>& v) {
     add("images/brushedtex.png", F::RgbPng, [] { return chrome(rgb(0.7f, 0.75f, 0.8f), rgb(1, 1, 1), rgb(0.25f, 0.25f, 0.3f), 5, true); });
     add("images/url.png", F::RgbPng, [] { return textSprite("blorptide.invalid", 512, 64, palette::cyan, 40); });
     add("images/kioskcredits.png", F::RgbPng, [] { return textSprite("BLORPTIDE  -  LINUX EDITION", 512, 128, palette::cyan, 48); });
-    add("images/stars.png", F::RgbPng, stars);
+    add("images/stars.png", F::AlphaPng, stars);
     for (int i = 0; i < 24; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "images/frame_%04d.png", i + 1);
