@@ -324,6 +324,37 @@ TEST(AssetFiles, ModelsHaveUnitNormalsOnTheirFrontSides) {
     }
 }
 
+TEST(AssetFiles, MenuIconsAreLegibleAndApartOnTheMap) {
+    // The menu map is seen from 100 units with zoom 3.14, about 12.5 pixels a unit in an
+    // 800-pixel window. Each side stop's icon, at the scale the menu gives it, must be big
+    // enough to make out and leave a gap to the next stop of its area above or below it.
+    struct Icon {
+        const char* path;
+        float menuScale;
+        float room;  // units to the nearest stop above or below
+        int up = 1;  // the model's axis that the map shows upwards: z for one the menu stands up
+    };
+    const Icon icons[] = {
+        {"models/monitor.b3d", 1, 6},       {"models/speaker.b3d", 0.5f, 6},     {"models/controls.b3d", 1.3f, 6},
+        {"models/credits.b3d", 2, 6},       {"models/scoresicon2.b3d", 0.45f, 8}, {"models/trophyicon.b3d", 1, 8},
+        {"models/enemiesmenu.b3d", 0.4f, 8}, {"models/profileicon.b3d", 0.4f, 8}, {"models/exitmesh.b3d", 1.2f, 15},
+        {"models/howtologo.b3d", 1, 9},     {"models/experticon.b3d", 0.7f, 9},  {"models/starthere.b3d", 0.5f, 6, 2},
+    };
+    for (const Icon& icon : icons) {
+        Model m = loadModel(icon.path);
+        if (m.meshes.empty()) continue;
+        float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+        const auto& P = m.meshes[0].positions;
+        for (size_t i = 0; i < P.size(); ++i) {
+            lo[i % 3] = std::min(lo[i % 3], P[i]);
+            hi[i % 3] = std::max(hi[i % 3], P[i]);
+        }
+        const float width = (hi[0] - lo[0]) * icon.menuScale, height = (hi[icon.up] - lo[icon.up]) * icon.menuScale;
+        EXPECT_GE(std::max(width, height), 3.0f) << icon.path << " is hard to make out";
+        EXPECT_LE(height, icon.room - 1) << icon.path << " reaches the next stop";
+    }
+}
+
 // Smallest distance from the centre to the wall in the plane the ship moves in (z = 0).
 float innerRadius(const ModelMesh& mesh) {
     float r = 1e9f;

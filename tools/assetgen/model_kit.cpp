@@ -1,5 +1,6 @@
 #include "model_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "synth.h"
@@ -169,6 +170,14 @@ MeshBuilder disc(float radius, float thickness, int segments) {
 MeshBuilder bar(float length, float width, float depth) {
     MeshBuilder m = box(length / 2, width / 2, depth / 2);
     m.transform(translate(length / 2, 0, 0));
+    return m;
+}
+
+MeshBuilder menuIcon(MeshBuilder m, float menuScale, float size) {
+    V3 lo, hi;
+    m.bounds(lo, hi);
+    const float extent = std::max(hi.x - lo.x, hi.y - lo.y);
+    if (extent > 0) m.transform(scale(size / (extent * menuScale)));
     return m;
 }
 

@@ -25,4 +25,10 @@ MeshBuilder ring(float radius, float tube, int segments = 48);
 MeshBuilder disc(float radius, float thickness, int segments = 40);
 MeshBuilder bar(float length, float width, float depth);  // along +X from 0
 
+// An icon of the menu map, resized so that at the scale the menu gives it (`menuScale`) the
+// larger of its width and height spans `size` units. The map is seen from 100 units with zoom
+// 3.14, about 12.5 pixels a unit in an 800-pixel window, and sets the stops of one area 6 to 8
+// units apart; the menu's scales say only how big the icons are beside each other.
+MeshBuilder menuIcon(MeshBuilder m, float menuScale, float size);
+
 }  // namespace assetgen

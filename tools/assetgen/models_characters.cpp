@@ -369,7 +369,8 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         // Ship and shots.
         {"newplayerbody2", playerBody},
         {"newplayerspikes3", playerSpikes},
-        {"menuplayer", menuPlayer},
+        // The ship that marks the player on the menu map, which scales it by 0.4.
+        {"menuplayer", [] { return menuIcon(menuPlayer(), 0.4f, 2.5f); }},
         {"menuplayerred", menuPlayer},
         {"newrocket", [] { return faceForward(rocket()); }},
         {"newmoonrocket", [] { return faceForward(rocket()); }},
@@ -403,7 +404,7 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"newinvader1", [] { return invader(0x6f9ff6f9u, 2.0f); }},
         {"newinvader2", [] { return invader(0x96ff6996u, 2.0f); }},
         {"newinvader3", [] { return invader(0xf99f6ff6u, 2.0f); }},
-        {"enemiesmenu", [] { return invader(0x6f9ff6f9u, 2.0f); }},
+        {"enemiesmenu", [] { return menuIcon(invader(0x6f9ff6f9u, 2.0f), 0.4f, 5); }},
         {"newufo", ufo},
         // Spiky family.
         {"mine", [] { return spiky(8, 0.5f, 0.45f, 20); }},
