@@ -353,6 +353,19 @@ TEST(AssetFiles, MenuIconsAreLegibleAndApartOnTheMap) {
         EXPECT_GE(std::max(width, height), 3.0f) << icon.path << " is hard to make out";
         EXPECT_LE(height, icon.room - 1) << icon.path << " reaches the next stop";
     }
+    // A stage's medals stand 1.2 units apart in a row with its challenge star, scaled 0.4.
+    for (const char* path : {"models/silvermedal.b3d", "models/medal.b3d"}) {
+        Model m = loadModel(path);
+        if (m.meshes.empty()) continue;
+        float lo = 1e9f, hi = -1e9f;
+        const auto& P = m.meshes[0].positions;
+        for (size_t i = 0; i < P.size(); i += 3) {
+            lo = std::min(lo, P[i]);
+            hi = std::max(hi, P[i]);
+        }
+        EXPECT_GE((hi - lo) * 0.4f, 0.8f) << path << " is hard to make out";
+        EXPECT_LE((hi - lo) * 0.4f, 1.2f) << path << " runs into its neighbour";
+    }
 }
 
 // Smallest distance from the centre to the wall in the plane the ship moves in (z = 0).

@@ -340,8 +340,9 @@ void addPropModels(std::vector<ModelAsset>& v) {
         {"pinkwafer", pinkWafer},
         {"jamring", [] { MeshBuilder m = biscuit(1.0f, 0, 0.0f); m.append(extrude(circleOutline(0.35f, 24), -0.2f, -0.1f, 0.03f)); return m; }},
         {"experticon", [] { return menuIcon(expert(), 0.7f, 4.5f); }},
-        {"silvermedal", [] { return medalModel(0.75f); }},
-        {"medal", [] { return medalModel(0.75f); }},
+        // The medals above a stage on the menu map, 1.2 units apart beside its challenge star.
+        {"silvermedal", [] { return menuIcon(medalModel(0.75f), 0.4f, 1.5f); }},
+        {"medal", [] { return menuIcon(medalModel(0.75f), 0.4f, 1.5f); }},
         {"menuboss6c", [] { MeshBuilder m = extrude({{-1, -0.8f}, {1, -0.8f}, {1, 0.3f}, {0.4f, 0.8f}, {-1, 0.8f}}, -0.3f, 0.3f, 0.1f); m.append(sphere(0.4f, 14, 10), translate(0.3f, 0, -0.3f)); return m; }},
         {"menuboss15c", [] { MeshBuilder m = sphere(0.45f, 16, 10); for (int i = 0; i < 6; ++i) m.append(extrude({{0.4f, -0.12f}, {1.2f, -0.05f}, {1.3f, 0.1f}, {0.4f, 0.12f}}, -0.1f, 0.1f, 0.03f), rotZ(30.0f + 60.0f * i)); return m; }},
         {"menucursor", cursor},
