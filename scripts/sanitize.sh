@@ -32,10 +32,10 @@ if "$root/scripts/ctest.sh" "$root/build-asan" -E '^(PlayerDataProcess|StartupPr
 fi
 # LeakSanitizer's own tracer can crash at the end of a test that used Mesa's software renderer
 # ("Tracer caught signal 11", then "LeakSanitizer has encountered a fatal error"): it faults in
-# ScanRangeForPointers on a near-null address while it walks the thread-local storage that the
-# GL driver's libraries left behind. That says nothing about our code, and telling it not to
-# scan thread-local storage (use_tls=0) reports the dynamic loader's and SDL's own data as
-# leaked. So the failed tests run again by themselves, up to three times, while the only
+# ScanRangeForPointers on a near-null address, seen with and without Mesa's rendering threads,
+# most likely on thread-local storage left by the GL driver's libraries. That says nothing about
+# our code, and telling it not to scan thread-local storage (use_tls=0) reports the dynamic
+# loader's and SDL's own data as leaked. So the failed tests run again by themselves, up to three times, while the only
 # trouble is that crash; a run that fails for any other reason fails the whole check.
 attempt=0
 while grep -q "LeakSanitizer has encountered a fatal error" "$log" && ((attempt < 3)); do
