@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "engine3d/entity.h"
 #include "platform/random.h"
 #include "stages/stage_params.h"
+#include "stage_set_up_and_free.h"
 #include "template_models.h"
 #include "wave_probe.h"
 
@@ -159,41 +161,24 @@ TEST_F(Level13b, TheChallengeKeepsOnlyAHigherCombo) {
 }
 
 TEST_F(Level13b, SettingUpAndFreeingLeavesTheEntityCountWhereItWasAndTheExitsSwingTheZoom) {
-    for (const int practicemode : {0, 1}) {
-        for (const int setting : {0, 1}) {
-            backgrounds = setting;
-            level13b s;
-            s.practicemode = practicemode;
-            const auto before = TEntity::entity_list.size();
-            s.createent();
-            EXPECT_EQ(TEntity::entity_list.size(), before + 3 + (setting == 1 ? 3 : 0));
+    testsupport::expectSetUpAndFreeKeepTheEntityCount<level13b>(
+        [](int, int setting) { return std::size_t{3} + (setting == 1 ? 3 : 0); },
+        [](level13b& s, int practicemode, int) {
             if (practicemode == 1) {
                 EXPECT_FLOAT_EQ(s.camzoom2d, 0.0018f);
                 EXPECT_FLOAT_EQ(s.p1starty, -850);
                 EXPECT_FLOAT_EQ(s.camyoffset, 150);
             }
             s.camzoom = 0.5f;
-            for (int t = 0; t < 100; ++t) {
-                s.camtimer += 1;
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, t, 0, 0);
-            }
-            EXPECT_FLOAT_EQ(s.camzoom, setting == 1 ? 1.0f : 0.5f);
-            for (int t = 0; t < 60; ++t) {
-                s.backgrounds(0, 0, 0);
-                s.Update(nullptr, 2500, 0, 1);
-            }
-            EXPECT_EQ(s.bordershidden, 1);
+        },
+        100,
+        [](level13b& s, int practicemode, int setting) {
             EXPECT_EQ(s.warp3 != nullptr, practicemode == 0);
             if (setting == 1) {
                 EXPECT_LT(s.camzoom, 1.0f);
             }
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before) << practicemode << "/" << setting;
-            s.Free();
-            EXPECT_EQ(TEntity::entity_list.size(), before);
-        }
-    }
+        },
+        [](level13b& s, int, int setting) { EXPECT_FLOAT_EQ(s.camzoom, setting == 1 ? 1.0f : 0.5f); });
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // phase with the exits shown until the border has gone, and free twice; the engine's entity count must be
 // back where it was after each Free. `made` (optional) gives the entities createent adds for a
 // version and setting; `afterSetUp` (optional) checks or prepares the fresh stage before its ticks;
-// `afterExits` (optional) checks it once the exits are up, before the first Free.
+// `afterExits` (optional) checks it once the exits are up, before the first Free; `afterTicks`
+// (optional) checks it after its ticks, before the exit phase.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -19,7 +20,8 @@ template <typename Stage>
 void expectSetUpAndFreeKeepTheEntityCount(
     const std::function<std::size_t(int practicemode, int setting)>& made,
     const std::function<void(Stage&, int practicemode, int setting)>& afterSetUp = {}, int ticks = 5,
-    const std::function<void(Stage&, int practicemode, int setting)>& afterExits = {}) {
+    const std::function<void(Stage&, int practicemode, int setting)>& afterExits = {},
+    const std::function<void(Stage&, int practicemode, int setting)>& afterTicks = {}) {
     for (const int practicemode : {0, 1}) {
         for (const int setting : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "practicemode " << practicemode << ", backgrounds " << setting);
@@ -38,6 +40,7 @@ void expectSetUpAndFreeKeepTheEntityCount(
                 s.backgrounds(0, 0, 0);
                 s.Update(nullptr, t, 0, 0);
             }
+            if (afterTicks) afterTicks(s, practicemode, setting);
             for (int t = 0; t < 60; ++t) {
                 s.camtimer += 1;
                 s.backgrounds(0, 0, 0);
