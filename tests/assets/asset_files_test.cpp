@@ -324,6 +324,16 @@ TEST(AssetFiles, ModelsHaveUnitNormalsOnTheirFrontSides) {
     }
 }
 
+// The size of a model along x, y and z, in model units.
+std::array<float, 3> modelSize(const ModelMesh& mesh) {
+    std::array<float, 3> lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        lo[i % 3] = std::min(lo[i % 3], mesh.positions[i]);
+        hi[i % 3] = std::max(hi[i % 3], mesh.positions[i]);
+    }
+    return {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
+}
+
 TEST(AssetFiles, MenuIconsAreLegibleAndApartOnTheMap) {
     // The menu map is seen from 100 units with zoom 3.14, about 12.5 pixels a unit in an
     // 800-pixel window. Each side stop's icon, at the scale the menu gives it, must be big
@@ -343,13 +353,8 @@ TEST(AssetFiles, MenuIconsAreLegibleAndApartOnTheMap) {
     for (const Icon& icon : icons) {
         Model m = loadModel(icon.path);
         if (m.meshes.empty()) continue;
-        float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
-        const auto& P = m.meshes[0].positions;
-        for (size_t i = 0; i < P.size(); ++i) {
-            lo[i % 3] = std::min(lo[i % 3], P[i]);
-            hi[i % 3] = std::max(hi[i % 3], P[i]);
-        }
-        const float width = (hi[0] - lo[0]) * icon.menuScale, height = (hi[icon.up] - lo[icon.up]) * icon.menuScale;
+        const auto size = modelSize(m.meshes[0]);
+        const float width = size[0] * icon.menuScale, height = size[static_cast<size_t>(icon.up)] * icon.menuScale;
         EXPECT_GE(std::max(width, height), 3.0f) << icon.path << " is hard to make out";
         EXPECT_LE(height, icon.room - 1) << icon.path << " reaches the next stop";
     }
@@ -357,14 +362,9 @@ TEST(AssetFiles, MenuIconsAreLegibleAndApartOnTheMap) {
     for (const char* path : {"models/silvermedal.b3d", "models/medal.b3d"}) {
         Model m = loadModel(path);
         if (m.meshes.empty()) continue;
-        float lo = 1e9f, hi = -1e9f;
-        const auto& P = m.meshes[0].positions;
-        for (size_t i = 0; i < P.size(); i += 3) {
-            lo = std::min(lo, P[i]);
-            hi = std::max(hi, P[i]);
-        }
-        EXPECT_GE((hi - lo) * 0.4f, 0.8f) << path << " is hard to make out";
-        EXPECT_LE((hi - lo) * 0.4f, 1.2f) << path << " runs into its neighbour";
+        const float width = modelSize(m.meshes[0])[0] * 0.4f;
+        EXPECT_GE(width, 0.8f) << path << " is hard to make out";
+        EXPECT_LE(width, 1.2f) << path << " runs into its neighbour";
     }
 }
 
