@@ -35,25 +35,59 @@ fi
 # ScanRangeForPointers on a near-null address, seen with and without Mesa's rendering threads,
 # most likely on thread-local storage left by the GL driver's libraries. That says nothing about
 # our code, and telling it not to scan thread-local storage (use_tls=0) reports the dynamic
-# loader's and SDL's own data as leaked. So the failed tests run again by themselves, up to three times, while the only
-# trouble is that crash; a run that fails for any other reason fails the whole check.
+# loader's and SDL's own data as leaked. Here the crash comes and goes; on other machines it hit
+# the same test at the same address on every run. So:
+#  - the failed tests run again by themselves, up to three times, while that crash is among the
+#    failures; any other failure fails the whole check;
+#  - a test still failing after that runs alone once more. If it fails for any reason but the
+#    crash, the check fails. If only the crash stops it, it runs once without leak detection,
+#    still under AddressSanitizer and UndefinedBehaviorSanitizer, and must pass there; its name
+#    is printed, since its leaks went unchecked.
+failed_tests() {
+  python3 - "$1" <<'PYEOF'
+import re, sys
+section = open(sys.argv[1], errors="replace").read().split("The following tests FAILED:")[-1]
+for name in re.findall(r"^\s*\d+ - (.*) \([^()]*\)\s*$", section, re.M):
+    print(name)
+PYEOF
+}
+name_pattern() {
+  python3 - "$@" <<'PYEOF'
+import re, sys
+print("^(" + "|".join(re.sub(r"([][.*+?^$(){}|\\])", r"\\\1", n) for n in sys.argv[1:]) + ")$")
+PYEOF
+}
+tracer_crash="LeakSanitizer has encountered a fatal error"
 attempt=0
-while grep -q "LeakSanitizer has encountered a fatal error" "$log" && ((attempt < 3)); do
+while grep -q "$tracer_crash" "$log" && ((attempt < 3)); do
   attempt=$((attempt + 1))
   echo "sanitize.sh: LeakSanitizer itself failed; running the failed tests again ($attempt of 3)" >&2
   # By name, not with --rerun-failed: CTest's test numbers can differ from one run to the next,
   # and a rerun by number once passed other tests in place of the failed ones.
-  pattern="$(python3 - "$log" <<'PYEOF'
-import re, sys
-section = open(sys.argv[1], errors="replace").read().split("The following tests FAILED:")[-1]
-names = re.findall(r"^\s*\d+ - (.*) \([^()]*\)\s*$", section, re.M)
-print("^(" + "|".join(re.sub(r"([][.*+?^$(){}|\\])", r"\\\1", n) for n in names) + ")$" if names else "")
-PYEOF
-)"
-  [[ -n "$pattern" ]] || exit 1
+  mapfile -t names < <(failed_tests "$log")
+  ((${#names[@]} > 0)) || exit 1
   log="$root/build-asan/sanitized-rerun-$attempt.log"
-  if "$root/scripts/ctest.sh" "$root/build-asan" --no-tests=error -R "$pattern" --output-log "$log"; then
+  if "$root/scripts/ctest.sh" "$root/build-asan" --no-tests=error -R "$(name_pattern "${names[@]}")" \
+       --output-log "$log"; then
     exit 0
   fi
 done
-exit 1
+grep -q "$tracer_crash" "$log" || exit 1
+mapfile -t names < <(failed_tests "$log")
+((${#names[@]} > 0)) || exit 1
+for name in "${names[@]}"; do
+  alone="$root/build-asan/sanitized-alone.log"
+  if "$root/scripts/ctest.sh" "$root/build-asan" --no-tests=error -R "$(name_pattern "$name")" \
+       --output-log "$alone"; then
+    continue
+  fi
+  if ! grep -q "$tracer_crash" "$alone" || grep -q "ERROR: LeakSanitizer: detected memory leaks" "$alone"; then
+    echo "sanitize.sh: $name failed for a reason of its own" >&2
+    exit 1
+  fi
+  echo "sanitize.sh: LeakSanitizer's tracer crashes on every run of $name; running it once without leak detection" >&2
+  ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
+    "$root/scripts/ctest.sh" "$root/build-asan" --no-tests=error -R "$(name_pattern "$name")" || exit 1
+  echo "sanitize.sh: $name passed under AddressSanitizer and UndefinedBehaviorSanitizer; its leaks were not checked" >&2
+done
+exit 0
