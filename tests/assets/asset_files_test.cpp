@@ -183,6 +183,26 @@ TEST(AssetFiles, ButtonPlatesFitThePanelsLayouts) {
     }
 }
 
+TEST(AssetFiles, TheMapsWhiteTitleReadsOnTheHeaderPlate) {
+    // The menu map draws this plate handled at the middle of its top edge at y scale 0.5 and
+    // centres its white title (small font at scale 0.65) 15 pixels below that edge: the plate's
+    // rows 22 to 40 carry the title's glyphs, and must stay dark enough for white text to read.
+    Picture pic = decodePng(readBytes(kRes + "images/menuheader.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    double sum = 0;
+    int count = 0;
+    for (int y = 22; y <= 40; ++y)
+        for (int x = pic.width / 4; x < pic.width * 3 / 4; ++x) {
+            const std::uint8_t* p = &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4];
+            // As drawn over the black sky.
+            sum += (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) * p[3] / 255.0;
+            ++count;
+        }
+    EXPECT_LT(sum / count, 140.0);
+    EXPECT_GT(sum / count, 40.0) << "the plate still shows under the title";
+}
+
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {
     Picture pic = decodePng(readBytes(kRes + "images/screenoverlay.png"));
     EXPECT_EQ(pic.width, 800);

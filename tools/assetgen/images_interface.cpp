@@ -13,13 +13,13 @@ using palette::magenta;
 constexpr float kPi = 3.14159265f;
 
 // A light button plate: a neon-filled rounded box with a sheen across its top.
-Image brightPlate(int w, int h, Rgba colour, float round) {
+// A rounded plate with a neon rim; with sheen, a lighter band across its top third.
+Image brightPlate(int w, int h, Rgba colour, float round, bool sheen) {
     Image img(w, h);
     float hw = w / 2.0f - 10, hh = h / 2.0f - 10;
     drawNeon(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round),
              {.colour = colour, .lineWidth = 4, .glow = 5, .glowStrength = 0.7f, .fill = 0.55f, .hotCore = 0.8f});
-    // A lighter band across the top third reads as a sheen.
-    fillShape(img, sdBox(w / 2.0f, h * 0.33f, hw - 8, hh * 0.25f, hh * 0.2f), mix(colour, palette::white, 0.6f));
+    if (sheen) fillShape(img, sdBox(w / 2.0f, h * 0.33f, hw - 8, hh * 0.25f, hh * 0.2f), mix(colour, palette::white, 0.6f));
     return img;
 }
 
@@ -265,7 +265,9 @@ Image containerTop(Rgba rim) {
 
 Image header(bool inverse) {
     Image img(512, 128);
-    if (!inverse) return brightPlate(512, 128, cyan, 40);
+    // The map writes its white title across the top third of this plate (handled at the middle
+    // of its top edge, 15 pixels down at y scale 0.5), so it has no light sheen there.
+    if (!inverse) return brightPlate(512, 128, cyan, 40, false);
     // The inverse plate lights the rim and the corners only (drawn additively over the header).
     drawNeon(img, sdBox(256, 64, 246, 54, 40), {.colour = magenta, .lineWidth = 5, .glow = 8, .glowStrength = 0.8f});
     for (float x : {40.0f, 472.0f}) drawNeon(img, sdCircle(x, 64, 8), {.colour = palette::white, .lineWidth = 2, .glow = 6, .fill = 1});
@@ -284,8 +286,8 @@ void addInterfaceImages(std::vector<ImageAsset>& v) {
     // drawn in black, and the pulsing one over the selected button. Panels set two buttons 100
     // apart at x scale 0.45 and the menu's key caps 40 apart at 0.175, so the plate is about
     // 190 pixels wide (85 at 0.45).
-    add("images/menubutton.png", F::MaskedPng, [] { return brightPlate(210, 80, magenta, 28); });
-    add("images/buttonhighlight.png", F::MaskedPng, [] { return brightPlate(210, 80, cyan, 28); });
+    add("images/menubutton.png", F::MaskedPng, [] { return brightPlate(210, 80, magenta, 28, true); });
+    add("images/buttonhighlight.png", F::MaskedPng, [] { return brightPlate(210, 80, cyan, 28, true); });
     add("images/containersides.png", F::MaskedPng, [] { return containerSides(palette::violet); });
     add("images/containersides2.png", F::MaskedPng, [] { return containerSides(cyan); });
     add("images/containertop.png", F::MaskedPng, [] { return containerTop(palette::violet); });
