@@ -264,13 +264,14 @@ Image containerTop(Rgba rim) {
 }
 
 Image header(bool inverse) {
-    Image img(512, 128);
-    // The map writes its white title across the top third of this plate (handled at the middle
-    // of its top edge, 15 pixels down at y scale 0.5), so it has no light sheen there.
-    if (!inverse) return brightPlate(512, 128, cyan, 40, false);
+    // A low plate, 8 to 1: the score board stacks rows of it 50 apart at y scale 0.76, and the
+    // map centres its white title 15 pixels below the plate's top edge at y scale 0.5. It has no
+    // light sheen, which would lie under that title.
+    if (!inverse) return brightPlate(512, 64, cyan, 20, false);
     // The inverse plate lights the rim and the corners only (drawn additively over the header).
-    drawNeon(img, sdBox(256, 64, 246, 54, 40), {.colour = magenta, .lineWidth = 5, .glow = 8, .glowStrength = 0.8f});
-    for (float x : {40.0f, 472.0f}) drawNeon(img, sdCircle(x, 64, 8), {.colour = palette::white, .lineWidth = 2, .glow = 6, .fill = 1});
+    Image img(512, 64);
+    drawNeon(img, sdBox(256, 32, 246, 22, 20), {.colour = magenta, .lineWidth = 5, .glow = 8, .glowStrength = 0.8f});
+    for (float x : {40.0f, 472.0f}) drawNeon(img, sdCircle(x, 32, 6), {.colour = palette::white, .lineWidth = 2, .glow = 5, .fill = 1});
     return img;
 }
 
