@@ -12,8 +12,7 @@ using palette::magenta;
 
 constexpr float kPi = 3.14159265f;
 
-// A light button plate: a neon-filled rounded box with a sheen across its top.
-// A rounded plate with a neon rim; with sheen, a lighter band across its top third.
+// A plate: a neon-filled rounded box; with sheen, a lighter band across its top third.
 Image brightPlate(int w, int h, Rgba colour, float round, bool sheen) {
     Image img(w, h);
     float hw = w / 2.0f - 10, hh = h / 2.0f - 10;
