@@ -185,31 +185,40 @@ TEST(AssetFiles, ButtonPlatesFitThePanelsLayouts) {
 
 TEST(AssetFiles, HeaderPlatesFitTheLayoutsThatUseThem) {
     // The score board stacks rows of the plates 50 apart at y scale 0.76. The menu map draws
-    // the plate handled at the middle of its top edge at y scale 0.5 and centres its white
-    // title (small font at scale 0.65) 15 pixels below that edge: the title must stand in the
-    // plate's middle, on a part dark enough for white text to read.
-    for (const std::string p : {"images/menuheader.png", "images/inversemenuheader.png"}) {
-        Picture pic = decodePng(readBytes(kRes + p));
-        ASSERT_TRUE(pic.error.empty()) << p;
+    // the header plate handled at the middle of its top edge at y scale 0.5 and centres its
+    // white title (small font at scale 0.65) 15 pixels below that edge: the title must stand in
+    // the plate's middle, on a part dark enough for white text to read. Black text stands on
+    // the inverse plate (the player's own score row, the score panels' large buttons).
+    struct Case {
+        const char* path;
+        bool whiteText;
+    };
+    for (const Case c : {Case{"images/menuheader.png", true}, Case{"images/inversemenuheader.png", false}}) {
+        SCOPED_TRACE(c.path);
+        Picture pic = decodePng(readBytes(kRes + c.path));
+        ASSERT_TRUE(pic.error.empty());
+        ASSERT_TRUE(pic.hasAlpha);
         const auto [width, height] = solidSize(pic);
-        EXPECT_LE(height * 0.76, 50.0) << p << ": score rows run into each other";
-        EXPECT_GT(width, height * 6) << p;
-    }
-    Picture pic = decodePng(readBytes(kRes + "images/menuheader.png"));
-    ASSERT_TRUE(pic.hasAlpha);
-    const double titleRow = 15 / 0.5;
-    EXPECT_NEAR(titleRow, pic.height / 2.0, pic.height / 8.0) << "the map's title is centred on the plate";
-    double sum = 0;
-    int count = 0;
-    for (int y = static_cast<int>(titleRow) - 8; y <= static_cast<int>(titleRow) + 8; ++y)
-        for (int x = pic.width / 4; x < pic.width * 3 / 4; ++x) {
-            const std::uint8_t* px = &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4];
-            // As drawn over the black sky.
-            sum += (0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2]) * px[3] / 255.0;
-            ++count;
+        EXPECT_LE(height * 0.76, 50.0) << "score rows run into each other";
+        EXPECT_GT(width, height * 6);
+        const double titleRow = 15 / 0.5;
+        EXPECT_NEAR(titleRow, pic.height / 2.0, pic.height / 8.0) << "the map's title is centred on the plate";
+        double sum = 0;
+        int count = 0;
+        for (int y = static_cast<int>(titleRow) - 8; y <= static_cast<int>(titleRow) + 8; ++y)
+            for (int x = pic.width / 4; x < pic.width * 3 / 4; ++x) {
+                const std::uint8_t* px = &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4];
+                // As drawn over the black sky.
+                sum += (0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2]) * px[3] / 255.0;
+                ++count;
+            }
+        if (c.whiteText) {
+            EXPECT_LT(sum / count, 140.0) << "white text reads on the plate";
+            EXPECT_GT(sum / count, 40.0) << "the plate shows under the title";
+        } else {
+            EXPECT_GT(sum / count, 160.0) << "black text reads on the plate";
         }
-    EXPECT_LT(sum / count, 140.0) << "white text reads on the plate";
-    EXPECT_GT(sum / count, 40.0) << "the plate shows under the title";
+    }
 }
 
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {

@@ -267,8 +267,11 @@ Image header(bool inverse) {
     // map centres its white title 15 pixels below the plate's top edge at y scale 0.5. It has no
     // light sheen, which would lie under that title.
     if (!inverse) return brightPlate(512, 64, cyan, 20, false);
-    // The inverse plate lights the rim and the corners only (drawn additively over the header).
+    // The inverse plate is light, as black text stands on it: the player's own row of the
+    // score board and the score panels' large buttons draw it alone, and panel headers add it
+    // over the header plate.
     Image img(512, 64);
+    fillShape(img, sdBox(256, 32, 242, 18, 16), mix(cyan, palette::white, 0.7f));
     drawNeon(img, sdBox(256, 32, 246, 22, 20), {.colour = magenta, .lineWidth = 5, .glow = 8, .glowStrength = 0.8f});
     for (float x : {40.0f, 472.0f}) drawNeon(img, sdCircle(x, 32, 6), {.colour = palette::white, .lineWidth = 2, .glow = 5, .fill = 1});
     return img;
