@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 #include "app/entity_refs.h"
 #include "app/geometry.h"
@@ -155,25 +156,65 @@ struct Target {
     int y = 0;
 };
 
-// The non-bullet enemy nearest the missile's line, as a world point; the ship when there is
-// none.
-Target missileTarget(SessionTick& t, const playerMissile& missile) {
-    newgame& g = t.g;
-    if (g.enemylist.empty()) return {static_cast<int>(t.ship.x), static_cast<int>(t.ship.y)};
-    float tx = EntityX(t.ship.entity, 1);
-    float ty = EntityY(t.ship.entity, 1);
-    float best = 100000;
-    for (const std::shared_ptr<enemybase>& enemy : g.enemylist) {
-        if (enemy->isbullet != 0) continue;
-        const float rating = std::fabs(projectOnDirection(missile.x, -missile.y, enemy->x, enemy->y));
-        if (rating < best) {
-            best = rating;
-            tx = enemy->x;
-            ty = -enemy->y;
+// What the missile walk reads of each enemy, copied out of the list so that each missile's
+// target search and hit test scan one small array in list order instead of visiting every
+// enemy's object. Enemies do not move during the missile walk; only a hit (on an enemy or on a
+// stage target) can change the list or an enemy, and the walk takes the copy again after one.
+class MissileField {
+public:
+    void take(EnemyList& list) {
+        entries_.clear();
+        for (std::size_t slot = 0; slot < list.slotCount(); ++slot) {
+            if (!list.slotAlive(slot)) continue;
+            const enemybase& en = *list.slot(slot);
+            entries_.push_back({en.x, en.y, en.collrect, slot, en.isbullet != 0, en.nomissiles != 0});
         }
+        fresh_ = true;
     }
-    return {static_cast<int>(tx), static_cast<int>(ty)};
-}
+    void spoil() { fresh_ = false; }
+    bool fresh() const { return fresh_; }
+
+    // The non-bullet enemy nearest the missile's line, as a world point; the ship when there is
+    // none.
+    Target target(SessionTick& t, const playerMissile& missile) const {
+        if (t.g.enemylist.empty()) return {static_cast<int>(t.ship.x), static_cast<int>(t.ship.y)};
+        float tx = EntityX(t.ship.entity, 1);
+        float ty = EntityY(t.ship.entity, 1);
+        float best = 100000;
+        for (const Entry& e : entries_) {
+            if (e.bullet) continue;
+            const float rating = std::fabs(projectOnDirection(missile.x, -missile.y, e.x, e.y));
+            if (rating < best) {
+                best = rating;
+                tx = e.x;
+                ty = -e.y;
+            }
+        }
+        return {static_cast<int>(tx), static_cast<int>(ty)};
+    }
+
+    // The first enemy in list order that the missile hits, or none. The box test only narrows
+    // the candidates: an enemy's own checkcollisions is the box test or stricter.
+    std::shared_ptr<enemybase> firstHit(EnemyList& list, const rect& box) const {
+        for (const Entry& e : entries_) {
+            if (e.missilesPass || rectOverlapsRect(e.box, box) != 1) continue;
+            const std::shared_ptr<enemybase>& enemy = list.slot(e.slot);
+            if (enemy->checkcollisions(box) == 1) return enemy;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Entry {
+        float x, y;
+        rect box;
+        std::size_t slot;
+        bool bullet;
+        bool missilesPass;
+    };
+    std::vector<Entry> entries_;
+    bool fresh_ = false;
+};
 
 // Missile hits sound once per tick; a kill adds the chorus.
 void playMissileBlastOncePerTick(bool chorus) {
@@ -184,29 +225,27 @@ void playMissileBlastOncePerTick(bool chorus) {
 }
 
 // The missile's first hit spends it; true when it hit something.
-bool missileHits(SessionTick& t, const std::shared_ptr<playerMissile>& missile) {
+bool missileHits(SessionTick& t, const std::shared_ptr<playerMissile>& missile, const MissileField& field) {
     newgame& g = t.g;
-    for (std::shared_ptr<enemybase> enemy : g.enemylist) {
-        if (enemy->nomissiles != 0 || enemy->checkcollisions(missile->collrect) != 1) continue;
-        removeMissile(g, missile);
-        if (enemy->damage(kMissileDamage, g.shraplist, g.enemylist, g.glshriplist) == 1) {
-            enemy->makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);
-            fireRevengeVolley(g, *enemy);
-            enemy->Free();
-            g.enemylist.remove(enemy);
-            awardKill(g, *enemy, KillPath::Missile);
-            playMissileBlastOncePerTick(true);
-        } else if (enemy->isbullet != 1) {
-            playMissileBlastOncePerTick(false);
-            g.explosionlist.addLast(explosion::Create(enemy->x, enemy->y, 255, 255, 255, 16, 8, 0, 0, 0));
-            auto flame = flameexplosion::Create(enemy->x, -enemy->y, 0, 255, 255, 0, 0.5f, 8, 0, 0);
-            flame->domain = 0;
-            flame->doring = 1;
-            g.glshriplist.addLast(flame);
-        }
-        return true;
+    const std::shared_ptr<enemybase> enemy = field.firstHit(g.enemylist, missile->collrect);
+    if (enemy == nullptr) return false;
+    removeMissile(g, missile);
+    if (enemy->damage(kMissileDamage, g.shraplist, g.enemylist, g.glshriplist) == 1) {
+        enemy->makeExplosions(g.explosionlist, g.shraplist, g.glshriplist);
+        fireRevengeVolley(g, *enemy);
+        enemy->Free();
+        g.enemylist.remove(enemy);
+        awardKill(g, *enemy, KillPath::Missile);
+        playMissileBlastOncePerTick(true);
+    } else if (enemy->isbullet != 1) {
+        playMissileBlastOncePerTick(false);
+        g.explosionlist.addLast(explosion::Create(enemy->x, enemy->y, 255, 255, 255, 16, 8, 0, 0, 0));
+        auto flame = flameexplosion::Create(enemy->x, -enemy->y, 0, 255, 255, 0, 0.5f, 8, 0, 0);
+        flame->domain = 0;
+        flame->doring = 1;
+        g.glshriplist.addLast(flame);
     }
-    return false;
+    return true;
 }
 
 // --- shots against one enemy ---
@@ -304,20 +343,23 @@ void fireShots(SessionTick& t) {
 
 void walkMissiles(SessionTick& t) {
     newgame& g = t.g;
+    MissileField field;
     for (std::shared_ptr<playerMissile> missile : g.missilelist) {
         if (missile->entity == nullptr) missile->createent();
         if (t.stage.checkshootables(*missile) == 1) {
             sparksBehind(g, missile->getentityx(), missile->getentityy(), missile->Direction, 255, 255, 0, 1, 0);
             creditStageTarget(g, t.stage);
             removeMissile(g, missile);
+            field.spoil();
             continue;
         }
-        const Target target = missileTarget(t, *missile);
+        if (!field.fresh()) field.take(g.enemylist);
+        const Target target = field.target(t, *missile);
         if (missile->Update(target.x, target.y, g.glshriplist) == 1) {
             removeMissile(g, missile);
             continue;
         }
-        missileHits(t, missile);
+        if (missileHits(t, missile, field)) field.spoil();
     }
 }
 
