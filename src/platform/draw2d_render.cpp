@@ -64,6 +64,15 @@ std::array<GLubyte, 4> currentColour() {
             static_cast<GLubyte>(std::lround(s.alpha * 255.0f))};
 }
 
+// A quad blended with alpha 0 (alpha or light blending), or one that adds black (light
+// blending), gives every pixel under it back unchanged: software GL would still shade each of
+// them, and full-window fades at rest cost more than the rest of the overlay.
+bool leavesPixelsAsTheyAre(BlendMode blend, const std::array<GLubyte, 4>& rgba) {
+    if (blend != BlendMode::Alpha && blend != BlendMode::Light) return false;
+    if (rgba[3] == 0) return true;
+    return blend == BlendMode::Light && rgba[0] == 0 && rgba[1] == 0 && rgba[2] == 0;
+}
+
 void useFlatColour() {
     glDisable(GL_TEXTURE_2D);
     applyBlend(drawState().blend);
@@ -98,10 +107,11 @@ QuadBatch& batch() {
 void addQuads(GLuint texture, const TexturedVertex* vertices, std::size_t count) {
     QuadBatch& b = batch();
     const BlendMode blend = drawState().blend;
+    const auto rgba = currentColour();
+    if (leavesPixelsAsTheyAre(blend, rgba)) return;
     if (!b.vertices.empty() && (b.texture != texture || b.blend != blend)) flush();
     b.texture = texture;
     b.blend = blend;
-    const auto rgba = currentColour();
     BatchVertex v{};
     for (std::size_t i = 0; i < 4; ++i) v.rgba[i] = static_cast<GLfloat>(rgba[i]) / 255.0f;
     const std::size_t whole = count / 4 * 4;

@@ -14,6 +14,7 @@
 #include "platform/draw2d_image.h"
 #include "platform/draw2d_primitives.h"
 #include "platform/draw2d_state.h"
+#include "fragment_counter.h"
 #include "pixel_probe.h"
 #include "platform/window.h"
 #include "test_fonts.h"
@@ -140,6 +141,48 @@ TEST_F(Draw2dGl, BlendModesCombineWithTheScreenAsTheyShould) {
         platform::drawRect(static_cast<float>(x), 0, 20, 20);
         expectPixel(x + 10, 10, c.want);
         x += 30;
+    }
+}
+
+// A draw that cannot change a pixel (alpha 0 under alpha or light blending, black under light
+// blending) shades nothing: a full-window fade at rest would otherwise cost a whole window of
+// fragments every frame on software GL. Every other draw still reaches GL.
+TEST_F(Draw2dGl, DrawsThatCannotChangeAPixelShadeNoFragments) {
+    if (!testsupport::FragmentCounter::available()) GTEST_SKIP() << "no pipeline statistics";
+    struct Case {
+        const char* name;
+        int mode;
+        float alpha;
+        Rgb colour;
+        bool shades;
+    };
+    const Case cases[] = {
+        {"alpha 0, alpha blending", 3, 0.0f, {255, 0, 0}, false},
+        {"alpha 0, light blending", 4, 0.0f, {255, 0, 0}, false},
+        {"black, light blending", 4, 1.0f, {0, 0, 0}, false},
+        {"alpha 0, solid", 1, 0.0f, {255, 0, 0}, true},
+        {"alpha 0, shade", 5, 0.0f, {255, 0, 0}, true},
+        {"black, alpha blending", 3, 1.0f, {0, 0, 0}, true},
+        {"faint, alpha blending", 3, 0.01f, {255, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setClearColour(100, 100, 100);
+        platform::clearScreen();
+        platform::flush2D();
+        platform::setBlend(c.mode);
+        platform::setAlpha(c.alpha);
+        platform::setColour(c.colour[0], c.colour[1], c.colour[2]);
+        testsupport::FragmentCounter fragments;
+        platform::drawRect(0, 0, kWidth, kHeight);
+        platform::flush2D();
+        const std::uint64_t shaded = fragments.count();
+        if (c.shades) {
+            EXPECT_GE(shaded, static_cast<std::uint64_t>(kWidth * kHeight));
+        } else {
+            EXPECT_EQ(shaded, 0u);
+            expectPixel(kWidth / 2, kHeight / 2, {100, 100, 100});
+        }
     }
 }
 
