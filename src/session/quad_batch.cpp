@@ -24,6 +24,7 @@ Counters gCounters;
 bool gOpen = false;
 bool gDrawing = false;  // the open batch reaches GL
 int gBoundTexture = -1;
+Blend gBlend = Blend::Additive;  // of the open batch
 std::array<float, 4> gColour = {1, 1, 1, 1};
 std::vector<Vertex> gVertices;
 const TCamera* gCamera = nullptr;
@@ -94,6 +95,14 @@ void restoreState() {
     glPopAttrib();
 }
 
+// A quad in the current colour gives every pixel under it back unchanged: alpha 0 (or below,
+// which GL clamps) under either blending, or black added. It is counted but not sent to GL,
+// where software rendering would shade each of its pixels for nothing.
+bool colourChangesNothing() {
+    if (gColour[3] <= 0) return true;
+    return gBlend == Blend::Additive && gColour[0] <= 0 && gColour[1] <= 0 && gColour[2] <= 0;
+}
+
 void addCorner(float x, float y, float z, float u, float v) {
     gVertices.push_back({x, y, z, u, v, gColour[0], gColour[1], gColour[2], gColour[3]});
 }
@@ -116,6 +125,7 @@ void begin(Blend blend, int textureId) {
     if (gOpen) return;
     gOpen = true;
     gDrawing = platform::drawingToGl();
+    gBlend = blend;
     gVertices.clear();
     ++gCounters.batches;
     if (blend == Blend::Additive) ++gCounters.additiveBatches;
@@ -142,7 +152,7 @@ void quad(float cx, float cy, float halfDiagonal, float z, const QuadUV& uv, flo
 void quadRadii(float cx, float cy, float rx, float ry, float z, const QuadUV& uv, float angle) {
     if (!gOpen) return;
     ++gCounters.quads;
-    if (!gDrawing) return;
+    if (!gDrawing || colourChangesNothing()) return;
     static constexpr float kCorner[4] = {135, 225, 315, 45};
     for (int i = 0; i < 4; ++i) {
         const float a = angle + kCorner[i];
@@ -153,7 +163,7 @@ void quadRadii(float cx, float cy, float rx, float ry, float z, const QuadUV& uv
 void quadCorners(const std::array<float, 8>& xy, float z, const QuadUV& uv) {
     if (!gOpen) return;
     ++gCounters.quads;
-    if (!gDrawing) return;
+    if (!gDrawing || colourChangesNothing()) return;
     for (int i = 0; i < 4; ++i) addCorner(xy[2 * i], xy[2 * i + 1], z, uv.u[i], uv.v[i]);
 }
 

@@ -12,6 +12,7 @@
 #include "../engine3d/gl_fixture.h"
 #include "app/warp_stars.h"
 #include "effects_fixture.h"
+#include "fragment_counter.h"
 #include "session/effects/enemyspawnpoint.h"
 #include "session/effects/explosion.h"
 #include "session/effects/glshrap.h"
@@ -149,6 +150,40 @@ TEST_F(EffectsFrame, EachGlowShowsAtItsPlaceInItsColour) {
     EXPECT_GT(star[2], 200);
     const engine3dtest::Rgb gap = read(at(-900, 0));
     EXPECT_LT(gap[0] + gap[1] + gap[2], 30);
+}
+
+
+// Quads that cannot change a pixel (alpha 0 under either blending, black added) are counted
+// but shade nothing; the same quads visible shade their area.
+TEST_F(EffectsFrame, QuadsThatCannotChangeAPixelShadeNothing) {
+    if (!testsupport::FragmentCounter::available()) GTEST_SKIP() << "no pipeline statistics";
+    struct Case {
+        const char* name;
+        quadbatch::Blend blend;
+        std::array<float, 4> colour;
+        bool shades;
+    };
+    const Case cases[] = {
+        {"additive, alpha 0", quadbatch::Blend::Additive, {1, 1, 1, 0}, false},
+        {"additive, black", quadbatch::Blend::Additive, {0, 0, 0, 1}, false},
+        {"alpha, alpha 0", quadbatch::Blend::Alpha, {1, 1, 1, 0}, false},
+        {"alpha, below 0", quadbatch::Blend::Alpha, {1, 1, 1, -0.5f}, false},
+        {"additive, visible", quadbatch::Blend::Additive, {1, 0, 0, 0.5f}, true},
+        {"alpha, black", quadbatch::Blend::Alpha, {0, 0, 0, 1}, true},
+    };
+    quadbatch::useCamera(cam);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quadbatch::resetCounters();
+        testsupport::FragmentCounter fragments;
+        quadbatch::begin(c.blend, static_cast<int>(white));
+        quadbatch::colour(c.colour[0], c.colour[1], c.colour[2], c.colour[3]);
+        quadbatch::quad(0, 0, 100, 0, quadbatch::atlasCell(0, 0));
+        quadbatch::end();
+        EXPECT_EQ(quadbatch::counters().quads, 1u);
+        if (c.shades) EXPECT_GT(fragments.count(), 1000u);
+        else EXPECT_EQ(fragments.count(), 0u);
+    }
 }
 
 }  // namespace
