@@ -28,6 +28,7 @@
 #include "app/warp_stars.h"
 #include "platform/draw2d_primitives.h"
 #include "platform/random.h"
+#include "session/draw_sections.h"
 #include "session/effects/ctext.h"
 #include "session/effects/enemyspawnpoint.h"
 #include "session/effects/explosion.h"
@@ -286,13 +287,16 @@ int newgame::draw() {
     borderbase& stage = *currentStage();
     if (cube_tex) SetCubeFace(cube_tex, 3);
     RenderWorld();
+    drawsections::done(drawsections::Section::Scene);
     countFrame(*this);
     drawAdditivePass(*this, stage);
     drawAlphaPass(*this);
     drawLinePass(*this, stage);
+    drawsections::done(drawsections::Section::Passes);
     Begin2D();
     drawOverlay(*this, stage);
     End2D();
+    drawsections::done(drawsections::Section::Overlay);
     platform::flip();
     return 0;
 }
