@@ -159,7 +159,7 @@ TMesh* buildModel(const ModelLook& look, float x, float y) {
     if (*look.mesh == nullptr) return nullptr;
     TMesh* model = CopyMesh(*look.mesh);
     PositionEntity(model, x, -y, 0);
-    EntityShininess(model, 1);
+    if (look.shine != 0) EntityShininess(model, look.shine);
     if (look.texture != nullptr) EntityTexture(model, *look.texture);
     if (look.fx != 0) EntityFX(model, look.fx);
     if (look.blend != 0) EntityBlend(model, look.blend);

@@ -111,9 +111,10 @@ struct ModelLook {
     const std::shared_ptr<TTexture>* texture = nullptr;  // none: untextured
     std::array<int, 3> colour = {255, 255, 255};         // white leaves the copy's colour alone
     int fx = 0, blend = 0;                               // 0 leaves the copy's setting alone
+    float shine = 1;                                     // 0 leaves the copy's shininess alone
 };
 
-// A copy of look's template at world (x, -y, 0) with shininess 1, then its texture (frame 0,
+// A copy of look's template at world (x, -y, 0) with its shininess, then its texture (frame 0,
 // layer 0), FX, blend and colour, and last its scale. None while the template is missing.
 TMesh* buildModel(const ModelLook& look, float x, float y);
 

@@ -17,7 +17,9 @@ constexpr float kCentreX = 800, kCentreY = 600;
 
 const ModelLook kFalconLook = {.mesh = &newfalcmesh, .scale = {9, 9, 9}, .texture = &metaltex2tex};
 const ModelLook kSunLook = {.mesh = &mesh8bsun, .scale = {12, 12, 12}, .colour = {255, 255, 0}, .blend = 3};
-const ModelLook kWotsitLook = {.mesh = &new10cwotsitmesh, .scale = {13, 13, 13}, .texture = &metaltex2tex};
+// The seeker is given no shininess (no highlight).
+const ModelLook kWotsitLook = {.mesh = &new10cwotsitmesh, .scale = {13, 13, 13}, .texture = &metaltex2tex,
+                               .shine = 0};
 
 // What Create sets on every one of the three: the pace, the place, an empty box, toughness and
 // points.

@@ -23,7 +23,8 @@ const HomingCraftRow kShipRow = {.boxHalf = 15, .weave = 10, .sparkEvery = 4};
 const ModelLook kJetLook = {.mesh = &new9ajetmesh, .scale = {10, 10, 10}, .texture = &metaltex2tex};
 const ModelLook kRedJetLook = {.mesh = &new9ajetmesh, .scale = {10, 10, 10}, .texture = &metaltex2tex,
                                .colour = {255, 0, 0}};
-const ModelLook kShipLook = {.mesh = &new9cshipmesh, .scale = {8, 10, 10}, .texture = &metaltex2tex};
+// The weaving ship is given no shininess (no highlight).
+const ModelLook kShipLook = {.mesh = &new9cshipmesh, .scale = {8, 10, 10}, .texture = &metaltex2tex, .shine = 0};
 const ModelLook kGunnerLook = {.mesh = &new10cgunnermesh, .scale = {12, 10, 10}, .texture = &metaltex,
                                .colour = {150, 150, 150}, .fx = 1, .blend = 3};
 

@@ -17,9 +17,11 @@ const StarLook kStar = {.name = "star8b", .orbitStep = 18, .facesShip = false, .
 const StarLook kSpinner = {.name = "spinner9c", .orbitStep = 18, .facesShip = false, .trail = 1, .tinted = false};
 const StarLook kLaserGit = {.name = "lasergit8c", .orbitStep = 6, .facesShip = true, .trail = 2, .tinted = false};
 
-const ModelLook kStarModel = {.mesh = &mesh8bstar, .scale = {10, 10, 10}, .blend = 3};
-const ModelLook kSpinnerModel = {.mesh = &new9cspinnermesh, .scale = {10, 10, 10}};
-const ModelLook kLaserGitModel = {.mesh = &new8clasergitmesh, .scale = {16, 16, 16}, .texture = &metaltex};
+// None of the three is given a shininess (no highlight).
+const ModelLook kStarModel = {.mesh = &mesh8bstar, .scale = {10, 10, 10}, .blend = 3, .shine = 0};
+const ModelLook kSpinnerModel = {.mesh = &new9cspinnermesh, .scale = {10, 10, 10}, .shine = 0};
+const ModelLook kLaserGitModel = {.mesh = &new8clasergitmesh, .scale = {16, 16, 16}, .texture = &metaltex,
+                                  .shine = 0};
 
 constexpr float kLoopStep = 2;      // units a tick along the heading `time` degrees
 constexpr float kBox = 20;

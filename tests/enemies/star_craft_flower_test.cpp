@@ -16,7 +16,9 @@
 #include "app/game_textures.h"
 #include "app/settings.h"
 #include "app/template_meshes.h"
+#include "enemies/falcon_sun.h"
 #include "enemies/flower.h"
+#include "enemies/homing_craft.h"
 #include "enemies/looping_star.h"
 #include "enemies/steering_craft.h"
 #include "engine3d/brush.h"
@@ -211,6 +213,31 @@ TEST_F(StarCraftFlower, CraftExhaustFollowsItsLook) {
             c->addeffects(shraps, sparks);
             EXPECT_EQ(sparks.count(), cases[k].perTick[t]) << cases[k].name << " tick " << t + 1;
         }
+    }
+}
+
+// Only the looks whose set-up gives a shininess get 1; the stars, the laser craft, the weaving
+// ship and the pulsing seeker are left without one (a copy's own is 0), so no highlight.
+TEST_F(StarCraftFlower, OnlyTheLooksGivenAShininessGetOneTheOthersNone) {
+    testsupport::ExtraTemplates more({&new9cshipmesh, &new9ajetmesh, &new10cwotsitmesh});
+    struct Case {
+        std::shared_ptr<enemybase> made;
+        float shine;
+    };
+    const std::vector<Case> cases = {
+        {star8b::Create(0, 0, "grunt12", 1, 0, 0), 0},
+        {spinner9c::Create(0, 0, "grunt12", 1, 0, 0), 0},
+        {lasergit8c::Create(0, 0, "", 1, 0, 60), 0},
+        {ship9c::Create(0, 0, "grunt12", 1, 0, 0), 0},
+        {wotsit10c::Create(0, 0, "grunt13", 3, 0, 5), 0},
+        {jet9a::Create(0, 0, "", 1, 0, 0), 1},
+        {thingy8b::Create(0, 0, "grunt12", 1, 0, 0), 1},
+    };
+    for (const Case& c : cases) {
+        c.made->createEnt();
+        ASSERT_NE(c.made->entity, nullptr) << c.made->className();
+        EXPECT_FLOAT_EQ(GetEntityBrush(c.made->entity)->shine, c.shine) << c.made->className();
+        c.made->Free();
     }
 }
 
