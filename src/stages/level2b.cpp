@@ -438,7 +438,9 @@ int level2b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     }
     runWaveRules<level2b>(kWave, *this, w, gametimer);
     if (exitsunlocked > 0) runWaveRules<level2b>(kBonusRun, *this, w, gametimer);
-    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEnd);
+    // The bonus end ends the wave only once exits were earned; without them a combo kept at the
+    // exit 2 target after the deadline lets the wave go on until it drops.
+    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level2b::spinnerFromLowerLeft(WaveLists& w) {

@@ -375,7 +375,9 @@ int level3c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
         if (gametimer >= bonusendtime) return 1;
         runWaveRules<level3c>(kBonusRun, *this, w, gametimer);
     }
-    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEnd);
+    // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
+    // the deadline lets the wave go on until it drops.
+    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level3c::spawnGrunt(WaveLists& w, const char* look, float speed, int warning) {

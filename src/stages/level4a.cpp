@@ -367,7 +367,9 @@ int level4a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     WaveLists w{spawnpointlist, enemylist, textlist};
     runWaveRules<level4a>(kWave, *this, w, gametimer);
     if (bonusRun) runWaveRules<level4a>(kBonusRun, *this, w, gametimer);
-    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEnd);
+    // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
+    // the deadline lets the wave go on until it drops.
+    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level4a::pairGrunt(WaveLists& w) {

@@ -381,7 +381,9 @@ int level4b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     for (const CappedRule& row : kWave)
         if (row.rule.due(gametimer) && turretsInPlay < row.cap) (this->*row.rule.spawn)(w);
     if (exitsunlocked > 0 && gametimer < bonusendtime) runWaveRules<level4b>(kBonusRun, *this, w, gametimer);
-    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEnd);
+    // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
+    // the deadline lets the wave go on until it drops.
+    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level4b::sideGrunt(WaveLists& w) { spawnGrunt(w, sidePoint(), kSlowGruntSpeed); }

@@ -428,7 +428,9 @@ int level4c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     }
     runWaveRules<level4c>(kWave, *this, w, gametimer);
     if (exitsunlocked > 0) runWaveRules<level4c>(kBonusRun, *this, w, gametimer);
-    return judgeExits(gametimer, combo, textlist, WaveEnd::AfterBonusEnd);
+    // The wave ends after the bonus end only once exits were earned; without them a combo kept
+    // at the exit 2 target after the deadline lets the wave go on until it drops.
+    return judgeExits(gametimer, combo, textlist, WaveEnd::AfterBonusEndWithExits);
 }
 
 // A random end: the side first, then x and y scattered round it.

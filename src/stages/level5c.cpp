@@ -332,7 +332,9 @@ int level5c::drawlines() {
     return 0;
 }
 
-// One spark a tick runs along the live edge; on the tick it goes out it bursts.
+// One spark a tick runs along the live edge; on the tick it goes out it bursts. The sparks follow
+// the edge's own lifetime in both modes (challenge 1500), so none run along an edge the challenge
+// has already put out and the burst marks the moment it goes, not a later tick 3000.
 int level5c::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList&) {
     const float x = crusherx + kEdgeAhead;
     if (edgeLive()) {

@@ -214,7 +214,9 @@ int level6a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
         runWaveRules<level6a>(kWave, *this, w, gametimer);
         if (exitsunlocked != 0 && gametimer < bonusendtime) runWaveRules<level6a>(kBonusRun, *this, w, gametimer);
     }
-    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEnd);
+    // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
+    // the deadline lets the wave go on until it drops.
+    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 const level6a::Entry& level6a::nextLightningEntry() {

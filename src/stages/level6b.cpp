@@ -378,7 +378,9 @@ int level6b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
         // The bonus run ends on the bonus end tick, before its spawns.
         if (exitsunlocked > 0 && gametimer < kParams.bonusendtime) bonusRun(w, gametimer);
     }
-    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEnd);
+    // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
+    // the deadline lets the wave go on until it drops.
+    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level6b::gateFirefly(WaveLists& w) {

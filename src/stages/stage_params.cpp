@@ -10,7 +10,8 @@ int exit2combo = 0;
 int exit3combo = 0;
 float camspeed = 0.25f;
 float leveltuning = 2;
-float levelEnemyFactor = 2;
+// 0 until a stage stores it: 1a, 3a, 6a and 11a keep the value of the stage set up before them.
+float levelEnemyFactor = 0;
 float evilrescuablespeed = 2.5f;
 int exitsunlocked = 0;
 
@@ -23,7 +24,7 @@ void resetStageParams() {
     exit3combo = 0;
     camspeed = 0.25f;
     leveltuning = 2;
-    levelEnemyFactor = 2;
+    levelEnemyFactor = 0;
     evilrescuablespeed = 2.5f;
     exitsunlocked = 0;
 }

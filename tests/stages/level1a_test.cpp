@@ -72,6 +72,14 @@ TEST_F(Level1a, SetUpCallStoresTheParametersSpawnsNothingAndLeavesTheEnemyFactor
     stage.Free();
 }
 
+TEST_F(Level1a, BeforeAnyStageStoresItTheEnemyFactorIsZeroAnd1aLeavesItSo) {
+    resetStageParams();
+    EXPECT_EQ(levelEnemyFactor, 0) << "no stage has stored one yet";
+    getData(-1, 0, 0);
+    getData(30);
+    EXPECT_EQ(levelEnemyFactor, 0);
+}
+
 TEST_F(Level1a, TheScheduleSpawnsItsGruntsWhereAndWhenItSays) {
     // The lines: seven points 75 apart, coordinates truncated.
     const std::vector<Spawn> l1 = {{470, 600}, {523, 546}, {576, 493}, {629, 440}, {682, 387}, {735, 334}, {788, 281}};

@@ -143,6 +143,10 @@ TEST_F(Level2b, TheTargetIsJudgedAtTick2400AndAMetTargetRunsTheBonusUntil3000) {
     EXPECT_EQ(getData(3000, 0), 1);
 }
 
+TEST_F(Level2b, TheBonusEndEndsTheWaveOnlyWhenExitsWereEarned) {
+    testsupport::expectBonusEndNeedsExits<level2b>({.exit2 = 230, .exit3 = 300});
+}
+
 // ---------------------------------------------------------------------------------------------
 // The bullet outline.
 

@@ -156,6 +156,10 @@ TEST_F(Level3c, TheTargetIsJudgedAt2400AndAMetTargetRunsQuickGruntsUntil3000) {
     EXPECT_EQ(getData(3000), 1);
 }
 
+TEST_F(Level3c, TheBonusEndEndsTheWaveOnlyWhenExitsWereEarned) {
+    testsupport::expectBonusEndNeedsExits<level3c>({.exit2 = 800, .exit3 = 1100});
+}
+
 TEST_F(Level3c, TheArenaIsACircleOfRadius390AndTheBonusIsLaserTwiceInThree) {
     EXPECT_EQ(stage.checkbordercollisions(800, -600), 1);
     EXPECT_EQ(stage.checkbordercollisions(800 + 389, -600), 1);

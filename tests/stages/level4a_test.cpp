@@ -29,6 +29,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -150,6 +151,10 @@ TEST_F(Level4a, RingTurretsComeWithTheirIntervalsAndGruntsFromTheirHalf) {
     // A missed target ends the wave one tick after the deadline.
     EXPECT_EQ(exitsunlocked, 0);
     EXPECT_EQ(probe.call(2401, 0), 1);
+}
+
+TEST_F(Level4a, TheBonusEndEndsTheWaveOnlyWhenExitsWereEarned) {
+    testsupport::expectBonusEndNeedsExits<level4a>({.exit2 = 400, .exit3 = 470});
 }
 
 TEST_F(Level4a, TheBonusRunTurnsSevenDegreesACallUntil3000) {

@@ -30,6 +30,7 @@
 #include "template_models.h"
 #include "test_enemy.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ protected:
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
+
+TEST_F(Level4b, TheBonusEndEndsTheWaveOnlyWhenExitsWereEarned) {
+    testsupport::expectBonusEndNeedsExits<level4b>({.exit2 = 900, .exit3 = 1100});
+}
 
 TEST_F(Level4b, EveryCallStoresTheParameters) {
     probe.call(-1, 0, 0);

@@ -72,6 +72,10 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
+TEST_F(Level4c, TheBonusEndEndsTheWaveOnlyWhenExitsWereEarned) {
+    testsupport::expectBonusEndNeedsExits<level4c>({.exit2 = 180, .exit3 = 250});
+}
+
 TEST_F(Level4c, EveryCallStoresTheParameters) {
     EXPECT_EQ(getData(-1, 0, 0), 0);
     EXPECT_EQ(leveltitle, "Electro-Tunnel!");

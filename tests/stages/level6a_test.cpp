@@ -115,6 +115,10 @@ TEST_F(Level6a, SnakesEveryFiftyTicksLongerFrom1201AndTrailersFromTheEntriesInTu
     EXPECT_EQ(trailerEntries[4], 0);
 }
 
+TEST_F(Level6a, TheBonusEndEndsTheWaveOnlyWhenExitsWereEarned) {
+    testsupport::expectBonusEndNeedsExits<level6a>({.exit2 = 150, .exit3 = 250});
+}
+
 TEST_F(Level6a, TheJudgementAt2400Uses150And250AndAMetTargetPoursSnake2sFromTheCentre) {
     testsupport::expectExitJudgement<level6a>({.exit2 = 150, .exit3 = 250});
     for (const int unlocked : {1, 2}) {

@@ -32,6 +32,7 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ protected:
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
+
+TEST_F(Level6b, TheBonusEndEndsTheWaveOnlyWhenExitsWereEarned) {
+    testsupport::expectBonusEndNeedsExits<level6b>({.exit2 = 550, .exit3 = 900});
+}
 
 TEST_F(Level6b, EveryCallStoresTheParametersAndTheDeadlineJudgesAgainst550And900) {
     EXPECT_EQ(getData(0, 0, 0), 0);

@@ -50,4 +50,23 @@ void expectExitJudgement(const ExitTargets& targets, const std::function<void(St
     resetStageParams();
 }
 
+// For the stages whose bonus end ends the wave only once extra exits were earned: with none
+// earned at the deadline, a combo back at exit2 keeps the wave going past the bonus end, and the
+// wave ends, without a text, on the first tick the combo is below exit2 again.
+template <typename Stage>
+void expectBonusEndNeedsExits(const ExitTargets& targets, int bonusEnd = 3000) {
+    resetStageParams();
+    Stage stage;
+    WaveProbe wave{stage};
+    SCOPED_TRACE(::testing::Message() << stage.className() << ", no exit earned, bonus end " << bonusEnd);
+    wave.call(-1);  // the set-up call stores the parameters
+    exitsunlocked = 0;
+    EXPECT_EQ(wave.call(bonusEnd, targets.exit2), 0);
+    EXPECT_EQ(wave.call(bonusEnd + 1, targets.exit2), 0);
+    EXPECT_EQ(wave.call(bonusEnd + 2, targets.exit2 - 1), 1);
+    EXPECT_EQ(wave.texts.count(), 0u);
+    stage.Free();
+    resetStageParams();
+}
+
 }  // namespace testsupport

@@ -1,0 +1,41 @@
+#include "app/challenge_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The story lines (2 to 4) of the challenges whose stage tells them itself; the level map shows
+// them under the title, so a stage and its description must tell the same challenge.
+struct StoryCase {
+    int level;
+    int variant;
+    std::array<std::string_view, 3> story;
+};
+
+constexpr StoryCase kStories[] = {
+    {4, 0, {"It's a combo challenge!", "crush the rocks, and watch out", "for the space mines and lasers!"}},
+    {4, 1, {"Kill these nasty chaps by", "using your close range attack to", "launch your puck at them!"}},
+    {4, 2, {"The enemies on this level are now", "Twice as fast! can you beat", "this sped up level?"}},
+    {5, 0, {"These snakes are pretty nifty! They", "can dodge bullets and get angry if ",
+            "you try to use a close range attack "}},
+    {5, 1, {"you're being chased by an angry spiky", "disc, so you've decided to make the",
+            "most of the situation by shaving!"}},
+    {6, 2, {"It's a score attack challenge!", "battle through the bullets", "and score high to win!"}},
+};
+
+TEST(ChallengeTexts, StoryLinesTellTheStagesOwnChallenge) {
+    for (const StoryCase& c : kStories) {
+        const ChallengeText* found = nullptr;
+        for (const ChallengeText& text : challengeTexts())
+            if (text.level == c.level && text.variant == c.variant) found = &text;
+        ASSERT_NE(found, nullptr) << c.level + 1 << "/" << c.variant;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(found->lines[i + 1], c.story[i]) << "stage " << c.level + 1 << char('a' + c.variant)
+                                                       << " line " << i + 2;
+    }
+}
+
+}  // namespace
