@@ -32,10 +32,10 @@ int exitFactor() { return exitsunlocked == 0 ? 1 : exitsunlocked; }
 
 bool isRun(const newgame& g) { return g.practicemode == 0; }
 
-// A verdict line in the middle of the screen, staying where it is.
+// A verdict line in the middle of the screen, climbing as it fades. Like every text it keeps
+// its place in the arena; the size 2.5 ones are the exception cText makes and stay on screen.
 std::shared_ptr<cText> announce(newgame& g, float y, float size, const std::string& message) {
-    auto text = cText::Create(400, y, 0, size, message, fontLarge);
-    text->moving = 0;
+    auto text = cText::Create(400, y, 1, size, message, fontLarge);
     g.textlist.addLast(text);
     return text;
 }

@@ -9,10 +9,12 @@
 
 #include "app/achievement_logo.h"
 #include "app/challenge_logo.h"
+#include "app/degree_trig.h"
 #include "app/draw_helpers.h"
 #include "app/fonts.h"
 #include "app/game_textures.h"
 #include "app/geometry.h"
+#include "app/images.h"
 #include "app/precaching.h"
 #include "app/settings.h"
 #include "engine3d/commands.h"
@@ -21,6 +23,7 @@
 #include "enemies/redplayer.h"
 #include "platform/clock.h"
 #include "platform/draw2d_frame.h"
+#include "platform/draw2d_image.h"
 #include "platform/draw2d_state.h"
 #include "platform/window.h"
 #include "app/sound_helpers.h"
@@ -213,6 +216,20 @@ void drawPausePanelsAndFade(newgame& g) {
     }
 }
 
+// The medal won in this stage, wobbling in the lower right corner while the exits are shown.
+void drawMedalPopUp(const newgame& g) {
+    const auto t = static_cast<float>(g.gametimer);
+    platform::setScale(screenScaleX * (0.3f + 0.02f * sinDeg(3 * t)), screenScaleY * (0.3f + 0.02f * cosDeg(3 * t)));
+    platform::setRotation(10 * sinDeg(2 * t));
+    platform::drawImage(medalimg, 750 * screenScaleX, 550 * screenScaleY);
+    resetDrawState();
+    platform::setImageFont(fontSmall);
+    platform::setScale(0.6f, 0.6f);
+    drawText("medal", 750 * screenScaleX, 480 * screenScaleY, 1);
+    platform::setScale(1, 1);
+    drawText("get!", 750 * screenScaleX, 500 * screenScaleY, 1);
+}
+
 void drawOverlay(newgame& g, borderbase& stage) {
     resetDrawState();
     g.CRAdisplayalpha -= 0.015f;
@@ -223,7 +240,10 @@ void drawOverlay(newgame& g, borderbase& stage) {
     // The overlay fades in while extra exits are earned and out once the wave is over.
     if (exitsunlocked > 0 && g.levelOver == 0) g.overlayfade = std::min(g.overlayfade + 0.01f, 1.0f);
     if (g.levelOver == 1) g.overlayfade = std::max(g.overlayfade - 0.01f, 0.0f);
-    if (g.showWarpPoints == 1) g.bgfade = std::min(g.bgfade + 0.01f, 1.0f);
+    if (g.showWarpPoints == 1) {
+        g.bgfade = std::min(g.bgfade + 0.01f, 1.0f);
+        if (g.showmedalicon == 1 && g.level < 16) drawMedalPopUp(g);
+    }
 
     resetDrawState();
     if (warpstarcounter == 70) playSound(rezinsnd, 1, 1.0f);
@@ -245,7 +265,7 @@ void drawOverlay(newgame& g, borderbase& stage) {
         stage.newaddtext(g.textlist, g.gametimer, g.combo, g.fps, g.score, g.nextmulti, g.level, g.sublevel,
                          g.lives, g.multiplier, g.enemiesshot, g.multipliercounter);
     } else {
-        drawText("Precaching", 400, 300, 1);
+        drawText("Precaching", 400 * screenScaleX, 300 * screenScaleY, 1);
     }
 
     resetDrawState();

@@ -51,10 +51,10 @@ constexpr int kLeftoversPerTick = 3;
 constexpr int kNoExit = -2;
 constexpr int kRetryExit = -1;
 
-// A centred text of the bonus phase: large, staying where it is on screen.
+// A centred text of the bonus phase: large, climbing as it fades, fixed on the screen.
 void addBonusText(newgame& g, float y, float size, const std::string& message,
                   platform::ImageRef image = nullptr) {
-    auto text = cText::Create(400, y, 0, size, message, fontLarge, std::move(image));
+    auto text = cText::Create(400, y, 1, size, message, fontLarge, std::move(image));
     text->moving = 0;
     g.textlist.addLast(text);
 }

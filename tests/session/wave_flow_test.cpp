@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/level_profiles.h"
+#include "app/settings.h"
 #include "engine3d/commands.h"
 #include "engine3d/entity.h"
 #include "headless_session.h"
@@ -145,6 +146,79 @@ TEST_P(WaveEndBonuses, KillsHeartsAndPerfectPayTheExitFactorOnTheirExitTicks) {
 
 INSTANTIATE_TEST_SUITE_P(ByExitsEarned, WaveEndBonuses,
                          ::testing::Values(WaveEndCase{0, 1}, WaveEndCase{1, 1}, WaveEndCase{2, 2}));
+
+// The wave's verdicts and bonuses are texts that climb as they fade: each is made 20 units
+// above its point and has risen further by the frame of its tick. The bonus phase's texts stay
+// on the screen; the verdicts keep their place in the arena like every text (those of size 2.5
+// never follow the camera anyway).
+const cText* textStartingWith(newgame& g, const std::string& prefix) {
+    for (std::shared_ptr<cText> text : g.textlist)
+        if (text->message.rfind(prefix, 0) == 0) return text.get();
+    return nullptr;
+}
+
+struct RisingText {
+    const char* prefix;
+    float y;     // the point it was asked for
+    int moving;  // 0: fixed on the screen
+};
+
+void expectRisen(newgame& g, const RisingText& c) {
+    const cText* text = textStartingWith(g, c.prefix);
+    ASSERT_NE(text, nullptr) << c.prefix;
+    EXPECT_EQ(text->rising, 1) << c.prefix;
+    EXPECT_LT(text->y, c.y - 20 * screenScaleY) << c.prefix;
+    EXPECT_EQ(text->moving, c.moving) << c.prefix;
+}
+
+struct ExitTextCase {
+    int exitTick;
+    RisingText text;
+};
+
+class WaveExitTexts : public ::testing::TestWithParam<ExitTextCase> {};
+
+TEST_P(WaveExitTexts, RiseFromTheirPoint) {
+    const ExitTextCase c = GetParam();
+    HeadlessSession s(2, 0);
+    endWaveAtOnce(s);
+    s.tickUntilWave();
+    newgame& g = s.game();
+    ASSERT_TRUE(tickToExitTick(s, c.exitTick));
+    ASSERT_EQ(g.exittimer, c.exitTick);
+    expectRisen(g, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByExitTick, WaveExitTexts,
+                         ::testing::Values(ExitTextCase{20, {"Wave Complete", 300, 1}},
+                                           ExitTextCase{100, {"Kills: ", 300, 1}},
+                                           ExitTextCase{180, {"Heart Bonus: ", 250, 1}},
+                                           ExitTextCase{260, {"PERFECT! +", 300, 1}},
+                                           ExitTextCase{360, {"Select Level", 300, 1}}));
+
+TEST(WaveBonusTexts, RiseFromTheirPointAndStayOnTheScreen) {
+    HeadlessSession s;
+    exitchecktime = 100;
+    bonusendtime = 300;
+    exit2combo = 1000;
+    exit3combo = 2000;
+    s.stage().schedule.push_back({exitchecktime, [](TestStage&, WaveCall&) { exitsunlocked = 2; }});
+    s.tickUntilWave();
+    newgame& g = s.game();
+    g.combo = 10;
+    auto tickTo = [&](int wave) {
+        while (g.gametimer < wave) ASSERT_TRUE(s.tick());
+    };
+    tickTo(exitchecktime + 1);
+    expectRisen(g, {"- TARGET MET :) -", 500, 0});
+    tickTo(exitchecktime + 25);
+    expectRisen(g, {"- WAVE EXTENDED! -", 500, 0});
+    g.textlist.clear();
+    tickTo(exitchecktime + 120);  // the first payment of two exits
+    g.combo = 10;
+    expectRisen(g, {"- Bonus! -", 500, 0});
+    expectRisen(g, {"+", 570, 0});
+}
 
 TEST(WaveExitPhase, ALostLifeGivesNoPerfect) {
     HeadlessSession s(2, 0);
