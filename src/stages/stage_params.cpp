@@ -10,7 +10,7 @@ int exit2combo = 0;
 int exit3combo = 0;
 float camspeed = 0.25f;
 float leveltuning = 2;
-float levelEnemyFactor = 2;
+float levelEnemyFactor = 0;  // until a stage stores one
 float evilrescuablespeed = 2.5f;
 int exitsunlocked = 0;
 
@@ -23,7 +23,7 @@ void resetStageParams() {
     exit3combo = 0;
     camspeed = 0.25f;
     leveltuning = 2;
-    levelEnemyFactor = 2;
+    levelEnemyFactor = 0;
     evilrescuablespeed = 2.5f;
     exitsunlocked = 0;
 }

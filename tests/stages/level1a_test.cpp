@@ -72,6 +72,15 @@ TEST_F(Level1a, SetUpCallStoresTheParametersSpawnsNothingAndLeavesTheEnemyFactor
     stage.Free();
 }
 
+// 1a stores no enemy factor, so a session that starts on it plays with the factor no stage has
+// stored yet: 0.
+TEST_F(Level1a, BeforeAnyStageHasStoredOneTheEnemyFactorIs0) {
+    levelEnemyFactor = 3;
+    resetStageParams();
+    EXPECT_EQ(getData(-1, 0, 0), 0);
+    EXPECT_EQ(levelEnemyFactor, 0);
+}
+
 TEST_F(Level1a, TheScheduleSpawnsItsGruntsWhereAndWhenItSays) {
     // The lines: seven points 75 apart, coordinates truncated.
     const std::vector<Spawn> l1 = {{470, 600}, {523, 546}, {576, 493}, {629, 440}, {682, 387}, {735, 334}, {788, 281}};
