@@ -232,9 +232,11 @@ void updateSpawnMarkers(Tick& t) {
     }
 }
 
-// 26: "Wave N", the stage title and "Let's Go!" while the wave has not begun.
+// 26: "Wave N", the stage title and "Let's Go!" while the wave has not begun. They stand on
+// their screen spot while the opening camera swings.
 void addWaveText(newgame& g, float x, float y, float size, const std::string& message) {
     auto text = cText::Create(x, y, 1, size, message, fontLarge);
+    text->moving = 0;
     text->life *= 1.5f;
     g.textlist.addLast(text);
 }

@@ -14,20 +14,23 @@ constexpr float kLetterScale = 2;
 
 }  // namespace
 
-int drawFinalExitText(borderbase& stage, float x, float y, int level, int sublevel, int practicemodeNow,
-                      int thisrank) {
+int drawFinishAndRank(const borderbase& stage, float x, float y, int level, int sublevel, int thisrank) {
     const float centreX = -x;
-    platform::setScale(screenScaleX, screenScaleY);
-    if (practicemodeNow == 1) {
-        stage.practicemode = 1;
-        drawText("Finish ", centreX, y + kFinishRow * screenScaleY, 1);
-        drawText("retry", centreX, y + kRankRow * screenScaleY, 1);
-        return 0;
-    }
     const std::string letter = rankLetter(thisrank, level, sublevel);
+    platform::setScale(screenScaleX, screenScaleY);
     drawText("Finish ", centreX, y + kFinishRow * screenScaleY, 1);
     drawText("Rank:", centreX, y + kRankRow * screenScaleY, 1);
     platform::setScale(kLetterScale * screenScaleX, kLetterScale * screenScaleY);
     drawText(letter, centreX, y + (kLetterRow + stage.camyoffset) * screenScaleY, 1);
+    return 0;
+}
+
+int drawFinalExitText(borderbase& stage, float x, float y, int level, int sublevel, int practicemodeNow,
+                      int thisrank) {
+    if (practicemodeNow != 1) return drawFinishAndRank(stage, x, y, level, sublevel, thisrank);
+    stage.practicemode = 1;
+    platform::setScale(screenScaleX, screenScaleY);
+    drawText("Finish ", -x, y + kFinishRow * screenScaleY, 1);
+    drawText("retry", -x, y + kRankRow * screenScaleY, 1);
     return 0;
 }

@@ -293,7 +293,7 @@ void level13a::normalWave(int t, SpawnList& spawnpointlist) {
     }
 }
 
-// The time-out fails the wave: only a cleared wave counts and may keep its time.
+// The wave ends cleared, or when its time runs out; either way its time is the result.
 int level13a::challengeWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist) {
     if (t < kOrbitersUntil && t % kOrbiterEvery == 0) {
         const auto rate = static_cast<float>(Rand(10, 20));
@@ -305,22 +305,15 @@ int level13a::challengeWave(int t, SpawnList& spawnpointlist, EnemyList& enemyli
         bool enemyLeft = false;
         for (const auto& enemy : enemylist)
             if (enemy->isbullet == 0) enemyLeft = true;
-        if (!enemyLeft) {
-            wavefailed = 0;
-            return 1;
-        }
+        if (!enemyLeft) return 1;
     }
-    if (t >= kTimeUp) {
-        wavefailed = 1;
-        return 1;
-    }
-    return 0;
+    return t >= kTimeUp ? 1 : 0;
 }
 
-// The fastest clearing time, kept in the record of level 13, variant a; a timed-out wave is
-// no result.
+// The fastest time, kept in the record of level 13, variant a; a wave that ran out of time
+// counts too, with its time.
 int level13a::getchallenge(int, std::int64_t, int, int seconds, int tick) {
-    if (practicemode != 1 || wavefailed != 0) return 0;
+    if (practicemode != 1) return 0;
     storeBetterTime(stageRecord(13, 0), seconds, tick, gotnewchallengescore);
     return 1;
 }

@@ -5,7 +5,7 @@
 // 3000. Enemy bullets die on the six walls.
 // The challenge swaps the arena for a spiral with a pillar of radius 40 in the middle, sends a
 // dense stream of orbiters from the left, and keeps the fastest time in which every orbiter is
-// shot; running out of time at 2400 fails the wave and records nothing.
+// shot; a wave still running at 2400 ends there, and its time counts all the same.
 #include <array>
 
 #include "stages/borderbase.h"

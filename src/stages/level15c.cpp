@@ -386,8 +386,9 @@ int level15c::newaddtext(TextList& textlist, int gametimer, int combo, int fps, 
     return 0;
 }
 
-int level15c::drawExitText(float x, float y, int level, int sublevel, int practicemodeNow, int, int thisrank) {
-    return drawFinalExitText(*this, x, y, level, sublevel, practicemodeNow, thisrank);
+// The run's last exit: "Finish " and the rank in the challenge too.
+int level15c::drawExitText(float x, float y, int level, int sublevel, int, int, int thisrank) {
+    return drawFinishAndRank(*this, x, y, level, sublevel, thisrank);
 }
 
 int level15c::checkbordercollisions(float x, float y) {

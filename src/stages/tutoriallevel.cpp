@@ -17,6 +17,7 @@
 #include "engine3d/commands.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
+#include "platform/keycodes.h"
 #include "platform/mouse.h"
 #include "platform/random.h"
 #include "stages/exit_phase.h"
@@ -71,7 +72,6 @@ constexpr int kShowPageAt = 10;      // step tick on which the step's page slide
 constexpr int kHeldAt = 300;         // a page waiting to be dismissed holds the step here
 constexpr int kInputGrace = 30;      // input up to this step tick does not dismiss
 constexpr int kJoyGate = 30;         // gamepad: ticks between two accepted presses
-constexpr int kReturnKey = 13;
 // Where the step tick jumps on dismissal, by step 1 .. 5.
 constexpr std::array<int, 5> kStartAfterDismiss = {300, 760, 850, 700, 700};
 constexpr int kStep3Bonusrate = 1000;
@@ -228,7 +228,7 @@ void tutoriallevel::handlePage() {
             if (phasetimer > kInputGrace) dismissed = true;
         }
         // A hit is consumed even while it is too early to count.
-        if (keysonly == 1 && platform::keyHit(kReturnKey) > 0 && phasetimer > kInputGrace) dismissed = true;
+        if (keysonly == 1 && platform::keyHit(platform::vk::kReturn) > 0 && phasetimer > kInputGrace) dismissed = true;
         if (keysonly == 0 && usejoy == 0 && platform::mouseHit(1) > 0 && phasetimer > kInputGrace) {
             dismissed = true;
             tut_disableCRA = 0;

@@ -1,12 +1,15 @@
 // The texts over the exits: the next level's stage names or "???", the difficulty under each
-// exit, the rank letter, and "Finish" / "Retry:" in a challenge. Drawn on a 1000 × 750 window
-// with the camera where the session passes it.
+// exit, the rank letter, and "Finish" / "Retry:" in a challenge; the last level's "Finish " with
+// the rank, or "retry" in the challenges of 15a and 15b. Drawn on a 1000 × 750 window with the
+// camera where the session passes it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/level_profiles.h"
 #include "panel_fixture.h"
+#include "stages/borderbase.h"
+#include "stages/stage_table.h"
 #include "test_stage.h"
 
 namespace {
@@ -126,6 +129,49 @@ TEST_F(ExitText, AChallengeOffersFinishAndRetry) {
     EXPECT_EQ(textRecord("hard"), nullptr);
     EXPECT_EQ(textRecord("S"), nullptr);
     EXPECT_EQ(stage.practicemode, 1);
+}
+
+// The last level's exits end the run. In a run all three stages show "Finish " and the rank; in
+// the challenge 15a and 15b offer "retry" in place of the rank and become challenges, while the
+// final stage keeps "Finish " and the rank.
+TEST_F(ExitText, TheLastLevelShowsFinishAndTheRankAndOnly15aAnd15bOfferRetryInTheChallenge) {
+    struct Case {
+        int sublevel;
+        int practicemode;
+        bool retry;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{1, 0, false}, Case{2, 0, false}, Case{0, 1, true},
+                          Case{1, 1, true}, Case{2, 1, false}}) {
+        SCOPED_TRACE("15" + std::string(1, static_cast<char>('a' + c.sublevel)) +
+                     (c.practicemode == 1 ? " challenge" : " run"));
+        levelProfiles[14][static_cast<std::size_t>(c.sublevel)].challenge = 0;
+        const std::shared_ptr<borderbase> last = makeStageForCell(14, c.sublevel);
+        ASSERT_NE(last, nullptr);
+        last->camyoffset = 20;
+        recorder.clear();
+        platform::setImageFont(fontSmall);
+        platform::setScale(kS, kS);
+        last->drawExitText(kX, kY, 15, c.sublevel, c.practicemode, 1, 5);
+        const auto at = [](const auto& p, float k, float offset) {
+            ASSERT_TRUE(p.has_value());
+            EXPECT_NEAR(p->x, -kX, 0.6f);
+            EXPECT_NEAR(p->y, kY + (k + offset) * kS, 0.6f);
+        };
+        at(textAt("Finish "), 430, 0);
+        if (c.retry) {
+            at(textAt("retry"), 750, 0);
+            EXPECT_EQ(textRecord("Rank:"), nullptr);
+            EXPECT_EQ(textRecord("A"), nullptr);
+            EXPECT_EQ(last->practicemode, 1);
+        } else {
+            at(textAt("Rank:"), 750, 0);
+            at(textAt("A"), 800, 20);
+            ASSERT_NE(textRecord("A"), nullptr);
+            EXPECT_FLOAT_EQ(textRecord("A")->state.scaleX, 2 * kS);
+            EXPECT_EQ(textRecord("retry"), nullptr);
+            EXPECT_EQ(last->practicemode, 0);
+        }
+    }
 }
 
 }  // namespace

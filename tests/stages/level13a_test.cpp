@@ -1,17 +1,21 @@
 // level13a: the parameters, the spinner lanes (truncated sine x), the tankers, the judgement and
 // the bonus run, the bow-tie and spiral walls for enemy bullets, the challenge's orbiter stream,
-// its end (cleared, or failed at 2400) and the fastest-time record, setting up and freeing.
+// its end (cleared, or at 2400 whatever is left) and the fastest-time record, setting up and
+// freeing.
 #include "stages/level13a.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/level_profiles.h"
 #include "app/settings.h"
 #include "app/template_meshes.h"
 #include "enemies/circling_gunners.h"
 #include "enemies/enemybullet.h"
+#include "enemies/spinner2.h"
 #include "engine3d/commands.h"
 #include "engine3d/entity.h"
 #include "platform/random.h"
@@ -93,6 +97,59 @@ TEST_F(Level13a, SpinnerLanesThenTankersEachAtItsPeriod) {
     check(2240, {});
 }
 
+// Every lane enemy by its place in the tick's spawns: the spinners' look (yellow "13b" or red
+// "13br" spiked ball), heading and speed, and the tankers' speed. The bonus run turns the colours
+// round and sends the top lane up.
+TEST_F(Level13a, TheLaneEnemiesLookHeadingAndSpeed) {
+    struct Enemy {
+        const char* kind;
+        float x, y;
+        int col;  // spinners: 0 yellow, 1 red
+        float heading;
+        float speed;
+    };
+    struct Case {
+        int t;
+        int exits;  // exitsunlocked
+        std::vector<Enemy> want;
+    };
+    const auto X = [](float phi) { return level13a::laneX(phi); };
+    const Case cases[] = {
+        {40, 0,
+         {{"spinner2", X(40), 850, 0, -90, 1.25f}, {"spinner2", X(-40), 850, 0, -90, 1.25f},
+          {"spinner2", X(130), 350, 1, -90, 1.25f}, {"spinner2", X(310), 350, 1, -90, 1.25f}}},
+        {1190, 0,
+         {{"spinner2", X(1190), 850, 0, -90, 1.25f}, {"spinner2", X(-1190), 850, 0, -90, 1.25f},
+          {"spinner2", X(1280), 350, 1, -90, 1.25f}, {"spinner2", X(1460), 350, 1, -90, 1.25f}}},
+        {1280, 0, {{"tanker", X(1280), 350, 0, 0, 1.5f}, {"tanker", X(1280), 850, 0, 0, 1.5f}}},
+        {2990, 1,
+         {{"spinner2", X(2990), 850, 1, -90, 1.25f}, {"spinner2", X(-2990), 850, 1, -90, 1.25f},
+          {"spinner2", X(2990), 350, 0, -270, 1.25f}, {"spinner2", X(-2990), 350, 0, -270, 1.25f}}},
+    };
+    for (const Case& c : cases) {
+        exitsunlocked = c.exits;
+        const auto got = wave.markersAt(c.t);
+        ASSERT_EQ(got.size(), c.want.size()) << c.t;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "tick " << c.t << " #" << i);
+            const Enemy& e = c.want[i];
+            ASSERT_EQ(std::string(got[i]->enemy->className()), e.kind);
+            EXPECT_FLOAT_EQ(got[i]->x, e.x);
+            EXPECT_FLOAT_EQ(got[i]->y, e.y);
+            if (auto spinner = std::dynamic_pointer_cast<spinner2>(got[i]->enemy)) {
+                EXPECT_EQ(spinner->model, 3) << "a spiked ball";
+                EXPECT_EQ(spinner->col, e.col);
+                EXPECT_FLOAT_EQ(spinner->direction, e.heading);
+                EXPECT_FLOAT_EQ(spinner->maxspeed, e.speed);
+                EXPECT_FLOAT_EQ(spinner->topSpeed, e.speed);
+            } else {
+                EXPECT_FLOAT_EQ(got[i]->enemy->speed, e.speed);
+            }
+        }
+    }
+    exitsunlocked = 0;
+}
+
 TEST_F(Level13a, TheJudgementAt2400AndTheBonusRunUntil3000) {
     testsupport::expectExitJudgement<level13a>({.exit2 = 300, .exit3 = 500});
     exitsunlocked = 1;
@@ -139,8 +196,8 @@ TEST_F(Level13a, TheChallengeStreamsOrbitersFromTheLeftEveryNineTicksUntil900) {
 }
 
 // Clearing the list ends the wave after 600 even with orbiters still behind markers; enemy
-// bullets do not count; at 2400 the wave ends failed.
-TEST_F(Level13a, TheChallengeEndsClearedAfter600OrFailedAt2400) {
+// bullets do not count; at 2400 the wave ends whatever is left, and is not failed.
+TEST_F(Level13a, TheChallengeEndsClearedAfter600OrAt2400AndNeverFails) {
     stage.practicemode = 1;
     auto orbiter = orbiter2::Create(0, 0, "", 3, 0, 10);
     wave.enemies.addLast(orbiter);
@@ -154,27 +211,31 @@ TEST_F(Level13a, TheChallengeEndsClearedAfter600OrFailedAt2400) {
     wave.enemies.addLast(orbiter2::Create(0, 0, "", 3, 0, 10));
     EXPECT_EQ(wave.call(2399), 0);
     EXPECT_EQ(wave.call(2400), 1);
-    EXPECT_EQ(stage.wavefailed, 1);
+    EXPECT_EQ(stage.wavefailed, 0);
 }
 
-TEST_F(Level13a, TheRecordKeepsOnlyAFasterClearingTime) {
+TEST_F(Level13a, TheRecordKeepsOnlyAFasterTime) {
     stage.practicemode = 1;
     levelProfiles[12][0].misc = 20;
     levelProfiles[12][0].misc2 = 30;
-    stage.wavefailed = 0;
     EXPECT_EQ(stage.getchallenge(0, 0, 0, 20, 30), 1);
     EXPECT_EQ(stage.gotnewchallengescore, 0) << "an equal time leaves the record";
     EXPECT_EQ(stage.getchallenge(0, 0, 0, 20, 29), 1);
     EXPECT_EQ(levelProfiles[12][0].misc2, 29);
     EXPECT_EQ(stage.gotnewchallengescore, 1);
 
-    // A time-out is no result: nothing stored and the challenge is not won.
+    // A wave that ran out of time still counts: won, and its time is a result like any other.
     stage.gotnewchallengescore = 0;
-    stage.wavefailed = 1;
-    EXPECT_EQ(stage.getchallenge(0, 0, 0, 5, 0), 0);
-    EXPECT_EQ(levelProfiles[12][0].misc, 20);
-    EXPECT_EQ(stage.gotnewchallengescore, 0);
-    stage.wavefailed = 0;
+    levelProfiles[12][0].misc = 1000;
+    levelProfiles[12][0].misc2 = 0;
+    wave.enemies.addLast(orbiter2::Create(0, 0, "", 3, 0, 10));
+    ASSERT_EQ(wave.call(2400), 1) << "out of time with an orbiter left";
+    EXPECT_EQ(stage.getchallenge(0, 0, 0, 40, 0), 1);
+    EXPECT_EQ(levelProfiles[12][0].misc, 40);
+    EXPECT_EQ(stage.gotnewchallengescore, 1);
+    EXPECT_EQ(stage.getchallenge(0, 0, 0, 41, 0), 1) << "a slower time is still won";
+    EXPECT_EQ(levelProfiles[12][0].misc, 40);
+    levelProfiles[12][0].misc = 20;
     stage.practicemode = 0;
     EXPECT_EQ(stage.getchallenge(0, 0, 0, 1, 0), 0);
     EXPECT_EQ(levelProfiles[12][0].misc, 20);

@@ -91,16 +91,17 @@ TEST_F(Level1a, TheScheduleSpawnsItsGruntsWhereAndWhenItSays) {
         int tick;
         std::vector<Spawn> at;  // empty: the side's lead point (and wings), see sidePoints
         std::size_t count;
+        int look;  // the grunt's look number: 2 "grunt1", 3 "grunt2"
         float speed;
         int behaviour, dolines;
     };
     const std::vector<Case> cases = {
-        {29, {}, 0, 0, 0, 0},          {30, {}, 1, 1.5f, 0, 1},     {480, {}, 1, 1.5f, 0, 1},
-        {500, {}, 0, 0, 0, 0},         {520, {}, 3, 1.5f, 0, 1},    {1160, {}, 3, 1.5f, 0, 1},
-        {1200, {}, 0, 0, 0, 0},        {1250, l1, 7, 1, 2, 1},      {1450, l1, 7, 1, 2, 1},
-        {1500, {}, 0, 0, 0, 0},        {1520, l2, 7, 1, 2, 1},      {1840, l3, 7, 1, 2, 1},
-        {2100, {}, 0, 0, 0, 0},        {2160, l3l2, 14, 1, 2, 0},   {2340, l3l2, 14, 1, 2, 0},
-        {2400, {}, 0, 0, 0, 0},
+        {29, {}, 0, 0, 0, 0, 0},        {30, {}, 1, 2, 1.5f, 0, 1},    {480, {}, 1, 2, 1.5f, 0, 1},
+        {500, {}, 0, 0, 0, 0, 0},       {520, {}, 3, 2, 1.5f, 0, 1},   {1160, {}, 3, 2, 1.5f, 0, 1},
+        {1200, {}, 0, 0, 0, 0, 0},      {1250, l1, 7, 3, 1, 2, 1},     {1450, l1, 7, 3, 1, 2, 1},
+        {1500, {}, 0, 0, 0, 0, 0},      {1520, l2, 7, 3, 1, 2, 1},     {1840, l3, 7, 3, 1, 2, 1},
+        {2100, {}, 0, 0, 0, 0, 0},      {2160, l3l2, 14, 3, 1, 2, 0},  {2340, l3l2, 14, 3, 1, 2, 0},
+        {2400, {}, 0, 0, 0, 0, 0},
     };
     // Lead, then wings, by side: top, bottom, left, right.
     const std::vector<std::vector<Spawn>> sidePoints = {{{800, 280}, {770, 310}, {830, 310}},
@@ -120,7 +121,9 @@ TEST_F(Level1a, TheScheduleSpawnsItsGruntsWhereAndWhenItSays) {
             EXPECT_FLOAT_EQ(g.y, marker.y);
             EXPECT_EQ(marker.length, 120);
             EXPECT_EQ(marker.dolines, c.dolines) << "tick " << c.tick;
+            EXPECT_EQ(g.m, c.look) << "tick " << c.tick;
             EXPECT_FLOAT_EQ(g.speed, c.speed);
+            EXPECT_FLOAT_EQ(g.Angle, 0);
             EXPECT_EQ(g.behaviour, c.behaviour);
             EXPECT_EQ(g.burst, 0) << "grunts burst only in the challenge";
             if (c.behaviour == 2) {
@@ -162,6 +165,7 @@ TEST_F(Level1a, TheBonusStreamAlternatesEdgesAndKeepsItsTurnAcrossWaves) {
             EXPECT_EQ(m->length, 80);
             EXPECT_EQ(m->dolines, 0);
             EXPECT_FLOAT_EQ(gruntOf(*m).speed, 1.2f);
+            EXPECT_EQ(gruntOf(*m).m, 2) << "\"grunt1\"";
             EXPECT_TRUE(onLowerRight(*m) || onUpperLeft(*m)) << m->x << "," << m->y;
             EXPECT_GE(m->x, onLowerRight(*m) ? 800 : 470);
             EXPECT_LE(m->x, onLowerRight(*m) ? 1118.3f : 788.3f);
@@ -270,6 +274,23 @@ TEST_F(Level1a, JetsHideWithTheBorder) {
     stage.createent();
     stage.bordershidden = 1;
     stage.Update(nullptr, 3000, 0, 1);
+    for (TMesh* jet : stage.jets) EXPECT_EQ(jet->Hidden(), 1);
+    stage.Free();
+}
+
+// The exit phase fades the border out; the jets burn on until the tick the border hides and the
+// exits appear, and go on that very tick.
+TEST_F(Level1a, TheJetsGoOnTheTickTheExitsAppear) {
+    testsupport::ExtraTemplates exitArea{{&bordermeshes[2]}};
+    stage.createent();
+    int calls = 0;
+    for (; calls < 100 && stage.warp == nullptr; ++calls) {
+        for (TMesh* jet : stage.jets) ASSERT_EQ(jet->Hidden(), 0) << "exit tick " << calls;
+        stage.Update(nullptr, 3000, 0, 1);
+    }
+    ASSERT_NE(stage.warp, nullptr);
+    EXPECT_EQ(stage.bordershidden, 1);
+    EXPECT_EQ(calls, 20) << "the border fades from 1 by 0.05 a tick (in floats, below 0 on the 20th)";
     for (TMesh* jet : stage.jets) EXPECT_EQ(jet->Hidden(), 1);
     stage.Free();
 }

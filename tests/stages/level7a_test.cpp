@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,46 @@ TEST_F(Level7a, JetsComeEvery8To1199NoneAt1200AndRedOnesEvery6From1201) {
     EXPECT_EQ(total["squaredropper"], 12);
     EXPECT_EQ(droppersAt1800, (std::set<Point>{{425, 880}, {1165, 880}, {425, 325}, {793, 325}}));
     EXPECT_TRUE(wave.enemies.empty()) << "every enemy comes behind a marker";
+}
+
+// Every dropper's run, (start x, start y, distance, angle), by the tick and version that sends it:
+// the four runs down from the top, the mouth's runs, and the challenge's columns and rows.
+TEST_F(Level7a, EachDropperFliesItsRunFromItsStart) {
+    using Run = std::tuple<float, float, float, float>;
+    std::multiset<Run> columns, rows;
+    for (const float y : {360.0f, 476.0f, 582.0f, 691.0f, 800.0f}) {
+        columns.insert({460, y, 350, 90});
+        columns.insert({1140, y, 350, 270});
+    }
+    for (const float x : {460.0f, 730.0f, 996.0f}) rows.insert({x, 360, 469, 0});
+    for (const float x : {596.0f, 860.0f, 1140.0f}) rows.insert({x, 840, 469, 180});
+    const std::multiset<Run> down = {{525, 390, 469, 0}, {663, 390, 469, 0}, {935, 390, 469, 0}, {1075, 390, 469, 0}};
+    struct Case {
+        int practicemode, t;
+        std::multiset<Run> runs;
+    };
+    const Case cases[] = {
+        {0, 600, down},
+        {0, 1200, down},
+        {0, 1800, {{425, 880, 550, 180}, {1165, 880, 550, 180}, {425, 325, 737, 90}, {793, 325, 50, 0}}},
+        {1, 5, columns},
+        {1, 240, rows},
+        {1, 560, columns},
+        {1, 1260, rows},
+    };
+    for (const Case& c : cases) {
+        stage.practicemode = c.practicemode;
+        std::multiset<Run> got;
+        for (const auto& m : wave.markersAt(c.t, 0)) {
+            if (auto d = std::dynamic_pointer_cast<squaredropper>(m->enemy)) {
+                EXPECT_FLOAT_EQ(d->x, m->x);
+                EXPECT_FLOAT_EQ(d->y, m->y);
+                EXPECT_FLOAT_EQ(d->firerate, 4);
+                got.insert({d->x, d->y, d->distance, d->Angle});
+            }
+        }
+        EXPECT_EQ(got, c.runs) << "version " << c.practicemode << ", tick " << c.t;
+    }
 }
 
 TEST_F(Level7a, AtTheDeadlineThePulserIsWithdrawnWithoutAKill) {
