@@ -1,6 +1,7 @@
 // Sending the queue of unsent results: one request per kind (scores, achievements, medals),
 // each kind's rows deleted only once the service accepted that request.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/draw_helpers.h"
@@ -14,12 +15,15 @@
 #include "scores/score_numbers.h"
 #include "scores/score_service.h"
 #include "scores/score_transfer.h"
+#include "scores/service_wait.h"
 
 namespace {
 
 enum QueueKind { kScoreRow = 0, kAchievementRow = 1, kMedalRow = 2 };
 
-void showSendingFrame() {
+// The "sending" frame; while a request is out it is drawn on every frame with the request's
+// status under it.
+void showSendingFrame(const char* status) {
     TCamera* camera = CreateCamera();
     RenderWorld();
     Begin2D();
@@ -27,6 +31,7 @@ void showSendingFrame() {
     platform::setScale(0.7f * screenScaleX, 0.7f * screenScaleY);
     drawText("sending logged scores...", 400 * screenScaleX, 300 * screenScaleY, 1);
     drawText("won't take long...", 400 * screenScaleX, 340 * screenScaleY, 1);
+    if (status != nullptr) drawText(status, 400 * screenScaleX, 380 * screenScaleY, 1);
     resetDrawState();
     End2D();
     platform::flip();
@@ -104,7 +109,13 @@ void sendScores(const std::vector<loggedScore>& queue, const std::string& name, 
 
 void sendLoggedScores(const std::string& /*text*/, const std::string& name, const std::string& password,
                       int profileId, const std::string& caBundle, int showScreen) {
-    if (showScreen == 1) showSendingFrame();
+    ServiceWaitScreen screen;
+    if (showScreen == 1) {
+        showSendingFrame(nullptr);
+        screen.frame = [](ServiceWaitStage stage) { showSendingFrame(serviceWaitText(stage)); };
+    }
+    // Rows leave the queue only once accepted: a quit during a request leaves them all there.
+    const ServiceWaitScope waiting(std::move(screen));
     std::vector<loggedScore> queue;
     loadLoggedScores(queue);
     platform::printLine("send scores");

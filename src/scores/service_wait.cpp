@@ -3,15 +3,17 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/shutdown.h"
 #include "platform/window.h"
 
 namespace {
 
-ServiceWaitScreen& installed() {
-    static ServiceWaitScreen screen;
-    return screen;
+// The screens installed, the latest last.
+std::vector<ServiceWaitScreen>& installed() {
+    static std::vector<ServiceWaitScreen> screens;
+    return screens;
 }
 
 }  // namespace
@@ -20,14 +22,16 @@ const char* serviceWaitText(ServiceWaitStage stage) {
     return stage == ServiceWaitStage::Connecting ? "connecting..." : "sending...";
 }
 
-ServiceWaitScope::ServiceWaitScope(ServiceWaitScreen screen) : previous_(std::exchange(installed(), std::move(screen))) {}
+ServiceWaitScope::ServiceWaitScope(ServiceWaitScreen screen) { installed().push_back(std::move(screen)); }
 
-ServiceWaitScope::~ServiceWaitScope() { installed() = std::move(previous_); }
+ServiceWaitScope::~ServiceWaitScope() { installed().pop_back(); }
 
 bool serviceWaitPass(ServiceWaitStage stage) {
-    const ServiceWaitScreen& screen = installed();
-    if (screen.frame) {
-        screen.frame(stage);
+    // A copy: the frame may itself install or drop a waiting screen.
+    std::function<void(ServiceWaitStage)> frame;
+    for (auto screen = installed().rbegin(); screen != installed().rend() && !frame; ++screen) frame = screen->frame;
+    if (frame) {
+        frame(stage);
     } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -35,8 +39,9 @@ bool serviceWaitPass(ServiceWaitStage stage) {
 }
 
 void quitDuringServiceWait() {
-    // A copy: keeping the results may itself install or drop a waiting screen.
-    const std::function<void()> keep = installed().beforeQuit;
-    if (keep) keep();
+    const std::vector<ServiceWaitScreen> screens = installed();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (screen->beforeQuit) screen->beforeQuit();
+    }
     quitGame();
 }

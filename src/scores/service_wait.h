@@ -12,29 +12,27 @@ enum class ServiceWaitStage { Connecting, Sending };
 const char* serviceWaitText(ServiceWaitStage stage);
 
 struct ServiceWaitScreen {
-    // Draws and shows one frame of the waiting screen with its status line.
+    // Draws and shows one frame of the waiting screen with its status line; empty leaves the
+    // drawing to the screen installed before.
     std::function<void(ServiceWaitStage stage)> frame;
     // Keeps what a quit during the wait would lose (the results not yet sent go to the queue).
     std::function<void()> beforeQuit;
 };
 
-// Installs a waiting screen for the requests made while it lives; the one installed before it
-// comes back when it goes.
+// Installs a waiting screen for the requests made while it lives. Scopes nest: the latest
+// frame draws, and a quit runs every beforeQuit, the latest first.
 class ServiceWaitScope {
 public:
     explicit ServiceWaitScope(ServiceWaitScreen screen);
     ~ServiceWaitScope();
     ServiceWaitScope(const ServiceWaitScope&) = delete;
     ServiceWaitScope& operator=(const ServiceWaitScope&) = delete;
-
-private:
-    ServiceWaitScreen previous_;
 };
 
-// One pass of the wait: a frame of the installed screen, or a short pause when none is. True
+// One pass of the wait: a frame of the installed screen, or a short pause when none draws. True
 // when the player asked to quit (a close request or the system key with Q).
 bool serviceWaitPass(ServiceWaitStage stage);
 
-// The quit asked for during a wait, once the transfer was abandoned: the installed screen keeps
-// its unsent results, then the game ends as its quit keys end it.
+// The quit asked for during a wait, once the transfer was abandoned: the installed screens keep
+// their unsent results, then the game ends as its quit keys end it.
 [[noreturn]] void quitDuringServiceWait();
