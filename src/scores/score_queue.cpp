@@ -7,6 +7,7 @@
 #include "app/draw_helpers.h"
 #include "app/logged_scores.h"
 #include "app/settings.h"
+#include "app/startup.h"
 #include "engine3d/commands.h"
 #include "platform/draw2d_state.h"
 #include "platform/log.h"
@@ -52,14 +53,30 @@ void deleteRowsOf(const std::vector<loggedScore>& queue, int kind) {
     }
 }
 
+// A kind's request and its console lines.
 struct KindUpload {
     int kind;
-    const char* name;  // as the diagnostic lines call the kind
+    const char* name;     // as the diagnostic lines call the kind
+    const char* sentLine;
+    const char* removedLine;
 };
+const KindUpload kAchievementUpload = {kAchievementRow, "achievements",
+                                       "achievements sent, ok to remove logged achievemnts",
+                                       "removed ACHIEVEMETNS From Log"};
+const KindUpload kMedalUpload = {kMedalRow, "medals", "medals sent, ok to remove logged medals",
+                                 "removed medals From Log"};
+
+// "name[]=a&name[]=b" for the rows of a kind, in queue order.
+std::string listBody(const char* name, const std::vector<int>& values) {
+    std::string body;
+    for (const int value : values) body += (body.empty() ? "" : "&") + std::string(name) + "[]=" + std::to_string(value);
+    return body;
+}
 
 // One request for the listed ids of a kind; its rows go once it was accepted.
 void sendIds(const KindUpload& upload, const std::vector<loggedScore>& queue, const std::string& name,
              const std::string& password, int profileId, const std::string& caBundle) {
+    platform::printLine(std::string("send ") + upload.name);
     const std::vector<int> ids = valuesOf(queue, upload.kind);
     if (ids.empty()) {
         platform::printLine(std::string("no ") + upload.name + " to send");
@@ -72,8 +89,9 @@ void sendIds(const KindUpload& upload, const std::vector<loggedScore>& queue, co
         platform::printLine(std::string("curl res error in ") + upload.name);
         return;
     }
+    platform::printLine(upload.sentLine);
     deleteRowsOf(queue, upload.kind);
-    platform::printLine(std::string("removed ") + upload.name + " From Log");
+    platform::printLine(upload.removedLine);
 }
 
 void sendScores(const std::vector<loggedScore>& queue, const std::string& name, const std::string& password,
@@ -92,6 +110,7 @@ void sendScores(const std::vector<loggedScore>& queue, const std::string& name, 
     request.password = password;
     request.hasBody = true;
     request.body = scoresBody(lines);
+    platform::printLine("scorestring: " + request.body);
     const ServiceReply reply = performServiceRequest(request, caBundle);
     if (reply.outcome != TransferOutcome::Accepted) {
         platform::printLine("curl res error in scores");
@@ -99,8 +118,10 @@ void sendScores(const std::vector<loggedScore>& queue, const std::string& name, 
     }
     if (reply.body.find("scores") == std::string::npos) {
         platform::printLine("error sending Scores");
+        platform::printLine(reply.body);
         return;
     }
+    platform::printLine("scores sent, ok to remove logged scores");
     deleteRowsOf(queue, kScoreRow);
     platform::printLine("removed scores From Log");
 }
@@ -118,10 +139,15 @@ void sendLoggedScores(const std::string& /*text*/, const std::string& name, cons
     const ServiceWaitScope waiting(std::move(screen));
     std::vector<loggedScore> queue;
     loadLoggedScores(queue);
+    platform::printLine("achstring: " + listBody("achievement_types", valuesOf(queue, kAchievementRow)));
+    platform::printLine("medstring: " + listBody("medal_types", valuesOf(queue, kMedalRow)));
+    platform::printLine("");
     platform::printLine("send scores");
     sendScores(queue, name, password, profileId, caBundle);
-    sendIds({kAchievementRow, "achievements"}, queue, name, password, profileId,
-            caBundle);
-    sendIds({kMedalRow, "medals"}, queue, name, password, profileId, caBundle);
+    sendIds(kAchievementUpload, queue, name, password, profileId, caBundle);
+    sendIds(kMedalUpload, queue, name, password, profileId, caBundle);
     platform::printLine("all done!");
+    platform::printLine("read back logged scores");
+    std::vector<loggedScore> left;
+    printLoggedScores(loadLoggedScores(left));
 }
