@@ -34,6 +34,7 @@
 #include "platform/window.h"
 #include "scores/score_numbers.h"
 #include "scores/score_service.h"
+#include "scores/service_wait.h"
 #include "session/newgame.h"
 #include "session/session_globals.h"
 
@@ -302,11 +303,11 @@ void GameOverScreen::onConfirmation(const newgame& game) {
 void GameOverScreen::submit(const newgame& game, bool withScore) {
     donesubmit = 1;
     platform::printLine(withScore ? "doing submit: scores and ach" : "doing submit ach only");
-    platform::setScale(1, 1);
-    drawText("Sending Score....", 400 * screenScaleX, 565 * screenScaleY, 1);
     End2D();
-    platform::flip();
-    Begin2D();
+    // The requests run off the main thread; the screen keeps moving meanwhile, and a quit queues
+    // what was not sent yet.
+    const ServiceWaitScope waiting({[this, &game](ServiceWaitStage stage) { waitFrame(game, stage); },
+                                    [this, &game] { queueUnsentResults(game); }});
     const auto failed = [this] {
         errorID = 1;
         scoreServiceOnline = 0;
@@ -347,6 +348,27 @@ void GameOverScreen::submit(const newgame& game, bool withScore) {
             failed();
         }
     }
+    Begin2D();
+}
+
+void GameOverScreen::waitFrame(const newgame& game, ServiceWaitStage stage) {
+    if (screenPassHook) screenPassHook();
+    displayToggle();
+    timer += 1;
+    moveRocks();
+    moveFloor();
+    RenderWorld();
+    Begin2D();
+    phaseStatistics(game);
+    resetDrawState();
+    drawAchievementLogoList();
+    resetDrawState();
+    platform::setScale(1, 1);
+    drawText(stage == ServiceWaitStage::Connecting ? serviceWaitText(stage) : "Sending Score....",
+             400 * screenScaleX, 565 * screenScaleY, 1);
+    resetDrawState();
+    End2D();
+    platform::flip();
 }
 
 void GameOverScreen::queueUnsentResults(const newgame& game) {

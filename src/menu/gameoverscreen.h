@@ -10,7 +10,8 @@
 //
 // What reaches the queue is decided per kind: the score, the achievements and the medals are
 // each queued unless their own request succeeded, and nothing is queued twice. A close request
-// or the quit keys queue what is still unsent before the program ends.
+// or the quit keys queue what is still unsent before the program ends, also while a request is
+// out (the requests run off the main thread and the screen keeps drawing meanwhile).
 #include <array>
 #include <cstdint>
 
@@ -19,6 +20,7 @@ class TLight;
 class TMesh;
 class TSurface;
 class newgame;
+enum class ServiceWaitStage;
 
 class GameOverScreen {
 public:
@@ -75,5 +77,8 @@ private:
     bool confirmation();
     void onConfirmation(const newgame& game);
     void submit(const newgame& game, bool withScore);
+    // A frame while a request is out: the scene and the statistics move on, the status line
+    // shows, and nothing is confirmed.
+    void waitFrame(const newgame& game, ServiceWaitStage stage);
     void queueUnsentResults(const newgame& game);
 };

@@ -34,6 +34,7 @@
 #include "platform/window.h"
 #include "scores/score_numbers.h"
 #include "scores/score_service.h"
+#include "scores/service_wait.h"
 #include "session/newgame.h"
 #include "session/session_globals.h"
 #include "session/session_runner.h"
@@ -207,6 +208,16 @@ void newmenu::afterChallenge(SessionRunner& runner) {
     // The run's achievements go out now, or into the queue exactly once.
     const std::vector<int> achieved = achievementIndexArray(runAchievementFlags);
     bool achievementsSent = false;
+    bool recordHandled = g.challenge_hasSetHighScore != 1;
+    // The requests run off the main thread; a quit while one is out keeps the run's results.
+    const ServiceWaitScope waiting({{}, [&] {
+                                        if (!achievementsSent) queueAchievements(achieved);
+                                        if (!recordHandled) {
+                                            queueChallengeRecord(challengeBoardType(levelindex, sublevelindex),
+                                                                 challengeScoreString(levelindex, sublevelindex));
+                                        }
+                                        insertScore(g.score, levelindex, sublevelindex);
+                                    }});
     if (scoreServiceOnline == 1 && !achieved.empty()) {
         platform::printLine("submitting achievements...");
         std::string error;
@@ -232,6 +243,7 @@ void newmenu::afterChallenge(SessionRunner& runner) {
             if (!sent) scoreServiceOnline = 0;
         }
         if (!sent) queueChallengeRecord(board, text);
+        recordHandled = true;
     }
     if (!achievementsSent) queueAchievements(achieved);
     insertScore(g.score, levelindex, sublevelindex);

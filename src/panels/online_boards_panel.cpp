@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "scores/score_numbers.h"
 #include "scores/score_service.h"
+#include "scores/service_wait.h"
 
 namespace {
 
@@ -195,7 +196,17 @@ int onlinescorespanel::Update() {
     return -1;
 }
 
-void onlinescorespanel::showFetchingFrame() {
+namespace {
+
+// Which of the four date cases a fetch had: both dates, the start only, the end only, none.
+int dateCase(const std::string& start, const std::string& end) {
+    if (!start.empty()) return end.empty() ? 1 : 0;
+    return end.empty() ? 3 : 2;
+}
+
+}  // namespace
+
+void onlinescorespanel::showFetchingFrame(const char* status) {
     RenderWorld();
     Begin2D();
     draw();
@@ -205,6 +216,10 @@ void onlinescorespanel::showFetchingFrame() {
     platform::setColour(0, 0, 0);
     platform::setScale(0.6f * screenScaleX, 0.5f * screenScaleY);
     drawText("Fetching...", 300 * screenScaleX, 300 * screenScaleY, 1);
+    if (status != nullptr) {
+        platform::setColour(255, 255, 255);
+        drawText(status, 300 * screenScaleX, 340 * screenScaleY, 1);
+    }
     resetDrawState();
     End2D();
     platform::flip();
@@ -217,6 +232,7 @@ void onlinescorespanel::gettop100() {
     showFetchingFrame();
     const int board = nameandidarr[static_cast<std::size_t>(boardindex)].hsid;
     std::string error;
+    const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { showFetchingFrame(serviceWaitText(stage)); }, {}});
     const bool dated = !startdate.empty() || !enddate.empty();
     if (currentTag == "global") {
         scoreslist = dated ? fetchBoardScoresDated(error, startdate, enddate, board, kRowCount, caBundlePath,
@@ -231,6 +247,13 @@ void onlinescorespanel::gettop100() {
     if (!error.empty()) {
         platform::printLine("connection error getting scores");
         errorID = 1;
+    } else {
+        static const char* const kGot[2][4] = {
+            {"Got board start and end dates", "Got board start date only", "Got board end date only",
+             "Got board no date range"},
+            {"Got tagged board start and end dates", "Got tagged board start date only",
+             "Got tagged board end date only", "Got tagged board no date range"}};
+        platform::printLine(kGot[currentTag == "global" ? 0 : 1][dateCase(startdate, enddate)] + std::to_string(board));
     }
     platform::printLine("scoreslist has: " + std::to_string(scoreslist.size()) + " records");
 }
@@ -245,11 +268,19 @@ void onlinescorespanel::findme() {
     const int board = nameandidarr[static_cast<std::size_t>(boardindex)].hsid;
     const std::string tag = currentTag == "global" ? std::string() : currentTag;
     std::string error;
+    const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { showFetchingFrame(serviceWaitText(stage)); }, {}});
     scoreslist = fetchBoardAroundPlayer(error, wexoProfileId, board, kRowCount, caBundlePath, readeruser,
                                         readerpassword, tag, startdate, enddate);
     if (!error.empty()) {
         platform::printLine("connection error getting scores");
         errorID = 1;
+    } else {
+        static const char* const kGot[2][4] = {
+            {"Got un-tagged with start and end date board ", "Got un-tagged with start date only board ",
+             "Got un-tagged with end date only board ", "Got un-tagged with no date board "},
+            {"Got tagged with start and end date board ", "Got tagged with start date only board ",
+             "Got tagged with end date only board ", "Got tagged with no date  board "}};
+        platform::printLine(kGot[tag.empty() ? 0 : 1][dateCase(startdate, enddate)] + std::to_string(board));
     }
     platform::printLine("scoreslist has: " + std::to_string(scoreslist.size()) + " records");
     for (std::size_t i = 0; i < scoreslist.size(); ++i) {

@@ -57,6 +57,8 @@ struct onlinescorespanel {
 private:
     void fillBoards();
     void stepTag(int step);
-    void showFetchingFrame();
+    // The panel with "Fetching..." over it; while the fetch is out, every frame, with the
+    // request's status under it.
+    void showFetchingFrame(const char* status = nullptr);
     void drawRows();
 };

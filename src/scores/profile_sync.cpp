@@ -36,6 +36,12 @@ void applyScore(const ProfileEntry& entry) {
     int level = 0;
     int sub = 0;
     const int kind = decodeBoardType(entry.board, level, sub);
+    platform::printLine("");
+    platform::printLine("boardID= " + std::to_string(entry.board));
+    platform::printLine("type= " + std::to_string(kind));
+    platform::printLine("level=" + std::to_string(level));
+    platform::printLine("sublevel= " + std::to_string(sub));
+    platform::printLine("score= " + std::to_string(textToInt(entry.text)));
     if (kind == 1) {
         insertScore(textToInt64(entry.text), 0, 0);
     } else if (kind == 2) {
@@ -44,6 +50,9 @@ void applyScore(const ProfileEntry& entry) {
         levelprofiledata& stage = levelProfiles[static_cast<std::size_t>(level)][static_cast<std::size_t>(sub)];
         if (isTimedBoard(entry.board) == 1) {
             splitTimedScore(entry.text, stage.misc, stage.misc2);
+            platform::printLine("timed score found. splitting string..");
+            platform::printLine("score1=" + std::to_string(stage.misc));
+            platform::printLine("score2=" + std::to_string(stage.misc2));
         } else {
             stage.misc = textToInt(entry.text);
         }
@@ -51,6 +60,8 @@ void applyScore(const ProfileEntry& entry) {
 }
 
 void applyMedal(int number) {
+    platform::printLine("");
+    platform::printLine("medal name= " + std::to_string(number));
     int level = 0;
     int sub = 0;
     if (number < 1 || number > 86) return;
@@ -68,10 +79,17 @@ void applyDetails(const ProfileDetails& details) {
         switch (entry.kind) {
             case ProfileEntry::Score: applyScore(entry); break;
             case ProfileEntry::Tag:
-                if (entry.text != "global" && nextTag < tags.size()) tags[nextTag++] = entry.text;
+                platform::printLine("");
+                platform::printLine("tag name= " + entry.text);
+                if (entry.text != "global" && nextTag < tags.size()) {
+                    platform::printLine("adding tag " + entry.text + " to tag array at pos " + std::to_string(nextTag));
+                    tags[nextTag++] = entry.text;
+                }
                 break;
             case ProfileEntry::Achievement: {
                 const int id = textToInt(entry.text);
+                platform::printLine("");
+                platform::printLine("achievement name= " + std::to_string(id));
                 if (id >= 0 && id < static_cast<int>(achievementFlags.size())) {
                     achievementFlags[static_cast<std::size_t>(id)] = 1;
                 }

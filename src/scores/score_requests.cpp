@@ -70,8 +70,10 @@ int positiveWholeNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
-// Post results that are sent when accepted: 1 accepted, 0 otherwise.
+// Post results that are sent when accepted: 1 accepted, 0 otherwise. The body (ids only) is
+// printed before the transfer.
 int postAccepted(std::string& error, const ServiceRequest& r, const std::string& caBundle) {
+    platform::printLine(r.body);
     const ServiceReply reply = performServiceRequest(r, caBundle);
     if (reply.outcome == TransferOutcome::Accepted) return 1;
     error = reply.error;
@@ -116,20 +118,27 @@ int checkPlayer(std::string& error, const std::string& name, const std::string& 
 
 int checkProfileConnection(std::string& error, const std::string& name, const std::string& password,
                            const std::string& caBundle, int profileId) {
-    return checkPlayer(error, name, password, caBundle,
-                       [&](const std::string& reply) { return reply == std::to_string(profileId); });
+    return checkPlayer(error, name, password, caBundle, [&](const std::string& reply) {
+        platform::printLine(reply);
+        return reply == std::to_string(profileId);
+    });
 }
 
 int verifyProfileLogin(std::string& error, const std::string& name, const std::string& password,
                        const std::string& caBundle, int typedId) {
-    return checkPlayer(error, name, password, caBundle,
-                       [&](const std::string& reply) { return typedId > 0 && textToInt(reply) == typedId; });
+    return checkPlayer(error, name, password, caBundle, [&](const std::string& reply) {
+        platform::printLine("checkname string" + reply);
+        platform::printLine("checkname string as int" + std::to_string(textToInt(reply)));
+        return typedId > 0 && textToInt(reply) == typedId;
+    });
 }
 
 int createOnlinePlayer(std::string& error, const std::string& name, const std::string& playerPassword,
                        const std::string& caBundle, const std::string& account, const std::string& accountPassword) {
     const std::string body = "player[username]=" + formEscape(name) + "&player[password]=" + formEscape(playerPassword);
+    // The body carries the new player's password: only the status is printed.
     const ServiceReply reply = performServiceRequest(withBody(request("/players", account, accountPassword), body), caBundle);
+    if (reply.status != 0) platform::printLine(std::to_string(reply.status));
     if (reply.outcome == TransferOutcome::Refused) {
         error = reply.body;
         return -1;
@@ -155,6 +164,7 @@ int postScore(std::string& error, const std::string& user, const std::string& pa
     const std::string body = scoresBody({ScoreLine{board, topHigh, score}});
     const ServiceReply reply =
         performServiceRequest(withBody(request(playerPath(playerId, "high-scores"), user, password), body), caBundle);
+    if (reply.status != 0) platform::printLine(std::to_string(reply.status));
     if (reply.outcome == TransferOutcome::Accepted && reply.body.find("scores") != std::string::npos) return 1;
     error = reply.outcome == TransferOutcome::Accepted ? reply.body : reply.error;
     return 0;
@@ -189,6 +199,7 @@ int postTags(std::string& error, const std::string& user, const std::string& pas
         ++sent;
     }
     if (sent == 0) return 0;
+    platform::printLine(body);
     const ServiceReply reply =
         performServiceRequest(withBody(request(playerPath(playerId, "tags"), user, password), body), caBundle);
     if (reply.outcome != TransferOutcome::Accepted) {
@@ -232,6 +243,7 @@ std::vector<scoreRecord> fetchBoardAroundPlayer(std::string& error, int playerId
                                                 const std::string& password, const std::string& tag,
                                                 const std::string& after, const std::string& before) {
     const std::string filter = dateFilter(after, before);
+    platform::printLine(filter);
     ServiceRequest r = request(boardPath(board, count) + "/players/" + std::to_string(playerId), user, password);
     if (!tag.empty()) {
         r = withBody(r, "tags[]=" + formEscape(tag) + (filter.empty() ? "" : "&" + filter));
@@ -246,6 +258,7 @@ std::vector<scoreRecord> fetchBoardAroundPlayer(std::string& error, int playerId
         return {};
     }
     AroundPlayerReply around = readAroundPlayerReply(reply.body, board);
+    if (around.position != 0) platform::printLine("wibble player_position=" + std::to_string(around.position));
     if (around.position <= 0) platform::printLine("list cleared - no record of player in recieved scores");
     return numberAroundPlayer(std::move(around.rows), around.position, playername);
 }

@@ -2,9 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "scores/service_settings.h"
+#include "scores/service_wait.h"
 
 namespace {
 
@@ -54,6 +57,85 @@ std::string formEscape(const std::string& value) {
     return out;
 }
 
+namespace {
+
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// The part of a transfer that runs on its worker thread: libcurl's transfer loop and nothing
+// else. The handles are made, read and freed on the main thread.
+class RunningTransfer {
+public:
+    RunningTransfer(CURL* easy, CURLM* multi) : easy_(easy), multi_(multi) {
+        curl_multi_add_handle(multi_, easy_);
+        worker_ = std::thread([this] { run(); });
+    }
+    ~RunningTransfer() {
+        abandon();
+        curl_multi_remove_handle(multi_, easy_);
+    }
+    RunningTransfer(const RunningTransfer&) = delete;
+    RunningTransfer& operator=(const RunningTransfer&) = delete;
+
+    bool finished() const { return finished_.load(); }
+    ServiceWaitStage stage() const { return connected_.load() ? ServiceWaitStage::Sending : ServiceWaitStage::Connecting; }
+    // Joins the finished worker; the transfer's result.
+    CURLcode result() {
+        if (worker_.joinable()) worker_.join();
+        return result_;
+    }
+    // Ends the transfer where it stands and joins the worker: the wake-up ends its wait at once.
+    void abandon() {
+        if (!worker_.joinable()) return;
+        abort_.store(true);
+        curl_multi_wakeup(multi_);
+        worker_.join();
+    }
+
+private:
+    void run() {
+        int running = 1;
+        while (running != 0 && !abort_.load()) {
+            if (curl_multi_perform(multi_, &running) != CURLM_OK) break;
+            curl_off_t connectedAt = 0;
+            if (curl_easy_getinfo(easy_, CURLINFO_APPCONNECT_TIME_T, &connectedAt) == CURLE_OK && connectedAt > 0) {
+                connected_.store(true);
+            }
+            if (running != 0) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
+        result_ = abort_.load() ? CURLE_ABORTED_BY_CALLBACK : CURLE_COULDNT_CONNECT;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy_) result_ = message->data.result;
+        }
+        finished_.store(true);
+    }
+
+    CURL* easy_;
+    CURLM* multi_;
+    std::thread worker_;
+    std::atomic<bool> abort_{false}, finished_{false}, connected_{false};
+    CURLcode result_ = CURLE_OK;
+};
+
+// Runs the transfer on a worker while the main thread keeps the waiting screen drawing; a quit
+// asked for meanwhile abandons the transfer and ends the game.
+CURLcode performWhileWaiting(CURL* easy) {
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    RunningTransfer transfer(easy, multi.get());
+    while (!transfer.finished()) {
+        if (serviceWaitPass(transfer.stage())) {
+            transfer.abandon();
+            quitDuringServiceWait();
+        }
+    }
+    return transfer.result();
+}
+
+}  // namespace
+
 ServiceReply performServiceRequest(const ServiceRequest& request, const std::string& caBundle) {
     ServiceReply reply;
     if (scoreServiceHost.empty()) {
@@ -90,7 +172,7 @@ ServiceReply performServiceRequest(const ServiceRequest& request, const std::str
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
         if (request.getWithBody) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "GET");
     }
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = performWhileWaiting(curl);
     if (result != CURLE_OK) {
         reply.error = collected.overflowed ? "reply too large" : curl_easy_strerror(result);
         return reply;

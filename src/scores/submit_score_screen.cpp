@@ -1,5 +1,5 @@
-// The challenge record screen: one "sending" frame, the request, then 180 frames of the result.
-// Every frame answers a close request and the quit keys.
+// The challenge record screen: the "sending" frame while the request is out, then 180 frames of
+// the result. Every frame answers a close request and the quit keys.
 #include <string>
 
 #include "app/draw_helpers.h"
@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "scores/score_numbers.h"
 #include "scores/score_service.h"
+#include "scores/service_wait.h"
 
 namespace {
 
@@ -65,6 +66,19 @@ void drawResult(bool sent) {
     endFrame();
 }
 
+// The "sending" frame; while the request is out it is drawn on every frame with the request's
+// status under it.
+void drawSending(const char* status) {
+    RenderWorld();
+    Begin2D();
+    platform::setImageFont(fontSmall);
+    drawBackground();
+    drawText("Sending new high score.", 400 * screenScaleX, 360 * screenScaleY, 1);
+    drawText("Won't take long...", 400 * screenScaleX, 400 * screenScaleY, 1);
+    if (status != nullptr) drawText(status, 400 * screenScaleX, 440 * screenScaleY, 1);
+    endFrame();
+}
+
 }  // namespace
 
 int submitScoreScreen(int level, int sublevel, const std::string& recordText, int board) {
@@ -72,17 +86,15 @@ int submitScoreScreen(int level, int sublevel, const std::string& recordText, in
     platform::printLine(top == 0 ? "lowest score top" : "highest score top");
     const std::int64_t value = textToInt64(recordText);
 
-    RenderWorld();
-    Begin2D();
-    platform::setImageFont(fontSmall);
-    drawBackground();
     platform::printLine("score=" + std::to_string(value));
-    drawText("Sending new high score.", 400 * screenScaleX, 360 * screenScaleY, 1);
-    drawText("Won't take long...", 400 * screenScaleX, 400 * screenScaleY, 1);
-    endFrame();
+    drawSending(nullptr);
 
     std::string error;
-    const bool sent = postScore(error, playername, playerpassword, wexoProfileId, value, board, top, caBundlePath) == 1;
+    bool sent = false;
+    {
+        const ServiceWaitScope waiting({[](ServiceWaitStage stage) { drawSending(serviceWaitText(stage)); }, {}});
+        sent = postScore(error, playername, playerpassword, wexoProfileId, value, board, top, caBundlePath) == 1;
+    }
     if (sent) {
         platform::printLine("score set succeded");
         playSound(perfectsnd, 1, 1.0f);

@@ -13,6 +13,7 @@ The account user name picks the behaviour: the text before the first "-" is the 
   zero      200 "0"                   redirect 302 to a plain http:// address
   big       200 with 64 KiB of text
   achfail   normal answers, but 500 for the achievements
+  hang      reads the request and never answers (holds the connection for 60 s)
 Every request is recorded as one JSON line in DIR/records/<user>.jsonl: method, target (the
 path as requested), body and whether an Authorization header came.
 """
@@ -132,6 +133,10 @@ class Handler(BaseHTTPRequestHandler):
         if mode == 'slow':
             time.sleep(3)
             mode = 'ok'
+        if mode == 'hang':
+            time.sleep(60)
+            self.close_connection = True
+            return
         if mode == 'drop':
             self.close_connection = True
             return

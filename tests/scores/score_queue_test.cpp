@@ -87,6 +87,70 @@ TEST_F(ScoreQueue, AnEmptyQueueMakesNoRequest) {
     EXPECT_TRUE(fakeservice::recorded(user).empty());
 }
 
+// The lines the sender prints on standard output, in order: what it sends and what it removed,
+// then what is left in the queue.
+std::vector<std::string> linesOf(const std::string& output) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = output.find('\n', from)) != std::string::npos; from = end + 1)
+        lines.push_back(output.substr(from, end - from));
+    return lines;
+}
+
+TEST_F(ScoreQueue, TheSenderPrintsItsBodiesAndEachKindsOutcome) {
+    struct Case {
+        const char* mode;
+        std::vector<std::string> lines;
+    };
+    const std::string scores =
+        "scorestring: <scores><score score_type=\"2\" top_high=\"1\" score=\"5000\"/>"
+        "<score score_type=\"17\" top_high=\"0\" score=\"105\"/></scores>";
+    const std::vector<Case> cases = {
+        {"ok",
+         {"achstring: achievement_types[]=3", "medstring: medal_types[]=5", "", "send scores", scores,
+          "scores sent, ok to remove logged scores", "removed scores From Log", "send achievements",
+          "achievement_types[]=3", "achievements sent, ok to remove logged achievemnts",
+          "removed ACHIEVEMETNS From Log", "send medals", "medal_types[]=5",
+          "medals sent, ok to remove logged medals", "removed medals From Log", "all done!",
+          "read back logged scores", "logged scores"}},
+        {"e500",
+         {"achstring: achievement_types[]=3", "medstring: medal_types[]=5", "", "send scores", scores,
+          "curl res error in scores", "send achievements", "achievement_types[]=3",
+          "curl res error in achievements", "send medals", "medal_types[]=5", "curl res error in medals",
+          "all done!", "read back logged scores", "logged scores", "new Logged Score Record"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        exec("DELETE FROM loggedScores");
+        queueOneOfEach();
+        ::testing::internal::CaptureStdout();
+        send(fakeservice::user(c.mode));
+        const std::string output = ::testing::internal::GetCapturedStdout();
+        std::vector<std::string> lines = linesOf(output);
+        if (lines.size() > c.lines.size()) lines.resize(c.lines.size());
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(output.find(playerpassword), std::string::npos);
+    }
+}
+
+// No password reaches standard output, whatever the request and its answer.
+TEST_F(ScoreQueue, NoRequestPrintsAPassword) {
+    for (const char* mode : {"ok", "e404", "badxml"}) {
+        SCOPED_TRACE(mode);
+        const std::string user = fakeservice::user(mode);
+        std::string error;
+        ::testing::internal::CaptureStdout();
+        createOnlinePlayer(error, "Ann", "new-player-secret", fakeservice::caFile(), user, writerpassword);
+        checkProfileConnection(error, user, playerpassword, fakeservice::caFile(), 4711);
+        verifyProfileLogin(error, user, playerpassword, fakeservice::caFile(), 4711);
+        postScore(error, user, playerpassword, 4711, 500, 1, 1, fakeservice::caFile());
+        const std::string output = ::testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(output.empty());
+        for (const std::string& secret : {std::string("new-player-secret"), playerpassword, writerpassword})
+            EXPECT_EQ(output.find(secret), std::string::npos) << secret;
+    }
+}
+
 // The end-of-game screen's sequence, through the uploads it makes (the screen itself is built
 // elsewhere): the score is taken, the achievements are answered with 500, so only the
 // achievements go to the queue.
