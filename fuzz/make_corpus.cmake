@@ -1,6 +1,9 @@
 # Fills a fuzz target's seed corpus with a few real files of each kind it reads, the smallest
-# first, taken from what the build generated. Run by the build:
-#   cmake -DSOURCES=dir,dir -DKINDS=png,bmp -DPER_KIND=3 -DOUT=<corpus dir> -P make_corpus.cmake
+# first, taken from what the build generated or from the test fixtures. Run by the build:
+#   cmake -DSOURCES=dir,dir -DKINDS=png,bmp -DPER_KIND=3 -DOUT=<corpus dir> [-DHEAD_LINES=N]
+#         -P make_corpus.cmake
+# With HEAD_LINES (text files) only the first N lines of each file are kept: the head of a long
+# replay holds every kind of line the reader knows.
 string(REPLACE "," ";" SOURCES "${SOURCES}")
 string(REPLACE "," ";" KINDS "${KINDS}")
 file(REMOVE_RECURSE ${OUT})
@@ -29,6 +32,12 @@ foreach(kind ${KINDS})
     string(REGEX REPLACE "^[0-9]+\\|" "" f "${entry}")
     get_filename_component(name ${f} NAME)
     string(MAKE_C_IDENTIFIER "${name}" safe)
-    file(COPY_FILE ${f} ${OUT}/${kind}_${safe})
+    if(HEAD_LINES)
+      file(STRINGS ${f} lines LIMIT_COUNT ${HEAD_LINES})
+      list(JOIN lines "\n" head)
+      file(WRITE ${OUT}/${kind}_${safe} "${head}\n")
+    else()
+      file(COPY_FILE ${f} ${OUT}/${kind}_${safe})
+    endif()
   endforeach()
 endforeach()

@@ -48,9 +48,10 @@ void B3dReader::ReadVertices() {
     const bool normals = (vrts_flags_ & 1) != 0;
     const bool colours = (vrts_flags_ & 2) != 0;
     // One vertex must fit in the chunk: this bounds the texture coordinates read per vertex
-    // (sets times components, however large the counts).
+    // (sets times components, however large the counts). A set's components must fit too, even
+    // when there are no sets: the bytes skipped per set are reckoned from that count.
     const std::int64_t tex_floats = static_cast<std::int64_t>(sets) * components;
-    if (sets < 0 || components < 0 || tex_floats > chunk_size_ / 4) {
+    if (sets < 0 || components < 0 || components > chunk_size_ / 4 || tex_floats > chunk_size_ / 4) {
         Fail(b3d_reason::kVertexFormat);
     }
     const std::int64_t vertex_bytes = 4 * (3 + (normals ? 3 : 0) + (colours ? 4 : 0) + tex_floats);

@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 
 #include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "app/text_numbers.h"
@@ -101,8 +102,12 @@ std::vector<scoreRecord> numberAroundPlayer(std::vector<scoreRecord> rows, int p
     if (position <= 0) return {};
     int before = 0;
     while (before < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(before)].Name != player) ++before;
-    int place = position - before;
-    for (scoreRecord& row : rows) row.scorePosition = place++;
+    // A position that would number a row below 1 or beyond the largest int is no place on a
+    // board: the reply is read as one without a position.
+    const std::int64_t first = std::int64_t{position} - before;
+    if (first < 1 || first + std::ssize(rows) - 1 > INT_MAX) return {};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].scorePosition = static_cast<int>(first + static_cast<std::int64_t>(i));
     return rows;
 }
 

@@ -19,7 +19,8 @@ struct AroundPlayerReply {
 AroundPlayerReply readAroundPlayerReply(std::string_view reply, int board);
 
 // Numbers the rows so that the first row named `player` gets `position` (with no such row the
-// row after the last does); an empty list when position is 0 or below.
+// row after the last does); an empty list when position is 0 or below, or when a row would be
+// numbered below 1 or beyond INT_MAX.
 std::vector<scoreRecord> numberAroundPlayer(std::vector<scoreRecord> rows, int position, const std::string& player);
 
 // What a profile details reply holds, in reply order.

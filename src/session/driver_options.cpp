@@ -54,7 +54,7 @@ void storeValue(Options& o, const FlagRule& rule, std::string_view value) {
         case Flag::Stage: {
             auto stage = stageFromName(value);
             if (!stage)
-                throw InputError("--stage needs 1a .. 15c, final or tutorial, not " +
+                throw InputError("--stage needs 1a, 2a .. 15c, final or tutorial, not " +
                                  quoteForMessage(value));
             o.stage = *stage;
             o.stageGiven = true;
@@ -105,6 +105,9 @@ std::optional<StageId> stageFromName(std::string_view name) {
     if (variant == std::string_view::npos || name.front() == '0') return std::nullopt;
     auto level = parseInteger(name.substr(0, name.size() - 1), 1, kLastLevel);
     if (!level) return std::nullopt;
+    // Level 1 is one stage: the b and c cells of its row hold further 1a objects, not stages of
+    // their own.
+    if (*level == 1 && variant != 0) return std::nullopt;
     return StageId{static_cast<int>(*level), static_cast<int>(variant)};
 }
 
@@ -145,7 +148,7 @@ std::string_view usageText() {
            "       blorptide --stage NAME [--challenge] [--record FILE]\n"
            "       blorptide --headless --stage NAME [--challenge] [--seed N] [--ticks N]\n"
            "                 [--input FILE] [--record FILE] [--replay FILE] [--report-every N]\n"
-           "NAME: 1a .. 15c, final (15c) or tutorial\n";
+           "NAME: 1a, 2a .. 15c, final (15c) or tutorial\n";
 }
 
 }  // namespace driver

@@ -3,8 +3,8 @@
 //   blorptide --headless --stage NAME [--challenge] [--seed N] [--ticks N] [--input FILE]
 //             [--record FILE] [--replay FILE] [--report-every N]
 //   blorptide --stage NAME [--challenge] [--record FILE]
-// and no arguments at all for the normal game. NAME is 1a .. 15c (level 1 to 15, variant a, b
-// or c), `final` (another name of 15c) or `tutorial` (level 16). Unknown flags, a flag given
+// and no arguments at all for the normal game. NAME is 1a, or 2a .. 15c (level 2 to 15, variant
+// a, b or c), `final` (another name of 15c) or `tutorial` (level 16): the 43 stages. Unknown flags, a flag given
 // twice, a missing or bad value and flags that do not go together are InputErrors (exit code 2).
 //
 // With --replay the stage, challenge flag, seed and tick count come from the replay file, so
@@ -25,7 +25,7 @@ struct StageId {
 };
 inline constexpr StageId kTutorialStage{16, 0};
 
-// The stage a NAME names, or none.
+// The stage a NAME names, or none (also for 1b and 1c, which name no stage).
 std::optional<StageId> stageFromName(std::string_view name);
 // The canonical name: "1a" .. "15c", "tutorial".
 std::string stageName(StageId stage);

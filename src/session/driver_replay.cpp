@@ -14,7 +14,9 @@ namespace driver {
 namespace {
 
 constexpr std::string_view kMagic = "blorptide-replay";
-constexpr std::string_view kVersion = "1";
+constexpr std::string_view kVersion = "2";
+// Replays whose hash covered the end state alone.
+constexpr std::string_view kStateHashOnlyVersion = "1";
 
 // The settings the simulation reads, with the values a replay may give them. Axis-name settings
 // (text) take the names of stick_axes.h; the others are numbers from min to max.
@@ -115,12 +117,16 @@ private:
 
     void header(const std::vector<std::string_view>& words) {
         switch (part_) {
-            case Part::Magic:
-                if (value(words, kMagic) != kVersion) fail("only version 1 replays can be read");
+            case Part::Magic: {
+                const std::string_view version = value(words, kMagic);
+                if (version == kStateHashOnlyVersion)
+                    fail("version 1 replays do not cover their stage in their hash; record the run again");
+                if (version != kVersion) fail("only version 2 replays can be read");
                 break;
+            }
             case Part::Stage: {
                 auto stage = stageFromName(value(words, "stage"));
-                if (!stage) fail("the stage must be 1a .. 15c, final or tutorial");
+                if (!stage) fail("the stage must be 1a, 2a .. 15c, final or tutorial");
                 replay_.stage = *stage;
                 break;
             }
@@ -177,6 +183,14 @@ private:
 };
 
 }  // namespace
+
+std::uint64_t replayCheck(StageId stage, bool challenge, std::uint64_t endHash) {
+    return StateHash()
+        .addString(stageName(stage))
+        .addInt(challenge ? 1 : 0)
+        .addInt64(static_cast<std::int64_t>(endHash))
+        .value();
+}
 
 const std::vector<std::string_view>& replaySettingNames() {
     static const std::vector<std::string_view> names = [] {

@@ -1,7 +1,8 @@
 #pragma once
-// Replay files: a headless run's start, the settings the simulation reads, the hash its end
-// state had, and its input.
-//   blorptide-replay 1
+// Replay files: a headless run's start, the settings the simulation reads, the check of its end
+// (replayCheck: the end state's hash folded with the stage and the challenge flag, so a replay
+// given another stage fails it), and its input.
+//   blorptide-replay 2
 //   stage 1a
 //   challenge 0
 //   seed 7
@@ -12,7 +13,8 @@
 //   120 key 39 down             (the input script, driver_input.h)
 // The header lines come in this order; blank lines and '#' comments may stand anywhere. A
 // setting missing from the file keeps its default. Unknown settings, a setting given twice, bad
-// values and a malformed header are InputErrors naming the line.
+// values and a malformed header are InputErrors naming the line. Version 1 files, whose hash was
+// the end state's alone, are refused: their stage could be changed unnoticed.
 //
 // Headless runs never open the player's database: applyDefaultSettings gives the settings of a
 // new database, then applyReplaySettings the replay's.
@@ -40,10 +42,14 @@ struct Replay {
     std::uint64_t seed = kDefaultSeed;
     long ticks = kDefaultTicks;
     std::vector<SettingValue> settings;
-    std::uint64_t hash = 0;
+    std::uint64_t hash = 0;  // replayCheck of the run
     std::vector<InputEvent> events;
     bool operator==(const Replay&) const = default;
 };
+
+// What a replay's hash line holds: the hash of the run's end state folded with the run's stage
+// and challenge flag.
+std::uint64_t replayCheck(StageId stage, bool challenge, std::uint64_t endHash);
 
 // The names of the settings a replay carries, in the order a recording writes them.
 const std::vector<std::string_view>& replaySettingNames();

@@ -1,5 +1,6 @@
 #include "session/driver_run.h"
 
+#include "session/driver_hash.h"
 #include "session/driver_text.h"
 
 namespace driver {
@@ -12,7 +13,9 @@ RunInput loadHeadlessInput(Options& options) {
         takeReplayRun(options, replay);
         applyReplaySettings(replay.settings);
         input.events = std::move(replay.events);
-        input.expectedHash = replay.hash;
+        input.replayPath = options.replayPath;
+        input.expectedCheck = replay.hash;
+        input.replayTicks = replay.ticks;
     } else if (!options.inputPath.empty()) {
         input.events = parseInputScript(readTextFile(options.inputPath), options.inputPath);
     }
@@ -29,16 +32,25 @@ Replay beginRecording(const Options& options) {
     return recording;
 }
 
-void finishRecording(Replay& recording, const std::string& path, long ticks, std::uint64_t hash,
+void finishRecording(Replay& recording, const std::string& path, long ticks, std::uint64_t endHash,
                      std::vector<InputEvent> events) {
     recording.ticks = ticks;
-    recording.hash = hash;
+    recording.hash = replayCheck(recording.stage, recording.challenge, endHash);
     recording.events = std::move(events);
     writeTextFile(path, formatReplay(recording));
 }
 
-int exitCodeFor(const RunInput& input, std::uint64_t endHash) {
-    return input.expectedHash && *input.expectedHash != endHash ? kExitHashMismatch : kExitOk;
+RunVerdict judgeRun(const RunInput& input, const Options& options, long ticks, std::uint64_t endHash) {
+    if (!input.expectedCheck) return {};
+    const std::uint64_t check = replayCheck(options.stage, options.challenge, endHash);
+    if (check == *input.expectedCheck) return {};
+    // The replay keeps the check of its end alone, so where the runs parted is not known.
+    return {kExitHashMismatch,
+            input.replayPath + ": the run ends on hash " + hashHex(check) + " after " + std::to_string(ticks) +
+                " of " + std::to_string(input.replayTicks) + " ticks, but the replay recorded " +
+                hashHex(*input.expectedCheck) + " (stage " + stageName(options.stage) + ", challenge " +
+                (options.challenge ? "1" : "0") +
+                "); the replay holds no hash of an earlier tick, so the last tick that matched is unknown"};
 }
 
 }  // namespace driver

@@ -99,7 +99,9 @@ int runHeadlessStage(driver::Options options) {
             return driver::kExitBadInput;
         }
     }
-    return driver::exitCodeFor(input, endHash);
+    const driver::RunVerdict verdict = driver::judgeRun(input, options, tick, endHash);
+    if (!verdict.message.empty()) std::fprintf(stderr, "%s\n", verdict.message.c_str());
+    return verdict.exitCode;
 }
 
 int runWindowedStage(const driver::Options& options) {

@@ -346,8 +346,10 @@ TEST_F(B3dTest, TriangleRunsCannotMultiplyTheVertices) {
 }
 
 TEST_F(B3dTest, VertexFormatsWhoseVertexCannotFitItsChunkAreRefused) {
-    // The chunk of fullModel holds four vertices of 32 bytes after its 12-byte header.
-    for (auto [sets, components] : {std::pair{-1, 2}, {1, -2}, {1 << 20, 1 << 11}, {0x7fffffff, 0x7fffffff}, {1, 30}}) {
+    // The chunk of fullModel holds four vertices of 32 bytes after its 12-byte header. A count
+    // of components no chunk could hold is refused even with no sets to read.
+    for (auto [sets, components] : {std::pair{-1, 2}, {1, -2}, {1 << 20, 1 << 11}, {0x7fffffff, 0x7fffffff}, {1, 30},
+                                    {0, 0x7fffffff}, {0, 0x40000001}, {0, 36}}) {
         Bytes bytes = b3d::write(fullModel());
         const size_t vrts = findTag(bytes, "VRTS");
         putInt(bytes, vrts + 12, sets);

@@ -5,6 +5,8 @@
                                     certificate for 127.0.0.1 in DIR, start the service in the
                                     background and write DIR/port and DIR/pid
   fake_score_service.py stop DIR    stop the service started in DIR
+  fake_score_service.py replies DIR write each XML reply the service gives into DIR, one file
+                                    each (the seed corpus of the reply readers' fuzz target)
 
 The account user name picks the behaviour: the text before the first "-" is the mode
   ok        normal answers            slow    answers after 3 s
@@ -215,6 +217,17 @@ def stop(folder):
     return 0
 
 
+def write_replies(folder):
+    os.makedirs(folder, exist_ok=True)
+    replies = {'board.xml': BOARD_REPLY, 'around.xml': AROUND_REPLY, 'details.xml': DETAILS_REPLY,
+               'badxml.xml': '<html><body>oops</body>', 'taken.xml': '<scores>taken</scores>'}
+    for name, text in replies.items():
+        with open(os.path.join(folder, name), 'w', encoding='utf-8') as out:
+            out.write(text)
+    return 0
+
+
 if __name__ == '__main__':
     command, folder = sys.argv[1], os.path.abspath(sys.argv[2])
-    sys.exit({'start': start, 'stop': stop, 'serve': serve}[command](folder) or 0)
+    commands = {'start': start, 'stop': stop, 'serve': serve, 'replies': write_replies}
+    sys.exit(commands[command](folder) or 0)

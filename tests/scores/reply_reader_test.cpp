@@ -44,6 +44,13 @@ TEST(ReplyReader, RowsAroundThePlayerAreNumberedFromTheGivenPosition) {
         {27, "nobody", {24, 25, 26}},
         {0, "C", {}},
         {-3, "C", {}},
+        // Places beyond the largest int or below 1 are on no board.
+        {2147483647, "C", {2147483645, 2147483646, 2147483647}},
+        {2147483647, "A", {}},
+        {2147483646, "B", {2147483645, 2147483646, 2147483647}},
+        {2147483646, "A", {}},
+        {2, "C", {}},
+        {1, "A", {1, 2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);

@@ -49,7 +49,21 @@ TEST(DriverCli, TwoRunsOfTheSameInputEndOnTheSameHashAndAReplayChecksIt) {
     changed.replace(at, 3, "950");
     const std::string edited = dir.path() + "/edited.replay";
     std::ofstream(edited) << changed;
-    EXPECT_EQ(runDriver("--headless --replay " + edited).exitCode, 1);
+    const DriverRun differing = runDriver("--headless --replay " + edited);
+    EXPECT_EQ(differing.exitCode, 1);
+    EXPECT_NE(differing.errors.find(edited + ": the run ends on hash "), std::string::npos) << differing.errors;
+    EXPECT_NE(differing.errors.find("after 1000 of 1000 ticks"), std::string::npos) << differing.errors;
+    EXPECT_NE(differing.errors.find("the last tick that matched is unknown"), std::string::npos) << differing.errors;
+
+    // Level 1 has no stage b: a 1a replay relabelled 1b is refused, and so is the name itself.
+    std::string relabelled = text.str();
+    relabelled.replace(relabelled.find("stage 1a"), 8, "stage 1b");
+    const std::string relabelledPath = dir.path() + "/1b.replay";
+    std::ofstream(relabelledPath) << relabelled;
+    const DriverRun refused = runDriver("--headless --replay " + relabelledPath);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.errors.find(relabelledPath + ":2: \"stage 1b\": the stage must be"), std::string::npos)
+        << refused.errors;
 }
 
 TEST(DriverCli, BadInputEndsWithCodeTwo) {
@@ -58,6 +72,12 @@ TEST(DriverCli, BadInputEndsWithCodeTwo) {
     std::ofstream(input) << "700 key 39 sideways\n";
     EXPECT_EQ(runDriver("--headless --stage 1a --input " + input).exitCode, 2);
     EXPECT_EQ(runDriver("--headless --stage 16z").exitCode, 2);
+    for (const char* name : {"1b", "1c"}) {
+        const DriverRun run = runDriver(std::string("--headless --stage ") + name);
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_NE(run.errors.find("--stage needs 1a, 2a .. 15c"), std::string::npos) << run.errors;
+        EXPECT_TRUE(run.lines.empty()) << name;
+    }
 }
 
 }  // namespace

@@ -24,13 +24,15 @@ TEST(DriverOptions, StageNamesMapToLevelAndVariant) {
         std::string_view name;
         StageId stage;
     };
-    for (const Case& c : {Case{"1a", {1, 0}}, Case{"1b", {1, 1}}, Case{"7c", {7, 2}},
+    for (const Case& c : {Case{"1a", {1, 0}}, Case{"2b", {2, 1}}, Case{"7c", {7, 2}},
                           Case{"15c", {15, 2}}, Case{"final", {15, 2}}, Case{"tutorial", {16, 0}}}) {
         auto stage = driver::stageFromName(c.name);
         ASSERT_TRUE(stage) << c.name;
         EXPECT_EQ(*stage, c.stage) << c.name;
     }
-    for (std::string_view bad : {"", "0a", "16a", "1d", "01a", "1A", "a", "1", "15cc", "Tutorial", "-1a", "+1a"})
+    // Level 1 is one stage: 1b and 1c name none.
+    for (std::string_view bad :
+         {"", "0a", "16a", "1d", "01a", "1A", "a", "1", "15cc", "Tutorial", "-1a", "+1a", "1b", "1c"})
         EXPECT_FALSE(driver::stageFromName(bad)) << bad;
     EXPECT_EQ(driver::stageName({15, 2}), "15c");
     EXPECT_EQ(driver::stageName({3, 1}), "3b");
@@ -90,7 +92,9 @@ TEST(DriverOptions, BadCommandLinesAreInputErrorsNamingTheFault) {
         {{"stage"}, "unknown argument"},
         {{"--headless"}, "--headless needs --stage"},
         {{"--headless", "--stage"}, "--stage needs a value"},
-        {{"--headless", "--stage", "16a"}, "--stage needs 1a .. 15c"},
+        {{"--headless", "--stage", "16a"}, "--stage needs 1a, 2a .. 15c"},
+        {{"--headless", "--stage", "1b"}, "--stage needs 1a, 2a .. 15c, final or tutorial, not \"1b\""},
+        {{"--stage", "1c"}, "--stage needs 1a, 2a .. 15c, final or tutorial, not \"1c\""},
         {{"--headless", "--stage", "1a", "--stage", "1b"}, "--stage given twice"},
         {{"--headless", "--stage", "1a", "--seed", "-1"}, "--seed needs"},
         {{"--headless", "--stage", "1a", "--seed", "18446744073709551616"}, "--seed needs"},

@@ -20,7 +20,7 @@ protected:
 };
 
 const std::string kHeader =
-    "blorptide-replay 1\n"
+    "blorptide-replay 2\n"
     "stage 2b\n"
     "challenge 1\n"
     "seed 7\n"
@@ -69,14 +69,17 @@ TEST_F(DriverReplay, HeaderErrorsNameTheirLine) {
     const std::string settings = "setting usejoy 0\n";
     const Case cases[] = {
         {"", "r.replay: the replay ends before its hash line"},
-        {"blorptide-replay 2\n", "r.replay:1: \"blorptide-replay 2\": only version 1 replays can be read"},
+        {"blorptide-replay 3\n", "r.replay:1: \"blorptide-replay 3\": only version 2 replays can be read"},
+        {"blorptide-replay 1\n", "r.replay:1: \"blorptide-replay 1\": version 1 replays do not cover their stage"},
         {"replay 1\n", "r.replay:1: \"replay 1\": expected \"blorptide-replay VALUE\""},
-        {"blorptide-replay 1\nstage 16a\n", "r.replay:2: \"stage 16a\": the stage must be 1a .. 15c, final or tutorial"},
-        {"blorptide-replay 1\nchallenge 0\n", "r.replay:2: \"challenge 0\": expected \"stage VALUE\""},
-        {"blorptide-replay 1\nstage tutorial\nchallenge 1\n", "r.replay:3: \"challenge 1\": the tutorial has no challenge"},
-        {"blorptide-replay 1\nstage 1a\nchallenge 2\n", "r.replay:3: \"challenge 2\": challenge must be 0 or 1"},
-        {"blorptide-replay 1\nstage 1a\nchallenge 0\nseed x\n", "r.replay:4: \"seed x\": the seed must be"},
-        {"blorptide-replay 1\nstage 1a\nchallenge 0\nseed 1\nticks 0\n", "r.replay:5: \"ticks 0\": ticks must be"},
+        {"blorptide-replay 2\nstage 16a\n", "r.replay:2: \"stage 16a\": the stage must be 1a, 2a .. 15c, final or tutorial"},
+        {"blorptide-replay 2\nstage 1b\n", "r.replay:2: \"stage 1b\": the stage must be"},
+        {"blorptide-replay 2\nstage 1c\n", "r.replay:2: \"stage 1c\": the stage must be"},
+        {"blorptide-replay 2\nchallenge 0\n", "r.replay:2: \"challenge 0\": expected \"stage VALUE\""},
+        {"blorptide-replay 2\nstage tutorial\nchallenge 1\n", "r.replay:3: \"challenge 1\": the tutorial has no challenge"},
+        {"blorptide-replay 2\nstage 1a\nchallenge 2\n", "r.replay:3: \"challenge 2\": challenge must be 0 or 1"},
+        {"blorptide-replay 2\nstage 1a\nchallenge 0\nseed x\n", "r.replay:4: \"seed x\": the seed must be"},
+        {"blorptide-replay 2\nstage 1a\nchallenge 0\nseed 1\nticks 0\n", "r.replay:5: \"ticks 0\": ticks must be"},
         {kHeader, "r.replay: the replay ends before its hash line"},
         {kHeader + "3 key 39 down\n", "r.replay:6: \"3 key 39 down\": expected \"setting NAME VALUE\" or \"hash HEX\""},
         {kHeader + "setting music 1\n", "r.replay:6: \"setting music 1\": unknown setting"},
@@ -117,7 +120,7 @@ TEST_F(DriverReplay, RecordThenReadGivesTheSameReplay) {
              .hash = 0xfedcba9876543210ull,
              .events = driver::parseInputScript("0 mouse 400 300\n10 key 37 down\n12 axis 3 V -0.7\n", "s")};
     std::string text = driver::formatReplay(r);
-    EXPECT_EQ(text.rfind("blorptide-replay 1\nstage 15c\nchallenge 0\nseed 18446744073709551615\nticks 600\n"
+    EXPECT_EQ(text.rfind("blorptide-replay 2\nstage 15c\nchallenge 0\nseed 18446744073709551615\nticks 600\n"
                          "setting usejoy 1\n",
                          0),
               0u)

@@ -45,8 +45,42 @@ TEST_F(DriverRun, RecordingReplaysWithTheSameRunSettingsAndInput) {
     EXPECT_EQ(keysonly, 1);
     EXPECT_EQ(mousetype, 1) << "the other settings at their defaults";
     ASSERT_EQ(input.events.size(), 1u);
-    EXPECT_EQ(driver::exitCodeFor(input, 0x1234), driver::kExitOk);
-    EXPECT_EQ(driver::exitCodeFor(input, 0x1235), driver::kExitHashMismatch);
+    EXPECT_EQ(driver::judgeRun(input, replayed, 900, 0x1234).exitCode, driver::kExitOk);
+    EXPECT_EQ(driver::judgeRun(input, replayed, 900, 0x1234).message, "");
+    const driver::RunVerdict other = driver::judgeRun(input, replayed, 900, 0x1235);
+    EXPECT_EQ(other.exitCode, driver::kExitHashMismatch);
+    EXPECT_NE(other.message.find(path + ": the run ends on hash "), std::string::npos) << other.message;
+    EXPECT_NE(other.message.find("after 900 of 900 ticks"), std::string::npos) << other.message;
+}
+
+TEST_F(DriverRun, TheReplaysCheckCoversItsStageAndChallengeFlag) {
+    // The same end state under another stage or challenge flag fails the check; the file's
+    // hash line is no longer the end state's hash.
+    driver::applyDefaultSettings();
+    std::string path = dir_.file("2a.replay");
+    driver::Options o = headless({"--stage", "2a", "--record", path});
+    driver::Replay recording = driver::beginRecording(o);
+    driver::finishRecording(recording, path, 10, 0x1234, {});
+    const std::string text = driver::readTextFile(path);
+    EXPECT_EQ(text.find("hash 0000000000001234"), std::string::npos);
+    struct Case {
+        const char* from;
+        const char* to;
+        int exitCode;
+    };
+    for (const Case& c : {Case{"stage 2a", "stage 2a", driver::kExitOk},
+                          Case{"stage 2a", "stage 2b", driver::kExitHashMismatch},
+                          Case{"stage 2a", "stage 3a", driver::kExitHashMismatch},
+                          Case{"challenge 0", "challenge 1", driver::kExitHashMismatch}}) {
+        SCOPED_TRACE(c.to);
+        std::string edited = text;
+        edited.replace(edited.find(c.from), std::string(c.from).size(), c.to);
+        const std::string editedPath = dir_.file("edited.replay");
+        driver::writeTextFile(editedPath, edited);
+        driver::Options replayed = headless({"--replay", editedPath});
+        driver::RunInput input = driver::loadHeadlessInput(replayed);
+        EXPECT_EQ(driver::judgeRun(input, replayed, 10, 0x1234).exitCode, c.exitCode);
+    }
 }
 
 TEST_F(DriverRun, ScriptRunsUseDefaultSettingsAndNeverMismatch) {
@@ -56,7 +90,8 @@ TEST_F(DriverRun, ScriptRunsUseDefaultSettingsAndNeverMismatch) {
     driver::RunInput input = driver::loadHeadlessInput(o);
     EXPECT_EQ(input.events.size(), 1u);
     EXPECT_EQ(upkey, 87);
-    EXPECT_EQ(driver::exitCodeFor(input, 99), driver::kExitOk);
+    EXPECT_EQ(driver::judgeRun(input, o, 3600, 99).exitCode, driver::kExitOk);
+    EXPECT_EQ(driver::judgeRun(input, o, 3600, 99).message, "");
 }
 
 TEST_F(DriverRun, FileFaultsAreInputErrors) {
@@ -73,8 +108,8 @@ TEST_F(DriverRun, FileFaultsAreInputErrors) {
         EXPECT_EQ(std::string(e.what()), bad + ":2: \"2 key 39 sideways\": expected down or up");
     }
 
-    std::string other = dir_.file("1b.replay");
-    driver::Options rec = headless({"--stage", "1b"});
+    std::string other = dir_.file("2a.replay");
+    driver::Options rec = headless({"--stage", "2a"});
     driver::Replay r = driver::beginRecording(rec);
     driver::finishRecording(r, other, 10, 0, {});
     driver::Options wrongStage = headless({"--stage", "1a", "--replay", other});

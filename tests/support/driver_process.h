@@ -1,11 +1,15 @@
 #pragma once
-// The headless driver as a child process: build/blorptide with arguments, its exit code and its
-// standard output lines (the JSON report lines), and the fields of such a line. Header-only: the
-// test folders define BLORPTIDE_BUILD_DIR.
+// The headless driver as a child process: build/blorptide with arguments, its exit code, its
+// standard output lines (the JSON report lines) and its standard error, and the fields of such a
+// line. Header-only: the test folders define BLORPTIDE_BUILD_DIR.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,14 +18,26 @@ namespace testsupport {
 struct DriverRun {
     int exitCode = -1;
     std::vector<std::string> lines;  // standard output
+    std::string errors;              // standard error
 };
 
-// runDriver: runs BLORPTIDE_BUILD_DIR/blorptide with the arguments; standard error is dropped.
+// runDriver: runs BLORPTIDE_BUILD_DIR/blorptide with the arguments.
 // field: the value of a top-level string or number field of a JSON report line; empty when
 // absent.
 inline DriverRun runDriver(const std::string& arguments) {
-    const std::string command = std::string(BLORPTIDE_BUILD_DIR) + "/blorptide " + arguments + " 2>/dev/null";
+    std::string errorFile = "/tmp/blorptide-driver-stderr-XXXXXX";
+    const int fd = mkstemp(errorFile.data());
+    if (fd >= 0) close(fd);
+    const std::string command = std::string(BLORPTIDE_BUILD_DIR) + "/blorptide " + arguments + " 2>" +
+                                (fd >= 0 ? errorFile : std::string("/dev/null"));
     DriverRun run;
+    struct Cleanup {
+        const std::string& path;
+        bool made;
+        ~Cleanup() {
+            if (made) std::remove(path.c_str());
+        }
+    } cleanup{errorFile, fd >= 0};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::string line;
@@ -36,6 +52,10 @@ inline DriverRun runDriver(const std::string& arguments) {
     }
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (fd >= 0) {
+        std::ifstream in(errorFile);
+        run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     return run;
 }
 
