@@ -12,8 +12,12 @@ int outerLoopPass(newmenu& menu, int now) {
     const int elapsed = frameClockElapsed(now);
     int end = menu.Update();
     if (frameClockDraws(elapsed)) menu.draw();
-    if (platform::appCloseRequested()) end = 1;
-    if (menu.settingsactive == 1) checkQuitKeys();
+    // Kiosk mode (settingsactive 0) answers neither a close request nor the quit keys here; the
+    // menu still answers the quit keys at the start of its own pass.
+    if (menu.settingsactive == 1) {
+        if (platform::appCloseRequested()) end = 1;
+        checkQuitKeys();
+    }
     return end;
 }
 

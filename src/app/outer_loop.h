@@ -10,6 +10,6 @@
 
 class newmenu;
 // One pass of the loop for the menu at clock reading now; returns the end flag (1 to leave).
-// A close request ends the loop in every menu state; the quit keys are answered while the
-// menu's settingsactive is 1.
+// While the menu's settingsactive is 1 a close request ends the loop and the quit keys are
+// answered; in kiosk mode (0) the loop ignores both.
 int outerLoopPass(newmenu& menu, int now);

@@ -75,6 +75,20 @@ void CSweep::SetTarget(float radius, const CBox& box) {
 }
 
 bool CSweep::Detect(CContact& contact, CTransform transform, const CMeshTree* tree, int method) const {
+    if (y_scale != 1.0f && method == 3) {
+        // The box keeps its own size (its target's scale is dropped, as for a sphere mover), but
+        // it must be squeezed by y_scale with the rest of the scene: carry its corners into the
+        // scaled space rather than the line into the box's.
+        const CTransform rigid{{transform.m.i.normalised(), transform.m.j.normalised(), transform.m.k.normalised()},
+                               transform.v};
+        const CTransform mapped{scale_matrix * rigid.m, scale_matrix * rigid.v};
+        if (!engine3d::sweepMappedBox(sweep_line, sphere_radius, mapped, target_box, contact)) {
+            return false;
+        }
+        contact.surface_no = 0;
+        contact.tri_index = 0;
+        return true;
+    }
     if (y_scale != 1.0f) {
         transform.m = scale_matrix * transform.m;
         transform.v = scale_matrix * transform.v;

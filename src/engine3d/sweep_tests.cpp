@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -151,6 +152,39 @@ bool sweepTriangle(const CLine& line, float r, const CVector& t0, const CVector&
         return false;
     }
     return sweepFace(line, r, std::array<CVector, 3>{t0, t1, t2}, n, t, contact);
+}
+
+bool sweepMappedBox(const CLine& line, float r, const CTransform& transform, const CBox& box, CContact& contact) {
+    const float det = transform.m.determinant();
+    if (!std::isfinite(det) || det == 0.0f) {
+        return false;
+    }
+    std::array<CVector, 8> corner;
+    for (int k = 0; k < 8; ++k) {
+        corner[static_cast<size_t>(k)] = transform * CVector{(k & 1) ? box.max.x : box.min.x,
+                                                             (k & 2) ? box.max.y : box.min.y,
+                                                             (k & 4) ? box.max.z : box.min.z};
+    }
+    // A mirroring transform turns the faces' winding over.
+    static constexpr int kFaces[6][4] = {{2, 3, 1, 0}, {3, 7, 5, 1}, {7, 6, 4, 5}, {6, 2, 0, 4}, {6, 7, 3, 2}, {0, 1, 5, 4}};
+    bool accepted = false;
+    for (const auto& face : kFaces) {
+        std::array<CVector, 4> f{corner[static_cast<size_t>(face[0])], corner[static_cast<size_t>(face[1])],
+                                 corner[static_cast<size_t>(face[2])], corner[static_cast<size_t>(face[3])]};
+        if (det < 0.0f) {
+            std::swap(f[1], f[3]);
+        }
+        CVector n;
+        if (!faceNormal(f[0], f[1], f[2], n) || !(n.dot(line.d) < 0.0f)) {
+            continue;
+        }
+        const float t = planeTime(line, r, f[0], n);
+        if (t > contact.hit_time) {
+            continue;
+        }
+        accepted = sweepFace(line, r, f, n, t, contact) || accepted;
+    }
+    return accepted;
 }
 
 bool sweepBox(const CLine& line, float r, const CTransform& transform, const CBox& box, CContact& contact) {

@@ -68,4 +68,9 @@ bool sweepTriangle(const CLine& line, float r, const CVector& t0, const CVector&
 // are normalised). The accepted normal is given in the line's space.
 bool sweepBox(const CLine& line, float r, const CTransform& transform, const CBox& box, CContact& contact);
 
+// A sphere against the box carried by a general affine transform into the line's space (the
+// faces become parallelograms); used where that space is scaled, such as the y-scaled space
+// in which an ellipsoid mover sweeps as a sphere.
+bool sweepMappedBox(const CLine& line, float r, const CTransform& transform, const CBox& box, CContact& contact);
+
 }  // namespace engine3d

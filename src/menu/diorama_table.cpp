@@ -389,8 +389,10 @@ std::vector<Stage> stageTable(int bgtimer) {
                             .tex = &astex, .scale = {0.3f, 0.3f, 0.3f}, .place = Place::Orbit},
                      Sprite{181, -1, {255, 0, 0}, 2}, Sprite{182, -1, kWhite, 0.7f}}});
     {
-        // The arms stand at the boss's start rolls, the crown as it first shows in the fight.
-        const float armTurn[6] = {260, 240, 220, 280, 300, 320};
+        // The arms stand at the menu's wing angles (the boss's start rolls), the crown as it
+        // first shows in the fight.
+        float newmenu::*const armTurn[6] = {&newmenu::l1angmax, &newmenu::l2angmax, &newmenu::l3angmax,
+                                            &newmenu::r1angmax, &newmenu::r2angmax, &newmenu::r3angmax};
         std::vector<Step> boss{Pivots{95, 95, false},
                                Pieces{.first = 500, .last = 500, .pivot = 95, .model = &bigheartmesh,
                                       .colour = {255, 33, 221}, .shiny = true},
@@ -401,7 +403,7 @@ std::vector<Stage> stageTable(int bgtimer) {
         for (int i = 0; i < 6; ++i)
             boss.push_back(Pieces{.first = 502 + i, .last = 502 + i, .pivot = 95, .model = arms[i],
                                   .tex = &brushedtex, .scale = {2.75f, 2.75f, 2.75f}, .shiny = true,
-                                  .rolls = {armTurn[i]}});
+                                  .rollOf = armTurn[i]});
         rows.push_back({14, 2, nullptr, {}, 0, boss});
     }
     return rows;

@@ -72,6 +72,7 @@ struct Pieces {
     float z0 = 0, dz = 0;
     bool angleFirst = false, sinX = false;
     std::vector<float> rolls{};  // one per piece, or one for all
+    float newmenu::*rollOf = nullptr;  // when set, the roll of every piece is this menu field
     bool randomTurn = false;     // rotation (Rand(0, 359) × 3) after placing
     std::vector<int> hidden{};   // slots hidden once built
 };

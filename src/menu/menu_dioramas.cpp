@@ -66,7 +66,8 @@ public:
             const Vec3 pos = place(p, k);
             if (parent) PositionEntity(piece, pos.x, pos.y, pos.z);
             else PositionEntity(piece, x_ + pos.x, y_ + pos.y, kIconZ + pos.z);
-            if (!p.rolls.empty()) RotateEntity(piece, 0, 0, p.rolls[p.rolls.size() == 1 ? 0 : at(k)]);
+            if (p.rollOf) RotateEntity(piece, 0, 0, m_.*p.rollOf);
+            else if (!p.rolls.empty()) RotateEntity(piece, 0, 0, p.rolls[p.rolls.size() == 1 ? 0 : at(k)]);
             if (p.randomTurn) {
                 const float a = static_cast<float>(platform::Rand(0, 359));
                 const float b = static_cast<float>(platform::Rand(0, 359));

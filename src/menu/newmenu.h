@@ -149,8 +149,11 @@ public:
     float lineang = 0;
     std::array<float, 36> linerad{}, radang{};
     float ringangle = 0;
-    int pauselasers = 0, canpause = 0;
-    float laserangle = 0, lasertarget = 0;
+    // The 15a turrets: the first target is chosen on the first frame, so they turn at once.
+    int pauselasers = 120, canpause = 1;
+    float laserangle = 0, lasertarget = 90;
+    // The 15c wing plates' rolls.
+    float l1angmax = 260, l2angmax = 240, l3angmax = 220, r1angmax = 280, r2angmax = 300, r3angmax = 320;
     std::array<float, 20> astrad{}, astalpha{}, astspeed{};
 
     // Panels.

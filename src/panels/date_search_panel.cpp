@@ -137,7 +137,7 @@ int customsearch::Update() {
 
 void customsearch::draw() {
     drawContainer(panel.x, panel.y, 0.325f, 7.4f, 235);
-    drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring);
+    drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring, 0.5f);
     resetDrawState();
     platform::setImageFont(fontSmall);
     const std::array<ButtonView, 4> buttons = {{
@@ -162,6 +162,10 @@ void customsearch::draw() {
         drawText("Year", panel.x - 90 * sx, y - 45 * screenScaleY, 1);
         drawText("month", panel.x - 40 * sx, y - 45 * screenScaleY, 1);
         drawText("day", panel.x, y - 45 * screenScaleY, 1);
+        // The small marks beside the day that point at the adjusters.
+        drawText("<", panel.x + 20 * sx, y, 1);
+        setScreenScale(0.5f, 0.5f);
+        drawText("<", panel.x + 15 * sx, y, 1);
     }
     if ((iconselected == 2 || iconselected == 3) && iconselected2 > 0) {
         const float y = iconselected == 2 ? end.y : start.y;

@@ -1,5 +1,6 @@
 #include "panels/help_panel.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/degree_trig.h"
@@ -47,6 +48,31 @@ const char* scoresTitle(int sub) {
 
 // Text centred on a design point.
 void drawCentred(std::string_view text, float x, float y) { drawText(text, px(x), py(y), 1); }
+
+// The centre x and horizontal scale of the left arrow key cap.
+constexpr float kLeftCapX = 140;
+constexpr float kArrowCapScaleX = 0.175f;
+
+// The keyboard hint centred on (400, 550) as one line, except that its first word stands one
+// blank clear of the arrow key caps: the font's blank is narrower than the caps' room needs,
+// so the word would otherwise sit under the left cap. The rest of the line stays where the
+// centred line puts it.
+void drawKeyboardHint(std::string_view hint) {
+    const std::size_t headEnd = hint.find(' ');
+    const std::size_t tailStart = headEnd == std::string_view::npos ? headEnd : hint.find_first_not_of(' ', headEnd);
+    if (tailStart == std::string_view::npos) {
+        drawCentred(hint, 400, 550);
+        return;
+    }
+    const float sx = platform::drawState().scaleX;
+    const float top = py(550) - static_cast<float>(platform::textHeight() / 2) * platform::drawState().scaleY;
+    const float left = px(400) - static_cast<float>(platform::textWidth(hint) / 2) * sx;
+    platform::drawText(hint.substr(tailStart), left + static_cast<float>(platform::textWidth(hint.substr(0, tailStart))) * sx, top);
+    const float capWidth = menubuttonimg ? static_cast<float>(menubuttonimg->width()) * kArrowCapScaleX * screenScaleX : 0;
+    const float headRight = px(kLeftCapX) - capWidth / 2 - static_cast<float>(platform::textWidth(" ")) * sx;
+    const std::string_view head = hint.substr(0, headEnd);
+    platform::drawText(head, std::min(left, headRight - static_cast<float>(platform::textWidth(head)) * sx), top);
+}
 
 }  // namespace
 
@@ -134,8 +160,9 @@ void help_panel::drawKeyboardHints() const {
     platform::setAlpha(helpalpha);
     drawScaledImage(menubuttonimg, px(540), py(550), 0.6f, 0.5f);
     // The four arrow key caps: left, down, right, and up above down.
-    constexpr std::array<std::array<float, 2>, 4> kArrowCaps = {{{140, 550}, {180, 550}, {220, 550}, {180, 510}}};
-    for (const auto& [x, y] : kArrowCaps) drawScaledImage(menubuttonimg, px(x), py(y), 0.175f, 0.5f);
+    constexpr std::array<std::array<float, 2>, 4> kArrowCaps = {
+        {{kLeftCapX, 550}, {180, 550}, {220, 550}, {180, 510}}};
+    for (const auto& [x, y] : kArrowCaps) drawScaledImage(menubuttonimg, px(x), py(y), kArrowCapScaleX, 0.5f);
     platform::setImageFont(fontLarge);
     setScreenScale(0.6f, 0.6f);
     drawCentred("<", 140, 550);
@@ -146,7 +173,7 @@ void help_panel::drawKeyboardHints() const {
     platform::setRotation(0);
     platform::setImageFont(fontSmall);
     setScreenScale(0.75f, 0.75f);
-    drawCentred(helpString, 400, 550);
+    drawKeyboardHint(helpString);
     drawPlate();
     if (zoomed != 0) return;
     const float y = py(550) - 2 * headery;

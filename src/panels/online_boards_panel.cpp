@@ -1,6 +1,7 @@
 #include "panels/online_boards_panel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/achievement_tables.h"
 #include "app/degree_trig.h"
@@ -340,7 +341,7 @@ void onlinescorespanel::draw() {
     };
     drawPanelFrame(frame, panel.x, panel.y);
     resetDrawState();
-    drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring);
+    drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring, 0.5f);
     resetDrawState();
     platform::setImageFont(fontSmall);
     for (const PanelElement* arrow : {&resArrowLeft, &tagArrowLeft}) {
@@ -350,10 +351,17 @@ void onlinescorespanel::draw() {
         drawScaledImage(rightarrowbuttonimg, arrow->x, arrow->y, 0.45f, 0.5f);
     }
     if (Hidden == 0) {
-        const float bob = inOptions == 1 ? 0 : 5 * sinDeg(12.0f * static_cast<float>(timer));
-        drawScaledImage(uparrowbuttonimg, 30 * sx, (270 - bob) * sy, 0.45f, 0.5f);
-        platform::setRotation(180);
-        drawScaledImage(uparrowbuttonimg, 30 * sx, (330 + bob) * sy, 0.45f, 0.5f);
+        // Still arrows while the inputs walk the items; bobbing, lit ones while they scroll the rows.
+        const bool scrolling = inOptions == 0;
+        const float bob = scrolling ? 5 * sinDeg(12.0f * static_cast<float>(timer)) : 0;
+        for (const auto& [y, rotation] : {std::pair{270 - bob, 0.0f}, std::pair{330 + bob, 180.0f}}) {
+            platform::setRotation(rotation);
+            drawScaledImage(uparrowbuttonimg, 30 * sx, y * sy, 0.45f, 0.5f);
+            if (!scrolling) continue;
+            platform::setAlpha(highlightstrength);
+            drawScaledImage(uparrowhighlightimg, 30 * sx, y * sy, 0.45f, 0.5f);
+            platform::setAlpha(1.0f);
+        }
         platform::setRotation(0);
     }
     if (inOptions == 1 && (iconselected == 1 || iconselected == 4)) {

@@ -104,7 +104,7 @@ int addtagpanel::Update() {
 
 void addtagpanel::draw() {
     drawContainer(panel.x, panel.y, 0.325f, 7.4f, 235);
-    drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring);
+    drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring, 0.5f);
     resetDrawState();
     platform::setImageFont(fontSmall);
     const std::array<ButtonView, 1> done = {{{apply.x, apply.y, 0.45f, 0.5f, "Done"}}};

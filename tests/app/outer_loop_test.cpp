@@ -55,14 +55,20 @@ TEST_F(OuterLoop, DrawsOnPassesTheFrameClockAllows) {
     EXPECT_FALSE(passDraws(1118));
 }
 
-TEST_F(OuterLoop, ACloseRequestEndsTheLoopInEveryMenuState) {
-    for (int active : {1, 0}) {
-        menu->settingsactive = active;
+TEST_F(OuterLoop, ACloseRequestEndsTheLoopOutsideKioskModeOnly) {
+    const struct {
+        int settingsactive;
+        int end;
+    } cases[] = {{1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        menu->settingsactive = c.settingsactive;
         platform::clearCloseRequest();
         EXPECT_EQ(outerLoopPass(*menu, 0), 0);
         platform::postCloseRequest();
-        EXPECT_EQ(outerLoopPass(*menu, 10), 1) << active;
+        EXPECT_EQ(outerLoopPass(*menu, 10), c.end) << c.settingsactive;
+        EXPECT_EQ(outerLoopPass(*menu, 20), c.end) << "the request stays set";
     }
+    platform::clearCloseRequest();
 }
 
 TEST_F(OuterLoop, TheQuitKeysQuitEvenInKioskMode) {

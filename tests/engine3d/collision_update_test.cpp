@@ -222,4 +222,32 @@ TEST_F(WorldTest, FreeingAnEntityForgetsItInOtherEntitiesContacts) {
     EXPECT_EQ(EntityCollided(mover, 2), nullptr);
 }
 
+// An ellipsoid mover sweeps as a sphere in a y-scaled space, and a box must be squeezed with
+// that space: one 1 wide and half as tall, level with the box's top edge, still meets a box
+// turned any way about y, and one half as wide and twice as tall rests on its top.
+TEST_F(WorldTest, EllipsoidMoversMeetBoxesTurnedAboutY) {
+    for (float turn : {0.0f, 30.0f, 50.0f, 70.0f}) {
+        SCOPED_TRACE(turn);
+        engine3dtest::resetWorld();
+        Collisions(1, 2, 3, 1);
+        TPivot* box = collider(2, 0, 0, 0);
+        EntityBox(box, -1, -1, -1, 2, 2, 2);
+        RotateEntity(box, 0, turn, 0);
+
+        TPivot* wide = collider(1, -6, 1.3f, 0);
+        EntityRadius(wide, 1, 0.5f);  // its lowest point, y 0.8, is below the box's top
+        PositionEntity(wide, 6, 1.3f, 0);
+        TPivot* tall = collider(1, 0.2f, 6, 0.1f);
+        EntityRadius(tall, 0.5f, 1);
+        PositionEntity(tall, 0.2f, -6, 0.1f);
+        UpdateWorld();
+
+        ASSERT_EQ(CountCollisions(wide), 1);
+        EXPECT_LT(EntityX(wide, 1), -1);
+        ASSERT_EQ(CountCollisions(tall), 1);
+        EXPECT_NEAR(EntityY(tall, 1), 2, 0.01f);
+        EXPECT_NEAR(CollisionY(tall, 1), 1, 1e-3f);
+    }
+}
+
 }  // namespace

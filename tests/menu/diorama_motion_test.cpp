@@ -81,6 +81,22 @@ TEST_F(DioramaMotion, TheTurretOfFifteenATurnsByQuartersAndRestsBetweenMoves) {
     EXPECT_GT(moves, 3);
 }
 
+// A new menu's turrets take their first target on the first frame and start turning at once.
+TEST_F(DioramaMotion, TheTurretOfFifteenAStartsTurningOnTheFirstFrame) {
+    levelProfiles[14][0].visited = 1;
+    newmenu& m = build();
+    EXPECT_EQ(m.pauselasers, 120);
+    EXPECT_EQ(m.canpause, 1);
+    EXPECT_FLOAT_EQ(m.laserangle, 0);
+    EXPECT_FLOAT_EQ(m.lasertarget, 90);
+    near(m, 40);
+    const float startX = EntityX(m.levelextras[91]);
+    frame(m);
+    EXPECT_FLOAT_EQ(m.laserangle, 9);  // a tenth of the way to 90
+    EXPECT_EQ(m.canpause, 1);          // a new target was taken
+    EXPECT_NE(EntityX(m.levelextras[91]), startX);
+}
+
 TEST_F(DioramaMotion, FarStagesPauseButTheSixABoltStillCycles) {
     levelProfiles[5][0].visited = 1;
     levelProfiles[13][2].visited = 1;

@@ -1,6 +1,7 @@
 // The stage icons of the map: question marks, dioramas, and their release by freeall.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "app/geometry.h"
@@ -153,6 +154,24 @@ TEST_F(MapDioramas, StateFieldsStartInTheirRanges) {
     for (std::size_t n = 0; n < 20; ++n) {
         EXPECT_FLOAT_EQ(EntityX(m.levelextras[480 + n]), m.astrad[n]);
         EXPECT_GE(m.astspeed[n], 0.2f);
+    }
+}
+
+// The wing plates of the 15c icon take their rolls from the menu's six wing angles.
+TEST_F(MapDioramas, FifteenCWingsStandAtTheMenusWingAngles) {
+    visitAll();
+    menu = newmenu::Create();
+    float newmenu::*const wings[6] = {&newmenu::l1angmax, &newmenu::l2angmax, &newmenu::l3angmax,
+                                      &newmenu::r1angmax, &newmenu::r2angmax, &newmenu::r3angmax};
+    const float initial[6] = {260, 240, 220, 280, 300, 320};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ((*menu).*wings[i], initial[i]) << i;
+        (*menu).*wings[i] = 200 + 10 * static_cast<float>(i);
+    }
+    menu->createent();
+    for (std::size_t i = 0; i < 6; ++i) {
+        const float roll = EntityRoll(menu->levelextras[502 + i]);
+        EXPECT_NEAR(std::remainder(roll - (200 + 10 * static_cast<float>(i)), 360.0f), 0, 0.01f) << i;
     }
 }
 

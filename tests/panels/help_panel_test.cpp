@@ -22,7 +22,27 @@ int update(help_panel& p, const MapState& m) {
                     m.camerazoomed, m.trainingsublevel, m.inscoresarea, m.scoressublevel);
 }
 
-class HelpPanel : public testsupport::PanelTest {};
+class HelpPanel : public testsupport::PanelTest {
+protected:
+    // The keyboard hint as the centred line puts it, except its first word, which stands clear
+    // to the left of the left arrow cap (centre 140, the cap picture at scale 0.175).
+    void expectHintClearOfTheArrowCaps() const {
+        const std::string hint = kKeyboardHint;
+        const std::size_t tailStart = hint.find_first_not_of(' ', hint.find(' '));
+        const std::string tail = hint.substr(tailStart);
+        const platform::DrawRecord* tailRecord = textRecord(tail);
+        const platform::DrawRecord* useRecord = textRecord("use");
+        ASSERT_NE(tailRecord, nullptr);
+        ASSERT_NE(useRecord, nullptr);
+        const auto& font = *tailRecord->state.font;
+        const float sx = tailRecord->state.scaleX;
+        const float lineLeft = 400 * screenScaleX - static_cast<float>(font.textWidth(hint) / 2) * sx;
+        EXPECT_NEAR(tailRecord->x, lineLeft + static_cast<float>(font.textWidth(hint.substr(0, tailStart))) * sx, 0.01f);
+        const float capLeft = 140 * screenScaleX - static_cast<float>(menubuttonimg->width()) * 0.175f * screenScaleX / 2;
+        EXPECT_LT(useRecord->x + static_cast<float>(font.textWidth("use")) * sx, capLeft);
+        EXPECT_NEAR(useRecord->y, tailRecord->y, 0.01f);
+    }
+};
 
 TEST_F(HelpPanel, ThePlateNamesEveryKindOfStop) {
     levelProfiles[2][1].Name = "Cheese Land";
@@ -67,6 +87,9 @@ TEST_F(HelpPanel, PlateAndHintsRestInPlaceAtBothSizes) {
     levelProfiles[2][1].Name = "Cheese Land";
     levelProfiles[2][1].visited = 1;
     levelProfiles[2][1].exits = 3;
+    // The key cap at the size of the game's picture.
+    menubuttonimg = platform::Image::fromPixmaps({platform::Pixmap::create(210, 80)});
+    platform::midHandleImage(menubuttonimg);
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1600, 1200}}) {
         SCOPED_TRACE(width);
         setScreen(width, height);
@@ -76,7 +99,7 @@ TEST_F(HelpPanel, PlateAndHintsRestInPlaceAtBothSizes) {
         panel.draw();
         expectTextAt("3b: Cheese Land", 400, 15);
         expectTextAt("Challenge available!", 400, 45);
-        expectTextAt(kKeyboardHint, 400, 550);
+        expectHintClearOfTheArrowCaps();
         expectTextAt("<", 140, 550);
         ASSERT_EQ(imageAt(menuheaderimg).size(), 1u);
         EXPECT_NEAR(imageAt(menuheaderimg)[0].x, 400 * screenScaleX, 0.01f);

@@ -1,13 +1,16 @@
 // The profile, sync, tag and date panels of the online scores, driven by fed keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "app/startup_state.h"
 #include "panel_fixture.h"
 #include "panels/create_profile_panel.h"
 #include "panels/date_search_panel.h"
+#include "panels/online_boards_panel.h"
 #include "panels/online_profile_panel.h"
 #include "panels/profile_details_panel.h"
 #include "panels/sync_scores_panel.h"
@@ -152,6 +155,103 @@ TEST_F(OnlineScorePanels, DatePanelDoneGivesPaddedDatesAndOtherItemsEmptyThem) {
     EXPECT_EQ(dates.Update(), 3);
     EXPECT_TRUE(dates.startdatestring.empty());
     EXPECT_TRUE(dates.enddatestring.empty());
+}
+
+// The boards panel and the two panels it opens share one header: the title at half size.
+TEST_F(OnlineScorePanels, BoardTagAndDatePanelsDrawTheirTitleAtHalfSize) {
+    onlinescorespanel boards;
+    addtagpanel tagPanel;
+    customsearch dates;
+    const struct {
+        std::string title;
+        std::function<void()> draw;
+    } cases[] = {
+        {boards.headerstring, [&] { boards.draw(); }},
+        {tagPanel.headerstring, [&] { tagPanel.draw(); }},
+        {dates.headerstring, [&] { dates.draw(); }},
+    };
+    for (const auto& c : cases) {
+        recorder.clear();
+        c.draw();
+        const platform::DrawRecord* title = textRecord(c.title);
+        ASSERT_NE(title, nullptr) << c.title;
+        EXPECT_FLOAT_EQ(title->state.scaleX, 0.5f) << c.title;
+        EXPECT_FLOAT_EQ(title->state.scaleY, 0.5f) << c.title;
+    }
+}
+
+// The scroll arrows stand still while the inputs walk the items; while they scroll the rows the
+// arrows bob and carry their highlight at the pulse's strength.
+TEST_F(OnlineScorePanels, BoardScrollArrowsBobAndLightUpOnlyWhileScrolling) {
+    for (platform::ImageRef* image : {&uparrowbuttonimg, &uparrowhighlightimg}) {
+        *image = platform::Image::fromPixmaps({platform::Pixmap::create(8, 6)});
+    }
+    onlinescorespanel boards;
+    boards.Reset(0, "", "");
+    boards.timer = 5;  // sin(60°): the arrows stand 4.33 units off their places
+    boards.highlightstrength = 0.7f;
+    const float bob = 5.0f * 0.8660254f;
+    const struct {
+        int inOptions;
+        float upperY, lowerY;
+        bool lit;
+    } cases[] = {
+        {1, 270, 330, false},
+        {0, 270 - bob, 330 + bob, true},
+    };
+    for (const auto& c : cases) {
+        boards.inOptions = c.inOptions;
+        recorder.clear();
+        boards.draw();
+        const auto arrows = imageAt(uparrowbuttonimg);
+        ASSERT_EQ(arrows.size(), 2u);
+        EXPECT_NEAR(arrows[0].y, c.upperY, 0.01f);
+        EXPECT_NEAR(arrows[1].y, c.lowerY, 0.01f);
+        std::vector<const platform::DrawRecord*> lights;
+        for (const platform::DrawRecord& r : recorder.records()) {
+            if (r.kind == platform::DrawKind::Image && r.image == uparrowhighlightimg.get()) lights.push_back(&r);
+        }
+        if (!c.lit) {
+            EXPECT_TRUE(lights.empty());
+            continue;
+        }
+        ASSERT_EQ(lights.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_NEAR(lights[i]->x, arrows[i].x, 0.01f);
+            EXPECT_NEAR(lights[i]->y, arrows[i].y, 0.01f);
+            EXPECT_FLOAT_EQ(lights[i]->state.alpha, 0.7f);
+        }
+        EXPECT_FLOAT_EQ(lights[1]->state.rotation, 180.0f);
+    }
+}
+
+// Each date row carries two grey "<" marks beside its day, a small one and a larger one.
+TEST_F(OnlineScorePanels, DatePanelDrawsTheGreyMarksOnBothRows) {
+    customsearch dates;
+    dates.Reset();
+    dates.panel.x = 600;
+    dates.start.y = 300;
+    dates.end.y = 400;
+    dates.draw();
+    std::vector<const platform::DrawRecord*> marks;
+    for (const platform::DrawRecord& r : recorder.records()) {
+        if (r.kind == platform::DrawKind::Text && r.text == "<") marks.push_back(&r);
+    }
+    ASSERT_EQ(marks.size(), 4u);  // not in adjuster mode: only the row marks
+    const struct {
+        float x, rowY, scale;
+    } expected[] = {{620, 300, 0.4f}, {615, 300, 0.5f}, {620, 400, 0.4f}, {615, 400, 0.5f}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const platform::DrawRecord& r = *marks[i];
+        const auto halfW = static_cast<float>(r.state.font->textWidth("<")) / 2 * r.state.scaleX;
+        const auto halfH = static_cast<float>(r.state.font->height()) / 2 * r.state.scaleY;
+        EXPECT_NEAR(r.x + halfW, expected[i].x, 0.25f) << i;
+        EXPECT_NEAR(r.y + halfH, expected[i].rowY, 0.25f) << i;
+        EXPECT_FLOAT_EQ(r.state.scaleX, expected[i].scale) << i;
+        EXPECT_EQ(r.state.red, 150) << i;
+        EXPECT_EQ(r.state.green, 150) << i;
+        EXPECT_EQ(r.state.blue, 150) << i;
+    }
 }
 
 }  // namespace
