@@ -21,12 +21,14 @@
 #include "app/logged_scores.h"
 #include "app/outer_loop.h"
 #include "app/save_check.h"
+#include "app/score_tables.h"
 #include "app/settings_store.h"
 #include "app/startup_state.h"
 #include "engine3d/entity.h"
 #include "menu/titlescreen.h"
 #include "menu_fixture.h"
 #include "platform/clock.h"
+#include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
 #include "scores/score_numbers.h"
 #include "session/driver_input.h"
@@ -332,12 +334,25 @@ TEST_F(UnwritableSaveFlow, ARunWhileAnotherProgramHoldsTheFileGoesOnAndIsSavedOn
     ASSERT_TRUE(holder->execute("BEGIN IMMEDIATE"));
     runToTheEndAndBack();
     EXPECT_TRUE(backOnTheMap());
-    EXPECT_TRUE(keptWritesNoticeShowing()) << "the player is told";
     EXPECT_EQ(runInFile(), "0||0");
+    {
+        platform::DrawRecorder recorder;
+        menu->draw();
+        int told = 0;
+        for (const auto& record : recorder.records())
+            if (record.text == "Results are kept until the save file can be written.") ++told;
+        EXPECT_EQ(told, 1) << "the map tells the player";
+    }
+    // Once: the line goes after a while and a later kept write does not bring it back.
+    for (int i = 0; i < 400 && keptWritesNoticeShowing(); ++i) menu->draw();
+    EXPECT_FALSE(keptWritesNoticeShowing());
+    insertScore(1, 0, 0);
+    EXPECT_FALSE(keptWritesNoticeShowing());
     ASSERT_TRUE(holder->execute("ROLLBACK"));
     holder.reset();
     saveSettings();  // the next save
     EXPECT_EQ(runInFile(), runSaved());
+    EXPECT_EQ(scoreRows("scores"), 2) << "the later row too";
     EXPECT_FALSE(writesKept());
 }
 
