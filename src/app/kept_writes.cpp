@@ -44,9 +44,11 @@ void keep(KeptStatement statement) {
     startKeptWritesNotice();
 }
 
-// The file could not take a write: later writes wait behind it, the next save reopens the file.
+// The file could not take a write: says why, rolls back what the transaction had written, and
+// makes later writes wait behind it and the next save reopen the file.
 void noteFailure(platform::Database& db, const char* what) {
     platform::debugLog(std::string(what) + " kept until the file can be written: " + describeDbFailure(db));
+    if (db.inTransaction()) db.rollback();
     db.clearError();
     noteSaveFailed();
     startKeptWritesNotice();
@@ -81,8 +83,7 @@ bool writeKeptWrites(const char* what) {
         return false;
     }
     const auto fail = [&] {
-        db->rollback();
-        noteFailure(*db, what);
+        noteFailure(*db, what);  // says why, then rolls back
         return false;
     };
     if (!db->beginTransaction()) return fail();

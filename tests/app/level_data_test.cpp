@@ -169,6 +169,9 @@ TEST_F(LevelDataTest, FailedUpdateKeepsEveryOldRowAndTheRecordsForTheNextSave) {
         for (auto& rec : row) rec.score = 42;
     debugLines.clear();
     EXPECT_NO_THROW(saveLevelData());
+    ASSERT_EQ(debugLines.size(), 1u);
+    EXPECT_EQ(debugLines[0], "level progress kept until the file can be written: its tables cannot be written "
+                             "((statement) failed to run statement : write failed)");
     EXPECT_TRUE(settingsDb->isOpen());
     EXPECT_TRUE(writesKept());
     // The 21 rows written before the failure went back with the rest.
