@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "app/database_connection.h"
+#include "app/kept_writes.h"
 #include "app/level_profiles.h"
-#include "app/save_check.h"
 #include "platform/log.h"
 
 namespace {
@@ -94,10 +94,6 @@ void skipRow(const platform::DatabaseStatement& row, const std::string& why) {
     platform::debugLog("leveldata row " + std::to_string(row.columnInt64(0)) + " skipped: " + why);
 }
 
-[[noreturn]] void failedUpdate() {
-    dbWriteFailed("Failed to  update levelprofile table", FailureChannel::StandardOutput);
-}
-
 }  // namespace
 
 void loadLevelData() {
@@ -142,7 +138,6 @@ bool writeLevelRows() {
 }
 
 void saveLevelData() {
-    if (!savesPossible("level progress")) return;
-    if (!settingsDb || !settingsDb->beginTransaction() || !writeLevelRows()) failedUpdate();
-    if (!settingsDb->commit()) failedUpdate();
+    oweLevelRows();
+    writeKeptWrites("level progress");
 }

@@ -9,8 +9,9 @@ void loadLevelData();
 
 // Writes every record of levelProfiles back into the row it was read from (by id; a record
 // without a row writes nothing), all in one transaction: a crash leaves either every old row or
-// every new one, and a skipped row is never written over. A failed write ends the program; a
-// file known to be unwritable (save_check.h) is not written.
+// every new one, and a skipped row is never written over. When the file cannot be written the
+// records are owed a write and go in at the next save that can write (kept_writes.h), together
+// with whatever else waits.
 void saveLevelData();
 
 // The writes of saveLevelData without a transaction and without its checks: true when all went

@@ -12,7 +12,8 @@ struct unloggedScore {
     static unloggedScore Create(int scoreType, int board, std::int64_t score);
 };
 
-// A queued result as read back, with the id of its row.
+// A queued result as read back, with the id of its row; a result still kept in memory until the
+// file can be written (kept_writes.h) has a negative id.
 struct loggedScore {
     int scoreType = 0;
     int board = 0;
@@ -22,11 +23,14 @@ struct loggedScore {
     static loggedScore Create(int scoreType, int board, std::int64_t score, int dbid);
 };
 
-// Appends one loggedScore per queue row, in table order, to the end of `list`; returns `list`.
+// Appends one loggedScore per queue row, in table order, then one per result kept in memory, to
+// the end of `list` (rows whose deletion is kept are left out); returns `list`.
 std::vector<loggedScore>& loadLoggedScores(std::vector<loggedScore>& list);
 
-// Queues a result as a new row; returns 1. A failed insert ends the program.
+// Queues a result as a new row; returns 1. While the file cannot be written the row is kept in
+// memory and written later (kept_writes.h).
 int insertLoggedScore(const unloggedScore& result);
 
-// Removes the queue row with this id; not checked (an unknown id changes nothing).
+// Removes the queue row with this id (a negative id: the kept result); an unknown id changes
+// nothing. While the file cannot be written the removal is kept like an insert.
 void deleteLoggedScore(int dbid);

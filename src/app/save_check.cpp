@@ -51,4 +51,8 @@ bool savesPossible(const char* what) {
     return !unwritable;
 }
 
+void noteSaveFailed() { unwritable = true; }
+
+bool savesKnownImpossible() { return unwritable; }
+
 void resetSaveCheck() { unwritable = false; }

@@ -13,5 +13,12 @@ void checkSavesPossible();
 // have let go of it). Still failing: false, and the skipped save is noted on the debug log.
 bool savesPossible(const char* what);
 
+// A write failed because the file cannot be written now: the next save reopens it and checks
+// again first, as after a failed check at start.
+void noteSaveFailed();
+
+// True after a failed check or write, until a check passes again.
+bool savesKnownImpossible();
+
 // Forgets a failed check (tests).
 void resetSaveCheck();

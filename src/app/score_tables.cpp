@@ -1,43 +1,40 @@
 #include "app/score_tables.h"
 
-#include <string_view>
+#include <ctime>
+#include <string>
 
 #include "app/database_connection.h"
+#include "app/kept_writes.h"
 
 namespace {
 
-void insertInto(std::string_view sql, std::int64_t score, int level, int perfect) {
-    auto* db = openSettingsDb();
-    if (!db) return;
-    auto st = db->prepare(sql);
-    st.bind(1, score);
-    st.bind(2, level);
-    st.bind(3, perfect);
-    st.run();
+// The row is stamped with the time of the run, also when it is written later.
+void insertInto(const char* table, std::int64_t score, int level, int perfect) {
+    if (!openSettingsDb()) return;
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    writeOrKeep({std::string("INSERT INTO ") + table + " values(null, ?, ?, DATETIME(?, 'unixepoch'), ?)",
+                 {score, std::int64_t{level}, now, std::int64_t{perfect}}});
+}
+
+void clear(const char* table) {
+    if (!openSettingsDb()) return;
+    writeOrKeep({std::string("DELETE FROM ") + table, {}});
 }
 
 }  // namespace
 
-void insertScore(std::int64_t score, int level, int perfect) {
-    insertInto("INSERT INTO scores values(null, ?, ?, DATETIME('now'), ?)", score, level, perfect);
-}
+void insertScore(std::int64_t score, int level, int perfect) { insertInto("scores", score, level, perfect); }
 
 void insertExpertScore(std::int64_t score, int level, int perfect) {
-    insertInto("INSERT INTO expertscores values(null, ?, ?, DATETIME('now'), ?)", score, level,
-               perfect);
+    insertInto("expertscores", score, level, perfect);
 }
 
 void clearScoreTables() {
-    auto* db = openSettingsDb();
-    if (!db) return;
-    db->execute("DELETE FROM loggedScores");
-    db->execute("DELETE FROM scores ");
-    db->execute("DELETE FROM expertscores ");
+    clear("loggedScores");
+    clearLocalScoreTables();
 }
 
 void clearLocalScoreTables() {
-    auto* db = openSettingsDb();
-    if (!db) return;
-    db->execute("DELETE FROM scores ");
-    db->execute("DELETE FROM expertscores ");
+    clear("scores");
+    clear("expertscores");
 }

@@ -2,13 +2,15 @@
 // The local score tables of normal mode (scores) and expert mode (expertscores).
 #include <cstdint>
 
-// Appends a run to scores / expertscores, stamped with the current UTC date and time.
-// Not checked: a failed insert leaves the table as it was.
+// Appends a run to scores / expertscores, stamped with the current UTC date and time. While the
+// file cannot be written the row is kept in memory and written later (kept_writes.h), with the
+// time it was made.
 void insertScore(std::int64_t score, int level, int perfect);
 void insertExpertScore(std::int64_t score, int level, int perfect);
 
-// Empties loggedScores, scores and expertscores, each by itself; not checked.
+// Empties loggedScores, scores and expertscores, each by itself; kept like the inserts while the
+// file cannot be written.
 void clearScoreTables();
 
-// Empties scores and expertscores, leaving the queue of unsent results; not checked.
+// Empties scores and expertscores, leaving the queue of unsent results; kept the same way.
 void clearLocalScoreTables();

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "app/database_connection.h"
-#include "app/save_check.h"
+#include "app/kept_writes.h"
 #include "app/settings.h"
 #include "app/settings_columns.h"
 #include "app/settings_ranges.h"
@@ -105,9 +105,8 @@ bool writeSettingsRow() {
 
 void saveSettings() {
     buildAchievementString();
-    lastSaveSkipped = !savesPossible("settings");
-    if (lastSaveSkipped) return;
-    if (!writeSettingsRow()) dbWriteFailed("Failed to  update setupData table", FailureChannel::DebugLog);
+    oweSettingsRow();
+    lastSaveSkipped = !writeKeptWrites("settings");
 }
 
 void buildAchievementString() {

@@ -9,8 +9,8 @@
 void loadSettings();
 
 // Rebuilds `achievements` and writes every used column of the row with id 1; the screen
-// columns take the mode open now. A failed write ends the program; a file known to be
-// unwritable (save_check.h) is not written.
+// columns take the mode open now. When the file cannot be written the row is owed a write and
+// goes in at the next save that can write (kept_writes.h), with the globals of that moment.
 void saveSettings();
 
 // The write of saveSettings without its checks: true when it went through.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/database_connection.h"
+#include "app/kept_writes.h"
 #include "app/level_data.h"
 #include "app/settings_store.h"
 #include "app/startup_state.h"
@@ -36,6 +37,7 @@ void closeDatabase() {
 
 // Everything after the saves, common to both endings.
 [[noreturn]] void releaseAndEnd() {
+    reportKeptWritesAtEnd();
     closeDatabase();
     platform::audioFree();
     platform::showPointer();

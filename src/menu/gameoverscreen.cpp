@@ -11,6 +11,7 @@
 #include "app/fonts.h"
 #include "app/game_textures.h"
 #include "app/images.h"
+#include "app/kept_writes_notice.h"
 #include "app/logged_scores.h"
 #include "app/settings.h"
 #include "app/shutdown.h"
@@ -176,6 +177,7 @@ void GameOverScreen::drawFrame(newgame& game) {
     resetDrawState();
     drawServiceLines(game);
     resetDrawState();
+    drawKeptWritesNotice();
     if (fadeout == 0 && confirmation()) onConfirmation(game);
     End2D();
 }

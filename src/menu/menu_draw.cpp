@@ -4,6 +4,7 @@
 #include "app/degree_trig.h"
 #include "app/draw_helpers.h"
 #include "app/game_textures.h"
+#include "app/kept_writes_notice.h"
 #include "app/level_profiles.h"
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
@@ -235,6 +236,7 @@ void newmenu::drawFrame() {
     resetDrawState();
     drawAchievementLogoList();
     resetDrawState();
+    drawKeptWritesNotice();
     End2D();
 }
 

@@ -10,6 +10,8 @@
 
 #include "app/database_connection.h"
 #include "app/database_schema.h"
+#include "app/kept_writes.h"
+#include "app/kept_writes_notice.h"
 #include "app/save_check.h"
 #include "app/level_profiles.h"
 #include "app/settings.h"
@@ -39,6 +41,8 @@ protected:
 
     static void resetGlobals() {
         resetSaveCheck();
+        resetKeptWrites();
+        resetKeptWritesNotice();
         resetSettingsGlobals();
         tags[0] = "global";
         resetLevelProfiles();

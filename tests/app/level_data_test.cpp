@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/kept_writes.h"
 #include "app/level_data.h"
 #include "game_database_fixture.h"
 
@@ -159,7 +160,7 @@ TEST_F(LevelDataTest, ColumnsAreReadByNameWhateverTheirOrder) {
     EXPECT_EQ(levelProfiles[4][2].Name, "Crush-o-matic!");
 }
 
-TEST_F(LevelDataTest, FailedUpdateEndsTheProgramAndKeepsEveryOldRow) {
+TEST_F(LevelDataTest, FailedUpdateKeepsEveryOldRowAndTheRecordsForTheNextSave) {
     loadLevelData();
     const std::string before = dumpLevelData();
     exec("CREATE TRIGGER stop_midway BEFORE UPDATE ON leveldata WHEN new.level = 7 "
@@ -167,15 +168,18 @@ TEST_F(LevelDataTest, FailedUpdateEndsTheProgramAndKeepsEveryOldRow) {
     for (auto& row : levelProfiles)
         for (auto& rec : row) rec.score = 42;
     debugLines.clear();
-    ::testing::internal::CaptureStdout();
-    EXPECT_THROW(saveLevelData(), FatalExit);
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "Failed to  update levelprofile table\nTerminating Program\n");
+    EXPECT_NO_THROW(saveLevelData());
     ASSERT_EQ(debugLines.size(), 1u);
-    EXPECT_EQ(debugLines[0], "(statement) failed to run statement : write failed");
-    EXPECT_FALSE(settingsDb->isOpen());
+    EXPECT_EQ(debugLines[0], "level progress kept until the file can be written: its tables cannot be written "
+                             "((statement) failed to run statement : write failed)");
+    EXPECT_TRUE(settingsDb->isOpen());
+    EXPECT_TRUE(writesKept());
     // The 21 rows written before the failure went back with the rest.
     EXPECT_EQ(dumpLevelData(), before);
+    exec("DROP TRIGGER stop_midway");
+    saveLevelData();
+    EXPECT_FALSE(writesKept());
+    EXPECT_EQ(query("SELECT count(*) FROM leveldata WHERE score <> 42"), "0");
 }
 
 // A writer killed at an arbitrary moment of saveLevelData leaves a file that opens cleanly with

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/kept_writes.h"
 #include "app/logged_scores.h"
 #include "game_database_fixture.h"
 
@@ -60,24 +61,21 @@ TEST_F(LoggedScoresTest, NewRecordsHoldZeros) {
               (std::array<std::int64_t, 3>{0, 0, 0}));
 }
 
-TEST_F(LoggedScoresTest, FailedInsertEndsTheProgramWithItsLines) {
+// A table that refuses the row for good: logged like any refused write, and the game goes on.
+TEST_F(LoggedScoresTest, RefusedInsertIsLoggedAndThePlayGoesOn) {
     exec("CREATE TRIGGER refuse BEFORE INSERT ON loggedScores BEGIN SELECT RAISE(ABORT, 'no room'); END");
     debugLines.clear();
-    ::testing::internal::CaptureStdout();
-    EXPECT_THROW(insertLoggedScore(unloggedScore::Create(0, 1, 5)), FatalExit);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "Failed to  update loggedScores table\nTerminating Program\n");
+    EXPECT_EQ(insertLoggedScore(unloggedScore::Create(0, 1, 5)), 1);
     ASSERT_EQ(debugLines.size(), 1u);
-    EXPECT_EQ(debugLines[0], "(statement) failed to run statement : no room");
-    EXPECT_FALSE(settingsDb->isOpen());
+    EXPECT_NE(debugLines[0].find("no room"), std::string::npos) << debugLines[0];
+    EXPECT_TRUE(settingsDb->isOpen());
+    EXPECT_FALSE(writesKept());
 }
 
-TEST_F(LoggedScoresTest, InsertWithoutAnyConnectionIsAFailureNotASuccess) {
+TEST_F(LoggedScoresTest, InsertWithoutAnyConnectionIsKeptNotLost) {
     settingsDb.reset();
-    ::testing::internal::CaptureStdout();
-    EXPECT_THROW(insertLoggedScore(unloggedScore::Create(0, 1, 5)), FatalExit);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "Failed to  update loggedScores table\nTerminating Program\n");
+    EXPECT_EQ(insertLoggedScore(unloggedScore::Create(0, 1, 5)), 1);
+    ASSERT_EQ(keptStatements().size(), 1u);
 }
 
 }  // namespace

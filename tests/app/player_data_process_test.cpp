@@ -81,6 +81,26 @@ TEST_F(PlayerDataProcess, ReadOnlyFileIsToldAtStartAndSavedAtCloseOnceWritable) 
     }
 }
 
+// The file stays read-only to the end: the game still ends normally and names what it could
+// not save, and the file is left as it was.
+TEST_F(PlayerDataProcess, WhatCannotBeSavedByTheEndIsNamedAndTheGameEndsNormally) {
+    makeDatabase();
+    giveDataToPlayer();
+    const std::string before = dumpPlayerData();
+    ASSERT_EQ(chmod(dbPath().c_str(), 0444), 0);
+    GameProcessOptions asPlayer;
+    asPlayer.unprivileged = true;
+    std::string out, err;
+    const int code = runToTitleAndSignal(game(), SIGTERM, out, err, [](GameProcess&) {}, asPlayer);
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_NE(err.find("Not saved, the file could not be written before the game ended (0 results, the "
+                       "level progress, the settings): " + dbPath()),
+              std::string::npos)
+        << err;
+    ASSERT_EQ(chmod(dbPath().c_str(), 0644), 0);
+    EXPECT_EQ(dumpPlayerData(), before);
+}
+
 TEST_F(PlayerDataProcess, FileHeldByAnotherProgramIsToldAtStartAndSavedOnceReleased) {
     makeDatabase();
     auto holder = platform::Database::open("SQLITE", dbPath());

@@ -262,17 +262,15 @@ TEST_F(SettingsStoreTest, MissingRowKeepsTheGlobalsAndSavesNothing) {
     EXPECT_EQ(queryInt("SELECT count(*) FROM setupData"), 0);
 }
 
-TEST_F(SettingsStoreTest, FailedSaveEndsTheProgramWithItsLines) {
+TEST_F(SettingsStoreTest, FailedSaveIsKeptAndWrittenAtTheNextSaveThatCan) {
     exec("CREATE TRIGGER no_save BEFORE UPDATE ON setupData BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
-    debugLines.clear();
-    playername = "lost";
-    EXPECT_THROW(saveSettings(), FatalExit);
-    ASSERT_EQ(debugLines.size(), 3u);
-    EXPECT_EQ(debugLines[0], "Failed to  update setupData table");
-    EXPECT_EQ(debugLines[1], "Terminating Program");
-    EXPECT_EQ(debugLines[2], "(statement) failed to run statement : disk says no");
-    EXPECT_FALSE(settingsDb->isOpen());
+    playername = "kept";
+    EXPECT_NO_THROW(saveSettings());
+    EXPECT_TRUE(settingsDb->isOpen());
     EXPECT_EQ(query("SELECT playername FROM setupData"), "");
+    exec("DROP TRIGGER no_save");
+    saveSettings();
+    EXPECT_EQ(query("SELECT playername FROM setupData"), "kept");
 }
 
 }  // namespace

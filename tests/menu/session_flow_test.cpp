@@ -1,20 +1,34 @@
 // Whole flows on the null backend: from the title through the map into a session and back, with
 // the results recorded in the game database.
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/kept_writes.h"
+#include "app/kept_writes_notice.h"
 #include "app/level_data.h"
 #include "app/logged_scores.h"
 #include "app/outer_loop.h"
+#include "app/save_check.h"
+#include "app/score_tables.h"
+#include "app/settings_store.h"
 #include "app/startup_state.h"
 #include "engine3d/entity.h"
 #include "menu/titlescreen.h"
 #include "menu_fixture.h"
 #include "platform/clock.h"
+#include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
 #include "scores/score_numbers.h"
 #include "session/driver_input.h"
@@ -275,6 +289,115 @@ TEST_F(SessionFlow, ARunEndsWhenTheShipDiesAndIsRecorded) {
     EXPECT_EQ(menu->camerazoomed, 0);
     EXPECT_FLOAT_EQ(menu->targetx, -20);
     passes(5);
+}
+
+
+// A run on 1a that ends with the ship's death, a new record and an achievement, through the
+// end-of-game screen back to the map.
+class UnwritableSaveFlow : public SessionFlow {
+protected:
+    static constexpr std::int64_t kRunScore = 4321;
+
+    void runToTheEndAndBack() {
+        build();
+        hit(39);
+        passes(30);
+        hit(13);
+        playSession("", 0, [](newgame& g) {
+            static_cast<testsupport::TestStage&>(*g.currentStage()).trapHit = 1;
+            g.score = kRunScore;
+            runAchievementFlags[3] = 1;
+        });
+        hit(13);
+        for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
+        runAchievementFlags = {};
+    }
+
+    // The game is back on the map and plays on.
+    bool backOnTheMap() {
+        for (int i = 0; i < 5; ++i)
+            if (pass() != 0) return false;
+        return sessionPasses > 0 && menu->beginnewgame == 0 && menu->camerazoomed == 0;
+    }
+
+    // What the run left in the file: its score row, its queued results, its level record.
+    std::string runInFile() const {
+        return query("SELECT count(*) FROM scores WHERE score = " + std::to_string(kRunScore)) + "|" +
+               query("SELECT group_concat(type || ',' || score, ';') FROM loggedScores") + "|" +
+               query("SELECT visited FROM leveldata WHERE level = 0 AND sublevel = 0");
+    }
+    static std::string runSaved() { return "1|1,3;0," + std::to_string(kRunScore) + "|1"; }
+};
+
+TEST_F(UnwritableSaveFlow, ARunWhileAnotherProgramHoldsTheFileGoesOnAndIsSavedOnceItLetsGo) {
+    auto holder = inspect();
+    ASSERT_TRUE(holder->execute("BEGIN IMMEDIATE"));
+    runToTheEndAndBack();
+    EXPECT_TRUE(backOnTheMap());
+    EXPECT_EQ(runInFile(), "0||0");
+    {
+        platform::DrawRecorder recorder;
+        menu->draw();
+        int told = 0;
+        for (const auto& record : recorder.records())
+            if (record.text == "Results are kept until the save file can be written.") ++told;
+        EXPECT_EQ(told, 1) << "the map tells the player";
+    }
+    // Once: the line goes after a while and a later kept write does not bring it back.
+    for (int i = 0; i < 400 && keptWritesNoticeShowing(); ++i) menu->draw();
+    EXPECT_FALSE(keptWritesNoticeShowing());
+    insertScore(1, 0, 0);
+    EXPECT_FALSE(keptWritesNoticeShowing());
+    ASSERT_TRUE(holder->execute("ROLLBACK"));
+    holder.reset();
+    saveSettings();  // the next save
+    EXPECT_EQ(runInFile(), runSaved());
+    EXPECT_EQ(scoreRows("scores"), 2) << "the later row too";
+    EXPECT_FALSE(writesKept());
+}
+
+// The file is read-only from the start (root writes whatever the permissions say, so the run
+// is made by "nobody" in a child process then). Codes of the child: 0 played on and saved,
+// 2 wrote to the read-only file, 3 still unsaved once writable, 10 + n ended with exit code n.
+TEST_F(UnwritableSaveFlow, ARunOnAReadOnlyFileGoesOnAndIsSavedOnceItIsWritable) {
+    settingsDb.reset();
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0) {
+        ASSERT_NE(nobody, nullptr);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            ASSERT_EQ(chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(chown(dir.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    ASSERT_EQ(chmod(path().c_str(), 0444), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int code = 0;
+        try {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+                                   setuid(nobody->pw_uid) != 0))
+                _exit(4);
+            openSettingsFile(path());
+            checkSavesPossible();
+            runToTheEndAndBack();
+            if (!backOnTheMap()) code = 5;
+            else if (runInFile() != "0||0") code = 2;
+            chmod(path().c_str(), 0644);
+            saveSettings();
+            if (code == 0 && runInFile() != runSaved()) code = 3;
+        } catch (const GameExit& exit) {
+            code = 10 + exit.code;
+        } catch (const FatalExit& exit) {
+            code = 10 + exit.code;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(runInFile(), runSaved());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "app/database_connection.h"
 #include "app/images.h"
+#include "app/kept_writes.h"
+#include "app/kept_writes_notice.h"
 #include "app/save_check.h"
 #include "app/startup_state.h"
 #include "panel_fixture.h"
@@ -27,6 +29,8 @@ protected:
             platform::midHandleImage(*image);
         }
         resetSaveCheck();
+        resetKeptWrites();
+        resetKeptWritesNotice();
         openSettingsFile(dir.file("ZK3D.dtb"));
         ASSERT_TRUE(settingsDb && settingsDb->isOpen());
         ASSERT_TRUE(settingsDb->execute("CREATE TABLE settingWrites (n INTEGER); INSERT INTO settingWrites VALUES (0);"
@@ -36,6 +40,8 @@ protected:
     void TearDown() override {
         settingsDb.reset();
         resetSaveCheck();
+        resetKeptWrites();
+        resetKeptWritesNotice();
         resetStartupState();
         PanelTest::TearDown();
     }

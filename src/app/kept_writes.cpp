@@ -1,0 +1,131 @@
+#include "app/kept_writes.h"
+
+#include <algorithm>
+
+#include "app/database_connection.h"
+#include "app/kept_writes_notice.h"
+#include "app/level_data.h"
+#include "app/save_check.h"
+#include "app/settings_store.h"
+#include "platform/log.h"
+
+namespace {
+
+std::vector<KeptStatement> kept;
+bool settingsOwed = false;
+bool levelsOwed = false;
+int lastSerial = 0;
+
+enum class Outcome { Written, Later, Never };
+
+// A failure that another attempt may get past: the file is read-only, busy, full or damaged
+// now but can be mended. Anything else (a missing table or column, a trigger) stays as it is.
+bool mayPassLater(platform::DatabaseFault fault) { return fault != platform::DatabaseFault::Other; }
+
+Outcome run(platform::Database& db, const KeptStatement& statement) {
+    auto st = db.prepare(statement.sql);
+    bool bound = st.valid();
+    for (std::size_t i = 0; bound && i < statement.values.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        bound = std::visit([&](const auto& value) { return st.bind(index, value); }, statement.values[i]);
+    }
+    if (bound && st.run()) return Outcome::Written;
+    return mayPassLater(db.fault()) ? Outcome::Later : Outcome::Never;
+}
+
+void dropRefused(platform::Database& db, const KeptStatement& statement) {
+    platform::debugLog("not saved, the file refuses it: " + statement.sql + " " + db.errorText());
+    db.clearError();
+}
+
+void keep(KeptStatement statement) {
+    statement.serial = ++lastSerial;
+    kept.push_back(std::move(statement));
+    startKeptWritesNotice();
+}
+
+// The file could not take a write: says why, rolls back what the transaction had written, and
+// makes later writes wait behind it and the next save reopen the file.
+void noteFailure(platform::Database& db, const char* what) {
+    platform::debugLog(std::string(what) + " kept until the file can be written: " + describeDbFailure(db));
+    if (db.inTransaction()) db.rollback();
+    db.clearError();
+    noteSaveFailed();
+    startKeptWritesNotice();
+}
+
+}  // namespace
+
+bool writeOrKeep(KeptStatement statement) {
+    auto* db = openSettingsDb();
+    if (!db || !kept.empty() || savesKnownImpossible()) {
+        keep(std::move(statement));
+        return false;
+    }
+    switch (run(*db, statement)) {
+        case Outcome::Written: return true;
+        case Outcome::Never: dropRefused(*db, statement); return false;
+        case Outcome::Later: break;
+    }
+    noteFailure(*db, "player data");
+    keep(std::move(statement));
+    return false;
+}
+
+void oweSettingsRow() { settingsOwed = true; }
+void oweLevelRows() { levelsOwed = true; }
+
+bool writeKeptWrites(const char* what) {
+    if (!writesKept()) return true;
+    auto* db = savesPossible(what) ? openSettingsDb() : nullptr;
+    if (!db) {
+        startKeptWritesNotice();
+        return false;
+    }
+    const auto fail = [&] {
+        noteFailure(*db, what);  // says why, then rolls back
+        return false;
+    };
+    if (!db->beginTransaction()) return fail();
+    for (auto it = kept.begin(); it != kept.end();) {
+        const Outcome outcome = run(*db, *it);
+        if (outcome == Outcome::Later) return fail();
+        if (outcome == Outcome::Never) {
+            dropRefused(*db, *it);
+            it = kept.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    if (settingsOwed && !writeSettingsRow()) return fail();
+    if (levelsOwed && !writeLevelRows()) return fail();
+    if (!db->commit()) return fail();
+    kept.clear();
+    settingsOwed = levelsOwed = false;
+    return true;
+}
+
+const std::vector<KeptStatement>& keptStatements() { return kept; }
+
+bool dropKeptStatement(int serial) {
+    const auto it = std::find_if(kept.begin(), kept.end(), [serial](const KeptStatement& s) { return s.serial == serial; });
+    if (it == kept.end()) return false;
+    kept.erase(it);
+    return true;
+}
+
+bool writesKept() { return !kept.empty() || settingsOwed || levelsOwed; }
+
+void reportKeptWritesAtEnd() {
+    if (!writesKept()) return;
+    std::string what = std::to_string(kept.size()) + " result" + (kept.size() == 1 ? "" : "s");
+    if (levelsOwed) what += ", the level progress";
+    if (settingsOwed) what += ", the settings";
+    const std::string file = settingsDb ? settingsDb->fileName() : std::string("the save file");
+    platform::errorLine("Not saved, the file could not be written before the game ended (" + what + "): " + file);
+}
+
+void resetKeptWrites() {
+    kept.clear();
+    settingsOwed = levelsOwed = false;
+}

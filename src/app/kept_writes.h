@@ -1,0 +1,53 @@
+#pragma once
+// Writes of player data that the file could not take, kept in memory in the order they were
+// made until it can take them. A file that cannot be written (read-only, held by another
+// program, a full disk, found damaged) never ends the game: the rows, the queued results, the
+// level records and the settings wait here and are written, in one transaction and in their
+// order, at the next save that finds the file writable (save_check.h) and at quit.
+// Used from the main thread only.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+// One statement of player data with the values bound to its parameters 1, 2, ...
+struct KeptStatement {
+    using Value = std::variant<std::int64_t, double, std::string>;
+    std::string sql;
+    std::vector<Value> values;
+    int serial = 0;  // set when kept: tells kept statements apart while they wait
+};
+
+// Runs the statement now when nothing is kept before it and the file is not known to be
+// unwritable; otherwise, or when it fails because the file cannot be written now, keeps it
+// after the others. A statement the file refuses for good (a table of another layout) is
+// dropped and logged, as the write itself would have done. True when it was written.
+bool writeOrKeep(KeptStatement statement);
+
+// The settings row and the level rows are owed a write from the globals: the next successful
+// write of the kept statements also writes them, in the same transaction.
+void oweSettingsRow();
+void oweLevelRows();
+
+// Writes everything kept and owed, in order, in one transaction, after asking savesPossible
+// (so an unwritable file is reopened and tried first). True when nothing waits any more; on a
+// failure everything stays kept and nothing of it is in the file. `what` names the save on the
+// debug log.
+bool writeKeptWrites(const char* what);
+
+// The statements waiting, in order.
+const std::vector<KeptStatement>& keptStatements();
+
+// Forgets the kept statement with this serial (one that became pointless before it was
+// written, such as a queued result sent in the meantime). False when none has it.
+bool dropKeptStatement(int serial);
+
+// Whether anything waits: statements, the settings row or the level rows.
+bool writesKept();
+
+// Says on standard error what could not be saved when the game ends with writes still kept.
+void reportKeptWritesAtEnd();
+
+// Forgets everything kept (tests).
+void resetKeptWrites();

@@ -1,0 +1,113 @@
+// Writes of player data that the file cannot take now: kept in order, shown to the queue's
+// readers, and written in one go once the file can take them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/kept_writes.h"
+#include "app/kept_writes_notice.h"
+#include "app/level_data.h"
+#include "app/logged_scores.h"
+#include "app/save_check.h"
+#include "app/score_tables.h"
+#include "app/settings_store.h"
+#include "game_database_fixture.h"
+
+namespace {
+
+class KeptWritesTest : public GameDatabaseTest {
+protected:
+    void SetUp() override {
+        GameDatabaseTest::SetUp();
+        loadLevelData();
+    }
+
+    std::string loggedRows() const {
+        return query("SELECT group_concat(r, ';') FROM (SELECT type || ',' || TID || ',' || score AS r "
+                     "FROM loggedScores ORDER BY id)");
+    }
+
+    static std::vector<loggedScore> queue() {
+        std::vector<loggedScore> rows;
+        return loadLoggedScores(rows);
+    }
+};
+
+// Another program holds a write transaction: the first write that meets it is kept, every later
+// one waits behind it without touching the file, and all go in, in order, when it lets go.
+TEST_F(KeptWritesTest, WritesMadeWhileTheFileIsHeldGoInInOrderOnceItIsFree) {
+    insertLoggedScore(unloggedScore::Create(0, 12, 100));
+    auto holder = inspect();
+    ASSERT_TRUE(holder->execute("BEGIN IMMEDIATE"));
+
+    insertScore(500, 3, 1);
+    ASSERT_TRUE(writesKept());
+    EXPECT_TRUE(keptWritesNoticeShowing());
+    for (const loggedScore& row : queue())
+        if (row.scoreType == 0 && row.board == 12) deleteLoggedScore(row.dbid);
+    insertLoggedScore(unloggedScore::Create(0, 12, 200));
+    insertLoggedScore(unloggedScore::Create(1, 0, 4));
+    // The queue as it will stand: the old record gone, the kept rows last, with negative ids.
+    const auto rows = queue();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].score, 200);
+    EXPECT_LT(rows[0].dbid, 0);
+    EXPECT_EQ(rows[1].scoreType, 1);
+    levelProfiles[0][0].score = 77;
+    saveLevelData();
+    EXPECT_EQ(query("SELECT count(*) FROM scores"), "0");
+    EXPECT_EQ(loggedRows(), "0,12,100");
+    EXPECT_EQ(query("SELECT score FROM leveldata WHERE level = 0 AND sublevel = 0"), "0");
+
+    ASSERT_TRUE(holder->execute("ROLLBACK"));
+    holder.reset();
+    saveSettings();
+    EXPECT_FALSE(writesKept());
+    EXPECT_EQ(query("SELECT score || ',' || level || ',' || perfect FROM scores"), "500,3,1");
+    EXPECT_EQ(query("SELECT scoreDate LIKE '2___-__-__ __:__:__' FROM scores"), "1");
+    EXPECT_EQ(loggedRows(), "0,12,200;1,0,4");
+    EXPECT_EQ(query("SELECT score FROM leveldata WHERE level = 0 AND sublevel = 0"), "77");
+}
+
+TEST_F(KeptWritesTest, AKeptResultRemovedBeforeItIsWrittenNeverReachesTheFile) {
+    noteSaveFailed();  // as after a check that found the file read-only
+    insertLoggedScore(unloggedScore::Create(1, 0, 3));
+    insertLoggedScore(unloggedScore::Create(1, 0, 4));
+    EXPECT_EQ(query("SELECT count(*) FROM loggedScores"), "0");
+    deleteLoggedScore(queue().at(0).dbid);
+    saveSettings();
+    EXPECT_FALSE(writesKept());
+    EXPECT_EQ(loggedRows(), "1,0,4");
+}
+
+// A table that refuses a row for good does not hold back the writes after it.
+TEST_F(KeptWritesTest, ARowRefusedForGoodIsDroppedAndTheRestWritten) {
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON scores BEGIN SELECT RAISE(ABORT, 'old layout'); END");
+    noteSaveFailed();
+    insertScore(9, 1, 0);
+    insertLoggedScore(unloggedScore::Create(2, 0, 5));
+    debugLines.clear();
+    saveSettings();
+    EXPECT_FALSE(writesKept());
+    EXPECT_EQ(loggedRows(), "2,0,5");
+    ASSERT_FALSE(debugLines.empty());
+    EXPECT_NE(debugLines[0].find("old layout"), std::string::npos) << debugLines[0];
+}
+
+// The level rows fail part-way: nothing kept before them reaches the file either.
+TEST_F(KeptWritesTest, AWriteThatFailsPartWayLeavesTheFileAsItWas) {
+    noteSaveFailed();
+    insertLoggedScore(unloggedScore::Create(1, 0, 6));
+    exec("CREATE TRIGGER stop BEFORE UPDATE ON leveldata WHEN new.level = 9 "
+         "BEGIN SELECT RAISE(ABORT, 'no'); END");
+    saveLevelData();
+    EXPECT_TRUE(writesKept());
+    EXPECT_EQ(query("SELECT count(*) FROM loggedScores"), "0");
+    exec("DROP TRIGGER stop");
+    saveLevelData();
+    EXPECT_FALSE(writesKept());
+    EXPECT_EQ(loggedRows(), "1,0,6");
+}
+
+}  // namespace
