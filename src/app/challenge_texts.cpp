@@ -46,7 +46,7 @@ constexpr std::array<ChallengeText, kChallengeCount> kTexts = {{
             "To win this challenge, you've got", "to hit the pro combo target and", "finish the level. Don't touch the ", "ring or it's curtains for you!"}},
     {6, 2, {"blistering bullets!", "It's a score attack challenge!", "battle through the bullets", "and score high to win!",
             "Score over 5000000 and finish", "use you close range attack wisely ", "and try to make the most of the", "enemies that appear!"}},
-    {7, 0, {"Watering Worries!", "The flowers are wilting and only you", "can save them. Carry the water to", "the thirsty flowers!",
+    {7, 0, {"Watering Worries!", "Enemies have discovered that", "watering the flower makes it cross!", "Watch out!",
             "To win this challenge, You need to", "beat the level. Enemies are carrying", "water, and if they hit the flower,", "you'd better be ready!"}},
     {7, 1, {"bullet battery!", "A battery of guns surrounds the", "arena and every one of them is", "pointing at you!",
             "To win this challenge, you need to", "destroy all three batteries. there", "are no enemies, so you'll need to be", "careful with you close range attack!"}},

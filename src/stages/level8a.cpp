@@ -362,7 +362,7 @@ int level8a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     if (gametimer == kFlowerAt) enemylist.addLast(flower::Create(0, 0, "", 0, 0, kFlowerEnergy));
     runWaveRules<level8a>(kWave, *this, w, gametimer);
     if (exitsunlocked > 0) runWaveRules<level8a>(kBonus, *this, w, gametimer);
-    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEnd);
+    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level8a::spawnLadybug(WaveLists& w, bool upper, float speed) {

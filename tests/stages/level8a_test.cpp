@@ -8,8 +8,10 @@
 
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "app/challenge_texts.h"
 #include "app/geometry.h"
 #include "app/level_profiles.h"
 #include "app/settings.h"
@@ -134,6 +136,17 @@ TEST_F(Level8a, TheJudgementAt2400AndTheBonusRun) {
     EXPECT_EQ(wave.call(3000), 1);
 }
 
+TEST_F(Level8a, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    // Nothing earned at the deadline, the combo back at 500 later: the wave goes on past 3000
+    // and ends, without a text, on the first tick the combo is below 500 again.
+    wave.call(-1);  // the set-up call stores the parameters
+    exitsunlocked = 0;
+    EXPECT_EQ(wave.call(3000, 500), 0);
+    EXPECT_EQ(wave.call(3001, 500), 0);
+    EXPECT_EQ(wave.call(3002, 499), 1);
+    EXPECT_EQ(wave.texts.count(), 0u);
+}
+
 TEST_F(Level8a, ChallengeLeavingTheRingOrTouchingTheHeadKillsAtOnce) {
     challenge();
     stage.backgrounds(0, 0, 0);
@@ -252,6 +265,19 @@ TEST_F(Level8a, ChallengeCarriersStreamInFromTheCircleOf450) {
             EXPECT_NEAR(std::hypot(m->x - 800, m->y - 600), 450, 0.01f);
         }
     }
+}
+
+TEST(Level8aChallengeText, TheMapTellsTheCarriersThatMakeTheFlowerCross) {
+    // All eight lines the level map shows for this challenge: its story is the carriers'.
+    constexpr std::string_view kLines[] = {
+        "Watering Worries!", "Enemies have discovered that", "watering the flower makes it cross!", "Watch out!",
+        "To win this challenge, You need to", "beat the level. Enemies are carrying", "water, and if they hit the flower,",
+        "you'd better be ready!"};
+    const ChallengeText* found = nullptr;
+    for (const ChallengeText& text : challengeTexts())
+        if (text.level == 7 && text.variant == 0) found = &text;
+    ASSERT_NE(found, nullptr);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(found->lines[i], kLines[i]) << "line " << i + 1;
 }
 
 TEST_F(Level8a, TheNormalStageKeepsItsRecordButWinsNothing) {
