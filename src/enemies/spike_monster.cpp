@@ -40,7 +40,7 @@ constexpr int kValue = 1000;
 
 const ModelLook kHub = {.mesh = &new12aspikesmiddlemesh, .scale = {40, 40, 40}, .texture = &metaltex2tex};
 const ModelLook kRing = {.mesh = &mesh12aspikering, .scale = {40, 40, 40}, .texture = &metaltex};
-const ModelLook kHat = {.mesh = &bowlerhatmesh, .scale = {60, 60, 60}, .texture = &brushedtex};
+const ModelLook kHat = {.mesh = &bowlerhatmesh, .scale = {60, 60, 60}, .texture = &brushedtex, .shine = 0};
 constexpr float kHatRaise = 50;
 
 constexpr int kMineEvery = 5;

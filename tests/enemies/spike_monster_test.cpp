@@ -13,6 +13,7 @@
 #include "enemies/electrode.h"
 #include "enemies/enemybullet.h"
 #include "enemies/spike_monster.h"
+#include "engine3d/commands.h"
 #include "platform/random.h"
 #include "session/player.h"
 #include "session/session_lists.h"
@@ -200,6 +201,10 @@ TEST_F(SpikeMonsterTest, TheHatExistsOnlyWhenAskedForAtSetUp) {
         w->givehat = givehat;
         w->createEnt();
         EXPECT_EQ(w->hat != nullptr, givehat == 1);
+        // The hat is matte: its set-up gives it no shininess, unlike the hub and the ring.
+        if (w->hat != nullptr) {
+            EXPECT_FLOAT_EQ(GetEntityBrush(w->hat)->shine, 0);
+        }
         tick(*w);
         w->Free();
         EXPECT_EQ(w->hat, nullptr);

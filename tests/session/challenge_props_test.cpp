@@ -306,16 +306,14 @@ TEST_F(ChallengeProps, AFallingTokenBouncesOnceInsideTheWallsAndIsGoneBelowAThou
     EXPECT_FLOAT_EQ(resting->y, 500) << "a token that does not move stays";
 }
 
-TEST_F(ChallengeProps, ATokensSpawnedLineGoesToTheDebugLogNotToStandardOutput) {
-    std::vector<std::string> lines;
-    platform::setDebugLogHandler([&lines](std::string_view line) { lines.emplace_back(line); });
+// The token's "spawned" line is a console line: it goes to standard output (the headless driver
+// sends such lines to standard error, keeping its standard output for its reports).
+TEST_F(ChallengeProps, ATokensSpawnedLineGoesToStandardOutput) {
     testing::internal::CaptureStdout();
     auto token = msdbonus::Create(800, 400, 1, 1);
     token->createent();
     const std::string out = testing::internal::GetCapturedStdout();
-    platform::setDebugLogHandler({});
-    EXPECT_EQ(lines, std::vector<std::string>{"spawned"});
-    EXPECT_EQ(out, "");
+    EXPECT_EQ(out, "spawned\n");
     token->Free();
 }
 

@@ -49,7 +49,7 @@ std::shared_ptr<msdbonus> msdbonus::Create(float x, float y, int bonustype, int 
 }
 
 int msdbonus::createent() {
-    platform::debugLog("spawned");
+    platform::printLine("spawned");
     const FruitLook& look = lookOf(bonustype);
     if (*look.mesh == nullptr) return 0;
     entity = static_cast<TMesh*>(CopyEntity(*look.mesh));
