@@ -90,8 +90,7 @@ TEST(Level13Session, A13aChallengeThatRunsOutOfTimeIsWonAndKeepsItsTime) {
             g.enemylist.remove(last);
         }
         ASSERT_EQ(g.playerdying, 0) << t;
-        for (std::shared_ptr<cText> text : g.textlist)
-            if (text->moving == 0) shown.push_back(text->message);
+        for (std::shared_ptr<cText> text : g.textlist) shown.push_back(text->message);
     }
     const auto has = [&shown](const char* message) {
         return std::find(shown.begin(), shown.end(), message) != shown.end();
