@@ -47,19 +47,24 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+
+    // An online player of the fake service, whose run earned one achievement and one medal.
+    static void playAsOnlinePlayer(const char* user) {
+        caBundlePath = fakeservice::caFile();
+        playername = fakeservice::user(user);
+        wexoProfileId = 4711;
+        autosub = 1;
+        scoreServiceOnline = 1;
+        runAchievementFlags = {};
+        runAchievementFlags[3] = 1;
+        medalFlags = {};
+        medalFlags[1] = 1;
+    }
 };
 
 TEST_F(EndOfGameOnline, ATakenScoreAndFailedAchievementsQueueOnlyTheAchievements) {
     fakeservice::use();
-    caBundlePath = fakeservice::caFile();
-    playername = fakeservice::user("achfail");
-    wexoProfileId = 4711;
-    autosub = 1;
-    scoreServiceOnline = 1;
-    runAchievementFlags = {};
-    runAchievementFlags[3] = 1;
-    medalFlags = {};
-    medalFlags[1] = 1;
+    playAsOnlinePlayer("achfail");
     newgame game;
     game.score = 500;
     GameOverScreen screen;
@@ -82,15 +87,7 @@ TEST_F(EndOfGameOnline, AnUnansweredRequestKeepsTheScreenDrawingAndTheQuitKeysKe
     using Clock = std::chrono::steady_clock;
     fakeservice::use();
     scoreServiceTransferTimeoutMs = 5000;
-    caBundlePath = fakeservice::caFile();
-    playername = fakeservice::user("hang");
-    wexoProfileId = 4711;
-    autosub = 1;
-    scoreServiceOnline = 1;
-    runAchievementFlags = {};
-    runAchievementFlags[3] = 1;
-    medalFlags = {};
-    medalFlags[1] = 1;
+    playAsOnlinePlayer("hang");
     newgame game;
     game.score = 500;
     GameOverScreen screen;
