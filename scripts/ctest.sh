@@ -6,6 +6,9 @@ cd "$1"
 shift
 export LIBGL_ALWAYS_SOFTWARE=1
 jobs="$(nproc)"
+# CTest runs one test per core, so each software GL context rasterises on a single thread
+# rather than starting one per core in every test process.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-1}"
 if [[ -n "${DISPLAY:-}" ]]; then
   exec ctest --output-on-failure -j"$jobs" "$@"
 fi

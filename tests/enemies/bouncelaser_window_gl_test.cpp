@@ -33,12 +33,12 @@ protected:
 TEST_F(BounceLaserWindow, ItShowsABlueTrailBehindItAndNothingAhead) {
     SessionRunner runner(1, 0, 0, 0);
     newgame& g = runner.game();
-    for (int t = 0; t < 3000 && g.gametimer < 40; ++t) ASSERT_TRUE(stepInFocus(runner));
+    playUntil(runner, 40);
     auto laser = bouncelaser::Create(1000, 560, "", 8, 0, 0);
     g.enemylist.addLast(laser);
     laser->xvel = -3;
     laser->yvel = 0;
-    for (int t = 0; t < 20; ++t) ASSERT_TRUE(stepInFocus(runner));
+    for (int t = 0; t < 20; ++t) ASSERT_TRUE(stepUnseen(runner));
     ASSERT_TRUE(g.enemylist.contains(laser));
     g.draw();
 

@@ -17,12 +17,6 @@ namespace {
 
 class LaserBeamsWindow : public testsupport::StageWindowFixture {
 protected:
-    // Steps the session until the wave tick reaches gametimer.
-    static void playUntil(SessionRunner& runner, int gametimer) {
-        newgame& g = runner.game();
-        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
-    }
-
     struct Across {
         int white = 0;  // pixels of the core: every channel bright
         int red = 0;    // pixels of the glow: bright red, little green and blue
@@ -54,7 +48,7 @@ TEST_F(LaserBeamsWindow, EachBeamShowsAWhiteCoreInARedGlow) {
     g.enemylist.addLast(thin);
     g.enemylist.addLast(wide);
     g.enemylist.addLast(falling);
-    for (int t = 0; t < 20; ++t) ASSERT_TRUE(stepInFocus(runner));
+    for (int t = 0; t < 20; ++t) ASSERT_TRUE(stepUnseen(runner));
     ASSERT_TRUE(g.enemylist.contains(thin) && g.enemylist.contains(wide) && g.enemylist.contains(falling));
     g.draw();
 

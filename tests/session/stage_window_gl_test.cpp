@@ -36,7 +36,7 @@ protected:
 TEST_F(StageWindow, ShowsTheArenaWallAndTheShipMovingRight) {
     SessionRunner runner(1, 0, 0, 0);
     newgame& g = runner.game();
-    for (int t = 0; t < 700; ++t) ASSERT_TRUE(stepInFocus(runner));
+    for (int t = 0; t < 700; ++t) ASSERT_TRUE(stepUnseen(runner));
     ASSERT_GT(g.gametimer, 0) << "the wave has begun";
 
     RenderWorld();
@@ -48,7 +48,7 @@ TEST_F(StageWindow, ShowsTheArenaWallAndTheShipMovingRight) {
     // Held right, the ship crosses the arena to the wall; the camera follows a quarter of it,
     // which brings the wall's right-hand stretch into view.
     platform::pressKey(39);
-    for (int t = 0; t < 120; ++t) ASSERT_TRUE(stepInFocus(runner));
+    for (int t = 0; t < 120; ++t) ASSERT_TRUE(stepUnseen(runner));
     RenderWorld();
     const float movedX = EntityX(g.p1->entity, 1);
     EXPECT_GT(movedX, startX + 300);

@@ -23,8 +23,7 @@ protected:
 TEST_F(Level12cWindow, ShowsTheLaserLoopWithAWhiteCoreOnARedGlow) {
     SessionRunner runner(12, 2, 0, 0);
     newgame& g = runner.game();
-    for (int t = 0; t < 3000 && g.gametimer < 30; ++t) ASSERT_TRUE(stepInFocus(runner));
-    ASSERT_EQ(g.gametimer, 30);
+    playUntil(runner, 30);
     auto& stage = static_cast<level12c&>(*g.currentStage());
     g.draw();
     const auto loop = stage.loop(level12c::kDrawnChords);

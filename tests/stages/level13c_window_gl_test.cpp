@@ -24,8 +24,7 @@ protected:
 TEST_F(Level13cWindow, ShowsTheLaserFrameWithAWhiteCoreOnARedGlow) {
     SessionRunner runner(13, 2, 0, 0);
     newgame& g = runner.game();
-    for (int t = 0; t < 3000 && g.gametimer < 30; ++t) ASSERT_TRUE(stepInFocus(runner));
-    ASSERT_EQ(g.gametimer, 30);
+    playUntil(runner, 30);
     ASSERT_STREQ(g.currentStage()->className(), "level13c");
     g.draw();
     // Points on the left and bottom sides, away from the corner cubes.

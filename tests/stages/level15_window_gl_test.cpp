@@ -53,7 +53,7 @@ TEST_F(Level15Window, FifteenBShowsTheVortexAndTheBoss) {
     auto& stage = static_cast<level15b&>(*g.currentStage());
     for (int i = 0; i < 40; ++i) {
         PositionEntity(g.p1->entity, 800, -130, 0);
-        ASSERT_TRUE(stepInFocus(runner));
+        ASSERT_TRUE(stepUnseen(runner));
     }
     g.draw();
     EXPECT_GT(pixelsAround(g, EntityX(stage.boss1), EntityY(stage.boss1) - 40, 0, 8, lit), 10) << "the boss";

@@ -77,7 +77,7 @@ TEST_F(Level15cCoreWindow, ThePhaseThreeCoreShowsPinkUnderItsCrest) {
     std::shared_ptr<boss15c> core;
     for (int t = 0; t < 1000 && (core == nullptr || core->startstuff == 0); ++t) {
         ASSERT_TRUE(tickWithShipAt(g, 5000, 750));
-        g.draw();
+        drawUnseen(g);
         core = coreOf(g);
     }
     ASSERT_NE(core, nullptr);

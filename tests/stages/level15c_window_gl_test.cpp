@@ -116,7 +116,7 @@ TEST_F(Level15cWindow, TheCaveBossBallAndRingBulletsShowWhereTheyFly) {
     for (const Kind kind : {Kind{3, "ball"}, Kind{2, "ring"}}) {
         std::vector<std::shared_ptr<enemybullet>> shots;
         for (int t = 0; t < 3000 && shots.size() < 4; ++t) {
-            ASSERT_TRUE(stepInFocus(runner));
+            ASSERT_TRUE(stepUnseen(runner));
             shots = clearShots(g, kind.m);
         }
         ASSERT_GE(shots.size(), 4u) << kind.name;

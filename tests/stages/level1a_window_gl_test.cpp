@@ -156,7 +156,7 @@ TEST_F(Level1aWindow, TheChallengeShowsItsTitle) {
     ASSERT_FALSE(title.empty());
     std::shared_ptr<cText> shown;
     for (int t = 0; t < 3000 && !shown; ++t) {
-        ASSERT_TRUE(stepInFocus(runner));
+        ASSERT_TRUE(stepUnseen(runner));
         for (std::shared_ptr<cText> text : g.textlist)
             if (text->message == title) shown = text;
     }

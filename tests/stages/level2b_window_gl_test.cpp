@@ -84,7 +84,7 @@ TEST_F(Level2bWindow, TheChallengeShowsItsRingWithoutTheWallAndItsTitle) {
     EXPECT_EQ(title, "Shoot from the hip!");
     bool titleShown = false;
     for (int t = 0; t < 3000 && g.gametimer < 30; ++t) {
-        ASSERT_TRUE(stepInFocus(runner));
+        ASSERT_TRUE(stepUnseen(runner));
         for (const auto& text : g.textlist) titleShown = titleShown || text->message == title;
     }
     EXPECT_TRUE(titleShown) << "the challenge's first description as the wave title";

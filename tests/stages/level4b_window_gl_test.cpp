@@ -26,8 +26,7 @@ protected:
 TEST_F(Level4bWindow, TheChallengeShowsTheTwentyFourTileRimsRoundDarkMiddles) {
     SessionRunner runner(4, 1, 1, 0);
     newgame& g = runner.game();
-    for (int t = 0; t < 3000 && g.gametimer < 30; ++t) ASSERT_TRUE(stepInFocus(runner));
-    ASSERT_EQ(g.gametimer, 30);
+    playUntil(runner, 30);
     auto& stage = static_cast<level4b&>(*g.currentStage());
     g.draw();
     int rims = 0;

@@ -55,7 +55,7 @@ TEST_F(Level4cWindow, ShowsTheTunnelWallsAroundItsDarkFloorAndTheBoltsFlashingBe
     };
     int seen = 0;
     for (int t = 1; t <= 212; ++t) {
-        ASSERT_TRUE(stepInFocus(runner));
+        ASSERT_TRUE(stepUnseen(runner));
         bool drawn = false;
         for (std::size_t i = 0; i < stage.bolts.size(); ++i) {
             if (stage.bolttime[i] != 0 || t > 200) continue;

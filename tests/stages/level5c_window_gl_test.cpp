@@ -42,7 +42,7 @@ TEST_F(Level5cWindow, ShowsTheRedLaserEdgeAheadOfTheDrumAndTheBossMachineAtTheRi
             marker->Free();
             g.spawnpointlist.remove(marker);
         }
-        ASSERT_TRUE(stepInFocus(runner));
+        ASSERT_TRUE(stepUnseen(runner));
         ASSERT_EQ(g.playerdying, 0);
     }
     g.draw();

@@ -25,10 +25,10 @@ TEST_F(Level6aWindow, ATrailersBoltShowsBlueAndWhiteAlongItsLine) {
     ASSERT_STREQ(g.currentStage()->className(), "level6a");
     // The opening tilt cut short: the arena settles within a few ticks.
     g.currentStage()->camstartrad = 11;
-    for (int t = 0; t < 3000 && g.gametimer < 40; ++t) ASSERT_TRUE(stepInFocus(runner));
+    playUntil(runner, 40);
     auto trailer = lightninginv2::Create(500, 450, "grunt1", 3.5f, 0, 0);
     g.enemylist.addLast(trailer);
-    for (int t = 0; t < 60; ++t) ASSERT_TRUE(stepInFocus(runner));
+    for (int t = 0; t < 60; ++t) ASSERT_TRUE(stepUnseen(runner));
     ASSERT_TRUE(g.enemylist.contains(trailer));
     ASSERT_GT(trailer->x - trailer->origX, 150);
     // The bolt walks its kinks from the anchor once per update; the extra frame drawn here

@@ -42,7 +42,7 @@ TEST_F(Level7aWindow, AfterTick1900TheSquaresShineWhereTheDroppersLaidThem) {
             gamePaused = 0;
             ASSERT_TRUE(runner.update());
         } else {
-            ASSERT_TRUE(stepInFocus(runner));
+            ASSERT_TRUE(stepUnseen(runner));
         }
     }
     ASSERT_EQ(g.gametimer, 1920);

@@ -27,8 +27,7 @@ protected:
 TEST_F(Level7bWindow, TheLaserGlowCoversItsBoxLine) {
     SessionRunner runner(7, 1, 0, 0);
     newgame& g = runner.game();
-    for (int t = 0; t < 3000 && g.gametimer < 30; ++t) ASSERT_TRUE(stepInFocus(runner));
-    ASSERT_EQ(g.gametimer, 30);
+    playUntil(runner, 30);
     g.draw();
     // Box i of a line stands at (x0 + slope i, 533 + i), 2 x 2; its centre is one unit in.
     for (const auto& [x0, slope] : {std::pair{668.0f, -0.344444f}, std::pair{912.0f, 0.344444f}}) {

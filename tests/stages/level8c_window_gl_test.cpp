@@ -28,7 +28,7 @@ protected:
     static std::shared_ptr<spikesmonster11b> playUntilTheWheelShoots(SessionRunner& runner) {
         newgame& g = runner.game();
         for (int t = 0; t < 3000; ++t) {
-            if (!stepInFocus(runner)) return nullptr;
+            if (!stepUnseen(runner)) return nullptr;
             std::shared_ptr<spikesmonster11b> wheel;
             bool shot = false;
             for (const auto& e : g.enemylist) {

@@ -31,8 +31,7 @@ protected:
 TEST_F(TutorialWindow, TheRingAndItsFloorRenderAndPageOneSlidesIn) {
     SessionRunner runner(16, 0, 0, 0);
     newgame& g = runner.game();
-    for (int t = 0; t < 3000 && g.gametimer < 80; ++t) ASSERT_TRUE(stepInFocus(runner));
-    ASSERT_EQ(g.gametimer, 80);
+    playUntil(runner, 80);
     auto& stage = static_cast<tutoriallevel&>(*g.currentStage());
     ASSERT_EQ(stage.panel1->Hidden, 0);
     const float pageXBefore = stage.panel1->panelx;

@@ -41,4 +41,11 @@ std::vector<std::uint8_t> backBufferRgba() {
     return rgba;
 }
 
+void setRasterizing(bool on) {
+    if (!platform::graphicsOpen()) return;
+    platform::flush2D();  // batched 2D quads belong to the frame they were drawn in
+    if (on) glDisable(GL_RASTERIZER_DISCARD);
+    else glEnable(GL_RASTERIZER_DISCARD);
+}
+
 }  // namespace testsupport

@@ -19,4 +19,9 @@ void expectBackBufferPixel(int x, int y, Rgb want, int tolerance = 3);
 // The whole back buffer as RGBA bytes, rows from the bottom up as OpenGL reads them.
 std::vector<std::uint8_t> backBufferRgba();
 
+// Turns the rasteriser off (false) or on again (true): while off, every draw and clear still
+// runs through the GL pipeline's vertex stages, textures and buffers are made as usual, but no
+// fragment is shaded. Ticking a stage towards a probe shades only the frames the probe sees.
+void setRasterizing(bool on);
+
 }  // namespace testsupport

@@ -59,10 +59,28 @@ protected:
         return runner.step();
     }
 
+    // One tick in focus whose frame runs every draw call but shades nothing (the rasteriser is
+    // off), for ticks no probe looks at. The first frame is shaded all the same: it captures the
+    // reflection map later frames show.
+    static bool stepUnseen(SessionRunner& runner) {
+        setRasterizing(runner.game().updateBGs == 1);
+        const bool stepped = stepInFocus(runner);
+        setRasterizing(true);
+        return stepped;
+    }
+    // The session's frame drawn the same way.
+    static void drawUnseen(newgame& g) {
+        setRasterizing(g.updateBGs == 1);
+        g.draw();
+        setRasterizing(true);
+    }
+
     // Plays in focus until the session's gametimer reaches `gametimer` (at most 3000 ticks).
+    // Only the last two frames are shaded, so a probe right after sees a frame as played.
     static void playUntil(SessionRunner& runner, int gametimer) {
         newgame& g = runner.game();
-        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t) ASSERT_TRUE(stepInFocus(runner));
+        for (int t = 0; t < 3000 && g.gametimer < gametimer; ++t)
+            ASSERT_TRUE(g.gametimer + 2 >= gametimer ? stepInFocus(runner) : stepUnseen(runner));
         ASSERT_EQ(g.gametimer, gametimer);
     }
 
