@@ -1,5 +1,7 @@
 #include "app/achievement_logo.h"
 
+#include <cmath>
+
 #include "app/achievement_tables.h"
 #include "app/draw_helpers.h"
 #include "app/fonts.h"
@@ -45,11 +47,12 @@ void AchievementLogo::draw() {
     platform::setImageFont(fontLarge);
 }
 
-void drawAchievementLogoList() {
+void drawAchievementLogoList(StackPixels pixels) {
     int n = 0;
     for (auto& entry : achievementLogoList) {
         const std::shared_ptr<AchievementLogo> logo = entry;
-        logo->y = static_cast<int>(static_cast<float>(n) * (-80.0f * screenScaleY));
+        const float offset = static_cast<float>(n) * (-80.0f * screenScaleY);
+        logo->y = pixels == StackPixels::Nearest ? static_cast<int>(std::lround(offset)) : static_cast<int>(offset);
         logo->draw();
         if (logo->update() == 1) achievementLogoList.remove(logo);
         ++n;

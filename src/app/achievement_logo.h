@@ -26,7 +26,11 @@ public:
 
 extern platform::List<std::shared_ptr<AchievementLogo>> achievementLogoList;
 
+// How a notice's stacking offset n × (−80 × screenScaleY) becomes whole pixels: the session and
+// the end-of-game screen truncate it, the menu's map rounds it to the nearest pixel.
+enum class StackPixels { Truncate, Nearest };
+
 // What the session, the menu and the end-of-game screen do with the list every frame: the
-// n-th notice (from 0) gets y = n × (−80 × screenScaleY), truncated, so later notices stack
-// upwards; it draws, updates, and leaves the list when the update reports 1.
-void drawAchievementLogoList();
+// n-th notice (from 0) gets y = n × (−80 × screenScaleY) in whole pixels, so later notices
+// stack upwards; it draws, updates, and leaves the list when the update reports 1.
+void drawAchievementLogoList(StackPixels pixels = StackPixels::Truncate);

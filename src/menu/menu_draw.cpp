@@ -234,7 +234,7 @@ void newmenu::drawFrame() {
     platform::setAlpha(fadealpha);
     platform::drawRect(0, 0, static_cast<float>(platform::graphicsWidth()), static_cast<float>(platform::graphicsHeight()));
     resetDrawState();
-    drawAchievementLogoList();
+    drawAchievementLogoList(StackPixels::Nearest);
     resetDrawState();
     drawKeptWritesNotice();
     End2D();

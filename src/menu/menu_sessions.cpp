@@ -169,10 +169,12 @@ void newmenu::runSession(int kindValue) {
         if (sessionPassHook) sessionPassHook(g);
         const int now = platform::millisecs();
         const int elapsed = frameClockElapsed(now);
+        // Losing the focus pauses the session on its pause menu, whatever panel was open.
         if (platform::appSuspended()) {
             gamePaused = 1;
             if (kind != SessionKind::Tutorial) muteMusic(g.currenttrack);
             g.pause_iconselected = 0;
+            g.hidePausePanels();
         }
         answerQuit();
         if (gamePaused == 1 && g.pause_confirmquit == 1) {

@@ -178,6 +178,8 @@ public:
     // on "resume", every panel closed, the music silenced. Out of it: the music back.
     void enterPause();
     void leavePause();
+    // Closes the six pause panels (the pause menu shows again).
+    void hidePausePanels();
     // Any of the six pause panels open: the pause menu then neither reads input nor draws.
     bool pausePanelOpen() const;
     // The session ends by the pause's quit: a challenge keeps its score as a respawn would (the

@@ -62,15 +62,19 @@ bool newgame::pausePanelOpen() const {
     return optionPanelOpen() || pause_resetpanel->Hidden == 0 || pause_quitpanel->Hidden == 0;
 }
 
-void newgame::enterPause() {
-    gamePaused = 1;
-    pause_iconselected = 0;
+void newgame::hidePausePanels() {
     pause_audiopanel->hide();
     pause_controlspanel->hide();
     pause_joystickpanel->hide();
     pause_keyspanel->hide();
     pause_resetpanel->hide();
     pause_quitpanel->hide();
+}
+
+void newgame::enterPause() {
+    gamePaused = 1;
+    pause_iconselected = 0;
+    hidePausePanels();
     platform::flushMouse();
     muteMusic(currenttrack);
 }

@@ -236,6 +236,36 @@ TEST_F(SessionFlow, WithoutARecordTheAchievementsAreStillQueuedOnce) {
     runAchievementFlags = {};
 }
 
+// The window loses the focus while the pause's audio panel is open: the session shows its
+// pause menu again, on its first item, with every pause panel closed.
+TEST_F(SessionFlow, LosingTheFocusClosesThePausePanelsAndSelectsTheFirstItem) {
+    build();
+    hit(39);
+    passes(30);
+    hit(13);
+    int audioHidden = -1, keysHidden = -1, iconselected = -1;
+    playSession("", 40, [&](newgame& g) {
+        if (sessionPasses == 20) {
+            g.enterPause();
+            g.pause_iconselected = 2;
+            g.pause_audiopanel->Reset();
+            platform::setAppSuspended(true);
+        } else if (sessionPasses == 21) {
+            audioHidden = g.pause_audiopanel->Hidden;
+            keysHidden = g.pause_keyspanel->Hidden;
+            iconselected = g.pause_iconselected;
+            platform::setAppSuspended(false);
+        }
+    });
+    hit(13);
+    for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
+    platform::setAppSuspended(false);
+    ASSERT_EQ(sessionPasses, 40);
+    EXPECT_EQ(audioHidden, 1);
+    EXPECT_EQ(keysHidden, 1);
+    EXPECT_EQ(iconselected, 0);
+}
+
 TEST_F(SessionFlow, WithFrameSkipAPassRunsAtMostFourTicksAndWithoutItOne) {
     struct Case {
         int skip;
