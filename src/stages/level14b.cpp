@@ -435,12 +435,10 @@ int level14b::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist,
     }
     if (exitsunlocked > 0 && t < bonusendtime && t % kBonusShipEvery == 0) rimShip("y", 1.4f);
     if (exitsunlocked > 0) return t > bonusendtime ? 1 : 0;
-    // A core still standing at the deadline gives out; the first phase ends in this same call,
-    // so the deadline judges the combo as in every other stage.
-    if (phase1 == 1 && t >= kDeadline) {
-        coreenergy = -1;
-        phase1 = 0;
-    }
+    // A core still standing at the deadline gives out, and Update ends the first phase on the
+    // next tick: the deadline tick itself judges nothing, so a core that was never destroyed
+    // earns no exit and the wave ends once the combo is below the exit 2 target.
+    if (phase1 == 1 && t >= kDeadline) coreenergy = -1;
     if (phase1 == 1) return 0;
     return judgeExits(t, combo, textlist, WaveEnd::AfterBonusEndWithExits);
 }

@@ -242,7 +242,7 @@ int level9c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     WaveLists w{spawnpointlist, enemylist, textlist};
     runWaveRules<level9c>(kWave, *this, w, gametimer);
     if (exitsunlocked > 0 && gametimer < bonusendtime && gametimer % kBonusEvery == 0) ringBonus(w);
-    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEnd);
+    return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level9c::spawnRing(WaveLists& w, float orbitSpeed, float burstType, float challengeBurstType) {

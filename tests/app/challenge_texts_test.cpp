@@ -24,6 +24,14 @@ constexpr StoryCase kStories[] = {
     {5, 1, {"you're being chased by an angry spiky", "disc, so you've decided to make the",
             "most of the situation by shaving!"}},
     {6, 2, {"It's a score attack challenge!", "battle through the bullets", "and score high to win!"}},
+    {10, 1, {"Four fuses sit at the edge of the", "arena, and every one you hit fires", "back. Mind the spinning bars!"}},
+    {11, 1, {"No pick-ups here, and the glowing", "ring round the arena is deadly. The",
+             "shooters and bombs come from the rim!"}},
+    {12, 0, {"A stream of orbiters pours into the", "spiral. Clear out every last one of", "them as fast as you can!"}},
+    {12, 1, {"It's just you against the black", "heart, alone in a round arena.", "Keep your nerve!"}},
+    {13, 0, {"Pairs of drifting bombs are thrown", "in from all around the arena, and", "the throws keep on turning!"}},
+    {13, 1, {"Streams of flaming cauliflowers are", "flying at the core. Shoot them down",
+             "and don't leave the glowing ring!"}},
 };
 
 TEST(ChallengeTexts, StoryLinesTellTheStagesOwnChallenge) {

@@ -200,6 +200,11 @@ TEST_F(Level11b, TheJudgementAndTheBonusRunEndingAt3000) {
     EXPECT_TRUE(wave.spawns.empty()) << "no bonus spawn on the last tick";
 }
 
+TEST_F(Level11b, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level11b>({.exit2 = 500, .exit3 = 700}, 3000,
+                                                 [](level11b& s) { s.createent(); });
+}
+
 TEST_F(Level11b, AFuseFallsTo51DamageOneShotsAndCountsAsDestroyedAtZero) {
     start(1);
     const rect box = fuseBox(0);

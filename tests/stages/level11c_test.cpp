@@ -135,6 +135,10 @@ TEST_F(Level11c, TheBonusRingTurnsTwoDegreesATickAndTheWaveEndsAt3000) {
 
 TEST_F(Level11c, TheJudgementAt2400) { testsupport::expectExitJudgement<level11c>({.exit2 = 600, .exit3 = 800}); }
 
+TEST_F(Level11c, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level11c>({.exit2 = 600, .exit3 = 800});
+}
+
 int bulletsIn(EnemyList& list) {
     int n = 0;
     for (const auto& e : list)

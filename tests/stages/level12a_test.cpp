@@ -112,6 +112,10 @@ TEST_F(Level12a, TheJudgementAt2400AndTheChallengeWonOnlyByTheProTarget) {
     EXPECT_EQ(levelProfiles[11][0].misc, 10) << "the record is the points";
 }
 
+TEST_F(Level12a, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level12a>({.exit2 = 350, .exit3 = 600});
+}
+
 TEST_F(Level12a, ShotsAndTheAttackOnlyInsideTheZoneUntil2400) {
     stage.practicemode = 1;
     stage.createent();

@@ -174,6 +174,10 @@ TEST_F(Level12b, TheBonusRunBringsFastGruntsUntil3000AndTheJudgementOpensExitsBy
     EXPECT_EQ(grunts, 299u) << "every even tick from 2402 to 2998";
 }
 
+TEST_F(Level12b, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level12b>({.exit2 = 400, .exit3 = 700});
+}
+
 TEST_F(Level12b, TheChallengeBringsGunnersThenBombsFromTheRimAndFourOrbitersAt1400) {
     stage.practicemode = 1;
     auto onRim = [](const enemyspawnpoint& m) {

@@ -137,6 +137,11 @@ TEST_F(Level12c, TheJudgementAt2400) {
     EXPECT_EQ(exitsunlocked, 0);
 }
 
+TEST_F(Level12c, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level12c>({.exit2 = 300, .exit3 = 400}, 3000,
+                                                 [](level12c& s) { s.createent(); });
+}
+
 TEST_F(Level12c, TheBallsTurnOnASquareAndTheLoopJoinsThem) {
     stage.Update(nullptr, 1, 0, 0);
     EXPECT_FLOAT_EQ(stage.ballsrot, 1);

@@ -161,6 +161,10 @@ TEST_F(Level13a, TheJudgementAt2400AndTheBonusRunUntil3000) {
     EXPECT_EQ(wave.call(3001), 1);
 }
 
+TEST_F(Level13a, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level13a>({.exit2 = 300, .exit3 = 500});
+}
+
 TEST_F(Level13a, EnemyBulletsDieOnTheBowTieWallsAndInTheChallengeOnTheSpiralAndPillar) {
     struct Case {
         int practicemode;

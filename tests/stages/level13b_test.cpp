@@ -22,6 +22,7 @@
 #include "stage_set_up_and_free.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "exit_judgement.h"
 
 namespace {
 
@@ -179,6 +180,10 @@ TEST_F(Level13b, SettingUpAndFreeingLeavesTheEntityCountWhereItWasAndTheExitsSwi
             }
         },
         [](level13b& s, int, int setting) { EXPECT_FLOAT_EQ(s.camzoom, setting == 1 ? 1.0f : 0.5f); });
+}
+
+TEST_F(Level13b, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level13b>({.exit2 = 500, .exit3 = 700});
 }
 
 }  // namespace

@@ -154,6 +154,11 @@ TEST_F(Level13c, TheJudgementAt2400) {
     testsupport::expectExitJudgement<level13c>({.exit2 = 500, .exit3 = 700}, [](level13c& s) { s.createent(); });
 }
 
+TEST_F(Level13c, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level13c>({.exit2 = 500, .exit3 = 700}, 3000,
+                                                 [](level13c& s) { s.createent(); });
+}
+
 TEST_F(Level13c, TheChallengeIsWonAbove3000AndKeepsTheHighestCombo) {
     stage.practicemode = 1;
     levelProfiles[12][2].misc = 2000;

@@ -106,6 +106,11 @@ TEST_F(Level14a, TheJudgementAt2400) {
     EXPECT_EQ(wave.call(3001, 1400), 1);
 }
 
+TEST_F(Level14a, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level14a>({.exit2 = 1400, .exit3 = 1800}, 3000,
+                                                 [](level14a& s) { s.createent(); });
+}
+
 TEST_F(Level14a, TheChallengeThrowsBombPairsFromATurningCircle) {
     stage.practicemode = 1;
     stage.driftangle = 69;

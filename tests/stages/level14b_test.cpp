@@ -1,7 +1,7 @@
 // level14b: P drawn on every call, the arms (one turning at a time, fans from their tips after
 // 1200), the spinners' alternating turn, the core worn by shots and the close-range attack, the
-// second phase's rings after 120 phase ticks, the deadline forcing the core out and judging the
-// combo in the same call, the challenge's ring, cauliflowers draining the core and the record,
+// second phase's rings after 120 phase ticks, the deadline forcing a standing core out without
+// judging the exits, the challenge's ring, cauliflowers draining the core and the record,
 // and setting up and freeing.
 #include "stages/level14b.h"
 
@@ -154,18 +154,47 @@ TEST_F(Level14b, PhaseTwoRingsStartAfter120PhaseTicksOnMultiplesOf4) {
     EXPECT_EQ(firstRing, 1124) << "phase2time 121 is tick 1121; the next multiple of 4";
 }
 
-TEST_F(Level14b, ACoreStandingAtTheDeadlineIsForcedOutAndTheComboIsJudgedInThatCall) {
-    testsupport::expectExitJudgement<level14b>({.exit2 = 800, .exit3 = 1000}, [](level14b& s) { s.createent(); });
-    {
+TEST_F(Level14b, ACoreStandingAtTheDeadlineGivesOutAndEarnsNoExit) {
+    // The deadline tick only drains the core; Update ends the first phase on the next tick, so
+    // no combo opens an exit. A combo under 800 then ends the wave with the missed text; 800 or
+    // more keeps it going, with nothing new coming, until the combo is under 800 again.
+    for (const int combo : {0, 799, 800, 1000}) {
+        SCOPED_TRACE(::testing::Message() << "combo " << combo);
+        resetStageParams();
         level14b s;
         s.createent();
         testsupport::WaveProbe w{s};
-        EXPECT_EQ(w.call(2400, 0), 0);
-        EXPECT_EQ(s.phase1, 0);
+        EXPECT_EQ(w.call(2400, combo), 0);
+        EXPECT_EQ(exitsunlocked, 0);
         EXPECT_FLOAT_EQ(s.coreenergy, -1);
+        EXPECT_EQ(s.phase1, 1) << "the first phase ends in the next Update";
+        s.Update(nullptr, 2401, 0, 0);
+        EXPECT_EQ(s.phase1, 0);
+        const bool missed = combo < 800;
+        EXPECT_EQ(w.call(2401, combo), missed ? 1 : 0);
+        ASSERT_EQ(w.texts.count(), missed ? 1u : 0u);
+        if (missed) {
+            EXPECT_EQ(w.texts.first()->message, "- TARGET MISSED :( -");
+        } else {
+            const auto spawnsBefore = w.spawns.count(), enemiesBefore = w.enemies.count();
+            EXPECT_EQ(w.call(2405, combo), 0);
+            EXPECT_EQ(w.spawns.count(), spawnsBefore);
+            EXPECT_EQ(w.enemies.count(), enemiesBefore);
+            EXPECT_EQ(w.call(2406, 799), 1);
+            EXPECT_EQ(w.texts.count(), 0u);
+            EXPECT_EQ(exitsunlocked, 0);
+        }
         s.Free();
     }
-    // Killed early: the second phase runs and the deadline judges as usual.
+    resetStageParams();
+}
+
+TEST_F(Level14b, ACoreDestroyedBeforeTheDeadlineHasTheExitsJudgedAsUsual) {
+    testsupport::expectExitJudgement<level14b>({.exit2 = 800, .exit3 = 1000}, [](level14b& s) {
+        s.createent();
+        s.coreenergy = -2;
+        s.Update(nullptr, 1500, 0, 0);
+    });
     build(0);
     stage.coreenergy = -2;
     stage.Update(nullptr, 1500, 0, 0);

@@ -171,6 +171,10 @@ TEST_F(Level8c, TheJudgementAt2400OpensExitsByTheCombo) {
     testsupport::expectExitJudgement<level8c>({.exit2 = 800, .exit3 = 1000});
 }
 
+TEST_F(Level8c, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level8c>({.exit2 = 800, .exit3 = 1000});
+}
+
 TEST_F(Level8c, TheChallengeHatsTheWheelWinsEveryEndAndKeepsOnlyABetterCombo) {
     stage.practicemode = 1;
     const auto first = wave.markersAt(3);

@@ -170,6 +170,10 @@ TEST_F(Level9c, SevenHundredOpensBothExitsAndWinsTheChallengeSixNinetyNineDoesNo
 
 TEST_F(Level9c, TheJudgementAt2400) { testsupport::expectExitJudgement<level9c>({.exit2 = 500, .exit3 = 700}); }
 
+TEST_F(Level9c, WithoutExitsTheBonusEndDoesNotEndTheWave) {
+    testsupport::expectBonusEndNeedsExits<level9c>({.exit2 = 500, .exit3 = 700});
+}
+
 TEST_F(Level9c, BulletsLiveInsideTheCircleOf400AndKillsDropLaserShotsEvery250) {
     EXPECT_EQ(stage.checkbordercollisions(800, -999), 1);
     EXPECT_EQ(stage.checkbordercollisions(800, -1000), 0);

@@ -54,9 +54,11 @@ void expectExitJudgement(const ExitTargets& targets, const std::function<void(St
 // earned at the deadline, a combo back at exit2 keeps the wave going past the bonus end, and the
 // wave ends, without a text, on the first tick the combo is below exit2 again.
 template <typename Stage>
-void expectBonusEndNeedsExits(const ExitTargets& targets, int bonusEnd = 3000) {
+void expectBonusEndNeedsExits(const ExitTargets& targets, int bonusEnd = 3000,
+                              const std::function<void(Stage&)>& prepare = {}) {
     resetStageParams();
     Stage stage;
+    if (prepare) prepare(stage);
     WaveProbe wave{stage};
     SCOPED_TRACE(::testing::Message() << stage.className() << ", no exit earned, bonus end " << bonusEnd);
     wave.call(-1);  // the set-up call stores the parameters
