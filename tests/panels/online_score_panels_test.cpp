@@ -254,4 +254,38 @@ TEST_F(OnlineScorePanels, DatePanelDrawsTheGreyMarksOnBothRows) {
     }
 }
 
+// The date panel's labels have their own sizes; with a date item in adjuster mode its button
+// stays lit while its label stops pulsing.
+TEST_F(OnlineScorePanels, DatePanelLabelsKeepTheirSizesAndAnAdjustedItemKeepsItsLitButton) {
+    customsearch dates;
+    dates.Reset();
+    dates.highlightstrength = 1.0f;
+    const struct {
+        int item, adjuster;
+        const char* label;
+        float scale;
+        int labelGrey;
+    } cases[] = {
+        {0, 0, "Done", 0.6f, 255},         {1, 0, "no dates", 0.6f, 255},   {2, 0, "end date", 0.5f, 255},
+        {3, 0, "start date", 0.48f, 255},  {2, 1, "end date", 0.5f, 0},     {3, 3, "start date", 0.48f, 0},
+    };
+    const PanelElement* const items[] = {&dates.apply, &dates.top, &dates.end, &dates.start};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " adjuster " + std::to_string(c.adjuster));
+        dates.iconselected = c.item;
+        dates.iconselected2 = c.adjuster;
+        recorder.clear();
+        dates.draw();
+        const platform::DrawRecord* label = textRecord(c.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->state.scaleX, c.scale);
+        EXPECT_EQ(label->state.red, c.labelGrey);
+        const auto lit = imageAt(menubuttonimg);
+        ASSERT_EQ(lit.size(), 1u);
+        const PanelElement& item = *items[c.item];
+        EXPECT_NEAR(lit[0].x, item.x, 0.5f);
+        EXPECT_NEAR(lit[0].y, item.y, 0.5f);
+    }
+}
+
 }  // namespace
