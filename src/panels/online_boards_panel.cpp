@@ -15,6 +15,7 @@
 #include "app/startup_state.h"
 #include "engine3d/commands.h"
 #include "panels/direction_input.h"
+#include "platform/draw2d_font.h"
 #include "platform/draw2d_state.h"
 #include "platform/log.h"
 #include "platform/window.h"
@@ -310,12 +311,13 @@ void onlinescorespanel::drawRows() {
         setScreenScale(0.5f, 0.5f);
         drawTextRight(std::to_string(place) + ":", panel.x - 535 * sx, y - 205 * sy);
         setScreenScale(0.6f, 0.6f);
-        drawText(row.Name, panel.x - 530 * sx, y - 220 * sy, 0);
+        // The name and the three counts start at their points (top-left), they are not centred.
+        platform::drawText(row.Name, panel.x - 530 * sx, y - 220 * sy);
         drawTextRight(boardValueText(row.wexoID, row.score), panel.x - 190 * sx, y - 200 * sy);
         setScreenScale(0.4f, 0.4f);
-        drawText("x" + std::to_string(row.getnormalMedals()), panel.x - 515 * sx, y - 195 * sy, 0);
-        drawText("x" + std::to_string(row.getexpertMedals()), panel.x - 465 * sx, y - 195 * sy, 0);
-        drawText("x" + std::to_string(row.getachievements()), panel.x - 415 * sx, y - 195 * sy, 0);
+        platform::drawText("x" + std::to_string(row.getnormalMedals()), panel.x - 515 * sx, y - 195 * sy);
+        platform::drawText("x" + std::to_string(row.getexpertMedals()), panel.x - 465 * sx, y - 195 * sy);
+        platform::drawText("x" + std::to_string(row.getachievements()), panel.x - 415 * sx, y - 195 * sy);
         resetDrawState();
         platform::setRotation(10.0f * sinDeg(2.0f * static_cast<float>(iconrot + static_cast<int>(i))));
         drawScaledImage(medal2img, panel.x - 525 * sx, y - 190 * sy, 0.08f, 0.08f);

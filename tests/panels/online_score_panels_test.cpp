@@ -288,4 +288,36 @@ TEST_F(OnlineScorePanels, DatePanelLabelsKeepTheirSizesAndAnAdjustedItemKeepsIts
     }
 }
 
+// A board row's name and its three counts start at their points; the name is not centred on
+// its point, so a long name does not run out of the frame to the left.
+TEST_F(OnlineScorePanels, BoardRowNamesAndCountsStartAtTheirPoints) {
+    onlinescorespanel boards;
+    boards.Reset(0, "", "");
+    boards.panel.x = 650;
+    boards.panel.y = 300;
+    boards.scoresYpos = 0;
+    scoreRecord row;
+    row.Name = "A rather long player name";
+    row.score = 5000;
+    row.wexoID = 1;
+    row.med[1] = 1;
+    row.med[2] = 1;
+    row.med[44] = 1;
+    boards.scoreslist = {row};
+    boards.draw();
+    const struct {
+        std::string text;
+        float x, y;
+    } cases[] = {
+        {row.Name, 650 - 530, 300 - 220}, {"x2", 650 - 515, 300 - 195}, {"x1", 650 - 465, 300 - 195},
+        {"x0", 650 - 415, 300 - 195},
+    };
+    for (const auto& c : cases) {
+        const platform::DrawRecord* r = textRecord(c.text);
+        ASSERT_NE(r, nullptr) << c.text;
+        EXPECT_NEAR(r->x, c.x, 0.01f) << c.text;
+        EXPECT_NEAR(r->y, c.y, 0.01f) << c.text;
+    }
+}
+
 }  // namespace
