@@ -13,6 +13,7 @@
 #include "app/sound_helpers.h"
 #include "app/sounds.h"
 #include "panels/direction_input.h"
+#include "panels/online_boards_panel.h"
 #include "platform/draw2d_state.h"
 #include "platform/log.h"
 
@@ -136,7 +137,7 @@ int customsearch::Update() {
 }
 
 void customsearch::draw() {
-    drawContainer(panel.x, panel.y, 0.325f, 7.4f, 235);
+    drawBoardsFrame(panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring, 0.5f);
     resetDrawState();
     platform::setImageFont(fontSmall);

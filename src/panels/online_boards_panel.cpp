@@ -90,6 +90,15 @@ std::string boardValueText(int board, std::int64_t value) {
     return padded.substr(0, padded.size() - 2) + ":" + padded.substr(padded.size() - 2);
 }
 
+void drawBoardsFrame(float x, float y) {
+    static const FramePiece kFrame[] = {
+        {&containertop2img, 0.325f, 0.7f, -230},
+        {&containertop2img, -0.325f, -0.7f, 240},
+        {&containersides2img, 0.325f, 7.4f, 0},
+    };
+    drawPanelFrame(kFrame, x, y);
+}
+
 onlinescorespanel::onlinescorespanel() {
     createElements(kRows, {&header, &apply, &panel, &resArrowLeft, &resArrowRight, &tagArrowLeft, &tagArrowRight,
                            &top, &me, &newtag, &custom});
@@ -336,12 +345,7 @@ void onlinescorespanel::drawRows() {
 void onlinescorespanel::draw() {
     const float sx = screenScaleX;
     const float sy = screenScaleY;
-    const FramePiece frame[] = {
-        {&containertop2img, 0.325f, 0.7f, -230},
-        {&containertop2img, -0.325f, -0.7f, 240},
-        {&containersides2img, 0.325f, 7.4f, 0},
-    };
-    drawPanelFrame(frame, panel.x, panel.y);
+    drawBoardsFrame(panel.x, panel.y);
     resetDrawState();
     drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring, 0.5f);
     resetDrawState();

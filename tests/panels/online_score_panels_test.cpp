@@ -320,4 +320,33 @@ TEST_F(OnlineScorePanels, BoardRowNamesAndCountsStartAtTheirPoints) {
     }
 }
 
+// The tag and date panels open with the boards panel's frame: the top 230 above the body's
+// centre and the mirrored top 240 below it.
+TEST_F(OnlineScorePanels, TagAndDatePanelsShareTheBoardsFrame) {
+    onlinescorespanel boards;
+    addtagpanel tagPanel;
+    customsearch dates;
+    const struct {
+        const char* name;
+        PanelElement* body;
+        std::function<void()> draw;
+    } cases[] = {
+        {"boards", &boards.panel, [&] { boards.draw(); }},
+        {"tags", &tagPanel.panel, [&] { tagPanel.draw(); }},
+        {"dates", &dates.panel, [&] { dates.draw(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.body->x = 600;
+        c.body->y = 300;
+        recorder.clear();
+        c.draw();
+        const auto tops = imageAt(containertop2img);
+        ASSERT_EQ(tops.size(), 2u);
+        EXPECT_NEAR(tops[0].y, 300 - 230, 0.01f);
+        EXPECT_NEAR(tops[1].y, 300 + 240, 0.01f);
+        EXPECT_NEAR(tops[0].x, 600, 0.01f);
+    }
+}
+
 }  // namespace
