@@ -103,6 +103,7 @@ int newmenu::reactToCodes(const PanelCodes& c) {
         playSound(incorrectsnd, 1, 1);
     }
     if (c.tags == 0) sendTags();
+    if (c.sync == 1) syncWithProfile();
     if (c.profileChoice == 1) {
         if (!hasProfile()) {
             enterprofilepanel.Reset("create");
@@ -242,7 +243,7 @@ void newmenu::wayBack(const PanelCodes& c) {
     asked = asked || c.customSearch == 0 || c.tags == 0 || c.profileDetails == 0 || c.profileChoice == 2 ||
             c.tutorial == 0 || c.challengeScores == 0 || c.onlineBoards == 0 || c.submit == 0 || c.localScores == 0 ||
             c.trophies > 0 || c.challenge == 0 || c.quit == 0 || c.credits == 1 || c.controls == 0 || c.audio >= 0 ||
-            c.card == 1 || c.graphics == 1 || c.graphics == 0 || c.expert >= 0;
+            c.card == 1 || c.graphics == 1 || c.graphics == 0 || c.expert >= 0 || c.sync == 0;
     if (!asked) return;
     kioskmoderesettime = 0;
     auto shown = [](const auto& p) { return p.Hidden == 0; };

@@ -1,6 +1,6 @@
 // The second half of the menu's pass: a requested session is started once the fade covers the
 // screen, run to its end in a loop of its own, and its results recorded; the enemy gallery and
-// the tags upload are run from here too.
+// the tags upload and the profile sync are run from here too.
 #include <string>
 #include <vector>
 
@@ -378,4 +378,21 @@ void newmenu::sendTags() {
         platform::printLine("tags set successfully");
         tagspanel.hasError = 3;
     }
+}
+
+// The sync waits on the service with the sync panel on show; afterwards the map is built again
+// from the synced progress and the panel stays open.
+void newmenu::syncWithProfile() {
+    std::string error;
+    {
+        const ServiceWaitScope waiting({[this](ServiceWaitStage stage) {
+                                            if (screenPassHook) screenPassHook();
+                                            syncpanel.showSyncingFrame(serviceWaitText(stage));
+                                        },
+                                        {}});
+        syncFromServer(error, playername, playerpassword, caBundlePath);
+    }
+    platform::printLine("error= " + error);
+    freeall();
+    rebuildScene();
 }

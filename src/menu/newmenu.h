@@ -257,6 +257,7 @@ private:
     void runIntro();
     void runGallery();
     void sendTags();
+    void syncWithProfile();
     void restartMenuMusic();
     void drawHintParticles();
     void addParticle(float x, float y, float depth, float angle, float size, float speed, float grow, float life,

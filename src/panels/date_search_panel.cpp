@@ -13,6 +13,7 @@
 #include "app/sound_helpers.h"
 #include "app/sounds.h"
 #include "panels/direction_input.h"
+#include "panels/online_boards_panel.h"
 #include "platform/draw2d_state.h"
 #include "platform/log.h"
 
@@ -136,18 +137,29 @@ int customsearch::Update() {
 }
 
 void customsearch::draw() {
-    drawContainer(panel.x, panel.y, 0.325f, 7.4f, 235);
+    drawBoardsFrame(panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring, 0.5f);
     resetDrawState();
     platform::setImageFont(fontSmall);
+    // The selected item keeps its lit button in adjuster mode; only its label stops pulsing. The
+    // labels have sizes of their own, so they are drawn here rather than by drawButtons.
     const std::array<ButtonView, 4> buttons = {{
-        {apply.x, apply.y, 0.45f, 0.5f, "Done"},
-        {top.x, top.y, 0.5f, 0.5f, "no dates"},
-        {end.x, end.y, 0.47f, 0.5f, "end date"},
-        {start.x, start.y, 0.47f, 0.5f, "start date"},
+        {apply.x, apply.y, 0.45f, 0.5f, ""},
+        {top.x, top.y, 0.5f, 0.5f, ""},
+        {end.x, end.y, 0.47f, 0.5f, ""},
+        {start.x, start.y, 0.47f, 0.5f, ""},
     }};
+    drawButtons(buttons, iconselected, highlightstrength);
+    const struct {
+        const char* text;
+        float scale;
+    } labels[] = {{"Done", 0.6f}, {"no dates", 0.6f}, {"end date", 0.5f}, {"start date", 0.48f}};
     const bool itemMode = iconselected < 2 || iconselected2 == 0;
-    drawButtons(buttons, itemMode ? iconselected : -1, highlightstrength);
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+        const bool pulsing = itemMode && static_cast<int>(i) == iconselected;
+        drawBodyLine(labels[i].text, buttons[i].x, buttons[i].y, labels[i].scale,
+                     pulsing ? pulseGrey(highlightstrength, GreyRule::Truncate) : 0);
+    }
     drawBodyLines(kHelp, panel.x, panel.y - 300 * screenScaleY);
     const float sx = screenScaleX;
     for (const auto& [y, yr, mo, dy] : {std::tuple{start.y, thisYear, thisMonth, thisDay},

@@ -15,6 +15,7 @@
 #include "app/startup_state.h"
 #include "engine3d/commands.h"
 #include "panels/direction_input.h"
+#include "platform/draw2d_font.h"
 #include "platform/draw2d_state.h"
 #include "platform/log.h"
 #include "platform/window.h"
@@ -87,6 +88,15 @@ std::string boardValueText(int board, std::int64_t value) {
     // One or two digits are all hundredths: 5 is 0:05, 45 is 0:45.
     const std::string padded = digits.size() < 3 ? std::string(3 - digits.size(), '0') + digits : digits;
     return padded.substr(0, padded.size() - 2) + ":" + padded.substr(padded.size() - 2);
+}
+
+void drawBoardsFrame(float x, float y) {
+    static const FramePiece kFrame[] = {
+        {&containertop2img, 0.325f, 0.7f, -230},
+        {&containertop2img, -0.325f, -0.7f, 240},
+        {&containersides2img, 0.325f, 7.4f, 0},
+    };
+    drawPanelFrame(kFrame, x, y);
 }
 
 onlinescorespanel::onlinescorespanel() {
@@ -310,12 +320,13 @@ void onlinescorespanel::drawRows() {
         setScreenScale(0.5f, 0.5f);
         drawTextRight(std::to_string(place) + ":", panel.x - 535 * sx, y - 205 * sy);
         setScreenScale(0.6f, 0.6f);
-        drawText(row.Name, panel.x - 530 * sx, y - 220 * sy, 0);
+        // The name and the three counts start at their points (top-left), they are not centred.
+        platform::drawText(row.Name, panel.x - 530 * sx, y - 220 * sy);
         drawTextRight(boardValueText(row.wexoID, row.score), panel.x - 190 * sx, y - 200 * sy);
         setScreenScale(0.4f, 0.4f);
-        drawText("x" + std::to_string(row.getnormalMedals()), panel.x - 515 * sx, y - 195 * sy, 0);
-        drawText("x" + std::to_string(row.getexpertMedals()), panel.x - 465 * sx, y - 195 * sy, 0);
-        drawText("x" + std::to_string(row.getachievements()), panel.x - 415 * sx, y - 195 * sy, 0);
+        platform::drawText("x" + std::to_string(row.getnormalMedals()), panel.x - 515 * sx, y - 195 * sy);
+        platform::drawText("x" + std::to_string(row.getexpertMedals()), panel.x - 465 * sx, y - 195 * sy);
+        platform::drawText("x" + std::to_string(row.getachievements()), panel.x - 415 * sx, y - 195 * sy);
         resetDrawState();
         platform::setRotation(10.0f * sinDeg(2.0f * static_cast<float>(iconrot + static_cast<int>(i))));
         drawScaledImage(medal2img, panel.x - 525 * sx, y - 190 * sy, 0.08f, 0.08f);
@@ -334,12 +345,7 @@ void onlinescorespanel::drawRows() {
 void onlinescorespanel::draw() {
     const float sx = screenScaleX;
     const float sy = screenScaleY;
-    const FramePiece frame[] = {
-        {&containertop2img, 0.325f, 0.7f, -230},
-        {&containertop2img, -0.325f, -0.7f, 240},
-        {&containersides2img, 0.325f, 7.4f, 0},
-    };
-    drawPanelFrame(frame, panel.x, panel.y);
+    drawBoardsFrame(panel.x, panel.y);
     resetDrawState();
     drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring, 0.5f);
     resetDrawState();

@@ -22,6 +22,10 @@ struct displayBoardNameID {
 // of hundredths as sent (105 is 1:05, 5 is 0:05, 45 is 0:45); otherwise the plain number.
 std::string boardValueText(int board, std::int64_t value);
 
+// The frame round the boards panel's body, which the tag and date panels open with too: sides,
+// the top 230 above the body's centre and the top mirrored 240 below it.
+void drawBoardsFrame(float x, float y);
+
 struct onlinescorespanel {
     int iconrot = 0;
     std::array<displayBoardNameID, 45> nameandidarr{};

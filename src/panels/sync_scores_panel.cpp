@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "app/draw_helpers.h"
 #include "app/images.h"
 #include "app/settings.h"
 #include "app/sound_helpers.h"
 #include "app/sounds.h"
+#include "engine3d/commands.h"
 #include "panels/direction_input.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -86,4 +89,15 @@ void syncScoresPanel::draw() {
     }};
     drawButtons(buttons, iconselected, highlightstrength);
     drawBodyLines(kBody, panel.x, panel.y);
+}
+
+void syncScoresPanel::showSyncingFrame(const char* status) {
+    RenderWorld();
+    Begin2D();
+    draw();
+    resetDrawState();
+    drawBodyLine(status, panel.x, back.y + 35 * screenScaleY, 0.5f, kWhite);
+    resetDrawState();
+    End2D();
+    platform::flip();
 }

@@ -22,4 +22,7 @@ struct syncScoresPanel {
     // -1, or iconselected when confirmed.
     int Update();
     void draw();
+    // One whole frame (scene, this panel and the status line under its buttons) shown while the
+    // sync waits for the service.
+    void showSyncingFrame(const char* status);
 };

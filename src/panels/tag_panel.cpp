@@ -9,6 +9,7 @@
 #include "app/sound_helpers.h"
 #include "app/sounds.h"
 #include "panels/direction_input.h"
+#include "panels/online_boards_panel.h"
 #include "platform/draw2d_font.h"
 #include "platform/draw2d_primitives.h"
 #include "platform/draw2d_state.h"
@@ -103,7 +104,7 @@ int addtagpanel::Update() {
 }
 
 void addtagpanel::draw() {
-    drawContainer(panel.x, panel.y, 0.325f, 7.4f, 235);
+    drawBoardsFrame(panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, 0.75f, 0.6f, headerstring, 0.5f);
     resetDrawState();
     platform::setImageFont(fontSmall);

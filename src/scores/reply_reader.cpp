@@ -93,15 +93,24 @@ AroundPlayerReply readAroundPlayerReply(std::string_view reply, int board) {
     if (root == nullptr) return result;
     forEachChild(root, [&](const xmlNode* child) {
         if (named(child, "score")) result.rows.push_back(readRow(child, board));
-        else if (named(child, "player_position")) result.position = textToInt(content(child));
+        else if (named(child, "player_position")) {
+            result.positionGiven = true;
+            result.positionText = content(child);
+            result.position = textToInt(result.positionText);
+        }
     });
     return result;
 }
 
-std::vector<scoreRecord> numberAroundPlayer(std::vector<scoreRecord> rows, int position, const std::string& player) {
-    if (position <= 0) return {};
+int rowsBeforePlayer(const std::vector<scoreRecord>& rows, const std::string& player) {
     int before = 0;
     while (before < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(before)].Name != player) ++before;
+    return before;
+}
+
+std::vector<scoreRecord> numberAroundPlayer(std::vector<scoreRecord> rows, int position, const std::string& player) {
+    if (position <= 0) return {};
+    const int before = rowsBeforePlayer(rows, player);
     // A position that would number a row below 1 or beyond the largest int is no place on a
     // board: the reply is read as one without a position.
     const std::int64_t first = std::int64_t{position} - before;

@@ -11,12 +11,18 @@
 // own ("score", "username", "scored_at" attributes; "medals"/"achievements" children mark flags).
 std::vector<scoreRecord> readBoardReply(std::string_view reply, int board);
 
-// The around-the-player reply: its "score" rows and the "player_position" (0 when missing).
+// The around-the-player reply: its "score" rows and the "player_position" (0 when missing),
+// with the element's text as it came.
 struct AroundPlayerReply {
     std::vector<scoreRecord> rows;
     int position = 0;
+    bool positionGiven = false;
+    std::string positionText;
 };
 AroundPlayerReply readAroundPlayerReply(std::string_view reply, int board);
+
+// How many rows stand before the first row named `player` (all of them when none is).
+int rowsBeforePlayer(const std::vector<scoreRecord>& rows, const std::string& player);
 
 // Numbers the rows so that the first row named `player` gets `position` (with no such row the
 // row after the last does); an empty list when position is 0 or below, or when a row would be

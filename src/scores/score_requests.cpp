@@ -258,7 +258,11 @@ std::vector<scoreRecord> fetchBoardAroundPlayer(std::string& error, int playerId
         return {};
     }
     AroundPlayerReply around = readAroundPlayerReply(reply.body, board);
-    if (around.position != 0) platform::printLine("wibble player_position=" + std::to_string(around.position));
-    if (around.position <= 0) platform::printLine("list cleared - no record of player in recieved scores");
+    if (around.positionGiven) platform::printLine("wibble player_position=" + around.positionText);
+    if (around.position <= 0) {
+        platform::printLine("list cleared - no record of player in recieved scores");
+        return {};
+    }
+    platform::printLine("LIST PLAYER POS= " + std::to_string(rowsBeforePlayer(around.rows, playername)));
     return numberAroundPlayer(std::move(around.rows), around.position, playername);
 }

@@ -254,4 +254,99 @@ TEST_F(OnlineScorePanels, DatePanelDrawsTheGreyMarksOnBothRows) {
     }
 }
 
+// The date panel's labels have their own sizes; with a date item in adjuster mode its button
+// stays lit while its label stops pulsing.
+TEST_F(OnlineScorePanels, DatePanelLabelsKeepTheirSizesAndAnAdjustedItemKeepsItsLitButton) {
+    customsearch dates;
+    dates.Reset();
+    dates.highlightstrength = 1.0f;
+    const struct {
+        int item, adjuster;
+        const char* label;
+        float scale;
+        int labelGrey;
+    } cases[] = {
+        {0, 0, "Done", 0.6f, 255},         {1, 0, "no dates", 0.6f, 255},   {2, 0, "end date", 0.5f, 255},
+        {3, 0, "start date", 0.48f, 255},  {2, 1, "end date", 0.5f, 0},     {3, 3, "start date", 0.48f, 0},
+    };
+    const PanelElement* const items[] = {&dates.apply, &dates.top, &dates.end, &dates.start};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " adjuster " + std::to_string(c.adjuster));
+        dates.iconselected = c.item;
+        dates.iconselected2 = c.adjuster;
+        recorder.clear();
+        dates.draw();
+        const platform::DrawRecord* label = textRecord(c.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->state.scaleX, c.scale);
+        EXPECT_EQ(label->state.red, c.labelGrey);
+        const auto lit = imageAt(menubuttonimg);
+        ASSERT_EQ(lit.size(), 1u);
+        const PanelElement& item = *items[c.item];
+        EXPECT_NEAR(lit[0].x, item.x, 0.5f);
+        EXPECT_NEAR(lit[0].y, item.y, 0.5f);
+    }
+}
+
+// A board row's name and its three counts start at their points; the name is not centred on
+// its point, so a long name does not run out of the frame to the left.
+TEST_F(OnlineScorePanels, BoardRowNamesAndCountsStartAtTheirPoints) {
+    onlinescorespanel boards;
+    boards.Reset(0, "", "");
+    boards.panel.x = 650;
+    boards.panel.y = 300;
+    boards.scoresYpos = 0;
+    scoreRecord row;
+    row.Name = "A rather long player name";
+    row.score = 5000;
+    row.wexoID = 1;
+    row.med[1] = 1;
+    row.med[2] = 1;
+    row.med[44] = 1;
+    boards.scoreslist = {row};
+    boards.draw();
+    const struct {
+        std::string text;
+        float x, y;
+    } cases[] = {
+        {row.Name, 650 - 530, 300 - 220}, {"x2", 650 - 515, 300 - 195}, {"x1", 650 - 465, 300 - 195},
+        {"x0", 650 - 415, 300 - 195},
+    };
+    for (const auto& c : cases) {
+        const platform::DrawRecord* r = textRecord(c.text);
+        ASSERT_NE(r, nullptr) << c.text;
+        EXPECT_NEAR(r->x, c.x, 0.01f) << c.text;
+        EXPECT_NEAR(r->y, c.y, 0.01f) << c.text;
+    }
+}
+
+// The tag and date panels open with the boards panel's frame: the top 230 above the body's
+// centre and the mirrored top 240 below it.
+TEST_F(OnlineScorePanels, TagAndDatePanelsShareTheBoardsFrame) {
+    onlinescorespanel boards;
+    addtagpanel tagPanel;
+    customsearch dates;
+    const struct {
+        const char* name;
+        PanelElement* body;
+        std::function<void()> draw;
+    } cases[] = {
+        {"boards", &boards.panel, [&] { boards.draw(); }},
+        {"tags", &tagPanel.panel, [&] { tagPanel.draw(); }},
+        {"dates", &dates.panel, [&] { dates.draw(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.body->x = 600;
+        c.body->y = 300;
+        recorder.clear();
+        c.draw();
+        const auto tops = imageAt(containertop2img);
+        ASSERT_EQ(tops.size(), 2u);
+        EXPECT_NEAR(tops[0].y, 300 - 230, 0.01f);
+        EXPECT_NEAR(tops[1].y, 300 + 240, 0.01f);
+        EXPECT_NEAR(tops[0].x, 600, 0.01f);
+    }
+}
+
 }  // namespace

@@ -307,16 +307,29 @@ TEST_F(ScoreTransfer, BoardRowsCarryNamesScoresDatesAndFlags) {
     EXPECT_EQ(list[1].getmedals(), 0);
 }
 
+// The rows around the player are numbered from the place the service gave; the console says the
+// place and how many rows stand before the player's own (all of them when the player has none).
 TEST_F(ScoreTransfer, RowsAroundThePlayerAreNumberedFromTheirPosition) {
-    playername = "me";
-    std::string error;
-    const auto list = fetchBoardAroundPlayer(error, 4711, 1, 50, fakeservice::caFile(), fakeservice::user("ok"),
-                                             readerpassword, "", "", "");
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].scorePosition, 25);
-    EXPECT_EQ(list[1].scorePosition, 26);
-    EXPECT_EQ(list[2].scorePosition, 27);
-    EXPECT_EQ(list[2].Name, "me");
+    struct Case {
+        const char* player;
+        std::vector<int> places;
+        const char* before;
+    };
+    for (const Case& c : {Case{"me", {25, 26, 27}, "LIST PLAYER POS= 2"}, Case{"nobody", {24, 25, 26}, "LIST PLAYER POS= 3"}}) {
+        SCOPED_TRACE(c.player);
+        playername = c.player;
+        std::string error;
+        ::testing::internal::CaptureStdout();
+        const auto list = fetchBoardAroundPlayer(error, 4711, 1, 50, fakeservice::caFile(), fakeservice::user("ok"),
+                                                 readerpassword, "", "", "");
+        const std::string output = ::testing::internal::GetCapturedStdout();
+        std::vector<int> places;
+        for (const scoreRecord& row : list) places.push_back(row.scorePosition);
+        EXPECT_EQ(places, c.places);
+        EXPECT_NE(output.find("wibble player_position=27\n"), std::string::npos) << output;
+        EXPECT_NE(output.find(std::string(c.before) + "\n"), std::string::npos) << output;
+        EXPECT_EQ(output.find(readerpassword), std::string::npos);
+    }
 }
 
 }  // namespace
