@@ -11,7 +11,11 @@
 // overlay and the flip. Each section ends with glFinish, so its time is its own.
 //
 // Run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1; pin it (taskset -c 0,1, LP_NUM_THREADS=2)
-// to see a small machine. BLORPTIDE_BENCH_STAGES="1a 6c" runs only those stages.
+// to see a small machine. BLORPTIDE_BENCH_STAGES="1a 6c" runs only those stages;
+// BLORPTIDE_BENCH_FRAMES=N measures N frames a stage instead of 180 (the fragments need few).
+// BLORPTIDE_BENCH_SHOTS=DIR writes the back buffer of the first and the last measured frame of
+// each stage as DIR/<stage>-<frame>.ppm (before the flip), so that two builds' pictures can be
+// compared pixel by pixel: every stage draws the same ticks from the same seed.
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 
@@ -20,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -48,7 +53,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFrom = 1500;
 constexpr int kWarmUp = 60;
-constexpr int kFrames = 180;
+constexpr int kDefaultFrames = 180;
+
+int measuredFrames() {
+    const char* n = std::getenv("BLORPTIDE_BENCH_FRAMES");
+    const int frames = n != nullptr ? std::atoi(n) : kDefaultFrames;
+    return frames > 0 ? frames : kDefaultFrames;
+}
 constexpr double kWindowPixels = 800.0 * 600.0;
 
 enum Part { Sim, Scene, Passes, Overlay, Flip, kParts };
@@ -80,11 +91,30 @@ struct FrameProbe {
 
 FrameProbe gProbe;
 
+// Where the frame being drawn is written when it is finished, or empty.
+std::string gShotPath;
+
+// The back buffer as a binary PPM, top row first.
+void writeBackBuffer(const std::string& path) {
+    constexpr int kW = 800, kH = 600;
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(kW) * kH * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << kW << ' ' << kH << "\n255\n";
+    for (int y = kH - 1; y >= 0; --y)
+        out.write(reinterpret_cast<const char*>(rgb.data()) + static_cast<std::ptrdiff_t>(y) * kW * 3, kW * 3);
+}
+
 void onSection(drawsections::Section section) {
     switch (section) {
     case drawsections::Section::Scene: gProbe.end(Scene, true); break;
     case drawsections::Section::Passes: gProbe.end(Passes, true); break;
-    case drawsections::Section::Overlay: gProbe.end(Overlay, false); break;
+    case drawsections::Section::Overlay:
+        gProbe.end(Overlay, false);
+        if (!gShotPath.empty()) writeBackBuffer(gShotPath);
+        break;
     }
 }
 
@@ -139,8 +169,13 @@ std::optional<Row> measureStage(const std::string& name) {
     std::array<double, kParts> seconds{};
     std::array<double, kParts> partFragments{};
     drawsections::setHook(onSection);
-    for (int f = 0; f < kFrames; ++f) {
+    const char* shots = std::getenv("BLORPTIDE_BENCH_SHOTS");
+    const int frames = measuredFrames();
+    for (int f = 0; f < frames; ++f) {
         g.lives = 3;
+        gShotPath.clear();
+        if (shots != nullptr && (f == 0 || f == frames - 1))
+            gShotPath = std::string(shots) + "/" + name + "-" + std::to_string(f) + ".ppm";
         gProbe.start();
         const bool ended = g.Update() == 1;
         gProbe.end(Sim, true);
@@ -159,6 +194,7 @@ std::optional<Row> measureStage(const std::string& name) {
         fragments.push_back(static_cast<double>(shaded));
     }
     drawsections::setHook(nullptr);
+    gShotPath.clear();
     gProbe.counter.reset();
     runner.finish();
     if (frameSeconds.empty()) return std::nullopt;

@@ -70,6 +70,3 @@ float angleBetween(float x1, float y1, float x2, float y2) { return -atan2Deg(x1
 
 float lineAngle(float x1, float y1, float x2, float y2) { return -atan2Deg(y1 - y2, x1 - x2); }
 
-float projectOnDirection(float x1, float y1, float x2, float y2) {
-    return (x1 - x2) * 0.41f + (y1 - y2) * 0.941245973110199f;
-}

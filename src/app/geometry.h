@@ -30,6 +30,9 @@ float pointDistance(float x1, float y1, float x2, float y2);
 float angleBetween(float x1, float y1, float x2, float y2);
 // Angle of the vector from (x2, y2) to (x1, y1) from the +x axis, negated.
 float lineAngle(float x1, float y1, float x2, float y2);
-// Signed length along a fixed slanted direction (not of unit length).
-float projectOnDirection(float x1, float y1, float x2, float y2);
+// Signed length along a fixed slanted direction (not of unit length). Inline: the missiles'
+// target search rates every enemy with it for every missile.
+inline float projectOnDirection(float x1, float y1, float x2, float y2) {
+    return (x1 - x2) * 0.41f + (y1 - y2) * 0.941245973110199f;
+}
 

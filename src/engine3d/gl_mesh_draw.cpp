@@ -44,6 +44,17 @@ GLint envMode(int blend) {
     }
 }
 
+// Whether a surface drawn with these settings leaves every pixel as it was: blended (so it
+// writes no depth), under a blend that weighs the source by its alpha (alpha or additive), with
+// a material alpha of 0 or below (lighting and the vertex colour clamp it to 0), taken from the
+// material rather than vertex colours, and no texture layer replacing that alpha with its own
+// (every other layer multiplies it). Software GL would still shade every pixel under such a
+// surface, as it does for the exit rings and sky layers while they are faded out.
+bool addsNothing(bool blended, int blend, bool vertex_colours, float alpha, bool layer_sets_alpha) {
+    const bool weighed_by_alpha = blend == 0 || blend == 1 || blend == 3;
+    return blended && weighed_by_alpha && !vertex_colours && alpha <= 0.0f && !layer_sets_alpha;
+}
+
 }  // namespace
 
 void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> surfaces) {
@@ -125,6 +136,8 @@ void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, co
         glMatrixMode(GL_MODELVIEW);
         glLoadMatrixf(model_view);
         cache_.modelviewChanged();
+        // The state is left as the draw would leave it; only the triangles are spared.
+        if (addsNothing(blended, blend, vertex_colours, colour[3], layer_sets_alpha_)) return;
         glDrawElements(GL_TRIANGLES, surf.no_tris * 3, GL_UNSIGNED_SHORT, offset0());
         return;
     }
@@ -137,6 +150,7 @@ void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, co
     cache_.specular(shine, 100.0f);
     unit_sets_used_ = 0;
     releaseLayers(bindLayers(eb, sb, draw));
+    if (addsNothing(blended, blend, vertex_colours, colour[3], layer_sets_alpha_)) return;
 
     const int count = surf.no_verts;
     if (staging_.vertexCount() + count > kBatchVertices) flushBatch();
@@ -191,6 +205,7 @@ void GlRenderBackend::flushBatch() {
 unsigned GlRenderBackend::bindLayers(const TBrush& eb, const TBrush& sb, const SurfaceDraw& draw) {
     const int count = std::min(std::max(eb.no_texs, sb.no_texs), 8);
     unsigned used = 0;
+    layer_sets_alpha_ = false;
     bool masked = false;  // the alpha test follows the last layer's masked flag
     for (int j = 0; j < count; ++j) {
         const auto slot = static_cast<std::size_t>(j);
@@ -206,6 +221,7 @@ unsigned GlRenderBackend::bindLayers(const TBrush& eb, const TBrush& sb, const S
         if (layer.tex->FrameName(layer.frame) == 0) continue;
         const int unit = std::min(j, units_ - 1);
         bindLayer(unit, layer, draw);
+        layer_sets_alpha_ = layer_sets_alpha_ || envMode(layer.tex->blend) == GL_REPLACE;
         masked = (layer.tex->flags & TTexture::kMasked) != 0;
         used |= 1u << unit;
     }

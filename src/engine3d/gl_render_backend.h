@@ -52,7 +52,8 @@ private:
     void drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view);
     // Draws the batch of staged surfaces, if any.
     void flushBatch();
-    // Binds the surface's texture layers; returns the units used, one bit each.
+    // Binds the surface's texture layers; returns the units used, one bit each, and notes
+    // whether a layer replaces the fragment's alpha with its own (layer_sets_alpha_).
     unsigned bindLayers(const TBrush& entity_brush, const TBrush& surface_brush, const SurfaceDraw& draw);
     void bindLayer(int unit, const Layer& layer, const SurfaceDraw& draw);
     // Switches off the units the last surface used and this one does not (keep).
@@ -69,6 +70,7 @@ private:
     GLfloat last_colour_[4] = {1, 1, 1, 1};
     bool last_vertex_colours_ = false;
     bool flushing_ = false;
+    bool layer_sets_alpha_ = false;  // a layer of the current surface replaces the alpha
     double view_[16] = {};      // the camera's view, as it saved it
     GLfloat view_f_[16] = {};   // the same in floats
     GLfloat view_proj_[16] = {};  // projection × view

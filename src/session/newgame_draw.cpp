@@ -275,7 +275,8 @@ void drawOverlay(newgame& g, borderbase& stage) {
                            g.practicemode, g.candrawexittext, g.thisrank);
     }
     platform::setBlend(3);
-    for (std::shared_ptr<cText> text : g.textlist) {
+    // By reference: neither paint nor Update adds a text, so the list's storage stays put.
+    for (const std::shared_ptr<cText>& text : g.textlist) {
         text->paint();
         if (text->Update(*g.p1, g.camx, g.camy, g.lastcamx, g.lastcamy) == 1) g.textlist.remove(text);
     }

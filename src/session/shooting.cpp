@@ -157,17 +157,24 @@ struct Target {
 };
 
 // What the missile walk reads of each enemy, copied out of the list so that each missile's
-// target search and hit test scan one small array in list order instead of visiting every
-// enemy's object. Enemies do not move during the missile walk; only a hit (on an enemy or on a
-// stage target) can change the list or an enemy, and the walk takes the copy again after one.
+// target search and hit test scan small arrays in list order instead of visiting every enemy's
+// object: the enemies a missile may aim at (position) and those it may hit (box edges, slot).
+// Enemies do not move during the missile walk; only a hit (on an enemy or on a stage target)
+// can change the list or an enemy, and the walk takes the copy again after one. The arrays keep
+// their storage from take to take and from tick to tick.
 class MissileField {
 public:
     void take(EnemyList& list) {
-        entries_.clear();
+        aims_.clear();
+        hits_.clear();
         for (std::size_t slot = 0; slot < list.slotCount(); ++slot) {
             if (!list.slotAlive(slot)) continue;
             const enemybase& en = *list.slot(slot);
-            entries_.push_back({en.x, en.y, en.collrect, slot, en.isbullet != 0, en.nomissiles != 0});
+            if (en.isbullet == 0) aims_.push_back({en.x, en.y});
+            if (en.nomissiles == 0) {
+                const rect& b = en.collrect;
+                hits_.push_back({b.x, b.y, b.x + b.w, b.y + b.h, slot});
+            }
         }
         fresh_ = true;
     }
@@ -181,9 +188,10 @@ public:
         float tx = EntityX(t.ship.entity, 1);
         float ty = EntityY(t.ship.entity, 1);
         float best = 100000;
-        for (const Entry& e : entries_) {
-            if (e.bullet) continue;
-            const float rating = std::fabs(projectOnDirection(missile.x, -missile.y, e.x, e.y));
+        const float mx = missile.x;
+        const float my = -missile.y;
+        for (const Aim& e : aims_) {
+            const float rating = std::fabs(projectOnDirection(mx, my, e.x, e.y));
             if (rating < best) {
                 best = rating;
                 tx = e.x;
@@ -193,11 +201,14 @@ public:
         return {static_cast<int>(tx), static_cast<int>(ty)};
     }
 
-    // The first enemy in list order that the missile hits, or none. The box test only narrows
-    // the candidates: an enemy's own checkcollisions is the box test or stricter.
+    // The first enemy in list order that the missile hits, or none. The box test (the edges as
+    // rectOverlapsRect sums them) only narrows the candidates: an enemy's own checkcollisions is
+    // the box test or stricter.
     std::shared_ptr<enemybase> firstHit(EnemyList& list, const rect& box) const {
-        for (const Entry& e : entries_) {
-            if (e.missilesPass || rectOverlapsRect(e.box, box) != 1) continue;
+        const float right = box.x + box.w;
+        const float bottom = box.y + box.h;
+        for (const Hit& e : hits_) {
+            if (e.x > right || e.right < box.x || e.y > bottom || e.bottom < box.y) continue;
             const std::shared_ptr<enemybase>& enemy = list.slot(e.slot);
             if (enemy->checkcollisions(box) == 1) return enemy;
         }
@@ -205,14 +216,15 @@ public:
     }
 
 private:
-    struct Entry {
+    struct Aim {
         float x, y;
-        rect box;
-        std::size_t slot;
-        bool bullet;
-        bool missilesPass;
     };
-    std::vector<Entry> entries_;
+    struct Hit {
+        float x, y, right, bottom;
+        std::size_t slot;
+    };
+    std::vector<Aim> aims_;
+    std::vector<Hit> hits_;
     bool fresh_ = false;
 };
 
@@ -343,7 +355,9 @@ void fireShots(SessionTick& t) {
 
 void walkMissiles(SessionTick& t) {
     newgame& g = t.g;
-    MissileField field;
+    // Game logic runs on one thread; the field only keeps its arrays' storage between ticks.
+    static MissileField field;
+    field.spoil();
     for (std::shared_ptr<playerMissile> missile : g.missilelist) {
         if (missile->entity == nullptr) missile->createent();
         if (t.stage.checkshootables(*missile) == 1) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "fragment_counter.h"
 #include "gl_fixture.h"
 #include "scene_fixture.h"
 #include "temp_dir.h"
@@ -112,6 +113,61 @@ TEST_F(MeshDrawGl, AnAdditiveSpriteAddsItsColour) {
     PositionEntity(second, 0, 0, 9);
     RenderWorld();
     expectPixel(160, 120, {100, 200, 255});
+}
+
+// Under alpha or additive blending a surface whose alpha is 0 or below adds nothing, so its
+// triangles never reach GL: software GL would shade every pixel under them (faded exit rings
+// and sky layers cover the window). Every surface that can still change a pixel is drawn.
+TEST_F(MeshDrawGl, SurfacesThatCannotChangeAPixelShadeNoFragments) {
+    if (!testsupport::FragmentCounter::available()) GTEST_SKIP() << "no pipeline statistics";
+    struct Case {
+        const char* name;
+        bool sphere;        // a sphere drawn from buffer objects, else a sprite
+        int blend;
+        float alpha;
+        int fx;
+        int texture_blend;  // the texture's blend, or -1 for none
+        bool shades;
+    };
+    const Case cases[] = {
+        {"additive sprite, alpha below 0", false, 3, -0.5f, 1, -1, false},
+        {"alpha-blended sprite, alpha below 0", false, 1, -0.5f, 1, -1, false},
+        {"modulated texture, alpha below 0", false, 3, -0.5f, 1, 2, false},
+        {"additive sphere from buffers, alpha below 0", true, 3, -1.0f, 1, -1, false},
+        {"multiplied: alpha plays no part", false, 2, -0.5f, 1, -1, true},
+        {"vertex colours carry their own alpha", false, 3, -0.5f, 1 | 2, -1, true},
+        {"a texture that replaces the alpha", false, 3, -0.5f, 1, 1, true},
+        {"alpha just above 0", false, 3, 0.01f, 1, -1, true},
+    };
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 100, 0, 0);
+    std::shared_ptr<TTexture> tex = CreateTexture(4, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMesh* mesh = c.sphere ? CreateSphere(24) : CreateSprite();
+        PositionEntity(mesh, 0, 0, c.sphere ? 4.0f : 10.0f);
+        EntityColor(mesh, 0, 200, 200);
+        EntityFX(mesh, c.fx);
+        EntityBlend(mesh, c.blend);
+        if (c.texture_blend >= 0) {
+            TextureBlend(tex, c.texture_blend);
+            EntityTexture(mesh, tex);
+        }
+        EntityAlpha(mesh, c.alpha);
+        if (c.sphere) {
+            ASSERT_GE(mesh->GetSurface(1)->no_tris, TMesh::kBufferTriangles);
+        }
+        testsupport::FragmentCounter fragments;
+        RenderWorld();
+        const std::uint64_t shaded = fragments.count();
+        if (c.shades) {
+            EXPECT_GT(shaded, 0u);
+        } else {
+            EXPECT_EQ(shaded, 0u);
+            expectPixel(160, 120, {100, 0, 0});
+        }
+        FreeEntity(mesh);
+    }
 }
 
 TEST_F(MeshDrawGl, ASpriteCentredOutsideTheViewStillShowsWhatReachesIn) {
