@@ -26,6 +26,7 @@
 #include "platform/mouse.h"
 #include "platform/window.h"
 #include "scores/score_service.h"
+#include "scores/service_wait.h"
 #include "session/effects/glshrap.h"
 #include "session/effects/glsprite.h"
 #include "session/player.h"
@@ -69,10 +70,10 @@ void answerQuitRequests() {
     checkQuitKeys();
 }
 
-void showConnectingFrame() {
+void showConnectingFrame(const char* status = "connecting...") {
     RenderWorld();
     Begin2D();
-    platform::drawText("connecting...", 10.0f * screenScaleX, 570.0f * screenScaleY);
+    platform::drawText(status, 10.0f * screenScaleX, 570.0f * screenScaleY);
     End2D();
     platform::flip();
     platform::clearScreen();
@@ -149,6 +150,7 @@ void testScoreService(int mayTest) {
         platform::printLine("no profile");
     } else {
         std::string error;
+        const ServiceWaitScope waiting({[](ServiceWaitStage stage) { showConnectingFrame(serviceWaitText(stage)); }, {}});
         if (checkProfileConnection(error, playername, playerpassword, caBundlePath, wexoProfileId) == 1) {
             scoreServiceOnline = 1;
             platform::printLine("can connect");

@@ -1,8 +1,10 @@
 #include "app/kept_writes.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/database_connection.h"
+#include "app/kept_writes_file.h"
 #include "app/kept_writes_notice.h"
 #include "app/level_data.h"
 #include "app/save_check.h"
@@ -23,14 +25,14 @@ enum class Outcome { Written, Later, Never };
 bool mayPassLater(platform::DatabaseFault fault) { return fault != platform::DatabaseFault::Other; }
 
 Outcome run(platform::Database& db, const KeptStatement& statement) {
-    auto st = db.prepare(statement.sql);
-    bool bound = st.valid();
-    for (std::size_t i = 0; bound && i < statement.values.size(); ++i) {
-        const int index = static_cast<int>(i) + 1;
-        bound = std::visit([&](const auto& value) { return st.bind(index, value); }, statement.values[i]);
-    }
-    if (bound && st.run()) return Outcome::Written;
+    if (runKeptStatement(db, statement)) return Outcome::Written;
     return mayPassLater(db.fault()) ? Outcome::Later : Outcome::Never;
+}
+
+// Carries what waits now over to the next start, in the file beside the save file.
+void store() {
+    std::string why;
+    if (!storeKeptWrites(why)) platform::debugLog("kept writes not carried to the next start: " + why);
 }
 
 void dropRefused(platform::Database& db, const KeptStatement& statement) {
@@ -42,6 +44,7 @@ void keep(KeptStatement statement) {
     statement.serial = ++lastSerial;
     kept.push_back(std::move(statement));
     startKeptWritesNotice();
+    store();
 }
 
 // The file could not take a write: says why, rolls back what the transaction had written, and
@@ -55,6 +58,16 @@ void noteFailure(platform::Database& db, const char* what) {
 }
 
 }  // namespace
+
+bool runKeptStatement(platform::Database& db, const KeptStatement& statement) {
+    auto st = db.prepare(statement.sql);
+    bool bound = st.valid();
+    for (std::size_t i = 0; bound && i < statement.values.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        bound = std::visit([&](const auto& value) { return st.bind(index, value); }, statement.values[i]);
+    }
+    return bound && st.run();
+}
 
 bool writeOrKeep(KeptStatement statement) {
     auto* db = openSettingsDb();
@@ -74,16 +87,25 @@ bool writeOrKeep(KeptStatement statement) {
 
 void oweSettingsRow() { settingsOwed = true; }
 void oweLevelRows() { levelsOwed = true; }
+bool settingsRowOwed() { return settingsOwed; }
+bool levelRowsOwed() { return levelsOwed; }
+
+void keepFromLastRun(std::vector<KeptStatement> statements) {
+    for (KeptStatement& statement : statements) statement.serial = ++lastSerial;
+    kept.insert(kept.begin(), std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
+}
 
 bool writeKeptWrites(const char* what) {
     if (!writesKept()) return true;
     auto* db = savesPossible(what) ? openSettingsDb() : nullptr;
     if (!db) {
         startKeptWritesNotice();
+        store();
         return false;
     }
     const auto fail = [&] {
         noteFailure(*db, what);  // says why, then rolls back
+        store();
         return false;
     };
     if (!db->beginTransaction()) return fail();
@@ -102,6 +124,7 @@ bool writeKeptWrites(const char* what) {
     if (!db->commit()) return fail();
     kept.clear();
     settingsOwed = levelsOwed = false;
+    store();  // removes the file of the next start
     return true;
 }
 
@@ -111,6 +134,7 @@ bool dropKeptStatement(int serial) {
     const auto it = std::find_if(kept.begin(), kept.end(), [serial](const KeptStatement& s) { return s.serial == serial; });
     if (it == kept.end()) return false;
     kept.erase(it);
+    store();
     return true;
 }
 
@@ -121,8 +145,15 @@ void reportKeptWritesAtEnd() {
     std::string what = std::to_string(kept.size()) + " result" + (kept.size() == 1 ? "" : "s");
     if (levelsOwed) what += ", the level progress";
     if (settingsOwed) what += ", the settings";
+    std::string why;
+    if (storeKeptWrites(why)) {
+        platform::errorLine("Kept for the next start, the file could not be written before the game ended (" +
+                            what + "): " + keptWritesFilePath());
+        return;
+    }
     const std::string file = settingsDb ? settingsDb->fileName() : std::string("the save file");
-    platform::errorLine("Not saved, the file could not be written before the game ended (" + what + "): " + file);
+    platform::errorLine("Not saved, the file could not be written before the game ended (" + what + "): " + file +
+                        (why.empty() ? "" : " (" + why + ")"));
 }
 
 void resetKeptWrites() {

@@ -11,6 +11,10 @@
 #include <variant>
 #include <vector>
 
+namespace platform {
+class Database;
+}
+
 // One statement of player data with the values bound to its parameters 1, 2, ...
 struct KeptStatement {
     using Value = std::variant<std::int64_t, double, std::string>;
@@ -18,6 +22,20 @@ struct KeptStatement {
     std::vector<Value> values;
     int serial = 0;  // set when kept: tells kept statements apart while they wait
 };
+
+// A statement that may be kept, as it is named in the file that carries kept writes to the next
+// start (kept_writes_file.h): its SQL and one letter per value, 'i' an integer within int, 'l'
+// any 64-bit integer, 'r' a finite real, 't' a text; `accepts`, when set, checks the values
+// further. What is read back is only ever run with the SQL of its shape.
+struct KeptShape {
+    std::string name;
+    std::string sql;
+    std::string values;
+    bool (*accepts)(const std::vector<KeptStatement::Value>& values) = nullptr;
+};
+
+// Runs the statement on db with its values bound; true when it went through.
+bool runKeptStatement(platform::Database& db, const KeptStatement& statement);
 
 // Runs the statement now when nothing is kept before it and the file is not known to be
 // unwritable; otherwise, or when it fails because the file cannot be written now, keeps it
@@ -39,6 +57,13 @@ bool writeKeptWrites(const char* what);
 // The statements waiting, in order.
 const std::vector<KeptStatement>& keptStatements();
 
+// Puts statements carried over from the last run before everything kept now, in their order.
+void keepFromLastRun(std::vector<KeptStatement> statements);
+
+// Whether the settings row and the level rows are owed a write.
+bool settingsRowOwed();
+bool levelRowsOwed();
+
 // Forgets the kept statement with this serial (one that became pointless before it was
 // written, such as a queued result sent in the meantime). False when none has it.
 bool dropKeptStatement(int serial);
@@ -46,7 +71,9 @@ bool dropKeptStatement(int serial);
 // Whether anything waits: statements, the settings row or the level rows.
 bool writesKept();
 
-// Says on standard error what could not be saved when the game ends with writes still kept.
+// Says on standard error, when the game ends with writes still kept, that they wait in the file
+// beside the save file for the next start, or, when that file cannot be written either, what
+// could not be saved.
 void reportKeptWritesAtEnd();
 
 // Forgets everything kept (tests).

@@ -57,9 +57,30 @@ void readField(const platform::DatabaseStatement& row, int index, levelprofileda
         field);
 }
 
-void bindField(platform::DatabaseStatement& st, int index, const levelprofiledata& rec,
-               const Field& field) {
-    std::visit([&](auto member) { st.bind(index, rec.*member); }, field);
+KeptStatement::Value fieldValue(const levelprofiledata& rec, const Field& field) {
+    return std::visit(
+        [&](auto member) -> KeptStatement::Value {
+            using T = std::decay_t<decltype(rec.*member)>;
+            if constexpr (std::is_same_v<T, int>)
+                return std::int64_t{rec.*member};
+            else
+                return rec.*member;
+        },
+        field);
+}
+
+char fieldLetter(const Field& field) {
+    return std::visit(
+        [](auto member) {
+            using T = std::decay_t<decltype(levelprofiledata{}.*member)>;
+            if constexpr (std::is_same_v<T, int>)
+                return 'i';
+            else if constexpr (std::is_same_v<T, std::int64_t>)
+                return 'l';
+            else
+                return 't';
+        },
+        field);
 }
 
 std::string selectSql() {
@@ -72,6 +93,9 @@ std::string selectSql() {
     return sql;
 }
 
+// The values are the columns in table order, then the id; the row must still hold the same
+// stage (level and sublevel are the first two columns).
+static_assert(kColumns[0].name[0] == 'l' && kColumns[1].name[0] == 's');
 std::string updateSql() {
     std::string sql = "UPDATE leveldata SET ";
     for (int i = 0; i < kColumnCount; ++i) {
@@ -79,8 +103,20 @@ std::string updateSql() {
         sql += kColumns[i].name;
         sql += " = ?";
     }
-    sql += " WHERE id = ?";
+    sql += " WHERE id = ?" + std::to_string(kColumnCount + 1) + " AND level = ?1 AND sublevel = ?2";
     return sql;
+}
+
+std::int64_t integer(const KeptStatement::Value& value) {
+    const auto* number = std::get_if<std::int64_t>(&value);
+    return number ? *number : -1;
+}
+
+// A level row read back: a stage of the table and a row id.
+bool stageRow(const std::vector<KeptStatement::Value>& values) {
+    const std::int64_t level = integer(values.at(0)), sublevel = integer(values.at(1));
+    return level >= 0 && level < kProfileLevels && sublevel >= 0 && sublevel < kProfileVariants &&
+           integer(values.at(kColumnCount)) > 0;
 }
 
 // A stage coordinate read from a row: an integer from 0 to below `count`, or -1.
@@ -123,18 +159,32 @@ void loadLevelData() {
 bool writeLevelRows() {
     auto* db = openSettingsDb();
     if (!db) return false;
-    auto st = db->prepare(updateSql());
-    if (!st.valid()) return false;
+    for (const KeptStatement& row : levelRowStatements())
+        if (!runKeptStatement(*db, row)) return false;
+    return true;
+}
+
+std::vector<KeptStatement> levelRowStatements() {
+    std::vector<KeptStatement> rows;
+    const std::string sql = updateSql();
     for (int level = 0; level < kProfileLevels; ++level) {
         for (int sublevel = 0; sublevel < kProfileVariants; ++sublevel) {
             const auto& rec = levelProfiles[level][sublevel];
             if (rec.id <= 0) continue;  // no row was read for this record
-            for (int i = 0; i < kColumnCount; ++i) bindField(st, i + 1, rec, kColumns[i].field);
-            st.bind(kColumnCount + 1, rec.id);
-            if (!st.run()) return false;
+            KeptStatement row{sql, {}};
+            for (const auto& column : kColumns) row.values.push_back(fieldValue(rec, column.field));
+            row.values.emplace_back(std::int64_t{rec.id});
+            rows.push_back(std::move(row));
         }
     }
-    return true;
+    return rows;
+}
+
+KeptShape levelRowShape() {
+    KeptShape shape{"level", updateSql(), "", stageRow};
+    for (const auto& column : kColumns) shape.values += fieldLetter(column.field);
+    shape.values += 'i';
+    return shape;
 }
 
 void saveLevelData() {

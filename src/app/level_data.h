@@ -1,5 +1,8 @@
 #pragma once
 // Reading and writing the per-stage progress (levelProfiles) from and to the table leveldata.
+#include <vector>
+
+#include "app/kept_writes.h"
 
 // Fills levelProfiles from the rows of leveldata, each by its level and variant (read as
 // integers by column name). A row whose level or variant is missing, not an integer or outside
@@ -15,5 +18,9 @@ void loadLevelData();
 void saveLevelData();
 
 // The writes of saveLevelData without a transaction and without its checks: true when all went
-// through.
+// through. A row is only written while it still holds the record's stage.
 bool writeLevelRows();
+
+// Those writes as statements with the values of the records now, and their shape.
+std::vector<KeptStatement> levelRowStatements();
+KeptShape levelRowShape();

@@ -16,6 +16,13 @@ std::int64_t integer(const KeptStatement::Value& value) {
     return number ? *number : 0;
 }
 
+bool knownKind(const std::vector<KeptStatement::Value>& values) {
+    const std::int64_t kind = integer(values.at(0));
+    return kind >= 0 && kind <= 2;
+}
+
+bool rowId(const std::vector<KeptStatement::Value>& values) { return integer(values.at(0)) > 0; }
+
 // Ids of file rows whose deletion waits among the kept writes.
 std::vector<std::int64_t> keptDeletions() {
     std::vector<std::int64_t> ids;
@@ -67,4 +74,8 @@ void deleteLoggedScore(int dbid) {
     }
     if (!openSettingsDb()) return;
     writeOrKeep({std::string(kDeleteSql), {std::int64_t{dbid}}});
+}
+
+std::vector<KeptShape> loggedScoreShapes() {
+    return {{"queue", std::string(kInsertSql), "iil", knownKind}, {"unqueue", std::string(kDeleteSql), "i", rowId}};
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/kept_writes.h"
+
 // A result about to be queued.
 struct unloggedScore {
     int scoreType = 0;  // 0 score, 1 achievement, 2 medal
@@ -34,3 +36,6 @@ int insertLoggedScore(const unloggedScore& result);
 // Removes the queue row with this id (a negative id: the kept result); an unknown id changes
 // nothing. While the file cannot be written the removal is kept like an insert.
 void deleteLoggedScore(int dbid);
+
+// The statements above as they may be kept.
+std::vector<KeptShape> loggedScoreShapes();

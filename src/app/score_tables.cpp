@@ -8,17 +8,22 @@
 
 namespace {
 
+std::string insertSql(const char* table) {
+    return std::string("INSERT INTO ") + table + " values(null, ?, ?, DATETIME(?, 'unixepoch'), ?)";
+}
+
+std::string clearSql(const char* table) { return std::string("DELETE FROM ") + table; }
+
 // The row is stamped with the time of the run, also when it is written later.
 void insertInto(const char* table, std::int64_t score, int level, int perfect) {
     if (!openSettingsDb()) return;
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-    writeOrKeep({std::string("INSERT INTO ") + table + " values(null, ?, ?, DATETIME(?, 'unixepoch'), ?)",
-                 {score, std::int64_t{level}, now, std::int64_t{perfect}}});
+    writeOrKeep({insertSql(table), {score, std::int64_t{level}, now, std::int64_t{perfect}}});
 }
 
 void clear(const char* table) {
     if (!openSettingsDb()) return;
-    writeOrKeep({std::string("DELETE FROM ") + table, {}});
+    writeOrKeep({clearSql(table), {}});
 }
 
 }  // namespace
@@ -37,4 +42,13 @@ void clearScoreTables() {
 void clearLocalScoreTables() {
     clear("scores");
     clear("expertscores");
+}
+
+std::vector<KeptShape> scoreTableShapes() {
+    // score, level, time of the run (seconds since 1970), perfect
+    return {{"score", insertSql("scores"), "lili"},
+            {"expertscore", insertSql("expertscores"), "lili"},
+            {"clear-queue", clearSql("loggedScores"), ""},
+            {"clear-scores", clearSql("scores"), ""},
+            {"clear-expertscores", clearSql("expertscores"), ""}};
 }

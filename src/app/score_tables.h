@@ -1,6 +1,9 @@
 #pragma once
 // The local score tables of normal mode (scores) and expert mode (expertscores).
 #include <cstdint>
+#include <vector>
+
+#include "app/kept_writes.h"
 
 // Appends a run to scores / expertscores, stamped with the current UTC date and time. While the
 // file cannot be written the row is kept in memory and written later (kept_writes.h), with the
@@ -14,3 +17,6 @@ void clearScoreTables();
 
 // Empties scores and expertscores, leaving the queue of unsent results; kept the same way.
 void clearLocalScoreTables();
+
+// The statements above as they may be kept.
+std::vector<KeptShape> scoreTableShapes();

@@ -1,5 +1,6 @@
 #include "app/settings_store.h"
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -26,14 +27,30 @@ void readColumn(const platform::DatabaseStatement& row, int index, const Setting
         g);
 }
 
-void bindColumn(platform::DatabaseStatement& st, int index, const SettingColumn::Global& g) {
-    std::visit(
-        [&](auto* source) {
+KeptStatement::Value columnValue(const SettingColumn::Global& g) {
+    return std::visit(
+        [](auto* source) -> KeptStatement::Value {
             using T = std::remove_pointer_t<decltype(source)>;
             if constexpr (std::is_same_v<T, float>)
-                st.bind(index, static_cast<double>(*source));
+                return static_cast<double>(*source);
+            else if constexpr (std::is_same_v<T, int>)
+                return std::int64_t{*source};
             else
-                st.bind(index, *source);
+                return *source;
+        },
+        g);
+}
+
+char columnLetter(const SettingColumn::Global& g) {
+    return std::visit(
+        [](auto* source) {
+            using T = std::remove_pointer_t<decltype(source)>;
+            if constexpr (std::is_same_v<T, float>)
+                return 'r';
+            else if constexpr (std::is_same_v<T, int>)
+                return 'i';
+            else
+                return 't';
         },
         g);
 }
@@ -94,13 +111,20 @@ void loadSettings() {
 
 bool writeSettingsRow() {
     auto* db = openSettingsDb();
-    if (!db) return false;
-    auto st = db->prepare(updateSql());
-    if (!st.valid()) return false;
-    const auto& columns = settingColumns();
-    for (int i = 0; i < kSettingColumnCount; ++i) bindColumn(st, i + 1, columns[i].saved);
     // One statement is one transaction: the row is written whole or not at all.
-    return st.run();
+    return db && runKeptStatement(*db, settingsRowStatement());
+}
+
+KeptStatement settingsRowStatement() {
+    KeptStatement statement{updateSql(), {}};
+    for (const auto& column : settingColumns()) statement.values.push_back(columnValue(column.saved));
+    return statement;
+}
+
+KeptShape settingsRowShape() {
+    KeptShape shape{"settings", updateSql(), ""};
+    for (const auto& column : settingColumns()) shape.values += columnLetter(column.saved);
+    return shape;
 }
 
 void saveSettings() {

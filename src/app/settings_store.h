@@ -1,5 +1,6 @@
 #pragma once
 // Loading and saving the settings row (id 1 of setupData) to and from the settings globals.
+#include "app/kept_writes.h"
 
 // Reads the row with id 1 (its columns by name) into the settings globals, puts back the
 // default of any value that would index a table or reach the graphics or the mixer out of
@@ -15,6 +16,10 @@ void saveSettings();
 
 // The write of saveSettings without its checks: true when it went through.
 bool writeSettingsRow();
+
+// That write as a statement with the values of the globals now, and its shape.
+KeptStatement settingsRowStatement();
+KeptShape settingsRowShape();
 
 // `achievements` becomes the digits of achievementFlags 0 to 19.
 void buildAchievementString();

@@ -9,6 +9,7 @@
 #include "app/database_connection.h"
 #include "app/graphics_modes.h"
 #include "app/graphics_open.h"
+#include "app/kept_writes_file.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "app/shutdown.h"
@@ -65,6 +66,8 @@ void startProgram() {
 
     // Ends the process when the file cannot be used; gives a new file its tables and rows.
     openSettingsDatabase(platform::userDataPath());
+    // What the last run could not save goes in before anything is read.
+    takeKeptWritesFromLastRun();
     loadSettings();
     startupLoggedScores.clear();
     loadLoggedScores(startupLoggedScores);

@@ -3,6 +3,8 @@
 #include "app/achievement_logo.h"
 #include "app/degree_trig.h"
 #include "app/draw_helpers.h"
+#include "app/fonts.h"
+#include "app/settings.h"
 #include "app/game_textures.h"
 #include "app/kept_writes_notice.h"
 #include "app/level_profiles.h"
@@ -238,6 +240,18 @@ void newmenu::drawFrame() {
     resetDrawState();
     drawKeptWritesNotice();
     End2D();
+}
+
+void newmenu::drawServiceWaitFrame(ServiceWaitStage stage) {
+    drawFrame();
+    Begin2D();
+    resetDrawState();
+    platform::setImageFont(fontSmall);
+    platform::setScale(0.5f * screenScaleX, 0.5f * screenScaleY);
+    drawText(serviceWaitText(stage), 400 * screenScaleX, 580 * screenScaleY, 1);
+    resetDrawState();
+    End2D();
+    platform::flip();
 }
 
 int newmenu::draw() {

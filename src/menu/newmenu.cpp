@@ -98,15 +98,20 @@ int newmenu::Update() {
     delayclick += 1;
     decorations();
 
-    const PanelCodes codes = updatePanels();
-    if (reactToCodes(codes) == 1) return 1;
+    {
+        // Requests made from the panels (the profile check, creating or logging in to a profile,
+        // the tags) keep the map drawing while they wait.
+        const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { drawServiceWaitFrame(stage); }, {}});
+        const PanelCodes codes = updatePanels();
+        if (reactToCodes(codes) == 1) return 1;
 
-    if (music > 0 && platform::audioChannelIsActive(menumusic) != platform::AudioActivity::Playing) restartMenuMusic();
-    if (camerazoomed == 0 && beginnewgame == 0 && beginchallengegame == 0) readMoves();
-    stepCameraAndShip();
-    if (fadeout == 0) wayBack(codes);
-    kioskMode();
-    if (fadeout == 0) confirm();
+        if (music > 0 && platform::audioChannelIsActive(menumusic) != platform::AudioActivity::Playing) restartMenuMusic();
+        if (camerazoomed == 0 && beginnewgame == 0 && beginchallengegame == 0) readMoves();
+        stepCameraAndShip();
+        if (fadeout == 0) wayBack(codes);
+        kioskMode();
+        if (fadeout == 0) confirm();
+    }
     startSessions();
     return 0;
 }

@@ -43,6 +43,7 @@
 #include "panels/trophy_panel.h"
 #include "panels/two_choice_panels.h"
 #include "platform/list.h"
+#include "scores/service_wait.h"
 
 class TCamera;
 class TLight;
@@ -207,6 +208,8 @@ public:
     int draw();
     // The frame of draw without the flip and the key-binding step (what a pixel probe reads).
     void drawFrame();
+    // A frame of the map with the stage of a score-service request that waits.
+    void drawServiceWaitFrame(ServiceWaitStage stage);
 
     // ---- Pieces of Update, public for the tests ----------------------------------------
     // One move of the map (kiosk counter, facing, sound and zoom-out first, then the move).

@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <atomic>
+
 #include "platform/draw2d_frame.h"
 #include "platform/frame_limiter.h"
 #include "platform/video_backend.h"
@@ -18,7 +20,7 @@ struct WindowState {
     int iconHeight = 0;
     bool pointerVisible = true;
     bool suspended = false;
-    bool closeRequested = false;
+    std::atomic<bool> closeRequested{false};  // posted from any thread
 };
 
 WindowState& state() {

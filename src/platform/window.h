@@ -51,6 +51,7 @@ bool appSuspended();
 bool appCloseRequested();
 
 // Event delivery: backends report these, and headless runs and tests call them directly.
+// A close request may be posted from any thread.
 void postCloseRequest();
 void clearCloseRequest();
 void setAppSuspended(bool suspended);

@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "scores/profile_prompt.h"
 #include "scores/score_service.h"
+#include "scores/service_wait.h"
 
 namespace {
 
@@ -77,20 +78,41 @@ void ProfilePrompt::drawPage() const {
     platform::setColour(255, 255, 255);
 }
 
-void ProfilePrompt::submit() {
-    if (nickname_.text.empty()) return;  // nothing to create a profile with
-    // The "Working..." frame shown while the request blocks.
+void ProfilePrompt::drawWorking(const char* status) const {
     drawNickname();
     platform::setColour(255, 255, 0);
     centred("Working...", 390);
     centred("Shouldn't take long...", 420);
+    if (status != nullptr) centred(status, 450);
     platform::setColour(255, 255, 255);
+}
+
+void ProfilePrompt::waitFrame(const char* status) const {
+    RenderWorld();
+    Begin2D();
+    drawPage();
+    drawWorking(status);
     End2D();
     platform::flip();
-    Begin2D();
+    platform::clearScreen();
+}
+
+void ProfilePrompt::submit() {
+    if (nickname_.text.empty()) return;  // nothing to create a profile with
+    // The "Working..." frame, then the same page drawn again for as long as the request waits.
+    drawWorking(nullptr);
+    End2D();
+    platform::flip();
+    platform::clearScreen();
     std::string error;
-    const int id = createOnlinePlayer(error, nickname_.text, playerpassword, caBundlePath, writeruser,
-                                      writerpassword);
+    int id = 0;
+    {
+        const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { waitFrame(serviceWaitText(stage)); }, {}});
+        id = createOnlinePlayer(error, nickname_.text, playerpassword, caBundlePath, writeruser, writerpassword);
+    }
+    RenderWorld();
+    Begin2D();
+    drawPage();
     if (id == -2) {
         nickname_.text.clear();
         errorId_ = 2;

@@ -18,6 +18,10 @@ public:
 private:
     void drawPage() const;
     void drawNickname() const;
+    // The lines that say the profile is being created, with the request's stage when known.
+    void drawWorking(const char* status) const;
+    // A whole frame of the page while the request waits.
+    void waitFrame(const char* status) const;
     void submit();
 
     TextField nickname_;

@@ -37,6 +37,28 @@ protected:
             ASSERT_EQ(chown(entry.path().c_str(), uid, gid), 0);
     }
 
+    // Runs the game as the player to the title and closes it with the file (and the folder too,
+    // when asked) read-only; expects a normal end and the file as it was. Its standard error.
+    std::string endOnAReadOnlyFile(bool folderToo) {
+        makeDatabase();
+        giveDataToPlayer();
+        const std::string before = dumpPlayerData();
+        const std::string folder = dataHome.path() + "/Blorptide";
+        EXPECT_EQ(chmod(dbPath().c_str(), 0444), 0);
+        if (folderToo) {
+            EXPECT_EQ(chmod(folder.c_str(), 0555), 0);
+        }
+        GameProcessOptions asPlayer;
+        asPlayer.unprivileged = true;
+        std::string out, err;
+        const int code = runToTitleAndSignal(game(), SIGTERM, out, err, [](GameProcess&) {}, asPlayer);
+        EXPECT_EQ(code, 0) << err;
+        EXPECT_EQ(chmod(folder.c_str(), 0755), 0);
+        EXPECT_EQ(chmod(dbPath().c_str(), 0644), 0);
+        EXPECT_EQ(dumpPlayerData(), before);
+        return err;
+    }
+
     // Every value of the tables the game reads and writes, as one text.
     std::string dumpPlayerData() const {
         return query("SELECT group_concat(r, ';') FROM (SELECT quote(id) || quote(playername) || "
@@ -81,24 +103,25 @@ TEST_F(PlayerDataProcess, ReadOnlyFileIsToldAtStartAndSavedAtCloseOnceWritable) 
     }
 }
 
-// The file stays read-only to the end: the game still ends normally and names what it could
-// not save, and the file is left as it was.
-TEST_F(PlayerDataProcess, WhatCannotBeSavedByTheEndIsNamedAndTheGameEndsNormally) {
-    makeDatabase();
-    giveDataToPlayer();
-    const std::string before = dumpPlayerData();
-    ASSERT_EQ(chmod(dbPath().c_str(), 0444), 0);
-    GameProcessOptions asPlayer;
-    asPlayer.unprivileged = true;
-    std::string out, err;
-    const int code = runToTitleAndSignal(game(), SIGTERM, out, err, [](GameProcess&) {}, asPlayer);
-    EXPECT_EQ(code, 0) << err;
+// The file stays read-only to the end: the game still ends normally, the file is left as it
+// was, and what it could not save waits in the file beside it for the next start.
+TEST_F(PlayerDataProcess, WhatCannotBeSavedByTheEndIsKeptBesideTheFileAndTheGameEndsNormally) {
+    const std::string err = endOnAReadOnlyFile(false);
+    EXPECT_NE(err.find("Kept for the next start, the file could not be written before the game ended (0 "
+                       "results, the level progress, the settings): " + dbPath() + ".kept"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(fs::exists(dbPath() + ".kept"));
+}
+
+// The folder is read-only too: nothing can be kept beside the file, and that is said.
+TEST_F(PlayerDataProcess, WhatCannotBeKeptEitherIsNamedAndTheGameEndsNormally) {
+    const std::string err = endOnAReadOnlyFile(true);
     EXPECT_NE(err.find("Not saved, the file could not be written before the game ended (0 results, the "
                        "level progress, the settings): " + dbPath()),
               std::string::npos)
         << err;
-    ASSERT_EQ(chmod(dbPath().c_str(), 0644), 0);
-    EXPECT_EQ(dumpPlayerData(), before);
+    EXPECT_FALSE(fs::exists(dbPath() + ".kept"));
 }
 
 TEST_F(PlayerDataProcess, FileHeldByAnotherProgramIsToldAtStartAndSavedOnceReleased) {

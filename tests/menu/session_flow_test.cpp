@@ -23,8 +23,11 @@
 #include "app/save_check.h"
 #include "app/score_tables.h"
 #include "app/settings_store.h"
+#include "app/settings.h"
+#include "app/shutdown.h"
 #include "app/startup_state.h"
 #include "engine3d/entity.h"
+#include "game_process_fixture.h"
 #include "menu/titlescreen.h"
 #include "menu_fixture.h"
 #include "platform/clock.h"
@@ -357,6 +360,30 @@ protected:
                query("SELECT visited FROM leveldata WHERE level = 0 AND sublevel = 0");
     }
     static std::string runSaved() { return "1|1,3;0," + std::to_string(kRunScore) + "|1"; }
+
+    // The file made read-only, closed, and given with its folder to "nobody" when the test
+    // runs as root (who writes whatever the permissions say).
+    void makeReadOnlyForNobody() {
+        settingsDb.reset();
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            ASSERT_NE(nobody, nullptr);
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+                ASSERT_EQ(chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+            ASSERT_EQ(chown(dir.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        ASSERT_EQ(chmod(path().c_str(), 0444), 0);
+        std::fflush(nullptr);
+    }
+
+    // In the child: runs on as "nobody" when started as root.
+    static void becomeNobody() {
+        if (geteuid() != 0) return;
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+            setuid(nobody->pw_uid) != 0)
+            _exit(4);
+    }
 };
 
 TEST_F(UnwritableSaveFlow, ARunWhileAnotherProgramHoldsTheFileGoesOnAndIsSavedOnceItLetsGo) {
@@ -390,24 +417,13 @@ TEST_F(UnwritableSaveFlow, ARunWhileAnotherProgramHoldsTheFileGoesOnAndIsSavedOn
 // is made by "nobody" in a child process then). Codes of the child: 0 played on and saved,
 // 2 wrote to the read-only file, 3 still unsaved once writable, 10 + n ended with exit code n.
 TEST_F(UnwritableSaveFlow, ARunOnAReadOnlyFileGoesOnAndIsSavedOnceItIsWritable) {
-    settingsDb.reset();
-    const passwd* nobody = getpwnam("nobody");
-    if (geteuid() == 0) {
-        ASSERT_NE(nobody, nullptr);
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-            ASSERT_EQ(chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-        ASSERT_EQ(chown(dir.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-    }
-    ASSERT_EQ(chmod(path().c_str(), 0444), 0);
-    std::fflush(nullptr);
+    makeReadOnlyForNobody();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         int code = 0;
         try {
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
-                                   setuid(nobody->pw_uid) != 0))
-                _exit(4);
+            becomeNobody();
             openSettingsFile(path());
             checkSavesPossible();
             runToTheEndAndBack();
@@ -428,6 +444,65 @@ TEST_F(UnwritableSaveFlow, ARunOnAReadOnlyFileGoesOnAndIsSavedOnceItIsWritable) 
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(runInFile(), runSaved());
+}
+
+// The file stays read-only until the game is quit: what it could not take waits beside it, and
+// the game itself, started again once the file is writable, puts it all in. Codes of the child:
+// 0 quit normally, 2 wrote to the read-only file, 5 not back on the map, 6 did not quit, 10 + n
+// ended with exit code n.
+TEST_F(UnwritableSaveFlow, ARunKeptAtQuitIsSavedByTheNextStart) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY for the game's second start";
+    ASSERT_TRUE(std::filesystem::exists(GameProcessTest::game()));
+    makeReadOnlyForNobody();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int code = 6;
+        try {
+            becomeNobody();
+            openSettingsFile(path());
+            checkSavesPossible();
+            runToTheEndAndBack();
+            if (!backOnTheMap()) _exit(5);
+            if (runInFile() != "0||0") _exit(2);
+            playername = "kept over";
+            quitGame();
+        } catch (const GameExit& exit) {
+            code = exit.code == 0 ? 0 : 10 + exit.code;
+        } catch (const FatalExit& exit) {
+            code = 10 + exit.code;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(runInFile(), "0||0");
+    const std::string kept = path() + ".kept";
+    ASSERT_TRUE(std::filesystem::exists(kept));
+
+    // The next start, in a data folder of its own holding the same two files.
+    testsupport::TempDir home, logs;
+    const std::string folder = home.path() + "/Blorptide";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(path(), folder + "/ZK3D.dtb");
+    std::filesystem::copy_file(kept, folder + "/ZK3D.dtb.kept");
+    ASSERT_EQ(chmod((folder + "/ZK3D.dtb").c_str(), 0644), 0);
+    {
+        GameProcess game(GameProcessTest::game(), home.path(), logs.path());
+        ASSERT_TRUE(game.waitForError("title screen", 120000)) << game.errors();
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.waitExit(30000).value_or(-1000), 0) << game.errors();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/ZK3D.dtb.kept"));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(path() + suffix);
+        if (std::filesystem::exists(folder + "/ZK3D.dtb" + suffix))
+            std::filesystem::copy_file(folder + "/ZK3D.dtb" + suffix, path() + suffix);
+    }
+    EXPECT_EQ(runInFile(), runSaved());
+    EXPECT_EQ(query("SELECT playername FROM setupData WHERE id = 1"), "kept over");
 }
 
 }  // namespace

@@ -1,0 +1,290 @@
+#include "app/kept_writes_file.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "app/database_connection.h"
+#include "app/level_data.h"
+#include "app/logged_scores.h"
+#include "app/score_tables.h"
+#include "app/settings_store.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/private_file.h"
+
+// The file's text:
+//   blorptide kept writes 1
+//   <shape name> <number of values>      one such line per statement, followed by its values:
+//   i <integer>  |  r <real>  |  t <length in bytes> NEWLINE <the bytes>
+//   end <number of statements> <FNV-1a 64 of every byte before this line, 16 hex digits>
+// Every line ends with a line feed; nothing may follow the last one.
+
+namespace {
+
+constexpr std::string_view kHeader = "blorptide kept writes 1\n";
+constexpr std::string_view kEnd = "end ";
+
+std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string hex16(std::uint64_t value) {
+    char digits[17] = {};
+    for (int i = 15; i >= 0; --i, value >>= 4) digits[i] = "0123456789abcdef"[value & 15];
+    return std::string(digits, 16);
+}
+
+const KeptShape* shapeNamed(std::string_view name) {
+    for (const KeptShape& shape : keptShapes())
+        if (shape.name == name) return &shape;
+    return nullptr;
+}
+
+const KeptShape* shapeOf(const std::string& sql) {
+    for (const KeptShape& shape : keptShapes())
+        if (shape.sql == sql) return &shape;
+    return nullptr;
+}
+
+// Whether the value is of the kind the shape's letter asks for.
+bool fits(char letter, const KeptStatement::Value& value) {
+    switch (letter) {
+        case 'i': {
+            const auto* n = std::get_if<std::int64_t>(&value);
+            return n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max();
+        }
+        case 'l': return std::holds_alternative<std::int64_t>(value);
+        case 'r': {
+            const auto* r = std::get_if<double>(&value);
+            return r && std::isfinite(*r);
+        }
+        case 't': {
+            const auto* t = std::get_if<std::string>(&value);
+            return t && t->size() <= kKeptTextMaxBytes;
+        }
+        default: return false;
+    }
+}
+
+bool fitsShape(const KeptShape& shape, const std::vector<KeptStatement::Value>& values) {
+    if (values.size() != shape.values.size()) return false;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!fits(shape.values[i], values[i])) return false;
+    return !shape.accepts || shape.accepts(values);
+}
+
+void appendValue(std::string& out, const KeptStatement::Value& value) {
+    char digits[64];
+    if (const auto* n = std::get_if<std::int64_t>(&value)) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, *n).ptr;
+        out += "i ";
+        out.append(digits, end);
+    } else if (const auto* r = std::get_if<double>(&value)) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, *r).ptr;  // reads back exactly
+        out += "r ";
+        out.append(digits, end);
+    } else {
+        const auto& text = std::get<std::string>(value);
+        out += "t " + std::to_string(text.size()) + "\n";
+        out += text;
+    }
+    out += '\n';
+}
+
+// Reads the file's text front to back; every read fails once anything does not fit.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : rest_(text) {}
+
+    // The next line without its line feed.
+    std::optional<std::string_view> line() {
+        const auto end = rest_.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view got = rest_.substr(0, end);
+        rest_.remove_prefix(end + 1);
+        return got;
+    }
+    // Exactly n bytes followed by a line feed.
+    std::optional<std::string_view> bytes(std::size_t n) {
+        if (rest_.size() <= n || rest_[n] != '\n') return std::nullopt;
+        const std::string_view got = rest_.substr(0, n);
+        rest_.remove_prefix(n + 1);
+        return got;
+    }
+    std::string_view rest() const { return rest_; }
+
+private:
+    std::string_view rest_;
+};
+
+// A whole field that is a plain decimal number (no sign for counts).
+template <typename T>
+std::optional<T> number(std::string_view field) {
+    T value{};
+    if (field.empty() || field.front() == '+') return std::nullopt;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> real(std::string_view field) {
+    double value = 0;
+    if (field.empty() || field.front() == '+') return std::nullopt;
+    const auto [end, error] =
+        std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::general);
+    if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<KeptStatement::Value> readValue(Reader& in) {
+    const auto line = in.line();
+    if (!line || line->size() < 2 || (*line)[1] != ' ') return std::nullopt;
+    const std::string_view field = line->substr(2);
+    switch ((*line)[0]) {
+        case 'i':
+            if (auto n = number<std::int64_t>(field)) return *n;
+            return std::nullopt;
+        case 'r':
+            if (auto r = real(field)) return *r;
+            return std::nullopt;
+        case 't': {
+            const auto length = number<std::size_t>(field);
+            if (!length || *length > kKeptTextMaxBytes) return std::nullopt;
+            if (auto text = in.bytes(*length)) return std::string(*text);
+            return std::nullopt;
+        }
+        default: return std::nullopt;
+    }
+}
+
+bool refuse(std::string& why, std::string text) {
+    why = std::move(text);
+    return false;
+}
+
+// The statement that starts at the reader: a shape's name and its values.
+bool readStatement(Reader& in, std::string_view head, KeptStatement& out, std::string& why) {
+    const auto space = head.find(' ');
+    if (space == std::string_view::npos) return refuse(why, "a line that is not a statement");
+    const KeptShape* shape = shapeNamed(head.substr(0, space));
+    if (!shape) return refuse(why, "an unknown statement");
+    const auto count = number<std::size_t>(head.substr(space + 1));
+    if (!count || *count != shape->values.size())
+        return refuse(why, "a statement \"" + shape->name + "\" with a wrong number of values");
+    out = KeptStatement{shape->sql, {}};
+    for (std::size_t i = 0; i < *count; ++i) {
+        auto value = readValue(in);
+        if (!value) return refuse(why, "a damaged value in a statement \"" + shape->name + "\"");
+        out.values.push_back(std::move(*value));
+    }
+    if (!fitsShape(*shape, out.values)) return refuse(why, "values out of range in a statement \"" + shape->name + "\"");
+    return true;
+}
+
+}  // namespace
+
+const std::vector<KeptShape>& keptShapes() {
+    static const std::vector<KeptShape> shapes = [] {
+        std::vector<KeptShape> all = scoreTableShapes();
+        for (KeptShape& shape : loggedScoreShapes()) all.push_back(std::move(shape));
+        all.push_back(settingsRowShape());
+        all.push_back(levelRowShape());
+        return all;
+    }();
+    return shapes;
+}
+
+std::string keptWritesFilePath() {
+    if (!settingsDb || settingsDb->fileName().empty()) return {};
+    return settingsDb->fileName() + ".kept";
+}
+
+std::optional<std::string> encodeKeptWrites(const std::vector<KeptStatement>& statements) {
+    if (statements.size() > kKeptWritesMaxStatements) return std::nullopt;
+    std::string out(kHeader);
+    for (const KeptStatement& statement : statements) {
+        const KeptShape* shape = shapeOf(statement.sql);
+        if (!shape || !fitsShape(*shape, statement.values)) return std::nullopt;
+        out += shape->name + " " + std::to_string(statement.values.size()) + "\n";
+        for (const auto& value : statement.values) appendValue(out, value);
+    }
+    out += std::string(kEnd) + std::to_string(statements.size()) + " " + hex16(fnv1a(out)) + "\n";
+    if (out.size() > kKeptWritesFileMaxBytes) return std::nullopt;
+    return out;
+}
+
+std::optional<std::vector<KeptStatement>> decodeKeptWrites(std::string_view text, std::string& why) {
+    const auto fail = [&why](std::string problem) -> std::optional<std::vector<KeptStatement>> {
+        why = std::move(problem);
+        return std::nullopt;
+    };
+    if (text.size() > kKeptWritesFileMaxBytes) return fail("too large");
+    if (text.substr(0, kHeader.size()) != kHeader) return fail("not a file of kept writes");
+    Reader in(text.substr(kHeader.size()));
+    std::vector<KeptStatement> statements;
+    for (;;) {
+        const std::size_t at = text.size() - in.rest().size();
+        const auto head = in.line();
+        if (!head) return fail("cut short");
+        if (head->substr(0, kEnd.size()) == kEnd) {
+            const std::string expected =
+                std::string(kEnd) + std::to_string(statements.size()) + " " + hex16(fnv1a(text.substr(0, at)));
+            if (*head != expected) return fail("its check does not match");
+            if (!in.rest().empty()) return fail("bytes after its end");
+            return statements;
+        }
+        if (statements.size() >= kKeptWritesMaxStatements) return fail("too many statements");
+        KeptStatement statement;
+        if (!readStatement(in, *head, statement, why)) return std::nullopt;
+        statements.push_back(std::move(statement));
+    }
+}
+
+std::vector<KeptStatement> keptWritesToCarry() {
+    std::vector<KeptStatement> all = keptStatements();
+    for (KeptStatement& statement : all) statement.serial = 0;
+    if (settingsRowOwed()) all.push_back(settingsRowStatement());
+    if (levelRowsOwed())
+        for (KeptStatement& row : levelRowStatements()) all.push_back(std::move(row));
+    return all;
+}
+
+bool storeKeptWrites(std::string& why) {
+    const std::string path = keptWritesFilePath();
+    if (!writesKept()) {
+        if (path.empty() || platform::fileKind(path) == platform::FileKind::None) return true;
+        if (platform::deleteFile(path)) return true;
+        return refuse(why, "the file " + path + " cannot be removed");
+    }
+    if (path.empty()) return refuse(why, "no save file");
+    const auto text = encodeKeptWrites(keptWritesToCarry());
+    if (!text) return refuse(why, "they do not fit the file");
+    return platform::writeFileWhole(path, *text, why);
+}
+
+void takeKeptWritesFromLastRun() {
+    const std::string path = keptWritesFilePath();
+    if (path.empty() || platform::fileKind(path) == platform::FileKind::None) return;
+    std::string why;
+    std::optional<std::vector<KeptStatement>> statements;
+    if (const auto text = platform::readFileBounded(path, kKeptWritesFileMaxBytes, why))
+        statements = decodeKeptWrites(*text, why);
+    if (!statements) {
+        const std::string aside = path + ".refused";
+        const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+        platform::errorLine("The results kept from the last run cannot be used (" + why + "); nothing of them was saved. " +
+                            (moved ? "The file was moved to " + aside : "The file was left at " + path) + ".");
+        return;
+    }
+    keepFromLastRun(std::move(*statements));
+    if (writeKeptWrites("results kept from the last run"))
+        platform::debugLog("results kept from the last run saved to " + settingsDb->fileName());
+}

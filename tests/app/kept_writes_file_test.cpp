@@ -1,0 +1,275 @@
+// Kept writes carried over to the next start in the file beside the save file: what goes in
+// comes back exactly, the next start puts it into the save file, and a damaged or foreign file
+// is applied in no part.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/kept_writes.h"
+#include "app/kept_writes_file.h"
+#include "app/level_data.h"
+#include "app/logged_scores.h"
+#include "app/score_tables.h"
+#include "app/settings.h"
+#include "app/settings_store.h"
+#include "game_database_fixture.h"
+#include "platform/private_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeptWritesFileTest : public GameDatabaseTest {
+protected:
+    void SetUp() override {
+        GameDatabaseTest::SetUp();
+        loadLevelData();
+    }
+
+    std::string sideFile() const { return path() + ".kept"; }
+
+    std::string readSide() const {
+        std::ifstream in(sideFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Another program holds a write transaction for as long as this lives.
+    std::unique_ptr<platform::Database> holdFile() const {
+        auto holder = inspect();
+        EXPECT_TRUE(holder->execute("BEGIN IMMEDIATE"));
+        return holder;
+    }
+
+    // One of each write a run makes, with awkward values, while the file is held.
+    void makeARunsWrites() {
+        insertScore(4321, 3, 1);
+        insertExpertScore(INT64_MAX, 0, 0);
+        insertLoggedScore(unloggedScore::Create(0, 7, -5));
+        insertLoggedScore(unloggedScore::Create(2, 0, 1));
+        deleteLoggedScore(12);
+        levelProfiles[0][0].visited = 1;
+        levelProfiles[2][1].score = 987654321012;
+        levelProfiles[2][1].Name = "two\nlines; DROP TABLE scores; '";
+        saveLevelData();
+        playername = "na\xC3\xAFve\n\"name\"";
+        music = 0.1f;
+        saveSettings();
+    }
+
+    // The game as it starts again: nothing in memory, the file opened afresh.
+    void restart() {
+        resetGlobals();
+        settingsDb.reset();
+        openGameDb();
+    }
+
+    std::string runInFile() const {
+        return query("SELECT group_concat(score || ',' || level || ',' || perfect, ';') FROM scores") + "|" +
+               query("SELECT group_concat(score, ';') FROM expertscores") + "|" +
+               query("SELECT group_concat(type || ',' || TID || ',' || score, ';') FROM loggedScores") + "|" +
+               query("SELECT visited FROM leveldata WHERE level = 0 AND sublevel = 0") + "|" +
+               query("SELECT score || name FROM leveldata WHERE level = 2 AND sublevel = 1") + "|" +
+               query("SELECT playername || printf('%.3f', music) FROM setupData WHERE id = 1");
+    }
+    static std::string runSaved() {
+        return "4321,3,1|9223372036854775807|0,7,-5;2,0,1|1|987654321012two\nlines; DROP TABLE scores; '|na\xC3\xAFve\n"
+               "\"name\"0.100";
+    }
+};
+
+TEST_F(KeptWritesFileTest, WhatIsKeptGoesBesideTheSaveFileAndReadsBackExactly) {
+    auto holder = holdFile();
+    makeARunsWrites();
+    ASSERT_TRUE(writesKept());
+    ASSERT_TRUE(fs::exists(sideFile()));
+    EXPECT_EQ(fs::status(sideFile()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    std::string why;
+    const auto back = decodeKeptWrites(readSide(), why);
+    ASSERT_TRUE(back.has_value()) << why;
+    const auto carried = keptWritesToCarry();
+    ASSERT_EQ(back->size(), carried.size());
+    for (std::size_t i = 0; i < carried.size(); ++i) {
+        EXPECT_EQ((*back)[i].sql, carried[i].sql) << i;
+        EXPECT_EQ((*back)[i].values, carried[i].values) << i;
+    }
+    // The settings row and the level rows ride along, after the statements.
+    EXPECT_EQ(carried.size(), keptStatements().size() + 1 + levelRowStatements().size());
+}
+
+TEST_F(KeptWritesFileTest, TheNextStartPutsEverythingInAndRemovesTheFile) {
+    {
+        auto holder = holdFile();
+        makeARunsWrites();
+    }
+    EXPECT_EQ(query("SELECT count(*) FROM scores"), "0");
+    restart();
+    takeKeptWritesFromLastRun();
+    EXPECT_FALSE(writesKept());
+    EXPECT_FALSE(fs::exists(sideFile()));
+    EXPECT_EQ(runInFile(), runSaved());
+}
+
+// Still held at the next start: the carried writes wait in memory behind nothing, the queue
+// shows them, and the file beside keeps them (with whatever this run adds) until they go in.
+TEST_F(KeptWritesFileTest, AFileStillUnwritableAtTheNextStartKeepsThemForLater) {
+    {
+        auto holder = holdFile();
+        makeARunsWrites();
+    }
+    auto holder = holdFile();
+    restart();
+    takeKeptWritesFromLastRun();
+    ASSERT_TRUE(writesKept());
+    std::vector<loggedScore> queue;
+    loadLoggedScores(queue);
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].score, -5);
+    EXPECT_LT(queue[0].dbid, 0);
+    insertScore(55, 1, 0);
+    std::string why;
+    const auto back = decodeKeptWrites(readSide(), why);
+    ASSERT_TRUE(back.has_value()) << why;
+    EXPECT_EQ(back->back().values.front(), KeptStatement::Value{std::int64_t{55}}) << "this run's write comes last";
+
+    ASSERT_TRUE(holder->execute("ROLLBACK"));
+    holder.reset();
+    saveSettings();
+    EXPECT_FALSE(writesKept());
+    EXPECT_FALSE(fs::exists(sideFile()));
+    EXPECT_EQ(query("SELECT group_concat(score, ';') FROM scores"), "4321;55");
+    EXPECT_EQ(query("SELECT score FROM leveldata WHERE level = 2 AND sublevel = 1"), "987654321012");
+}
+
+// The FNV-1a check of the file, for cases that must get past it to reach a field.
+std::string sealed(const std::string& body) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : body) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    const int statements = [&] {
+        int n = 0;
+        for (const auto& shape : keptShapes())
+            for (std::size_t at = body.find("\n" + shape.name + " "); at != std::string::npos;
+                 at = body.find("\n" + shape.name + " ", at + 1))
+                ++n;
+        return n;
+    }();
+    return body + "end " + std::to_string(statements) + " " + hex + "\n";
+}
+
+const std::string kHead = "blorptide kept writes 1\n";
+
+struct DamagedCase {
+    const char* name;
+    std::function<std::string(const std::string& good)> make;
+};
+
+TEST_F(KeptWritesFileTest, ADamagedOrForeignFileIsRefusedWhole) {
+    const std::string good = *encodeKeptWrites({{"INSERT INTO loggedScores values(null, ?, ?, ?)",
+                                                 {std::int64_t{1}, std::int64_t{0}, std::int64_t{3}}},
+                                                {"INSERT INTO scores values(null, ?, ?, DATETIME(?, 'unixepoch'), ?)",
+                                                 {std::int64_t{10}, std::int64_t{2}, std::int64_t{0}, std::int64_t{1}}}});
+    const std::string queue = kHead + "queue 3\ni 1\ni 0\ni 3\n";
+    const std::vector<DamagedCase> cases = {
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"another format", [](const std::string& g) { return "blorptide kept writes 2\n" + g.substr(kHead.size()); }},
+        {"cut short", [](const std::string& g) { return g.substr(0, g.size() - 5); }},
+        {"without its end", [](const std::string& g) { return g.substr(0, g.rfind("end ")); }},
+        {"a digit changed", [](const std::string& g) { return std::string(g).replace(g.find("i 10"), 4, "i 90"); }},
+        {"bytes after the end", [](const std::string& g) { return g + "queue 3\n"; }},
+        {"a wrong statement count", [](const std::string& g) { return std::string(g).replace(g.rfind("end 2"), 5, "end 1"); }},
+        {"an unknown statement", [&](const std::string&) { return sealed(kHead + "DROP TABLE scores 0\n"); }},
+        {"too few values", [&](const std::string&) { return sealed(kHead + "queue 2\ni 1\ni 0\n"); }},
+        {"a text for a number", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\nt 1\nx\ni 3\n"); }},
+        {"a real for a number", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\nr 0.5\ni 3\n"); }},
+        {"a number beyond an int", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\ni 2147483648\ni 3\n"); }},
+        {"a number beyond 64 bits", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\ni 0\ni 9223372036854775808\n"); }},
+        {"a number with letters", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\ni 0x1\ni 3\n"); }},
+        {"a number with a plus", [&](const std::string&) { return sealed(kHead + "queue 3\ni +1\ni 0\ni 3\n"); }},
+        {"an unknown kind of result", [&](const std::string&) { return sealed(kHead + "queue 3\ni 7\ni 0\ni 3\n"); }},
+        {"a removal of no row", [&](const std::string&) { return sealed(kHead + "unqueue 1\ni 0\n"); }},
+        {"a text longer than the file", [&](const std::string&) { return sealed(kHead + "level 19\ni 0\ni 0\nt 900\nx\n"); }},
+        {"a text over the limit", [&](const std::string&) {
+             return sealed(kHead + "level 19\ni 0\ni 0\nt 70000\n" + std::string(70000, 'a') + "\n");
+         }},
+        {"a negative text length", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\nt -1\n\ni 3\n"); }},
+        {"a missing value letter", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\n0\ni 3\n"); }},
+        {"a valid statement then a damaged one", [&](const std::string&) { return sealed(queue + "queue 3\ni 1\ni 0\n"); }},
+    };
+    for (const DamagedCase& c : cases) {
+        std::string why;
+        EXPECT_FALSE(decodeKeptWrites(c.make(good), why).has_value()) << c.name;
+        EXPECT_FALSE(why.empty()) << c.name;
+    }
+    std::string why;
+    EXPECT_TRUE(decodeKeptWrites(good, why).has_value()) << why;
+    EXPECT_TRUE(decodeKeptWrites(sealed(queue), why).has_value()) << "the table's own seal: " << why;
+}
+
+// Values that fit the shape but not the game: a stage outside the table, a row id of none, a
+// real that is not finite.
+TEST_F(KeptWritesFileTest, ValuesOutsideTheGameAreRefused) {
+    const KeptStatement row = levelRowStatements().at(0);  // 1a, row id 1
+    ASSERT_EQ(row.values.front(), KeptStatement::Value{std::int64_t{0}});
+    ASSERT_EQ(row.values.back(), KeptStatement::Value{std::int64_t{1}});
+    const std::string text = *encodeKeptWrites({row});
+    const std::string body = text.substr(0, text.rfind("end "));
+    const std::string head = kHead + "level 19\ni 0\ni 0\n";
+    ASSERT_EQ(body.substr(0, head.size()), head);
+    const std::string tail = body.substr(head.size(), body.rfind("i 1\n") - head.size());
+    const auto withStage = [&](const char* stage, const char* id) { return sealed(kHead + "level 19\n" + stage + tail + id); };
+    std::string why;
+    EXPECT_TRUE(decodeKeptWrites(withStage("i 0\ni 0\n", "i 1\n"), why).has_value()) << why;
+    for (const auto& [stage, id] : std::vector<std::pair<const char*, const char*>>{
+             {"i 15\ni 0\n", "i 1\n"}, {"i -1\ni 0\n", "i 1\n"}, {"i 0\ni 3\n", "i 1\n"}, {"i 0\ni 0\n", "i 0\n"}}) {
+        EXPECT_FALSE(decodeKeptWrites(withStage(stage, id), why).has_value()) << stage << id;
+    }
+    EXPECT_FALSE(decodeKeptWrites(sealed(kHead + "unqueue 1\nr nan\n"), why).has_value());
+    KeptStatement settings = settingsRowStatement();
+    for (auto& value : settings.values) {
+        if (std::holds_alternative<double>(value)) {
+            value = std::numeric_limits<double>::infinity();
+            break;
+        }
+    }
+    EXPECT_FALSE(encodeKeptWrites({settings}).has_value()) << "never written either";
+}
+
+// At start: a damaged file changes nothing in the save file, is moved aside whole, and the
+// player is told.
+TEST_F(KeptWritesFileTest, ADamagedFileAtStartIsAppliedInNoPartAndMovedAside) {
+    {
+        auto holder = holdFile();
+        makeARunsWrites();
+    }
+    std::string text = readSide();
+    text.replace(text.find("i 4321"), 6, "i 4322");
+    std::string why;
+    ASSERT_TRUE(platform::writeFileWhole(sideFile(), text, why)) << why;
+    restart();
+    testing::internal::CaptureStderr();
+    takeKeptWritesFromLastRun();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot be used (its check does not match)"), std::string::npos) << err;
+    EXPECT_FALSE(writesKept());
+    EXPECT_EQ(query("SELECT count(*) FROM scores") + query("SELECT count(*) FROM loggedScores"), "00");
+    EXPECT_FALSE(fs::exists(sideFile()));
+    std::ifstream aside(sideFile() + ".refused", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), text);
+}
+
+}  // namespace
