@@ -183,6 +183,33 @@ TEST(AssetFiles, ButtonPlatesFitThePanelsLayouts) {
     }
 }
 
+// The mean luminance, as drawn over black, of a picture's middle: the middle half across and
+// `rows` rows either side of the centre row.
+double middleLuminance(const Picture& pic, int rows) {
+    double sum = 0;
+    int count = 0;
+    for (int y = pic.height / 2 - rows; y <= pic.height / 2 + rows; ++y)
+        for (int x = pic.width / 4; x < pic.width * 3 / 4; ++x) {
+            const std::uint8_t* px = &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4];
+            sum += (0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2]) * px[3] / 255.0;
+            ++count;
+        }
+    return sum / count;
+}
+
+TEST(AssetFiles, ButtonPlatesCarryTheirLabels) {
+    // Every panel button's black label stands on the plain plate; the selected one's plate is
+    // drawn over it at the pulse's alpha, and its label turns light grey to white with the
+    // pulse, so at full pulse the label must read on that plate alone.
+    Picture plain = decodePng(readBytes(kRes + "images/buttonhighlight.png"));
+    Picture selected = decodePng(readBytes(kRes + "images/menubutton.png"));
+    ASSERT_TRUE(plain.error.empty());
+    ASSERT_TRUE(selected.error.empty());
+    EXPECT_GT(middleLuminance(plain, 8), 100.0) << "black labels read on the plain plate";
+    EXPECT_LT(middleLuminance(selected, 8), 70.0) << "the selected label, light, reads on its plate";
+    EXPECT_GT(middleLuminance(selected, 8), 15.0) << "the selected plate shows";
+}
+
 TEST(AssetFiles, HeaderPlatesFitTheLayoutsThatUseThem) {
     // The score board stacks rows of the plates 50 apart at y scale 0.76. The menu map draws
     // the header plate handled at the middle of its top edge at y scale 0.5 and centres its
