@@ -49,29 +49,54 @@ const char* scoresTitle(int sub) {
 // Text centred on a design point.
 void drawCentred(std::string_view text, float x, float y) { drawText(text, px(x), py(y), 1); }
 
-// The centre x and horizontal scale of the left arrow key cap.
+// The key caps the keyboard hint makes room for: the three arrow caps in a row (centres 140 to
+// 220, x scale 0.175) and the Return cap (centre 540, x scale 0.6).
 constexpr float kLeftCapX = 140;
+constexpr float kRightCapX = 220;
 constexpr float kArrowCapScaleX = 0.175f;
+constexpr float kReturnCapX = 540;
+constexpr float kReturnCapScaleX = 0.6f;
 
-// The keyboard hint centred on (400, 550) as one line, except that its first word stands one
-// blank clear of the arrow key caps: the font's blank is narrower than the caps' room needs,
-// so the word would otherwise sit under the left cap. The rest of the line stays where the
-// centred line puts it.
+struct CapSpan {
+    float left, right;
+};
+
+CapSpan capSpan(float leftCentre, float rightCentre, float scaleX) {
+    const float half = menubuttonimg ? static_cast<float>(menubuttonimg->width()) * scaleX * screenScaleX / 2 : 0;
+    return {px(leftCentre) - half, px(rightCentre) + half};
+}
+
+// The keyboard hint centred on (400, 550) as one line, drawn as its word groups (the runs of
+// text between wide gaps of blanks): the font's blank is narrower than the caps' room needs, so
+// at their places in the centred line the words would stand under the caps. A group whose
+// middle falls on a cap is centred on it (the word "Return"); any other group that touches a
+// cap stands one blank clear of it on its own side. Groups that touch no cap stay where the
+// centred line puts them.
 void drawKeyboardHint(std::string_view hint) {
-    const std::size_t headEnd = hint.find(' ');
-    const std::size_t tailStart = headEnd == std::string_view::npos ? headEnd : hint.find_first_not_of(' ', headEnd);
-    if (tailStart == std::string_view::npos) {
-        drawCentred(hint, 400, 550);
-        return;
-    }
     const float sx = platform::drawState().scaleX;
+    const auto width = [&](std::string_view text) { return static_cast<float>(platform::textWidth(text)) * sx; };
     const float top = py(550) - static_cast<float>(platform::textHeight() / 2) * platform::drawState().scaleY;
-    const float left = px(400) - static_cast<float>(platform::textWidth(hint) / 2) * sx;
-    platform::drawText(hint.substr(tailStart), left + static_cast<float>(platform::textWidth(hint.substr(0, tailStart))) * sx, top);
-    const float capWidth = menubuttonimg ? static_cast<float>(menubuttonimg->width()) * kArrowCapScaleX * screenScaleX : 0;
-    const float headRight = px(kLeftCapX) - capWidth / 2 - static_cast<float>(platform::textWidth(" ")) * sx;
-    const std::string_view head = hint.substr(0, headEnd);
-    platform::drawText(head, std::min(left, headRight - static_cast<float>(platform::textWidth(head)) * sx), top);
+    const float lineLeft = px(400) - static_cast<float>(platform::textWidth(hint) / 2) * sx;
+    const float blank = width(" ");
+    const std::array<CapSpan, 2> caps = {capSpan(kLeftCapX, kRightCapX, kArrowCapScaleX),
+                                         capSpan(kReturnCapX, kReturnCapX, kReturnCapScaleX)};
+    constexpr std::string_view kGap = "  ";
+    std::size_t start = hint.find_first_not_of(' ');
+    while (start != std::string_view::npos) {
+        const std::size_t end = std::min(hint.find(kGap, start), hint.size());
+        const std::string_view group = hint.substr(start, end - start);
+        float left = lineLeft + width(hint.substr(0, start));
+        const float w = width(group);
+        for (const CapSpan& cap : caps) {
+            if (left + w <= cap.left - blank || left >= cap.right + blank) continue;
+            const float middle = left + w / 2;
+            if (middle >= cap.left && middle <= cap.right) left = (cap.left + cap.right) / 2 - w / 2;
+            else if (middle < cap.left) left = cap.left - blank - w;
+            else left = cap.right + blank;
+        }
+        platform::drawText(group, left, top);
+        start = end == hint.size() ? std::string_view::npos : hint.find_first_not_of(' ', end);
+    }
 }
 
 }  // namespace
@@ -158,10 +183,10 @@ void help_panel::drawPlate() const {
 
 void help_panel::drawKeyboardHints() const {
     platform::setAlpha(helpalpha);
-    drawScaledImage(menubuttonimg, px(540), py(550), 0.6f, 0.5f);
+    drawScaledImage(menubuttonimg, px(kReturnCapX), py(550), kReturnCapScaleX, 0.5f);
     // The four arrow key caps: left, down, right, and up above down.
     constexpr std::array<std::array<float, 2>, 4> kArrowCaps = {
-        {{kLeftCapX, 550}, {180, 550}, {220, 550}, {180, 510}}};
+        {{kLeftCapX, 550}, {180, 550}, {kRightCapX, 550}, {180, 510}}};
     for (const auto& [x, y] : kArrowCaps) drawScaledImage(menubuttonimg, px(x), py(y), kArrowCapScaleX, 0.5f);
     platform::setImageFont(fontLarge);
     setScreenScale(0.6f, 0.6f);
