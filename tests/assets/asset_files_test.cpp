@@ -197,6 +197,30 @@ double middleLuminance(const Picture& pic, int rows) {
     return sum / count;
 }
 
+TEST(AssetFiles, TheHudShipIconKeepsLeftOfTheLivesCount) {
+    // The HUD draws the ship icon by its middle at x 17, at scale 0.35 + 0.05 sin and rocking
+    // 10 degrees either way, and writes the lives ("x 3") from x 30: at its largest and most
+    // tilted the solid ship must end left of the count and start inside the window.
+    Picture pic = decodePng(readBytes(kRes + "images/zkshipheader.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    constexpr float kScale = 0.4f, kTilt = 10 * 3.14159265f / 180;
+    float left = 1e9f, right = -1e9f;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x) {
+            if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] <= 128) continue;
+            const float dx = x + 0.5f - pic.width / 2.0f, dy = y + 0.5f - pic.height / 2.0f;
+            for (const float a : {-kTilt, kTilt}) {
+                const float turned = (dx * std::cos(a) - dy * std::sin(a)) * kScale;
+                left = std::min(left, 17 + turned);
+                right = std::max(right, 17 + turned);
+            }
+        }
+    EXPECT_LT(right, 29.0f) << "the ship runs under the lives count";
+    EXPECT_GT(left, 0.0f) << "the ship is cut at the window's edge";
+    EXPECT_GT(right - left, 12.0f) << "the ship is big enough to make out";
+}
+
 TEST(AssetFiles, ButtonPlatesCarryTheirLabels) {
     // Every panel button's black label stands on the plain plate; the selected one's plate is
     // drawn over it at the pulse's alpha, and its label turns light grey to white with the

@@ -209,19 +209,20 @@ Image note() {
 
 Image shipHeader() {
     // The player's ship seen from above, nose left, with its engines lit, small and centred:
-    // the HUD draws the icon by its middle at the top-left corner and writes the lives just
-    // right of it.
+    // the HUD draws the icon by its middle 17 pixels from the left edge, at up to 0.4 and
+    // rocking 10 degrees either way, and writes the lives from 13 pixels right of that middle,
+    // so the ship keeps within about 30 pixels of the picture's centre.
     Image img(128, 128);
-    auto at = [](float x, float y) { return std::pair<float, float>{64 + (x - 92) * 0.7f, 64 + (y - 64) * 0.7f}; };
+    auto at = [](float x, float y) { return std::pair<float, float>{64 + (x - 100) * 0.36f, 64 + (y - 64) * 0.36f}; };
     std::vector<std::pair<float, float>> hull = {at(28, 64),  at(88, 47),  at(136, 22), at(150, 30),  at(136, 54),
                                                  at(150, 64), at(136, 74), at(150, 98), at(136, 106), at(88, 81)};
     fillShape(img, sdPolygon(hull), palette::panel);
     drawNeon(img, sdPolygon(hull), {.colour = cyan, .lineWidth = 3, .glow = 6});
     const auto [cx, cy] = at(78, 64);
-    drawNeon(img, sdCircle(cx, cy, 6), {.colour = palette::white, .lineWidth = 2, .glow = 4, .fill = 0.6f});
+    drawNeon(img, sdCircle(cx, cy, 4), {.colour = palette::white, .lineWidth = 2, .glow = 4, .fill = 0.6f});
     for (float y : {40.0f, 88.0f}) {
         const auto [ex, ey] = at(156, y);
-        drawNeon(img, sdCircle(ex, ey, 4), {.colour = palette::amber, .lineWidth = 2, .glow = 10, .fill = 1});
+        drawNeon(img, sdCircle(ex, ey, 3), {.colour = palette::amber, .lineWidth = 2, .glow = 6, .fill = 1});
     }
     return img;
 }
