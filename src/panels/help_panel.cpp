@@ -66,12 +66,21 @@ CapSpan capSpan(float leftCentre, float rightCentre, float scaleX) {
     return {px(leftCentre) - half, px(rightCentre) + half};
 }
 
+// Where a word group of the keyboard hint stands against a cap: left of it, on it, right of it.
+enum class Side { Left, On, Right };
+struct GroupPlace {
+    int cap;  // 0 the arrow caps, 1 the Return cap
+    Side side;
+};
+// The hint's five groups: "use", "to move.", "Press", "Return", "to select".
+constexpr std::array<GroupPlace, 5> kGroupPlaces = {
+    {{0, Side::Left}, {0, Side::Right}, {1, Side::Left}, {1, Side::On}, {1, Side::Right}}};
+
 // The keyboard hint centred on (400, 550) as one line, drawn as its word groups (the runs of
 // text between wide gaps of blanks): the font's blank is narrower than the caps' room needs, so
-// at their places in the centred line the words would stand under the caps. A group whose
-// middle falls on a cap is centred on it (the word "Return"); any other group that touches a
-// cap stands one blank clear of it on its own side. Groups that touch no cap stay where the
-// centred line puts them.
+// at their places in the centred line the words would stand under the caps. "Return" is
+// centred on its cap; a group beside a cap that would touch it stands one blank clear of it;
+// the others stay where the centred line puts them.
 void drawKeyboardHint(std::string_view hint) {
     const float sx = platform::drawState().scaleX;
     const auto width = [&](std::string_view text) { return static_cast<float>(platform::textWidth(text)) * sx; };
@@ -82,19 +91,20 @@ void drawKeyboardHint(std::string_view hint) {
                                          capSpan(kReturnCapX, kReturnCapX, kReturnCapScaleX)};
     constexpr std::string_view kGap = "  ";
     std::size_t start = hint.find_first_not_of(' ');
-    while (start != std::string_view::npos) {
+    for (std::size_t group = 0; start != std::string_view::npos; ++group) {
         const std::size_t end = std::min(hint.find(kGap, start), hint.size());
-        const std::string_view group = hint.substr(start, end - start);
+        const std::string_view text = hint.substr(start, end - start);
         float left = lineLeft + width(hint.substr(0, start));
-        const float w = width(group);
-        for (const CapSpan& cap : caps) {
-            if (left + w <= cap.left - blank || left >= cap.right + blank) continue;
-            const float middle = left + w / 2;
-            if (middle >= cap.left && middle <= cap.right) left = (cap.left + cap.right) / 2 - w / 2;
-            else if (middle < cap.left) left = cap.left - blank - w;
-            else left = cap.right + blank;
+        const float w = width(text);
+        if (group < kGroupPlaces.size()) {
+            const CapSpan& cap = caps[static_cast<std::size_t>(kGroupPlaces[group].cap)];
+            switch (kGroupPlaces[group].side) {
+                case Side::Left: left = std::min(left, cap.left - blank - w); break;
+                case Side::On: left = (cap.left + cap.right) / 2 - w / 2; break;
+                case Side::Right: left = std::max(left, cap.right + blank); break;
+            }
         }
-        platform::drawText(group, left, top);
+        platform::drawText(text, left, top);
         start = end == hint.size() ? std::string_view::npos : hint.find_first_not_of(' ', end);
     }
 }

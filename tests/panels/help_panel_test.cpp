@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/level_profiles.h"
 #include "app/settings.h"
 #include "panel_fixture.h"
+#include "platform/embedded_files.h"
 
 namespace {
 
@@ -127,6 +131,28 @@ TEST_F(HelpPanel, PlateAndHintsRestInPlaceAtBothSizes) {
         EXPECT_FALSE(textAt("Challenge available!").has_value());
         EXPECT_FALSE(textAt("select with       return").has_value());
     }
+}
+
+TEST_F(HelpPanel, HintWordsClearTheKeyCapsInTheGamesOwnFont) {
+    // The game's font has much narrower blanks than the stand-in: the hint's first word would
+    // fall wholly inside the arrow caps' row.
+    std::ifstream in(BLORPTIDE_BUILD_DIR "/embedded/QG01.TTF", std::ios::binary);
+    static const std::vector<char> font{std::istreambuf_iterator<char>(in), {}};
+    if (font.empty()) GTEST_SKIP() << "no generated font in the build folder";
+    platform::registerEmbeddedFile("QG01.TTF", font.data(), font.size());
+    buildFonts();
+    menubuttonimg = platform::Image::fromPixmaps({platform::Pixmap::create(210, 80)});
+    platform::midHandleImage(menubuttonimg);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1600, 1200}}) {
+        SCOPED_TRACE(width);
+        setScreen(width, height);
+        help_panel panel;
+        for (int i = 0; i < 120; ++i) update(panel, {});
+        recorder.clear();
+        panel.draw();
+        expectHintClearOfTheKeyCaps();
+    }
+    ASSERT_TRUE(testsupport::registerTestFonts());
 }
 
 TEST_F(HelpPanel, TheFirstHintFadesInStaysFiveHundredFramesThenGivesWayToTheSecond) {
