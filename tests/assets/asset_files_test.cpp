@@ -457,6 +457,37 @@ TEST(AssetFiles, MenuIconsAreLegibleAndApartOnTheMap) {
     }
 }
 
+TEST(AssetFiles, MapSideStopIconsWearTheNeonLook) {
+    // The menu paints these icons with grey metal, beside the neon stage dioramas: each model
+    // tints its surface in a saturated colour and glows in the same colour round it (an
+    // additive, full-bright, see-through shell drawn last).
+    for (const char* path : {"models/howtologo.b3d", "models/starthere.b3d", "models/scoresicon2.b3d",
+                             "models/monitor.b3d", "models/controls.b3d", "models/speaker.b3d", "models/exitmesh.b3d",
+                             "models/profileicon.b3d", "models/experticon.b3d", "models/trophyicon.b3d"}) {
+        SCOPED_TRACE(path);
+        Model m = loadModel(path);
+        if (m.meshes.empty()) continue;
+        const std::vector<int>& sets = m.meshes[0].setBrushes;
+        ASSERT_EQ(sets.size(), 2u);
+        ASSERT_TRUE(sets[0] >= 0 && sets[0] < static_cast<int>(m.brushes.size()));
+        ASSERT_TRUE(sets[1] >= 0 && sets[1] < static_cast<int>(m.brushes.size()));
+        const ModelBrush& body = m.brushes[static_cast<size_t>(sets[0])];
+        const ModelBrush& glow = m.brushes[static_cast<size_t>(sets[1])];
+        const float hi = std::max({body.red, body.green, body.blue}), lo = std::min({body.red, body.green, body.blue});
+        EXPECT_GE(hi, 0.9f);
+        EXPECT_GE(hi - lo, 0.5f) << "a neon colour, not grey";
+        EXPECT_EQ(body.alpha, 1.0f);
+        EXPECT_LE(body.blend, 1);
+        EXPECT_EQ(glow.blend, 3) << "the glow adds light";
+        EXPECT_NE(glow.fx & 1, 0) << "the glow is full-bright";
+        EXPECT_GT(glow.alpha, 0.1f);
+        EXPECT_LT(glow.alpha, 0.6f);
+        EXPECT_EQ(glow.red, body.red);
+        EXPECT_EQ(glow.green, body.green);
+        EXPECT_EQ(glow.blue, body.blue);
+    }
+}
+
 // Smallest distance from the centre to the wall in the plane the ship moves in (z = 0).
 float innerRadius(const ModelMesh& mesh) {
     float r = 1e9f;
