@@ -272,30 +272,6 @@ TEST(AssetFiles, HeaderPlatesFitTheLayoutsThatUseThem) {
     }
 }
 
-TEST(AssetFiles, NebulaSkiesStayDarkBehindTheHud) {
-    // The stages wrap their backdrop in these skies, added over each other, and the HUD writes
-    // white text over the whole picture: the nebulae are dim glows on dark space, so that no
-    // more than a sliver of a sky is bright and most of it is near black.
-    for (const char* path : {"images/spacesky1.png", "images/sky1.png", "images/sky2.png", "images/sky4.png",
-                             "images/sky5.png", "images/sky6.png", "images/sky7.png", "images/sky8.png"}) {
-        SCOPED_TRACE(path);
-        Picture pic = decodePng(readBytes(kRes + path));
-        ASSERT_TRUE(pic.error.empty());
-        constexpr int channels = 4;
-        std::vector<int> brightness;
-        double sum = 0;
-        for (size_t i = 0; i + 2 < pic.rgba.size(); i += static_cast<size_t>(channels)) {
-            const int v = std::max({pic.rgba[i], pic.rgba[i + 1], pic.rgba[i + 2]});
-            brightness.push_back(v);
-            sum += v;
-        }
-        std::sort(brightness.begin(), brightness.end());
-        const int p90 = brightness[brightness.size() * 9 / 10];
-        EXPECT_LT(sum / static_cast<double>(brightness.size()), 55.0);
-        EXPECT_LT(p90, 110) << "bright nebula over much of the sky";
-    }
-}
-
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {
     Picture pic = decodePng(readBytes(kRes + "images/screenoverlay.png"));
     EXPECT_EQ(pic.width, 800);

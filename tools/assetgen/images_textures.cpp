@@ -29,9 +29,7 @@ void starField(Image& img, unsigned seed, int count, float brightness) {
     }
 }
 
-// A nebula sky, tileable around (x wraps), for the inside of a sphere: dim clouds on dark
-// space, since stages add several of them over each other and the HUD's white text stands on
-// whatever they show.
+// A nebula sky, tileable around (x wraps), for the inside of a sphere.
 Image sky(unsigned seed, float hueA, float hueB, float density) {
     Image img(512, 256);
     for (int y = 0; y < 256; ++y) {
@@ -41,7 +39,7 @@ Image sky(unsigned seed, float hueA, float hueB, float density) {
             float cloud = std::pow(std::max(0.0f, n - 0.32f) * 1.9f, 1.4f) * density;
             Rgba c = mix(hsv(hueA, 0.85f, 1), hsv(hueB, 0.8f, 1), m);
             float pole = std::sin(kPi * (y + 0.5f) / 256);  // calmer at the poles
-            img.addLight(x, y, c, cloud * pole * 0.4f);
+            img.addLight(x, y, c, cloud * pole * 1.1f);
             img.addLight(x, y, rgb(0.02f, 0.02f, 0.06f), 1);  // deep blue night, never quite black
         }
     }
