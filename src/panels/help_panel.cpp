@@ -49,29 +49,64 @@ const char* scoresTitle(int sub) {
 // Text centred on a design point.
 void drawCentred(std::string_view text, float x, float y) { drawText(text, px(x), py(y), 1); }
 
-// The centre x and horizontal scale of the left arrow key cap.
+// The key caps the keyboard hint makes room for: the three arrow caps in a row (centres 140 to
+// 220, x scale 0.175) and the Return cap (centre 540, x scale 0.6).
 constexpr float kLeftCapX = 140;
+constexpr float kRightCapX = 220;
 constexpr float kArrowCapScaleX = 0.175f;
+constexpr float kReturnCapX = 540;
+constexpr float kReturnCapScaleX = 0.6f;
 
-// The keyboard hint centred on (400, 550) as one line, except that its first word stands one
-// blank clear of the arrow key caps: the font's blank is narrower than the caps' room needs,
-// so the word would otherwise sit under the left cap. The rest of the line stays where the
-// centred line puts it.
+struct CapSpan {
+    float left, right;
+};
+
+CapSpan capSpan(float leftCentre, float rightCentre, float scaleX) {
+    const float half = menubuttonimg ? static_cast<float>(menubuttonimg->width()) * scaleX * screenScaleX / 2 : 0;
+    return {px(leftCentre) - half, px(rightCentre) + half};
+}
+
+// Where a word group of the keyboard hint stands against a cap: left of it, on it, right of it.
+enum class Side { Left, On, Right };
+struct GroupPlace {
+    int cap;  // 0 the arrow caps, 1 the Return cap
+    Side side;
+};
+// The hint's five groups: "use", "to move.", "Press", "Return", "to select".
+constexpr std::array<GroupPlace, 5> kGroupPlaces = {
+    {{0, Side::Left}, {0, Side::Right}, {1, Side::Left}, {1, Side::On}, {1, Side::Right}}};
+
+// The keyboard hint centred on (400, 550) as one line, drawn as its word groups (the runs of
+// text between wide gaps of blanks): the font's blank is narrower than the caps' room needs, so
+// at their places in the centred line the words would stand under the caps. "Return" is
+// centred on its cap; a group beside a cap that would touch it stands one blank clear of it;
+// the others stay where the centred line puts them.
 void drawKeyboardHint(std::string_view hint) {
-    const std::size_t headEnd = hint.find(' ');
-    const std::size_t tailStart = headEnd == std::string_view::npos ? headEnd : hint.find_first_not_of(' ', headEnd);
-    if (tailStart == std::string_view::npos) {
-        drawCentred(hint, 400, 550);
-        return;
-    }
     const float sx = platform::drawState().scaleX;
+    const auto width = [&](std::string_view text) { return static_cast<float>(platform::textWidth(text)) * sx; };
     const float top = py(550) - static_cast<float>(platform::textHeight() / 2) * platform::drawState().scaleY;
-    const float left = px(400) - static_cast<float>(platform::textWidth(hint) / 2) * sx;
-    platform::drawText(hint.substr(tailStart), left + static_cast<float>(platform::textWidth(hint.substr(0, tailStart))) * sx, top);
-    const float capWidth = menubuttonimg ? static_cast<float>(menubuttonimg->width()) * kArrowCapScaleX * screenScaleX : 0;
-    const float headRight = px(kLeftCapX) - capWidth / 2 - static_cast<float>(platform::textWidth(" ")) * sx;
-    const std::string_view head = hint.substr(0, headEnd);
-    platform::drawText(head, std::min(left, headRight - static_cast<float>(platform::textWidth(head)) * sx), top);
+    const float lineLeft = px(400) - static_cast<float>(platform::textWidth(hint) / 2) * sx;
+    const float blank = width(" ");
+    const std::array<CapSpan, 2> caps = {capSpan(kLeftCapX, kRightCapX, kArrowCapScaleX),
+                                         capSpan(kReturnCapX, kReturnCapX, kReturnCapScaleX)};
+    constexpr std::string_view kGap = "  ";
+    std::size_t start = hint.find_first_not_of(' ');
+    for (std::size_t group = 0; start != std::string_view::npos; ++group) {
+        const std::size_t end = std::min(hint.find(kGap, start), hint.size());
+        const std::string_view text = hint.substr(start, end - start);
+        float left = lineLeft + width(hint.substr(0, start));
+        const float w = width(text);
+        if (group < kGroupPlaces.size()) {
+            const CapSpan& cap = caps[static_cast<std::size_t>(kGroupPlaces[group].cap)];
+            switch (kGroupPlaces[group].side) {
+                case Side::Left: left = std::min(left, cap.left - blank - w); break;
+                case Side::On: left = (cap.left + cap.right) / 2 - w / 2; break;
+                case Side::Right: left = std::max(left, cap.right + blank); break;
+            }
+        }
+        platform::drawText(text, left, top);
+        start = end == hint.size() ? std::string_view::npos : hint.find_first_not_of(' ', end);
+    }
 }
 
 }  // namespace
@@ -158,10 +193,10 @@ void help_panel::drawPlate() const {
 
 void help_panel::drawKeyboardHints() const {
     platform::setAlpha(helpalpha);
-    drawScaledImage(menubuttonimg, px(540), py(550), 0.6f, 0.5f);
+    drawScaledImage(menubuttonimg, px(kReturnCapX), py(550), kReturnCapScaleX, 0.5f);
     // The four arrow key caps: left, down, right, and up above down.
     constexpr std::array<std::array<float, 2>, 4> kArrowCaps = {
-        {{kLeftCapX, 550}, {180, 550}, {220, 550}, {180, 510}}};
+        {{kLeftCapX, 550}, {180, 550}, {kRightCapX, 550}, {180, 510}}};
     for (const auto& [x, y] : kArrowCaps) drawScaledImage(menubuttonimg, px(x), py(y), kArrowCapScaleX, 0.5f);
     platform::setImageFont(fontLarge);
     setScreenScale(0.6f, 0.6f);

@@ -183,6 +183,57 @@ TEST(AssetFiles, ButtonPlatesFitThePanelsLayouts) {
     }
 }
 
+// The mean luminance, as drawn over black, of a picture's middle: the middle half across and
+// `rows` rows either side of the centre row.
+double middleLuminance(const Picture& pic, int rows) {
+    double sum = 0;
+    int count = 0;
+    for (int y = pic.height / 2 - rows; y <= pic.height / 2 + rows; ++y)
+        for (int x = pic.width / 4; x < pic.width * 3 / 4; ++x) {
+            const std::uint8_t* px = &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4];
+            sum += (0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2]) * px[3] / 255.0;
+            ++count;
+        }
+    return sum / count;
+}
+
+TEST(AssetFiles, TheHudShipIconKeepsLeftOfTheLivesCount) {
+    // The HUD draws the ship icon by its middle at x 17, at scale 0.35 + 0.05 sin and rocking
+    // 10 degrees either way, and writes the lives ("x 3") from x 30: at its largest and most
+    // tilted the solid ship must end left of the count and start inside the window.
+    Picture pic = decodePng(readBytes(kRes + "images/zkshipheader.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    constexpr float kScale = 0.4f, kTilt = 10 * 3.14159265f / 180;
+    float left = 1e9f, right = -1e9f;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x) {
+            if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] <= 128) continue;
+            const float dx = x + 0.5f - pic.width / 2.0f, dy = y + 0.5f - pic.height / 2.0f;
+            for (const float a : {-kTilt, kTilt}) {
+                const float turned = (dx * std::cos(a) - dy * std::sin(a)) * kScale;
+                left = std::min(left, 17 + turned);
+                right = std::max(right, 17 + turned);
+            }
+        }
+    EXPECT_LT(right, 29.0f) << "the ship runs under the lives count";
+    EXPECT_GT(left, 0.0f) << "the ship is cut at the window's edge";
+    EXPECT_GT(right - left, 12.0f) << "the ship is big enough to make out";
+}
+
+TEST(AssetFiles, ButtonPlatesCarryTheirLabels) {
+    // Every panel button's black label stands on the plain plate; the selected one's plate is
+    // drawn over it at the pulse's alpha, and its label turns light grey to white with the
+    // pulse, so at full pulse the label must read on that plate alone.
+    Picture plain = decodePng(readBytes(kRes + "images/buttonhighlight.png"));
+    Picture selected = decodePng(readBytes(kRes + "images/menubutton.png"));
+    ASSERT_TRUE(plain.error.empty());
+    ASSERT_TRUE(selected.error.empty());
+    EXPECT_GT(middleLuminance(plain, 8), 100.0) << "black labels read on the plain plate";
+    EXPECT_LT(middleLuminance(selected, 8), 70.0) << "the selected label, light, reads on its plate";
+    EXPECT_GT(middleLuminance(selected, 8), 15.0) << "the selected plate shows";
+}
+
 TEST(AssetFiles, HeaderPlatesFitTheLayoutsThatUseThem) {
     // The score board stacks rows of the plates 50 apart at y scale 0.76. The menu map draws
     // the header plate handled at the middle of its top edge at y scale 0.5 and centres its
@@ -403,6 +454,37 @@ TEST(AssetFiles, MenuIconsAreLegibleAndApartOnTheMap) {
         const float width = modelSize(m.meshes[0])[0] * 0.4f;
         EXPECT_GE(width, 0.8f) << path << " is hard to make out";
         EXPECT_LE(width, 1.2f) << path << " runs into its neighbour";
+    }
+}
+
+TEST(AssetFiles, MapSideStopIconsWearTheNeonLook) {
+    // The menu paints these icons with grey metal, beside the neon stage dioramas: each model
+    // tints its surface in a saturated colour and glows in the same colour round it (an
+    // additive, full-bright, see-through shell drawn last).
+    for (const char* path : {"models/howtologo.b3d", "models/starthere.b3d", "models/scoresicon2.b3d",
+                             "models/monitor.b3d", "models/controls.b3d", "models/speaker.b3d", "models/exitmesh.b3d",
+                             "models/profileicon.b3d", "models/experticon.b3d", "models/trophyicon.b3d"}) {
+        SCOPED_TRACE(path);
+        Model m = loadModel(path);
+        if (m.meshes.empty()) continue;
+        const std::vector<int>& sets = m.meshes[0].setBrushes;
+        ASSERT_EQ(sets.size(), 2u);
+        ASSERT_TRUE(sets[0] >= 0 && sets[0] < static_cast<int>(m.brushes.size()));
+        ASSERT_TRUE(sets[1] >= 0 && sets[1] < static_cast<int>(m.brushes.size()));
+        const ModelBrush& body = m.brushes[static_cast<size_t>(sets[0])];
+        const ModelBrush& glow = m.brushes[static_cast<size_t>(sets[1])];
+        const float hi = std::max({body.red, body.green, body.blue}), lo = std::min({body.red, body.green, body.blue});
+        EXPECT_GE(hi, 0.9f);
+        EXPECT_GE(hi - lo, 0.5f) << "a neon colour, not grey";
+        EXPECT_EQ(body.alpha, 1.0f);
+        EXPECT_LE(body.blend, 1);
+        EXPECT_EQ(glow.blend, 3) << "the glow adds light";
+        EXPECT_NE(glow.fx & 1, 0) << "the glow is full-bright";
+        EXPECT_GT(glow.alpha, 0.1f);
+        EXPECT_LT(glow.alpha, 0.6f);
+        EXPECT_EQ(glow.red, body.red);
+        EXPECT_EQ(glow.green, body.green);
+        EXPECT_EQ(glow.blue, body.blue);
     }
 }
 

@@ -274,6 +274,7 @@ private:
         model_.chunks.push_back({depth, t, size});
         if (t == "TEXS" || t == "BRUS") {
             if (!parent.empty()) fail(t + " inside " + parent);
+            if (t == "BRUS") brus(body, stop);
         } else if (t == "NODE") {
             ++model_.nodes;
             size_t p = body;
@@ -339,6 +340,7 @@ private:
             return end;
         }
         auto& mesh = model_.meshes.back();
+        mesh.setBrushes.push_back(static_cast<int>(le32(b_, body)));
         int count = static_cast<int>(mesh.positions.size() / 3);
         for (size_t p = body + 4; p < stop; p += 4) {
             int id = static_cast<int>(le32(b_, p));
@@ -349,6 +351,24 @@ private:
             mesh.triangles.push_back(id);
         }
         return stop;
+    }
+
+    void brus(size_t body, size_t stop) {
+        if (body + 4 > stop) {
+            fail("BRUS cut short");
+            return;
+        }
+        const size_t textures = le32(b_, body);
+        size_t p = body + 4;
+        while (p < stop) {
+            if (!readString(p, stop) || p + 28 + 4 * textures > stop) {
+                fail("BRUS entry cut short");
+                return;
+            }
+            model_.brushes.push_back({f32(p), f32(p + 4), f32(p + 8), f32(p + 12), static_cast<int>(le32(b_, p + 20)),
+                                      static_cast<int>(le32(b_, p + 24))});
+            p += 28 + 4 * textures;
+        }
     }
 
     float f32(size_t at) const {

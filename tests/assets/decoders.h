@@ -33,6 +33,11 @@ struct ModelMesh {
     std::vector<float> positions;  // x, y, z per vertex
     std::vector<float> normals;    // nx, ny, nz per vertex (empty without normals)
     std::vector<int> triangles;    // three ids per triangle, all TRIS chunks together
+    std::vector<int> setBrushes;   // the brush id of each TRIS chunk, in file order
+};
+struct ModelBrush {
+    float red = 1, green = 1, blue = 1, alpha = 1;
+    int blend = 0, fx = 0;
 };
 struct Chunk {
     int depth;        // 0 for chunks directly inside BB3D
@@ -43,6 +48,7 @@ struct Model {
     int version = 0;
     int nodes = 0;
     std::vector<Chunk> chunks;  // in file order
+    std::vector<ModelBrush> brushes;
     std::vector<ModelMesh> meshes;
     std::string error;
 };

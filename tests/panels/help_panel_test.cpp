@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/level_profiles.h"
 #include "app/settings.h"
 #include "panel_fixture.h"
+#include "platform/embedded_files.h"
 
 namespace {
 
@@ -24,23 +28,34 @@ int update(help_panel& p, const MapState& m) {
 
 class HelpPanel : public testsupport::PanelTest {
 protected:
-    // The keyboard hint as the centred line puts it, except its first word, which stands clear
-    // to the left of the left arrow cap (centre 140, the cap picture at scale 0.175).
-    void expectHintClearOfTheArrowCaps() const {
-        const std::string hint = kKeyboardHint;
-        const std::size_t tailStart = hint.find_first_not_of(' ', hint.find(' '));
-        const std::string tail = hint.substr(tailStart);
-        const platform::DrawRecord* tailRecord = textRecord(tail);
-        const platform::DrawRecord* useRecord = textRecord("use");
-        ASSERT_NE(tailRecord, nullptr);
-        ASSERT_NE(useRecord, nullptr);
-        const auto& font = *tailRecord->state.font;
-        const float sx = tailRecord->state.scaleX;
-        const float lineLeft = 400 * screenScaleX - static_cast<float>(font.textWidth(hint) / 2) * sx;
-        EXPECT_NEAR(tailRecord->x, lineLeft + static_cast<float>(font.textWidth(hint.substr(0, tailStart))) * sx, 0.01f);
-        const float capLeft = 140 * screenScaleX - static_cast<float>(menubuttonimg->width()) * 0.175f * screenScaleX / 2;
-        EXPECT_LT(useRecord->x + static_cast<float>(font.textWidth("use")) * sx, capLeft);
-        EXPECT_NEAR(useRecord->y, tailRecord->y, 0.01f);
+    // The words of the keyboard hint stand clear of the key caps: "use" left of the arrow caps
+    // (centres 140 to 220, x scale 0.175) and "to move." right of them, "Press" left of the
+    // Return cap (centre 540, x scale 0.6) and "to select" right of it, and "Return" on it.
+    void expectHintClearOfTheKeyCaps() const {
+        const float capHalf = static_cast<float>(menubuttonimg->width()) * screenScaleX / 2;
+        const float arrowsLeft = 140 * screenScaleX - capHalf * 0.175f, arrowsRight = 220 * screenScaleX + capHalf * 0.175f;
+        const float returnLeft = 540 * screenScaleX - capHalf * 0.6f, returnRight = 540 * screenScaleX + capHalf * 0.6f;
+        struct Word {
+            const char* text;
+            float leftAtLeast, rightAtMost;
+        };
+        const Word words[] = {{"use", 0, arrowsLeft},
+                              {"to move.", arrowsRight, returnLeft},
+                              {"Press", arrowsRight, returnLeft},
+                              {"Return", returnLeft, returnRight},
+                              {"to select", returnRight, 800 * screenScaleX}};
+        const platform::DrawRecord* first = textRecord("use");
+        ASSERT_NE(first, nullptr);
+        for (const Word& w : words) {
+            SCOPED_TRACE(w.text);
+            const platform::DrawRecord* r = textRecord(w.text);
+            ASSERT_NE(r, nullptr);
+            const float right = r->x + static_cast<float>(r->state.font->textWidth(w.text)) * r->state.scaleX;
+            EXPECT_GT(r->x, w.leftAtLeast);
+            EXPECT_LT(right, w.rightAtMost);
+            EXPECT_NEAR(r->y, first->y, 0.01f);
+        }
+        expectTextAt("Return", 540, 550, 1);
     }
 };
 
@@ -99,7 +114,7 @@ TEST_F(HelpPanel, PlateAndHintsRestInPlaceAtBothSizes) {
         panel.draw();
         expectTextAt("3b: Cheese Land", 400, 15);
         expectTextAt("Challenge available!", 400, 45);
-        expectHintClearOfTheArrowCaps();
+        expectHintClearOfTheKeyCaps();
         expectTextAt("<", 140, 550);
         ASSERT_EQ(imageAt(menuheaderimg).size(), 1u);
         EXPECT_NEAR(imageAt(menuheaderimg)[0].x, 400 * screenScaleX, 0.01f);
@@ -116,6 +131,28 @@ TEST_F(HelpPanel, PlateAndHintsRestInPlaceAtBothSizes) {
         EXPECT_FALSE(textAt("Challenge available!").has_value());
         EXPECT_FALSE(textAt("select with       return").has_value());
     }
+}
+
+TEST_F(HelpPanel, HintWordsClearTheKeyCapsInTheGamesOwnFont) {
+    // The game's font has much narrower blanks than the stand-in: the hint's first word would
+    // fall wholly inside the arrow caps' row.
+    std::ifstream in(BLORPTIDE_BUILD_DIR "/embedded/QG01.TTF", std::ios::binary);
+    static const std::vector<char> font{std::istreambuf_iterator<char>(in), {}};
+    if (font.empty()) GTEST_SKIP() << "no generated font in the build folder";
+    platform::registerEmbeddedFile("QG01.TTF", font.data(), font.size());
+    buildFonts();
+    menubuttonimg = platform::Image::fromPixmaps({platform::Pixmap::create(210, 80)});
+    platform::midHandleImage(menubuttonimg);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1600, 1200}}) {
+        SCOPED_TRACE(width);
+        setScreen(width, height);
+        help_panel panel;
+        for (int i = 0; i < 120; ++i) update(panel, {});
+        recorder.clear();
+        panel.draw();
+        expectHintClearOfTheKeyCaps();
+    }
+    ASSERT_TRUE(testsupport::registerTestFonts());
 }
 
 TEST_F(HelpPanel, TheFirstHintFadesInStaysFiveHundredFramesThenGivesWayToTheSecond) {

@@ -22,6 +22,15 @@ Image brightPlate(int w, int h, Rgba colour, float round, bool sheen) {
     return img;
 }
 
+// A dark plate with a neon rim, for light text.
+Image darkPlate(int w, int h, Rgba rim, float round) {
+    Image img(w, h);
+    float hw = w / 2.0f - 10, hh = h / 2.0f - 10;
+    fillShape(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), mix(palette::panel, rim, 0.22f));
+    drawNeon(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), {.colour = rim, .lineWidth = 4, .glow = 5, .glowStrength = 0.8f});
+    return img;
+}
+
 std::vector<std::pair<float, float>> arrowPoints(float cx, float cy, float size, float angleDeg) {
     // A chunky arrow pointing right before rotation.
     std::vector<std::pair<float, float>> p = {{-0.55f, -0.22f}, {0.05f, -0.22f}, {0.05f, -0.5f}, {0.6f, 0.0f},
@@ -200,19 +209,20 @@ Image note() {
 
 Image shipHeader() {
     // The player's ship seen from above, nose left, with its engines lit, small and centred:
-    // the HUD draws the icon by its middle at the top-left corner and writes the lives just
-    // right of it.
+    // the HUD draws the icon by its middle 17 pixels from the left edge, at up to 0.4 and
+    // rocking 10 degrees either way, and writes the lives from 13 pixels right of that middle,
+    // so the ship keeps within about 30 pixels of the picture's centre.
     Image img(128, 128);
-    auto at = [](float x, float y) { return std::pair<float, float>{64 + (x - 92) * 0.7f, 64 + (y - 64) * 0.7f}; };
+    auto at = [](float x, float y) { return std::pair<float, float>{64 + (x - 100) * 0.36f, 64 + (y - 64) * 0.36f}; };
     std::vector<std::pair<float, float>> hull = {at(28, 64),  at(88, 47),  at(136, 22), at(150, 30),  at(136, 54),
                                                  at(150, 64), at(136, 74), at(150, 98), at(136, 106), at(88, 81)};
     fillShape(img, sdPolygon(hull), palette::panel);
     drawNeon(img, sdPolygon(hull), {.colour = cyan, .lineWidth = 3, .glow = 6});
     const auto [cx, cy] = at(78, 64);
-    drawNeon(img, sdCircle(cx, cy, 6), {.colour = palette::white, .lineWidth = 2, .glow = 4, .fill = 0.6f});
+    drawNeon(img, sdCircle(cx, cy, 4), {.colour = palette::white, .lineWidth = 2, .glow = 4, .fill = 0.6f});
     for (float y : {40.0f, 88.0f}) {
         const auto [ex, ey] = at(156, y);
-        drawNeon(img, sdCircle(ex, ey, 4), {.colour = palette::amber, .lineWidth = 2, .glow = 10, .fill = 1});
+        drawNeon(img, sdCircle(ex, ey, 3), {.colour = palette::amber, .lineWidth = 2, .glow = 6, .fill = 1});
     }
     return img;
 }
@@ -286,10 +296,11 @@ void addInterfaceImages(std::vector<ImageAsset>& v) {
     add("images/exitring.bmp", F::Bmp, [] { return ring(128, palette::white, 5); });
     add("images/screenoverlay.png", F::MaskedPng, screenOverlay);
     // The button plates: the one under every panel button, light, as the buttons' labels are
-    // drawn in black, and the pulsing one over the selected button. Panels set two buttons 100
-    // apart at x scale 0.45 and the menu's key caps 40 apart at 0.175, so the plate is about
-    // 190 pixels wide (85 at 0.45).
-    add("images/menubutton.png", F::MaskedPng, [] { return brightPlate(210, 80, magenta, 28, true); });
+    // drawn in black, and the pulsing one over the selected button, dark, as the selected label
+    // turns from black to light grey and white with the pulse (the map's key caps carry white
+    // symbols on it too). Panels set two buttons 100 apart at x scale 0.45 and the menu's key
+    // caps 40 apart at 0.175, so the plate is about 190 pixels wide (85 at 0.45).
+    add("images/menubutton.png", F::MaskedPng, [] { return darkPlate(210, 80, magenta, 28); });
     add("images/buttonhighlight.png", F::MaskedPng, [] { return brightPlate(210, 80, cyan, 28, true); });
     add("images/containersides.png", F::MaskedPng, [] { return containerSides(palette::violet); });
     add("images/containersides2.png", F::MaskedPng, [] { return containerSides(cyan); });

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     for (const auto& asset : modelAssets()) {
         tasks.push_back([&, asset] {
             MeshBuilder mesh = asset.build();
-            if (makeFiles) res.add(asset.path, encodeModel(asset.path, mesh));
+            if (makeFiles) res.add(asset.path, encodeModel(asset.path, mesh, asset.look));
             if (makePreview) {
                 std::lock_guard<std::mutex> lock(previewMutex);
                 previewModels.emplace(asset.path, std::move(mesh));

@@ -1,5 +1,6 @@
 // Props: bonus food, biscuits and vegetables, menu icons, backdrop pieces and decorations.
 #include <cmath>
+#include <string_view>
 
 #include "model_assets.h"
 #include "model_kit.h"
@@ -393,7 +394,30 @@ void addPropModels(std::vector<ModelAsset>& v) {
         {"pearbg3", pear},
         {"longbg", [] { return capsule(3.0f, 0.4f, 24); }},
     };
-    for (const auto& d : defs) v.push_back({std::string("models/") + d.name + ".b3d", d.build});
+    // The icons of the map's side stops stand beside the neon stage dioramas, and the menu
+    // draws them with plain grey metal: each has a neon colour of its own and glows in it.
+    struct Look {
+        const char* name;
+        NeonLook look;
+    };
+    const Look looks[] = {
+        {"howtologo", {1.0f, 0.65f, 0.1f}},    // the book: amber
+        {"starthere", {0.5f, 1.0f, 0.25f}},    // the start triangle: lime
+        {"scoresicon2", {0.5f, 1.0f, 0.25f}},  // the bar chart: lime
+        {"monitor", {0.15f, 0.85f, 1.0f}},     // cyan
+        {"controls", {1.0f, 0.2f, 0.85f}},     // the gamepad: magenta
+        {"speaker", {0.55f, 0.3f, 1.0f}},      // violet
+        {"exitmesh", {1.0f, 0.2f, 0.15f}},     // red
+        {"profileicon", {0.15f, 0.85f, 1.0f}},
+        {"experticon", {1.0f, 0.2f, 0.85f}},
+        {"trophyicon", {1.0f, 0.85f, 0.3f}},   // gold
+    };
+    for (const auto& d : defs) {
+        ModelAsset asset{std::string("models/") + d.name + ".b3d", d.build};
+        for (const Look& l : looks)
+            if (std::string_view(l.name) == d.name) asset.look = l.look;
+        v.push_back(std::move(asset));
+    }
 }
 
 }  // namespace assetgen
