@@ -221,6 +221,50 @@ TEST(AssetFiles, HeaderPlatesFitTheLayoutsThatUseThem) {
     }
 }
 
+TEST(AssetFiles, HeaderPlatesStayInsideTheWindowAtEveryRightHandPanelsRestingPlace) {
+    // Panels on the right of the map rest their header plates at these design places (x of
+    // the plate's centre, x scale); the window's right edge is at 800.
+    struct Place {
+        const char* panel;
+        float x, scaleX;
+    };
+    const Place places[] = {{"two-choice panels, credits, settings, local scores", 660, 0.7f},
+                            {"how to play pages and panel", 640, 0.86f},
+                            {"trophies", 640, 0.7f},
+                            {"challenge", 625, 0.9f},
+                            {"challenge scores", 640, 0.9f},
+                            {"online boards", 670, 0.75f},
+                            {"profile", 620, 1.0f}};
+    for (const std::string p : {"images/menuheader.png", "images/inversemenuheader.png"}) {
+        Picture pic = decodePng(readBytes(kRes + p));
+        ASSERT_TRUE(pic.error.empty()) << p;
+        const int width = solidSize(pic).first;
+        for (const Place& place : places)
+            EXPECT_LE(place.x + width * place.scaleX / 2, 800.0f) << p << " under the title of " << place.panel;
+        EXPECT_GE(width * 0.7f, 180.0f) << p << ": a title such as \"Achievements\" must stand on the plate";
+    }
+}
+
+TEST(AssetFiles, AchievementIconsFitTheLayoutsThatDrawThem) {
+    // The trophies panel centres the twelve icons 90 apart in rows 100 apart at scale 1 and
+    // writes the selected one's title 50 below the last row; the unlock notice draws one at 0.8
+    // centred 25 above the bottom of its 80-high box at (650..850, 520..600); the score boards
+    // draw one at 0.2 centred 10 left of the count it stands for.
+    for (char id = 'A'; id <= 'L'; ++id)
+        for (const char look : {'1', '2'}) {
+            const std::string p = std::string("ach/") + id + look + ".png";
+            Picture pic = decodePng(readBytes(kRes + p));
+            ASSERT_TRUE(pic.error.empty()) << p;
+            const auto [width, height] = solidSize(pic);
+            EXPECT_LT(width, 90) << p << ": icons of a row overlap";
+            EXPECT_LT(height, 100) << p << ": rows of icons overlap";
+            EXPECT_LE(height / 2.0, 50.0 - 12.0) << p << ": the last row covers the title below it";
+            EXPECT_LE(575 + height * 0.8 / 2, 600.0) << p << ": past the bottom of the unlock notice";
+            EXPECT_LE(width * 0.2 / 2, 10.0) << p << ": over the score board's count";
+            EXPECT_GE(width, 48) << p << ": too small to read";
+        }
+}
+
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {
     Picture pic = decodePng(readBytes(kRes + "images/screenoverlay.png"));
     EXPECT_EQ(pic.width, 800);

@@ -1,5 +1,8 @@
 // The 24 achievement pictures: twelve pictograms, each in two looks (1: full colour on a
-// medallion, 2: the gold version the score service shows).
+// medallion, 2: the gold version the score service shows). Drawn at 256 x 256 and shrunk to
+// 64 x 64: the trophies panel sets the icons 90 apart at scale 1 (the selected one grows to
+// 1.5), the unlock notice draws one at 0.8 in its 80-pixel box and the score boards one at 0.2
+// beside a count.
 #include <cmath>
 
 #include "image_assets.h"
@@ -8,7 +11,8 @@ namespace assetgen {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float C = 128;  // centre of the 256 x 256 picture
+constexpr float C = 128;  // centre of the 256 x 256 drawing
+constexpr int kIconSize = 64;
 
 void pictogram(Image& img, int which, Rgba c) {
     NeonStyle line{.colour = c, .lineWidth = 6, .glow = 6};
@@ -77,7 +81,7 @@ Image achievement(int which, bool gold) {
     drawNeon(img, sdCircle(C, C, 118), {.colour = gold ? palette::amber : palette::violet, .lineWidth = 5, .glow = 5});
     drawNeon(img, sdRing(C, C, 106), {.colour = hue, .lineWidth = 2, .glow = 3, .glowStrength = 0.4f});
     pictogram(img, which, hue);
-    return img;
+    return img.resized(kIconSize, kIconSize);
 }
 
 }  // namespace
