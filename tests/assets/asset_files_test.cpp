@@ -12,7 +12,10 @@
 #include <sstream>
 #include <utility>
 
+#include "app/fonts.h"
 #include "decoders.h"
+#include "platform/draw2d_font.h"
+#include "test_fonts.h"
 #include "inventory_paths.h"
 
 namespace {
@@ -263,6 +266,38 @@ TEST(AssetFiles, AchievementIconsFitTheLayoutsThatDrawThem) {
             EXPECT_LE(width * 0.2 / 2, 10.0) << p << ": over the score board's count";
             EXPECT_GE(width, 48) << p << ": too small to read";
         }
+}
+
+TEST(AssetFiles, TheTitlesMouseStandsInTheGapOfItsPromptWithTheGamesFont) {
+    // The title writes "click          to start" centred on x 400 in the small font at scale
+    // 0.6 and draws the left-button mouse centred on x 382 at 0.22, in the gap between the
+    // words.
+    ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
+    buildFonts();
+    ASSERT_TRUE(fontSmall);
+    const float scale = 0.6f;
+    const float whole = fontSmall->textWidth("click          to start") * scale;
+    const float gapLeft = 400 - whole / 2 + fontSmall->textWidth("click") * scale;
+    const float gapRight = 400 + whole / 2 - fontSmall->textWidth("to start") * scale;
+    ASSERT_LT(gapLeft, gapRight);
+
+    Picture pic = decodePng(readBytes(kRes + "images/mouseleft.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    int left = pic.width, right = -1;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x)
+            if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LE(left, right);
+    const float mid = pic.width / 2.0f;
+    EXPECT_GE(382 + (left - mid) * 0.22f, gapLeft) << "the mouse covers the end of \"click\"";
+    EXPECT_LE(382 + (right + 1 - mid) * 0.22f, gapRight) << "the mouse covers the start of \"to start\"";
+    fontSmall.reset();
+    fontLarge.reset();
+    fontAlt.reset();
 }
 
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {

@@ -82,6 +82,8 @@ Image stick(Rgba colour, const std::string& label) {
     return img;
 }
 
+// The mouse, drawn at 256 x 320 and shrunk to 128 x 160: the title sets it at scale 0.22 in the
+// gap of ten blanks between "click" and "to start" (small font at 0.6), about 26 pixels wide.
 Image mouse(int highlight) {  // -1 none, 0 left, 1 right, 2 body without buttons
     Image img(256, 320);
     Sdf body = sdBox(128, 170, 96, 140, 90);
@@ -96,7 +98,7 @@ Image mouse(int highlight) {  // -1 none, 0 left, 1 right, 2 body without button
         fillShape(img, sdBox(x, 95, 40, 50, 20), scaled(magenta, 0.9f));
         drawNeon(img, sdBox(x, 95, 40, 50, 20), {.colour = magenta, .lineWidth = 3, .glow = 10, .fill = 0.6f});
     }
-    return img;
+    return img.resized(128, 160);
 }
 
 Image biscuit(int kind) {
