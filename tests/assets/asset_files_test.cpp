@@ -268,6 +268,24 @@ TEST(AssetFiles, AchievementIconsFitTheLayoutsThatDrawThem) {
         }
 }
 
+TEST(AssetFiles, ALockedAchievementsIconIsADarkVersionOfItsLitIcon) {
+    // The trophies panel shows the first picture of an achievement once it is unlocked and the
+    // second while it is locked: the second must read as switched off beside the first.
+    const auto meanLight = [](const Picture& pic) {
+        double sum = 0;
+        for (size_t i = 0; i + 3 < pic.rgba.size(); i += 4)
+            sum += (0.2126 * pic.rgba[i] + 0.7152 * pic.rgba[i + 1] + 0.0722 * pic.rgba[i + 2]) * pic.rgba[i + 3] / 255.0;
+        return sum / static_cast<double>(pic.rgba.size() / 4);
+    };
+    for (char id = 'A'; id <= 'L'; ++id) {
+        const std::string lit = std::string("ach/") + id + "1.png", dark = std::string("ach/") + id + "2.png";
+        Picture litPic = decodePng(readBytes(kRes + lit)), darkPic = decodePng(readBytes(kRes + dark));
+        ASSERT_TRUE(litPic.error.empty() && darkPic.error.empty()) << lit << " " << dark;
+        EXPECT_LT(meanLight(darkPic), meanLight(litPic) * 0.5) << dark << " is not darker than " << lit;
+        EXPECT_GT(meanLight(darkPic), 2.0) << dark << " shows nothing";
+    }
+}
+
 TEST(AssetFiles, TheTitlesMouseStandsInTheGapOfItsPromptWithTheGamesFont) {
     // The title writes "click          to start" centred on x 400 in the small font at scale
     // 0.6 and draws the left-button mouse centred on x 382 at 0.22, in the gap between the
