@@ -2,7 +2,10 @@
 // key presses, mouse moves and screenshots into it, one step per shown frame. A tool for looking
 // at screens and panels as a player sees them; not a test and not shipped.
 //
-//   screen_tour --size 800x600 --out DIR SCRIPT
+//   screen_tour --size 800x600 [--visited N] --out DIR SCRIPT
+//
+// --visited N marks every stage of the first N levels visited in the fresh data folder, so that
+// the map lets the ship fly to them and open their level cards.
 //
 // Run it under Xvfb whose screen is at least the window's size (xvfb-run -a -s "-screen 0
 // 1600x1200x24"). The script has one command a line ('#' starts a comment):
@@ -19,6 +22,7 @@
 // platform::flip below (linked with -Wl,--wrap), so the game runs unchanged.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +36,8 @@
 #include "app/settings_store.h"
 #include "app/startup_state.h"
 #include "app/database_connection.h"
+#include "app/level_data.h"
+#include "app/level_profiles.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/mouse.h"
@@ -144,8 +150,9 @@ std::vector<Step> readScript(const std::string& path) {
     return steps;
 }
 
-// A fresh data folder whose settings row opens the window at the size asked.
-void prepareDataFolder(int width, int height) {
+// A fresh data folder whose settings row opens the window at the size asked and whose first
+// visitedLevels levels are marked visited.
+void prepareDataFolder(int width, int height, int visitedLevels) {
     char folder[] = "/tmp/screen_tour_XXXXXX";
     if (mkdtemp(folder) == nullptr) {
         std::perror("mkdtemp");
@@ -159,6 +166,13 @@ void prepareDataFolder(int width, int height) {
     screenheight = currentModeHeight = height;
     screendepth = currentModeDepth = 7;
     saveSettings();
+    if (visitedLevels > 0) {
+        resetLevelProfiles();
+        loadLevelData();
+        for (int level = 0; level < std::min(visitedLevels, 15); ++level)
+            for (auto& stage : levelProfiles[static_cast<std::size_t>(level)]) stage.visited = 1;
+        saveLevelData();
+    }
     std::fprintf(stderr, "data folder %s\n", folder);
 }
 
@@ -171,13 +185,15 @@ extern "C" void __wrap__ZN8platform4flipEv() {
 }
 
 int main(int argc, char** argv) {
-    int width = 800, height = 600;
+    int width = 800, height = 600, visitedLevels = 0;
     std::string script;
     tour.outDir = ".";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return 2;
+        } else if (a == "--visited" && i + 1 < argc) {
+            visitedLevels = std::atoi(argv[++i]);
         } else if (a == "--out" && i + 1 < argc) {
             tour.outDir = argv[++i];
         } else {
@@ -185,13 +201,13 @@ int main(int argc, char** argv) {
         }
     }
     if (script.empty()) {
-        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--out DIR] SCRIPT\n");
+        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--out DIR] SCRIPT\n");
         return 2;
     }
     tour.steps = readScript(script);
     registerEmbeddedFiles();
     platform::setDebugLogHandler([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
     resFolder = std::string(BLORPTIDE_BUILD_DIR) + "/res";
-    prepareDataFolder(width, height);
+    prepareDataFolder(width, height, visitedLevels);
     runGame();
 }
