@@ -19,7 +19,7 @@ constexpr std::array<ElementRow, 3> kRows = {{
 
 constexpr BodyLine kRoles[] = {
     {100, 0.75f, kWhite, "game: the Blorptide port"},
-    {120, 0.75f, kWhite, "music and sound: made by its asset generator"},
+    {120, 0.75f, kWhite, "music and sound: its asset generator"},
     {140, 0.75f, kWhite, "scores: the port's own score service"},
     {170, 0.6f,  kWhite, "Super cool folk:"},
 };

@@ -12,7 +12,10 @@
 #include <sstream>
 #include <utility>
 
+#include "app/fonts.h"
 #include "decoders.h"
+#include "platform/draw2d_font.h"
+#include "test_fonts.h"
 #include "inventory_paths.h"
 
 namespace {
@@ -270,6 +273,100 @@ TEST(AssetFiles, HeaderPlatesFitTheLayoutsThatUseThem) {
             EXPECT_GT(sum / count, 160.0) << "black text reads on the plate";
         }
     }
+}
+
+TEST(AssetFiles, HeaderPlatesStayInsideTheWindowAtEveryRightHandPanelsRestingPlace) {
+    // Panels on the right of the map rest their header plates at these design places (x of
+    // the plate's centre, x scale); the window's right edge is at 800.
+    struct Place {
+        const char* panel;
+        float x, scaleX;
+    };
+    const Place places[] = {{"two-choice panels, credits, settings, local scores", 660, 0.7f},
+                            {"how to play pages and panel", 640, 0.86f},
+                            {"trophies", 640, 0.7f},
+                            {"challenge", 625, 0.9f},
+                            {"challenge scores", 640, 0.9f},
+                            {"online boards", 670, 0.75f},
+                            {"profile", 620, 1.0f}};
+    for (const std::string p : {"images/menuheader.png", "images/inversemenuheader.png"}) {
+        Picture pic = decodePng(readBytes(kRes + p));
+        ASSERT_TRUE(pic.error.empty()) << p;
+        const int width = solidSize(pic).first;
+        for (const Place& place : places)
+            EXPECT_LE(place.x + width * place.scaleX / 2, 800.0f) << p << " under the title of " << place.panel;
+        EXPECT_GE(width * 0.7f, 180.0f) << p << ": a title such as \"Achievements\" must stand on the plate";
+    }
+}
+
+TEST(AssetFiles, AchievementIconsFitTheLayoutsThatDrawThem) {
+    // The trophies panel centres the twelve icons 90 apart in rows 100 apart at scale 1 and
+    // writes the selected one's title 50 below the last row; the unlock notice draws one at 0.8
+    // centred 25 above the bottom of its 80-high box at (650..850, 520..600); the score boards
+    // draw one at 0.2 centred 10 left of the count it stands for.
+    for (char id = 'A'; id <= 'L'; ++id)
+        for (const char look : {'1', '2'}) {
+            const std::string p = std::string("ach/") + id + look + ".png";
+            Picture pic = decodePng(readBytes(kRes + p));
+            ASSERT_TRUE(pic.error.empty()) << p;
+            const auto [width, height] = solidSize(pic);
+            EXPECT_LT(width, 90) << p << ": icons of a row overlap";
+            EXPECT_LT(height, 100) << p << ": rows of icons overlap";
+            EXPECT_LE(height / 2.0, 50.0 - 12.0) << p << ": the last row covers the title below it";
+            EXPECT_LE(575 + height * 0.8 / 2, 600.0) << p << ": past the bottom of the unlock notice";
+            EXPECT_LE(width * 0.2 / 2, 10.0) << p << ": over the score board's count";
+            EXPECT_GE(width, 48) << p << ": too small to read";
+        }
+}
+
+TEST(AssetFiles, ALockedAchievementsIconIsADarkVersionOfItsLitIcon) {
+    // The trophies panel shows the first picture of an achievement once it is unlocked and the
+    // second while it is locked: the second must read as switched off beside the first.
+    const auto meanLight = [](const Picture& pic) {
+        double sum = 0;
+        for (size_t i = 0; i + 3 < pic.rgba.size(); i += 4)
+            sum += (0.2126 * pic.rgba[i] + 0.7152 * pic.rgba[i + 1] + 0.0722 * pic.rgba[i + 2]) * pic.rgba[i + 3] / 255.0;
+        return sum / static_cast<double>(pic.rgba.size() / 4);
+    };
+    for (char id = 'A'; id <= 'L'; ++id) {
+        const std::string lit = std::string("ach/") + id + "1.png", dark = std::string("ach/") + id + "2.png";
+        Picture litPic = decodePng(readBytes(kRes + lit)), darkPic = decodePng(readBytes(kRes + dark));
+        ASSERT_TRUE(litPic.error.empty() && darkPic.error.empty()) << lit << " " << dark;
+        EXPECT_LT(meanLight(darkPic), meanLight(litPic) * 0.5) << dark << " is not darker than " << lit;
+        EXPECT_GT(meanLight(darkPic), 2.0) << dark << " shows nothing";
+    }
+}
+
+TEST(AssetFiles, TheTitlesMouseStandsInTheGapOfItsPromptWithTheGamesFont) {
+    // The title writes "click          to start" centred on x 400 in the small font at scale
+    // 0.6 and draws the left-button mouse centred on x 382 at 0.22, in the gap between the
+    // words.
+    ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
+    buildFonts();
+    ASSERT_TRUE(fontSmall);
+    const float scale = 0.6f;
+    const float whole = fontSmall->textWidth("click          to start") * scale;
+    const float gapLeft = 400 - whole / 2 + fontSmall->textWidth("click") * scale;
+    const float gapRight = 400 + whole / 2 - fontSmall->textWidth("to start") * scale;
+    ASSERT_LT(gapLeft, gapRight);
+
+    Picture pic = decodePng(readBytes(kRes + "images/mouseleft.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    int left = pic.width, right = -1;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x)
+            if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LE(left, right);
+    const float mid = pic.width / 2.0f;
+    EXPECT_GE(382 + (left - mid) * 0.22f, gapLeft) << "the mouse covers the end of \"click\"";
+    EXPECT_LE(382 + (right + 1 - mid) * 0.22f, gapRight) << "the mouse covers the start of \"to start\"";
+    fontSmall.reset();
+    fontLarge.reset();
+    fontAlt.reset();
 }
 
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {

@@ -17,4 +17,13 @@ bool registerTestFonts() {
     return true;
 }
 
+bool registerGameFonts(const std::string& embeddedDir) {
+    static std::vector<unsigned char> qg01, ptype;
+    if (qg01.empty() && !platform::readWholeFile(embeddedDir + "/QG01.TTF", qg01)) return false;
+    if (ptype.empty() && !platform::readWholeFile(embeddedDir + "/pType.TTF", ptype)) return false;
+    platform::registerEmbeddedFile("QG01.TTF", qg01.data(), qg01.size());
+    platform::registerEmbeddedFile("pType.TTF", ptype.data(), ptype.size());
+    return true;
+}
+
 }  // namespace testsupport

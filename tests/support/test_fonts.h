@@ -13,4 +13,9 @@ inline const std::string kTestFontPath = std::string("incbin::") + kTestFontName
 // Registers the font (again, after a test emptied the registry). False when the file is missing.
 bool registerTestFonts();
 
+// Registers the game's own generated fonts, QG01.TTF and pType.TTF from the build's embedded
+// folder, under their names, for tests whose measure is how the game's lettering fits its
+// layout. False when a file is missing.
+bool registerGameFonts(const std::string& embeddedDir);
+
 }  // namespace testsupport

@@ -1,5 +1,8 @@
-// The 24 achievement pictures: twelve pictograms, each in two looks (1: full colour on a
-// medallion, 2: the gold version the score service shows).
+// The 24 achievement pictures: twelve pictograms, each in two looks (1: lit, full colour on a
+// medallion, for an unlocked achievement; 2: dark, dim grey, for a locked one). Drawn at 256 x 256 and shrunk to
+// 64 x 64: the trophies panel sets the icons 90 apart at scale 1 (the selected one grows to
+// 1.5), the unlock notice draws one at 0.8 in its 80-pixel box and the score boards one at 0.2
+// beside a count.
 #include <cmath>
 
 #include "image_assets.h"
@@ -8,7 +11,8 @@ namespace assetgen {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float C = 128;  // centre of the 256 x 256 picture
+constexpr float C = 128;  // centre of the 256 x 256 drawing
+constexpr int kIconSize = 64;
 
 void pictogram(Image& img, int which, Rgba c) {
     NeonStyle line{.colour = c, .lineWidth = 6, .glow = 6};
@@ -70,14 +74,25 @@ void pictogram(Image& img, int which, Rgba c) {
     }
 }
 
-Image achievement(int which, bool gold) {
+Image achievement(int which, bool dark) {
     Image img(256, 256);
-    Rgba hue = gold ? palette::gold : hsv(which * 30.0f + 180, 0.75f, 1);
-    fillShape(img, sdCircle(C, C, 118), gold ? rgb(0.12f, 0.08f, 0.02f) : palette::panel);
-    drawNeon(img, sdCircle(C, C, 118), {.colour = gold ? palette::amber : palette::violet, .lineWidth = 5, .glow = 5});
+    const Rgba grey = rgb(0.55f, 0.56f, 0.62f);
+    Rgba hue = dark ? grey : hsv(which * 30.0f + 180, 0.75f, 1);
+    fillShape(img, sdCircle(C, C, 118), palette::panel);
+    drawNeon(img, sdCircle(C, C, 118), {.colour = dark ? grey : palette::violet, .lineWidth = 5, .glow = 5});
     drawNeon(img, sdRing(C, C, 106), {.colour = hue, .lineWidth = 2, .glow = 3, .glowStrength = 0.4f});
     pictogram(img, which, hue);
-    return img;
+    if (dark) {
+        // Dimmed as a whole, the hot line cores too, so the locked icon reads as switched off.
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                Rgba& p = img.at(x, y);
+                p.r *= 0.3f;
+                p.g *= 0.3f;
+                p.b *= 0.3f;
+            }
+    }
+    return img.resized(kIconSize, kIconSize);
 }
 
 }  // namespace

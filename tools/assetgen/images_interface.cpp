@@ -91,6 +91,8 @@ Image stick(Rgba colour, const std::string& label) {
     return img;
 }
 
+// The mouse, drawn at 256 x 320 and shrunk to 128 x 160: the title sets it at scale 0.22 in the
+// gap of ten blanks between "click" and "to start" (small font at 0.6), about 26 pixels wide.
 Image mouse(int highlight) {  // -1 none, 0 left, 1 right, 2 body without buttons
     Image img(256, 320);
     Sdf body = sdBox(128, 170, 96, 140, 90);
@@ -105,7 +107,7 @@ Image mouse(int highlight) {  // -1 none, 0 left, 1 right, 2 body without button
         fillShape(img, sdBox(x, 95, 40, 50, 20), scaled(magenta, 0.9f));
         drawNeon(img, sdBox(x, 95, 40, 50, 20), {.colour = magenta, .lineWidth = 3, .glow = 10, .fill = 0.6f});
     }
-    return img;
+    return img.resized(128, 160);
 }
 
 Image biscuit(int kind) {
@@ -273,17 +275,21 @@ Image containerTop(Rgba rim) {
 }
 
 Image header(bool inverse) {
-    // A low plate, 8 to 1: the score board stacks rows of it 50 apart at y scale 0.76, and the
-    // map centres its white title 15 pixels below the plate's top edge at y scale 0.5. It has no
-    // light sheen, which would lie under that title.
-    if (!inverse) return brightPlate(512, 64, cyan, 20, false);
+    // A low plate, more than 6 to 1: the score board stacks rows of it 50 apart at y scale
+    // 0.76, and the map centres its white title 15 pixels below the plate's top edge at y scale
+    // 0.5. The panels on the right rest it as far right as x 670 at x scale 0.75 (and 640 at
+    // 0.86), so it is no wider than about 340 or it runs past the window's edge. It has no
+    // light sheen, which would lie under the map's title.
+    constexpr int kWidth = 336, kHeight = 64;
+    if (!inverse) return brightPlate(kWidth, kHeight, cyan, 20, false);
     // The inverse plate is light, as black text stands on it: the player's own row of the
     // score board and the score panels' large buttons draw it alone, and panel headers add it
     // over the header plate.
-    Image img(512, 64);
-    fillShape(img, sdBox(256, 32, 242, 18, 16), mix(cyan, palette::white, 0.7f));
-    drawNeon(img, sdBox(256, 32, 246, 22, 20), {.colour = magenta, .lineWidth = 5, .glow = 8, .glowStrength = 0.8f});
-    for (float x : {40.0f, 472.0f}) drawNeon(img, sdCircle(x, 32, 6), {.colour = palette::white, .lineWidth = 2, .glow = 5, .fill = 1});
+    Image img(kWidth, kHeight);
+    const float mid = kWidth / 2.0f;
+    fillShape(img, sdBox(mid, 32, mid - 14, 17, 15), mix(cyan, palette::white, 0.7f));
+    drawNeon(img, sdBox(mid, 32, mid - 10, 20, 18), {.colour = magenta, .lineWidth = 5, .glow = 7, .glowStrength = 0.8f});
+    for (float x : {40.0f, kWidth - 40.0f}) drawNeon(img, sdCircle(x, 32, 6), {.colour = palette::white, .lineWidth = 2, .glow = 5, .fill = 1});
     return img;
 }
 

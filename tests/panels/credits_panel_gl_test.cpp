@@ -1,0 +1,78 @@
+// Needs a display (Xvfb with Mesa's software GL in CI); skips without one. The credits panel
+// drawn at rest with the game's own font and pictures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/fonts.h"
+#include "app/draw_helpers.h"
+#include "app/images.h"
+#include "app/startup_state.h"
+#include "panels/credits_panel.h"
+#include "panels/settings_rows.h"
+#include "pixel_probe.h"
+#include "platform/draw2d_frame.h"
+#include "platform/draw2d_state.h"
+#include "platform/draw2d_state.h"
+#include "screen_window_fixture.h"
+#include "test_fonts.h"
+
+namespace {
+
+class CreditsPanelGl : public testsupport::ScreenWindowTest {
+protected:
+    void SetUp() override {
+        ScreenWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
+        buildFonts();
+        // As the game loads its pictures: centred handles, black as the mask.
+        platform::setAutoMidHandle(true);
+        platform::setMaskColour(0, 0, 0);
+        loadSecondImages(resFolder);
+    }
+    void TearDown() override {
+        clearImageGlobals();
+        platform::setAutoMidHandle(false);
+        ScreenWindowTest::TearDown();
+    }
+
+    // One 2D frame drawn by draw on black, as RGBA rows from the bottom up.
+    static std::vector<std::uint8_t> frame(const std::function<void()>& draw) {
+        platform::begin2DState();
+        resetDrawState();
+        platform::clearScreen();
+        draw();
+        auto rgba = testsupport::backBufferRgba();
+        platform::end2DState();
+        return rgba;
+    }
+};
+
+TEST_F(CreditsPanelGl, EveryLineOfThePageStaysInsideTheFrame) {
+    creditspanel panel;
+    panel.Reset();
+    for (int i = 0; i < 300; ++i) panel.Update();
+    ASSERT_NEAR(panel.panel.x, 600, 0.5f);
+    const auto page = frame([&] { panel.draw(); });
+    const auto frameOnly = frame([&] { drawTallFrame(panel.panel.x, panel.panel.y, 0.51f); });
+
+    // The frame's inner edge lines stand 366 pixels of its 800-pixel picture either side of its
+    // middle, at x scale 0.51. Between the header plate and the "back" button nothing of the page
+    // may change a pixel outside them.
+    const float inner = 366 * 0.51f;
+    int outside = 0;
+    for (int y = 75; y <= 528; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (x >= panel.panel.x - inner && x <= panel.panel.x + inner) continue;
+            const std::size_t i = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + static_cast<std::size_t>(x)) * 4;
+            for (std::size_t c = 0; c < 3; ++c) outside += std::abs(page[i + c] - frameOnly[i + c]) > 24 ? 1 : 0;
+        }
+    EXPECT_EQ(outside, 0) << "text of the page runs past the frame";
+}
+
+}  // namespace

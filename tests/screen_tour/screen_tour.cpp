@@ -1,0 +1,213 @@
+// screen_tour: runs the whole game in a window from a fresh data folder and plays a script of
+// key presses, mouse moves and screenshots into it, one step per shown frame. A tool for looking
+// at screens and panels as a player sees them; not a test and not shipped.
+//
+//   screen_tour --size 800x600 [--visited N] --out DIR SCRIPT
+//
+// --visited N marks every stage of the first N levels visited in the fresh data folder, so that
+// the map lets the ship fly to them and open their level cards.
+//
+// Run it under Xvfb whose screen is at least the window's size (xvfb-run -a -s "-screen 0
+// 1600x1200x24"). The script has one command a line ('#' starts a comment):
+//   wait N          let N frames pass
+//   key K           press and release key K (a number, or return, escape, space, up, down,
+//                   left, right, tab, backspace)
+//   hold K / let K  press key K and keep it down / release it
+//   mouse X Y       put the pointer at window pixel (X, Y); X and Y in 800 x 600 design
+//                   pixels, scaled to the window
+//   click           press and release the left mouse button
+//   shot NAME       write the frame being drawn to DIR/NAME.png
+//   quit            end the program
+// The program ends when the script runs out. Every frame is flipped through the wrapped
+// platform::flip below (linked with -Wl,--wrap), so the game runs unchanged.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_main.h"
+#include "app/settings.h"
+#include "app/settings_store.h"
+#include "app/startup_state.h"
+#include "app/database_connection.h"
+#include "app/level_data.h"
+#include "app/level_profiles.h"
+#include "platform/keyboard.h"
+#include "platform/log.h"
+#include "platform/mouse.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "screenshot.h"
+
+void registerEmbeddedFiles();
+
+extern "C" void __real__ZN8platform4flipEv();
+
+namespace {
+
+struct Step {
+    std::string command;
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+struct Tour {
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    int waiting = 0;
+    std::string outDir;
+    std::vector<int> heldKeys;
+};
+
+Tour tour;
+
+int keyCode(const std::string& name) {
+    static const std::map<std::string, int> names{{"return", 13}, {"escape", 27}, {"space", 32}, {"up", 38},
+                                                  {"down", 40},   {"left", 37},   {"right", 39}, {"tab", 9},
+                                                  {"backspace", 8}};
+    const auto it = names.find(name);
+    return it != names.end() ? it->second : std::atoi(name.c_str());
+}
+
+[[noreturn]] void endTour(int code) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(code);
+}
+
+int scaledX(const std::string& x) { return static_cast<int>(std::atof(x.c_str()) * screenScaleX); }
+int scaledY(const std::string& y) { return static_cast<int>(std::atof(y.c_str()) * screenScaleY); }
+
+// Runs the steps due before this frame is shown; returns at a wait or the end.
+void playSteps() {
+    if (tour.waiting > 0) {
+        --tour.waiting;
+        return;
+    }
+    // A key pressed on the previous frame is let go now, so it counts one hit.
+    for (int code : tour.heldKeys) platform::releaseKey(code);
+    tour.heldKeys.clear();
+    platform::releaseMouseButton(1);
+    while (tour.next < tour.steps.size()) {
+        const Step& step = tour.steps[tour.next++];
+        const auto arg = [&](std::size_t i) { return i < step.args.size() ? step.args[i] : std::string{}; };
+        if (step.command == "wait") {
+            tour.waiting = std::max(0, std::atoi(arg(0).c_str()) - 1);
+            return;
+        } else if (step.command == "key") {
+            platform::pressKey(keyCode(arg(0)));
+            tour.heldKeys.push_back(keyCode(arg(0)));
+            return;
+        } else if (step.command == "hold") {
+            platform::pressKey(keyCode(arg(0)));
+        } else if (step.command == "let") {
+            platform::releaseKey(keyCode(arg(0)));
+        } else if (step.command == "mouse") {
+            platform::setMousePosition(scaledX(arg(0)), scaledY(arg(1)));
+        } else if (step.command == "click") {
+            platform::pressMouseButton(1);
+            return;
+        } else if (step.command == "shot") {
+            const std::string path = tour.outDir + "/" + arg(0) + ".png";
+            const bool ok = testsupport::writeScreenshot(path);
+            std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "could not write", path.c_str());
+        } else if (step.command == "quit") {
+            endTour(0);
+        } else {
+            std::fprintf(stderr, "script line %d: unknown command \"%s\"\n", step.line, step.command.c_str());
+            endTour(2);
+        }
+    }
+    std::fprintf(stderr, "script done\n");
+    endTour(0);
+}
+
+std::vector<Step> readScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        std::exit(2);
+    }
+    std::vector<Step> steps;
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        text = text.substr(0, text.find('#'));
+        std::istringstream words(text);
+        Step step;
+        step.line = line;
+        if (!(words >> step.command)) continue;
+        for (std::string word; words >> word;) step.args.push_back(word);
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// A fresh data folder whose settings row opens the window at the size asked and whose first
+// visitedLevels levels are marked visited.
+void prepareDataFolder(int width, int height, int visitedLevels) {
+    char folder[] = "/tmp/screen_tour_XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(2);
+    }
+    setenv("XDG_DATA_HOME", folder, 1);
+    setenv("BLORPTIDE_NO_MESSAGE_BOX", "1", 1);
+    openSettingsDatabase(platform::userDataPath());
+    loadSettings();
+    screenwidth = currentModeWidth = width;
+    screenheight = currentModeHeight = height;
+    screendepth = currentModeDepth = 7;
+    saveSettings();
+    if (visitedLevels > 0) {
+        resetLevelProfiles();
+        loadLevelData();
+        for (int level = 0; level < std::min(visitedLevels, 15); ++level)
+            for (auto& stage : levelProfiles[static_cast<std::size_t>(level)]) stage.visited = 1;
+        saveLevelData();
+    }
+    std::fprintf(stderr, "data folder %s\n", folder);
+}
+
+}  // namespace
+
+// Every frame the game shows passes here first.
+extern "C" void __wrap__ZN8platform4flipEv() {
+    playSteps();
+    __real__ZN8platform4flipEv();
+}
+
+int main(int argc, char** argv) {
+    int width = 800, height = 600, visitedLevels = 0;
+    std::string script;
+    tour.outDir = ".";
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return 2;
+        } else if (a == "--visited" && i + 1 < argc) {
+            visitedLevels = std::atoi(argv[++i]);
+        } else if (a == "--out" && i + 1 < argc) {
+            tour.outDir = argv[++i];
+        } else {
+            script = a;
+        }
+    }
+    if (script.empty()) {
+        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--out DIR] SCRIPT\n");
+        return 2;
+    }
+    tour.steps = readScript(script);
+    registerEmbeddedFiles();
+    platform::setDebugLogHandler([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
+    resFolder = std::string(BLORPTIDE_BUILD_DIR) + "/res";
+    prepareDataFolder(width, height, visitedLevels);
+    runGame();
+}
