@@ -1,5 +1,6 @@
 #include "panels/credits_panel.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -24,13 +25,21 @@ constexpr BodyLine kRoles[] = {
     {170, 0.6f,  kWhite, "Super cool folk:"},
 };
 
-// The free libraries, tools and fonts the port is built, tested and drawn with.
-constexpr std::string_view kThanks[] = {
+// The free libraries, tools, fonts and the groups behind them that the port is built, tested
+// and drawn with: two full columns of kThanksPerColumn names.
+constexpr std::size_t kThanksPerColumn = 27;
+constexpr std::array<std::string_view, 2 * kThanksPerColumn> kThanks = {
     "SDL2", "OpenGL", "Mesa", "GLEW", "GLU", "libcurl", "OpenSSL", "libxml2", "FreeType",
     "libpng", "libjpeg", "zlib", "SQLite", "Ogg", "Vorbis", "eSpeak NG", "DejaVu fonts",
     "Jura font", "League Spartan font", "GoogleTest", "Google Benchmark", "CMake", "GCC",
-    "ccache", "Xvfb",
+    "ccache", "Xvfb", "GoogleMock", "pkg-config",
+    "CTest", "Python", "Debian", "Linux", "GNU Make", "GNU Binutils", "glibc", "libstdc++",
+    "X.Org", "xauth", "libX11", "libdrm", "llvmpipe", "mesa-utils", "Clang", "libFuzzer",
+    "AddressSanitizer", "LeakSanitizer", "UBSan", "Git", "Bash", "GNU coreutils",
+    "ca-certificates", "Khronos Group", "Xiph.Org", "freedesktop.org", "Free Software Foundation",
 };
+static_assert(std::ranges::none_of(kThanks, [](std::string_view name) { return name.empty(); }),
+              "both columns are full");
 
 constexpr BodyLine kClosing[] = {
     {480, 0.45f, kWhite, "Thanks to everyone who makes the free"},
@@ -75,10 +84,9 @@ void creditspanel::draw() {
 
     drawBodyLines(kRoles, panel.x);
     // Two columns, the left filled first, each top to bottom.
-    const std::size_t perColumn = (std::size(kThanks) + 1) / 2;
-    for (std::size_t i = 0; i < std::size(kThanks); ++i) {
-        const float column = i < perColumn ? -kColumnOffset : kColumnOffset;
-        const auto row = static_cast<float>(i % perColumn);
+    for (std::size_t i = 0; i < kThanks.size(); ++i) {
+        const float column = i < kThanksPerColumn ? -kColumnOffset : kColumnOffset;
+        const auto row = static_cast<float>(i % kThanksPerColumn);
         drawBodyLine(kThanks[i], panel.x + column * screenScaleX, (kThanksTop + kThanksStep * row) * screenScaleY,
                      kThanksScale, kWhite);
     }

@@ -604,12 +604,12 @@ int level15b::challengeWave(int t, EnemyList& enemylist) {
     return 0;
 }
 
-// A death in the challenge starts its schedule again from the top.
+// A death in the challenge puts the wave count and the speed back to the start. The spawn clock
+// `practimer` is left running: the asteroid windows and the next speed-up carry on from where it
+// stood until the restarted wave clock reaches the next wave boundary and zeroes it.
 int level15b::practicereset(EnemyList&) {
     speedup = 0;
     practicelevel = 1;
-    practimer = 0;
-    dospeedup = 0;
     return 0;
 }
 

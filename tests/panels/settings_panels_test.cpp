@@ -74,7 +74,7 @@ TEST_F(SettingsPanels, AfterResetAndTwoSecondsEverythingRestsInPlaceAtBothSizes)
           {"Gamepad settings", 600, 510}}},
         {"creditspanel", maker<creditspanel>(),
          {{"credits", 660, 50}, {"back", 600, 550}, {"Super cool folk:", 600, 170}, {"SDL2", 500, 190},
-          {"ccache", 700, 290}}},
+          {"ccache", 500, 420}, {"CTest", 700, 190}}},
     };
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1600, 1200}}) {
         for (const RestCase& c : cases) {
@@ -332,6 +332,43 @@ TEST_F(SettingsPanels, CreditsConfirmReturnsOneAndArrowsDoNothing) {
     }
     hit(kReturn);
     EXPECT_EQ(panel.Update(), 1);
+}
+
+// The page below the "back" label, line by line in drawing order: three role lines, the heading,
+// two columns of 27 names (left column first, each top to bottom, 10 apart) and four closing lines.
+TEST_F(SettingsPanels, CreditsPageLinesKeepTheirCountOrderPlaceAndScale) {
+    struct Line {
+        float x, y, scale;
+    };
+    std::vector<Line> want = {{600, 100, 0.75f}, {600, 120, 0.75f}, {600, 140, 0.75f}, {600, 170, 0.6f}};
+    for (float x : {500.0f, 700.0f})
+        for (int row = 0; row < 27; ++row) want.push_back({x, 190.0f + 10.0f * static_cast<float>(row), 0.45f});
+    for (float y : {480.0f, 495.0f, 510.0f, 525.0f}) want.push_back({600, y, 0.45f});
+
+    setScreen(1600, 1200);
+    creditspanel panel;
+    panel.Reset();
+    for (int i = 0; i < 300; ++i) panel.Update();
+    recorder.clear();
+    panel.draw();
+
+    std::vector<const platform::DrawRecord*> page;
+    bool afterBack = false;
+    for (const platform::DrawRecord& r : recorder.records()) {
+        if (r.kind != platform::DrawKind::Text) continue;
+        if (afterBack) page.push_back(&r);
+        afterBack = afterBack || r.text == "back";
+    }
+    ASSERT_EQ(page.size(), want.size());
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i) + " \"" + page[i]->text + "\"");
+        EXPECT_FALSE(page[i]->text.empty());
+        EXPECT_NEAR(page[i]->state.scaleX, want[i].scale * screenScaleX, 1e-4f);
+        const auto p = textAt(page[i]->text);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_NEAR(p->x, want[i].x * screenScaleX, 0.25f * screenScaleX);
+        EXPECT_NEAR(p->y, want[i].y * screenScaleY, 0.25f * screenScaleY);
+    }
 }
 
 }  // namespace

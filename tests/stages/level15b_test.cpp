@@ -199,19 +199,30 @@ TEST_F(Level15bChallenge, TheScoreRecordIsKeptFromTheHud) {
     EXPECT_EQ(stage.hudextraline1, "High:250");
 }
 
-TEST_F(Level15bChallenge, ADeathStartsTheScheduleAgain) {
-    for (int t = 1; t <= 3500; ++t) wave.call(t);
-    EXPECT_EQ(stage.practicelevel, 2);
-    EXPECT_EQ(stage.practimer, 500);
+TEST_F(Level15bChallenge, ADeathResetsWaveAndSpeedButTheSpawnClockRunsOn) {
+    for (int t = 1; t <= 4150; ++t) wave.call(t);
+    ASSERT_EQ(stage.practicelevel, 2);
+    ASSERT_EQ(stage.practimer, 1150);
+    ASSERT_EQ(stage.speedup, 1);
+    stage.dospeedup = 1;  // a speed-up message still waiting for the HUD
     stage.practicereset(wave.enemies);
-    EXPECT_EQ(stage.practimer, 0);
     EXPECT_EQ(stage.practicelevel, 1);
     EXPECT_EQ(stage.speedup, 0);
-    EXPECT_EQ(stage.dospeedup, 0);
-    // The restarted clock: the first asteroid at tick 20 again.
+    EXPECT_EQ(stage.practimer, 1150);
+    EXPECT_EQ(stage.dospeedup, 1);
+    // The restarted wave clock: the spawn clock reaches 1160 at tick 10, a pair of rocks.
     const auto before = wave.enemies.count();
-    for (int t = 1; t <= 20; ++t) wave.call(t);
-    EXPECT_EQ(wave.enemies.count() - before, 1u);
+    for (int t = 1; t <= 10; ++t) wave.call(t);
+    EXPECT_EQ(wave.enemies.count() - before, 2u);
+    // Its 1800 falls at tick 650: the first speed-up, with no message in the first wave.
+    stage.dospeedup = 0;
+    for (int t = 11; t <= 650; ++t) wave.call(t);
+    EXPECT_EQ(stage.speedup, 1);
+    EXPECT_EQ(stage.dospeedup, 0);
+    // The wave boundary zeroes it again.
+    for (int t = 651; t <= 3000; ++t) wave.call(t);
+    EXPECT_EQ(stage.practimer, 0);
+    EXPECT_EQ(stage.practicelevel, 2);
 }
 
 // Through the real session: a shot that the boss's mesh stops costs the boss its damage (the
