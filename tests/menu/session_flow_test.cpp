@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <fstream>
 #include <sstream>
@@ -384,6 +385,32 @@ protected:
             setuid(nobody->pw_uid) != 0)
             _exit(4);
     }
+
+    // Runs `run` in a child process as "nobody" (when started as root), with the file opened as
+    // start-up opens it, and returns the child's exit code: what `run` returns, 4 when the child
+    // could not become "nobody", 10 + n when the game ended with exit code n.
+    int exitCodeOfRunAsNobody(const std::function<int()>& run) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0) return -1;
+        if (child == 0) {
+            int code = 0;
+            try {
+                becomeNobody();
+                openSettingsFile(path());
+                checkSavesPossible();
+                code = run();
+            } catch (const GameExit& exit) {
+                code = 10 + exit.code;
+            } catch (const FatalExit& exit) {
+                code = 10 + exit.code;
+            }
+            _exit(code);
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -2;
+        return WEXITSTATUS(status);
+    }
 };
 
 TEST_F(UnwritableSaveFlow, ARunWhileAnotherProgramHoldsTheFileGoesOnAndIsSavedOnceItLetsGo) {
@@ -418,31 +445,17 @@ TEST_F(UnwritableSaveFlow, ARunWhileAnotherProgramHoldsTheFileGoesOnAndIsSavedOn
 // 2 wrote to the read-only file, 3 still unsaved once writable, 10 + n ended with exit code n.
 TEST_F(UnwritableSaveFlow, ARunOnAReadOnlyFileGoesOnAndIsSavedOnceItIsWritable) {
     makeReadOnlyForNobody();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        int code = 0;
-        try {
-            becomeNobody();
-            openSettingsFile(path());
-            checkSavesPossible();
-            runToTheEndAndBack();
-            if (!backOnTheMap()) code = 5;
-            else if (runInFile() != "0||0") code = 2;
-            chmod(path().c_str(), 0644);
-            saveSettings();
-            if (code == 0 && runInFile() != runSaved()) code = 3;
-        } catch (const GameExit& exit) {
-            code = 10 + exit.code;
-        } catch (const FatalExit& exit) {
-            code = 10 + exit.code;
-        }
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(exitCodeOfRunAsNobody([this] {
+                  runToTheEndAndBack();
+                  int code = 0;
+                  if (!backOnTheMap()) code = 5;
+                  else if (runInFile() != "0||0") code = 2;
+                  chmod(path().c_str(), 0644);
+                  saveSettings();
+                  if (code == 0 && runInFile() != runSaved()) code = 3;
+                  return code;
+              }),
+              0);
     EXPECT_EQ(runInFile(), runSaved());
 }
 
@@ -454,30 +467,19 @@ TEST_F(UnwritableSaveFlow, ARunKeptAtQuitIsSavedByTheNextStart) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY for the game's second start";
     ASSERT_TRUE(std::filesystem::exists(GameProcessTest::game()));
     makeReadOnlyForNobody();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        int code = 6;
-        try {
-            becomeNobody();
-            openSettingsFile(path());
-            checkSavesPossible();
-            runToTheEndAndBack();
-            if (!backOnTheMap()) _exit(5);
-            if (runInFile() != "0||0") _exit(2);
-            playername = "kept over";
-            quitGame();
-        } catch (const GameExit& exit) {
-            code = exit.code == 0 ? 0 : 10 + exit.code;
-        } catch (const FatalExit& exit) {
-            code = 10 + exit.code;
-        }
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(exitCodeOfRunAsNobody([this] {
+                  runToTheEndAndBack();
+                  if (!backOnTheMap()) return 5;
+                  if (runInFile() != "0||0") return 2;
+                  playername = "kept over";
+                  try {
+                      quitGame();
+                  } catch (const GameExit& exit) {
+                      return exit.code == 0 ? 0 : 10 + exit.code;
+                  }
+                  return 6;  // did not quit
+              }),
+              0);
     EXPECT_EQ(runInFile(), "0||0");
     const std::string kept = path() + ".kept";
     ASSERT_TRUE(std::filesystem::exists(kept));

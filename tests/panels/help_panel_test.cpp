@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "app/level_profiles.h"
 #include "app/settings.h"
 #include "panel_fixture.h"
-#include "platform/embedded_files.h"
 
 namespace {
 
@@ -136,10 +132,8 @@ TEST_F(HelpPanel, PlateAndHintsRestInPlaceAtBothSizes) {
 TEST_F(HelpPanel, HintWordsClearTheKeyCapsInTheGamesOwnFont) {
     // The game's font has much narrower blanks than the stand-in: the hint's first word would
     // fall wholly inside the arrow caps' row.
-    std::ifstream in(BLORPTIDE_BUILD_DIR "/embedded/QG01.TTF", std::ios::binary);
-    static const std::vector<char> font{std::istreambuf_iterator<char>(in), {}};
-    if (font.empty()) GTEST_SKIP() << "no generated font in the build folder";
-    platform::registerEmbeddedFile("QG01.TTF", font.data(), font.size());
+    if (!testsupport::registerGameFonts(BLORPTIDE_BUILD_DIR "/embedded"))
+        GTEST_SKIP() << "no generated font in the build folder";
     buildFonts();
     menubuttonimg = platform::Image::fromPixmaps({platform::Pixmap::create(210, 80)});
     platform::midHandleImage(menubuttonimg);
