@@ -27,6 +27,18 @@ protected:
     // The words of the keyboard hint stand clear of the key caps: "use" left of the arrow caps
     // (centres 140 to 220, x scale 0.175) and "to move." right of them, "Press" left of the
     // Return cap (centre 540, x scale 0.6) and "to select" right of it, and "Return" on it.
+    // The key cap at the size of the game's picture.
+    static void useGameSizedKeyCap() {
+        menubuttonimg = platform::Image::fromPixmaps({platform::Pixmap::create(210, 80)});
+        platform::midHandleImage(menubuttonimg);
+    }
+    // Draws the panel once it has rested 120 frames on the map state m.
+    void drawRested(help_panel& panel, const MapState& m) {
+        for (int i = 0; i < 120; ++i) update(panel, m);
+        recorder.clear();
+        panel.draw();
+    }
+
     void expectHintClearOfTheKeyCaps() const {
         const float capHalf = static_cast<float>(menubuttonimg->width()) * screenScaleX / 2;
         const float arrowsLeft = 140 * screenScaleX - capHalf * 0.175f, arrowsRight = 220 * screenScaleX + capHalf * 0.175f;
@@ -98,16 +110,12 @@ TEST_F(HelpPanel, PlateAndHintsRestInPlaceAtBothSizes) {
     levelProfiles[2][1].Name = "Cheese Land";
     levelProfiles[2][1].visited = 1;
     levelProfiles[2][1].exits = 3;
-    // The key cap at the size of the game's picture.
-    menubuttonimg = platform::Image::fromPixmaps({platform::Pixmap::create(210, 80)});
-    platform::midHandleImage(menubuttonimg);
+    useGameSizedKeyCap();
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1600, 1200}}) {
         SCOPED_TRACE(width);
         setScreen(width, height);
         help_panel panel;
-        for (int i = 0; i < 120; ++i) update(panel, {.levelindex = 2, .sublevelindex = 1});
-        recorder.clear();
-        panel.draw();
+        drawRested(panel, {.levelindex = 2, .sublevelindex = 1});
         expectTextAt("3b: Cheese Land", 400, 15);
         expectTextAt("Challenge available!", 400, 45);
         expectHintClearOfTheKeyCaps();
@@ -135,15 +143,12 @@ TEST_F(HelpPanel, HintWordsClearTheKeyCapsInTheGamesOwnFont) {
     if (!testsupport::registerGameFonts(BLORPTIDE_BUILD_DIR "/embedded"))
         GTEST_SKIP() << "no generated font in the build folder";
     buildFonts();
-    menubuttonimg = platform::Image::fromPixmaps({platform::Pixmap::create(210, 80)});
-    platform::midHandleImage(menubuttonimg);
+    useGameSizedKeyCap();
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1600, 1200}}) {
         SCOPED_TRACE(width);
         setScreen(width, height);
         help_panel panel;
-        for (int i = 0; i < 120; ++i) update(panel, {});
-        recorder.clear();
-        panel.draw();
+        drawRested(panel, {});
         expectHintClearOfTheKeyCaps();
     }
     ASSERT_TRUE(testsupport::registerTestFonts());
