@@ -25,9 +25,10 @@ int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFa
                    float* ownRingAngle = nullptr, const std::function<void()>& onHidden = {},
                    float exitAreaScale = kExitAreaScaleUsual);
 
-// The exit phase of a stage played round another arena point (cx, cy) (the final stage's
-// (5000, 600)): the same fading and build-up, with the next exit 250 above the point and the
-// retry exit 250 below it, both with particles, the exit area and its rings on the point, and
-// no side exits.
+// The exit phase of a stage of the last level, where any exit completes the run: the same
+// fading and build-up round the arena point (cx, cy), with only the next exit 250 above the
+// point and the retry exit 250 below it, both with particles, the exit area and its rings on
+// the point, and no side exits whatever targets were met. 15a and 15b stand round the usual
+// centre (800, 600), the final stage round (5000, 600).
 int stageExitPhaseAround(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float cx,
                          float cy, const std::function<void()>& onHidden = {});

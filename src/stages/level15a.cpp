@@ -43,6 +43,8 @@ namespace {
 // The scene (world coordinates; the arena centre is (800, -600)).
 
 const BorderLook kArena = {.mesh = 2, .scale = {70, 70, 75}, .shineShrink = 0.1f, .blend = 3};
+// The arena point the exits stand round: the next exit above it, the retry exit below, no others.
+constexpr float kArenaCentreX = 800, kArenaCentreY = 600;
 constexpr std::array<float, 3> kEllipseBorder = {70, 50, 75}, kEllipseShine = {69.9f, 49.9f, 74.9f};
 constexpr std::array<float, 3> kEllipseDisc = {530, 380, 1};
 constexpr float kDiscScale = 520, kDiscZ = 450;
@@ -238,10 +240,10 @@ int level15a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
         animateBackPlane(bgmesh, index, camtimer, fade);
         return 0;
     }
-    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
-                   [this] {
-                       if (practicemode != 1) hideArenaPieces();
-                   });
+    stageExitPhaseAround(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}},
+                         kArenaCentreX, kArenaCentreY, [this] {
+                             if (practicemode != 1) hideArenaPieces();
+                         });
     return 0;
 }
 

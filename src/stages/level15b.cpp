@@ -45,6 +45,8 @@ namespace {
 // The scene (world coordinates; the arena centre is (800, -600)).
 
 const BorderLook kArena = {.mesh = 2, .scale = {75, 75, 75}, .shineShrink = 0.1f, .blend = 3};
+// The arena point the exits stand round: the next exit above it, the retry exit below, no others.
+constexpr float kArenaCentreX = 800, kArenaCentreY = 600;
 constexpr float kDiscScale = 570, kDiscZ = 10, kDiscAlpha = 0.25f, kDiscPlayZ = 450;
 constexpr float kBossX = 800, kBossY = -90, kBossScale = 100, kBossShineScale = 99.9f;
 constexpr float kVortexScale = 50, kVortexShineScale = 49.9f, kVortexRoll = 5;
@@ -252,12 +254,12 @@ int level15b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
         }
         return 0;
     }
-    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
-                   [this] {
-                       hide(vort);
-                       hide(shinevort);
-                       streaks.clear();
-                   });
+    stageExitPhaseAround(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}},
+                         kArenaCentreX, kArenaCentreY, [this] {
+                             hide(vort);
+                             hide(shinevort);
+                             streaks.clear();
+                         });
     return 0;
 }
 
