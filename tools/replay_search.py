@@ -40,6 +40,10 @@ class Server:
             cmd += ["--aim-point", point]
         if args.challenge:
             cmd.append("--challenge")
+        if getattr(args, "burst_every", 0):
+            cmd += ["--burst-every", str(args.burst_every)]
+        for boss in getattr(args, "boss", []):
+            cmd += ["--boss", boss]
         self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True, bufsize=1)
         self.workers = args.workers
@@ -126,6 +130,11 @@ def main():
                    help="the arena point the ship keeps near when nothing else decides")
     p.add_argument("--prefer", default="centre",
                    help="centre, score, or counter:NAME[+NAME...] (stage counters to bring down)")
+    p.add_argument("--burst-every", type=int, default=0,
+                   help="taps the close-range key every this many ticks (0: never)")
+    p.add_argument("--boss", action="append", default=[], metavar="CLASS",
+                   help="aims at an enemy of this class while one is present and reports the energy of "
+                        "the class as the stage counter CLASS (for --prefer counter:CLASS)")
     p.add_argument("--max-tick", type=int, default=12000)
     p.add_argument("--backtracks", type=int, default=400)
     p.add_argument("--workers", type=int, default=8)

@@ -72,9 +72,37 @@ void countFrame(newgame& g) {
     }
 }
 
+// The ship's hull in world coordinates (y up): the centre of the attack's pushes in the frame.
+struct Hull {
+    float x, y;
+};
+Hull hullOf(const newgame& g) { return {EntityX(g.p1->entity, 1), EntityY(g.p1->entity, 1)}; }
+
+// How far from the hull the attack reaches glow pieces and sprites in the frame.
+constexpr float kBlastReach = 200;
+
+// During the attack's blast window a free piece within reach of the hull is blown away: it
+// turns off the line to the ship, doubles its speed (outwards) and keeps it from then on.
+// Returns true when the piece was a big explosion's emitter, which the blast ends.
+bool blowPieceAway(const newgame& g, const Hull& hull, glshrap& piece) {
+    if (piece.locked != 0 || piece.checkcol != 0 || piece.boundscheck5a != 0 || piece.blown != 0) return false;
+    if (g.powerradiusblasttime <= 0 ||
+        circleOverlapsRect(piece.x, -piece.y, 1, 1, hull.x, -hull.y, kBlastReach) == 0)
+        return false;
+    piece.moving = 1;
+    piece.Angle = angleBetween(piece.x, piece.y, hull.x, hull.y) + 90 + static_cast<float>(platform::Rand(-2, 2));
+    piece.speed = piece.speed > 0 ? piece.speed * 2 : piece.speed * -2;
+    piece.constantspeed = 1;
+    piece.blown = 1;
+    piece.Angle += piece.speed;
+    return piece.isbigex == 1;
+}
+
 // Glow pieces of the additive pass: boss-explosion pieces add explosions on wave ticks
-// divisible by 8; each piece draws and advances; a lethal one that reaches the ship loses it.
+// divisible by 8; each piece draws and advances; the attack's blast blows free pieces away; a
+// lethal one that reaches the ship loses it.
 void drawGlowPieces(newgame& g) {
+    const Hull hull = hullOf(g);
     for (std::shared_ptr<glshrap> piece : g.glshriplist) {
         if (piece->isblood != 0) continue;
         if (piece->isbossex == 1 && g.gametimer % 8 == 0) {
@@ -83,7 +111,7 @@ void drawGlowPieces(newgame& g) {
             g.explosionlist.addLast(explosion::Create(piece->x + static_cast<float>(dx), piece->y + static_cast<float>(dy),
                                                       1.0f, 1.0f, 1.0f, 16, 8.0f, 0, 0, 0));
         }
-        if (piece->Update(g.explosionlist) == 1) {
+        if (piece->Update(g.explosionlist) == 1 || blowPieceAway(g, hull, *piece)) {
             g.glshriplist.remove(piece);
             continue;
         }
@@ -106,6 +134,16 @@ void pushCrushedVegetable(const newgame& g, enemybase& en) {
     en.speed = kVegetablePushSpeed;
 }
 
+// While the attack is active a sprite that may be budged and lies within reach of the hull
+// turns off the line to the ship and speeds up by a fifth each frame.
+void pushSpriteAway(const newgame& g, const Hull& hull, glsprite& sprite) {
+    if (g.powerradiusactive != 1 || sprite.canbudge != 1) return;
+    if (circleOverlapsRect(sprite.x, -sprite.y, 1, 1, hull.x, -hull.y, kBlastReach) == 0) return;
+    sprite.angle = angleBetween(sprite.x, sprite.y, hull.x, hull.y) + 90 + static_cast<float>(platform::Rand(-2, 2));
+    sprite.angle += sprite.speed;
+    sprite.speed *= 1.2f;
+}
+
 void drawAdditivePass(newgame& g, borderbase& stage) {
     quadbatch::useCamera(g.cam);
     quadbatch::begin(quadbatch::Blend::Additive, particletexid);
@@ -123,8 +161,11 @@ void drawAdditivePass(newgame& g, borderbase& stage) {
         if (enemy->isredplayer == 1 && g.powerradiusactive == 1)
             pushRival(*enemy, g.p1->reboundxvel, g.p1->reboundyvel, g.p1->x, -g.p1->y);
     }
-    for (std::shared_ptr<glsprite> sprite : g.glspritelist)
+    const Hull hull = hullOf(g);
+    for (std::shared_ptr<glsprite> sprite : g.glspritelist) {
+        pushSpriteAway(g, hull, *sprite);
         if (sprite->Update() == 1) g.glspritelist.remove(sprite);
+    }
     g.p1->drawring(g.CRAdisplayalpha, static_cast<int>(g.powerradius), g.powerarray.data());
     if (exitsunlocked >= 1 && g.showWarpPoints == 0 && stage.bordershidden == 0)
         drawWarpStars(g.overlayfade, exitsunlocked, *g.p1, g.cam);

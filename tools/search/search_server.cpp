@@ -4,7 +4,7 @@
 // deterministic, so what a trial saw is what the same input does in a fresh run.
 //
 //   replay_search_server --stage NAME [--challenge] [--seed N] [--aim circle|target]
-//                        [--aim-point X,Y,COUNTER ...]
+//                        [--aim-point X,Y,COUNTER ...] [--burst-every N] [--boss CLASS ...]
 //
 // The fire button is held from tick 1. With --aim circle the pointer circles as the old search
 // script did; with --aim target it puts the aim marker on the nearest enemy that is not a
@@ -12,8 +12,14 @@
 // (a fuse, a battery) that goes before the enemies while the stage counter it names is 0 or
 // more; the nearest such point is aimed at. A move is 0 (still) or 1..8, a direction counted
 // anticlockwise on screen from right: 1 right, 2 right+down, 3 down, ... 8 right+up.
+// With --burst-every N the close-range key is held for three ticks every N ticks. With
+// --boss CLASS the nearest enemy of such a class is aimed at whenever one is present (after the
+// aim points, before --aim target's nearest enemy), and every report carries the energy left
+// in the enemies of each such class as the stage counter CLASS (0 while there is none), so a
+// search can prefer bringing them down.
 //
-// A step is MOVE:UNTIL; written X,Y:UNTIL it steers towards that arena point every tick.
+// A step is MOVE:UNTIL; written X,Y:UNTIL it steers towards that arena point every tick, and
+// written B:UNTIL it stands still with the close-range key held.
 // Commands on standard input, one a line; every command answers one line on standard output:
 //   advance MOVE:UNTIL ...          holds each move in turn until its tick; answers the report
 //                                   line of the last tick run
@@ -87,6 +93,14 @@ struct AimPoint {
     std::string counter;
 };
 
+// How the server steers besides the moves: what it aims at, when it bursts, which boss it counts.
+struct Steering {
+    bool aimAtTargets = false;
+    std::vector<AimPoint> points;
+    int burstEvery = 0;
+    std::vector<std::string> bosses;
+};
+
 AimPoint parseAimPoint(std::string_view text) {
     AimPoint p;
     const std::string t(text);
@@ -99,11 +113,13 @@ AimPoint parseAimPoint(std::string_view text) {
     return p;
 }
 
-// A move held until a tick; a seek step (MOVE written X,Y) steers each tick towards an arena point.
+// A move held until a tick; a seek step (MOVE written X,Y) steers each tick towards an arena point;
+// a burst step (MOVE written B) stands still with the close-range key held.
 struct Step {
     int move = 0;
     long until = 0;
     bool seek = false;
+    bool burst = false;
     float seekx = 0, seeky = 0;
 };
 
@@ -119,6 +135,8 @@ std::vector<Step> parseSteps(std::istringstream& words) {
             s.seek = true;
             s.seekx = std::stof(what.substr(0, comma));
             s.seeky = std::stof(what.substr(comma + 1));
+        } else if (what == "B") {
+            s.burst = true;
         } else {
             s.move = std::stoi(what);
         }
@@ -130,9 +148,9 @@ std::vector<Step> parseSteps(std::istringstream& words) {
 
 class SearchRun {
 public:
-    SearchRun(const driver::Options& options, bool aimAtTargets, std::vector<AimPoint> points)
+    SearchRun(const driver::Options& options, Steering steering)
         : runner_(options.stage.level, options.stage.sublevel, options.challenge ? 1 : 0, 0),
-          aimAtTargets_(aimAtTargets), points_(std::move(points)) {}
+          steering_(std::move(steering)) {}
 
     long tick() const { return tick_; }
     bool running() const { return running_; }
@@ -143,7 +161,7 @@ public:
     void play(const std::vector<Step>& steps, long every, Report report) {
         for (const Step& s : steps) {
             while (running_ && tick_ < s.until) {
-                tickOnce(s.seek ? moveTowards(s.seekx, s.seeky) : s.move);
+                tickOnce(s.seek ? moveTowards(s.seekx, s.seeky) : s.move, s.burst);
                 if (every > 0 && tick_ % every == 0) report(line());
             }
         }
@@ -153,6 +171,12 @@ public:
     std::string line() {
         driver::Report r = sessionReport(runner_, tick_);
         r.final = !running_;
+        for (const std::string& boss : steering_.bosses) {
+            float energy = 0;
+            for (const auto& e : runner_.game().enemylist)
+                if (e->className() == boss) energy += e->energy;
+            r.stage.emplace_back(boss, energy);
+        }
         return driver::formatReport(r);
     }
 
@@ -180,10 +204,11 @@ private:
         return 0;
     }
 
-    void tickOnce(int move) {
+    void tickOnce(int move, bool burst) {
         ++tick_;
         if (tick_ == 1) deliver({.kind = driver::InputKind::Button, .code = 1, .on = true});
-        const std::set<int> want = keysFor(move);
+        std::set<int> want = keysFor(move);
+        if (burst) want.insert(kCloseRangeKey);
         for (int k : held_) {
             if (!want.count(k)) deliver({.kind = driver::InputKind::Key, .code = k, .on = false});
         }
@@ -191,6 +216,12 @@ private:
             if (!held_.count(k)) deliver({.kind = driver::InputKind::Key, .code = k, .on = true});
         }
         held_ = want;
+        // The close-range key (Space by default) tapped for three ticks every burstEvery ticks.
+        const int burstEvery = steering_.burstEvery;
+        if (burstEvery > 0 && tick_ % burstEvery == 0)
+            deliver({.kind = driver::InputKind::Key, .code = kCloseRangeKey, .on = true});
+        if (burstEvery > 0 && tick_ % burstEvery == 3)
+            deliver({.kind = driver::InputKind::Key, .code = kCloseRangeKey, .on = false});
         aim();
         running_ = runner_.step();
         platform::advanceManualClock(tickMilliseconds(tick_));
@@ -201,7 +232,10 @@ private:
     void aim() {
         newgame& g = runner_.game();
         std::optional<std::array<float, 2>> target = nearestPoint(g);
-        if (!target && aimAtTargets_) {
+        if (!target && !steering_.bosses.empty()) {
+            if (const enemybase* e = nearestBoss(g)) target = std::array<float, 2>{e->x, e->y};
+        }
+        if (!target && steering_.aimAtTargets) {
             if (const enemybase* e = nearestTarget(g)) target = std::array<float, 2>{e->x, e->y};
         }
         if (!target) {
@@ -227,13 +261,13 @@ private:
     // The nearest aim point whose counter is 0 or more, in arena units.
     std::optional<std::array<float, 2>> nearestPoint(newgame& g) const {
         const borderbase* stage = g.currentStage();
-        if (points_.empty() || stage == nullptr || !g.p1) return std::nullopt;
+        if (steering_.points.empty() || stage == nullptr || !g.p1) return std::nullopt;
         std::vector<std::pair<std::string, double>> counters;
         stage->reportCounters(counters);
         const float sx = g.p1->x, sy = -g.p1->y;
         std::optional<std::array<float, 2>> best;
         float bestDist = std::numeric_limits<float>::max();
-        for (const AimPoint& p : points_) {
+        for (const AimPoint& p : steering_.points) {
             bool live = false;
             for (const auto& [name, value] : counters) live = live || (name == p.counter && value >= 0);
             const float d = (p.x - sx) * (p.x - sx) + (p.y - sy) * (p.y - sy);
@@ -246,12 +280,27 @@ private:
     }
 
     static const enemybase* nearestTarget(newgame& g) {
+        return nearestWhere(g, [](const enemybase& e) {
+            return e.isbullet == 0 && std::string_view(e.className()).find("bullet") == std::string_view::npos;
+        });
+    }
+
+    const enemybase* nearestBoss(newgame& g) const {
+        return nearestWhere(g, [this](const enemybase& e) {
+            for (const std::string& boss : steering_.bosses)
+                if (e.className() == boss) return true;
+            return false;
+        });
+    }
+
+    template <typename Wanted>
+    static const enemybase* nearestWhere(newgame& g, Wanted wanted) {
         if (!g.p1) return nullptr;
         const float sx = g.p1->x, sy = -g.p1->y;
         const enemybase* best = nullptr;
         float bestDist = std::numeric_limits<float>::max();
         for (const auto& e : g.enemylist) {
-            if (e->isbullet != 0 || std::string_view(e->className()).find("bullet") != std::string_view::npos) continue;
+            if (!wanted(*e)) continue;
             const float d = (e->x - sx) * (e->x - sx) + (e->y - sy) * (e->y - sy);
             if (d < bestDist) {
                 bestDist = d;
@@ -262,8 +311,8 @@ private:
     }
 
     SessionRunner runner_;
-    bool aimAtTargets_;
-    std::vector<AimPoint> points_;
+    Steering steering_;
+    static constexpr int kCloseRangeKey = 32;
     long tick_ = 0;
     bool running_ = true;
     std::set<int> held_;
@@ -304,7 +353,7 @@ void runTrials(SearchRun& run, std::vector<Trial>& trials, int parallel) {
     trials.clear();
 }
 
-int serve(const driver::Options& options, bool aimAtTargets, std::vector<AimPoint> points) {
+int serve(const driver::Options& options, Steering steering) {
     platform::sendPrintLinesToStderr(true);
     driver::applyDefaultSettings();
     startHeadlessProgram();
@@ -312,7 +361,7 @@ int serve(const driver::Options& options, bool aimAtTargets, std::vector<AimPoin
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(options.seed);
-    SearchRun run(options, aimAtTargets, std::move(points));
+    SearchRun run(options, std::move(steering));
     std::vector<Trial> trials;
 
     std::string text;
@@ -361,20 +410,23 @@ int serve(const driver::Options& options, bool aimAtTargets, std::vector<AimPoin
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args{"--headless"};
-    bool aimAtTargets = false;
-    std::vector<AimPoint> points;
+    Steering steering;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string_view a = argv[i];
             if (a == "--aim" && i + 1 < argc) {
-                aimAtTargets = std::string_view(argv[++i]) == "target";
+                steering.aimAtTargets = std::string_view(argv[++i]) == "target";
+            } else if (a == "--burst-every" && i + 1 < argc) {
+                steering.burstEvery = std::stoi(argv[++i]);
+            } else if (a == "--boss" && i + 1 < argc) {
+                steering.bosses.emplace_back(argv[++i]);
             } else if (a == "--aim-point" && i + 1 < argc) {
-                points.push_back(parseAimPoint(argv[++i]));
+                steering.points.push_back(parseAimPoint(argv[++i]));
             } else {
                 args.emplace_back(a);
             }
         }
-        return serve(driver::parseOptions(args), aimAtTargets, std::move(points));
+        return serve(driver::parseOptions(args), std::move(steering));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 2;
