@@ -110,6 +110,7 @@ std::string describeDbFailure(const platform::Database& db) {
         case platform::DatabaseFault::Locked: cause = "another program is using it"; break;
         case platform::DatabaseFault::ReadOnly: cause = "the file or its folder is read-only"; break;
         case platform::DatabaseFault::DiskFull: cause = "the disk is full"; break;
+        case platform::DatabaseFault::FileError: cause = "the disk or its file system failed to write it"; break;
         default: cause = "its tables cannot be written"; break;
     }
     const std::string detail = db.errorText();

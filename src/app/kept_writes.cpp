@@ -20,8 +20,8 @@ int lastSerial = 0;
 
 enum class Outcome { Written, Later, Never };
 
-// A failure that another attempt may get past: the file is read-only, busy, full or damaged
-// now but can be mended. Anything else (a missing table or column, a trigger) stays as it is.
+// A failure that another attempt may get past: the file is read-only, busy, full, damaged or
+// failing on its disk now but can be mended. Anything else (a missing table or column, a trigger) stays as it is.
 bool mayPassLater(platform::DatabaseFault fault) { return fault != platform::DatabaseFault::Other; }
 
 Outcome run(platform::Database& db, const KeptStatement& statement) {

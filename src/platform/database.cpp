@@ -62,7 +62,10 @@ DatabaseFault faultOf(int rc, int systemErrno) {
             if (systemErrno == ENOSPC) return DatabaseFault::DiskFull;
             if (systemErrno == EACCES || systemErrno == EROFS || systemErrno == EPERM)
                 return DatabaseFault::ReadOnly;
-            return DatabaseFault::Other;
+            // The number is the system's last error when SQLite asks for it, which a later call
+            // may already have replaced: a failed file operation is still the file's fault, never
+            // the statement's.
+            return DatabaseFault::FileError;
         default: return DatabaseFault::Other;
     }
 }

@@ -21,6 +21,7 @@ enum class DatabaseFault {
     DiskFull,  // no room left to write
     ReadOnly,  // the file or its folder cannot be written
     Locked,    // another connection holds a lock that did not go away in time
+    FileError, // the disk or file system failed a read or write of the file (an I/O error)
     Other,     // anything else (a missing table or column, a trigger that refused, ...)
 };
 

@@ -1,7 +1,10 @@
 // Whole flows on the null backend: from the title through the map into a session and back, with
 // the results recorded in the game database.
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -332,15 +335,17 @@ class UnwritableSaveFlow : public SessionFlow {
 protected:
     static constexpr std::int64_t kRunScore = 4321;
 
-    void runToTheEndAndBack() {
+    // `each` runs on every pass of the session, after the run's own settings.
+    void runToTheEndAndBack(const std::function<void(newgame&)>& each = {}) {
         build();
         hit(39);
         passes(30);
         hit(13);
-        playSession("", 0, [](newgame& g) {
+        playSession("", 0, [each](newgame& g) {
             static_cast<testsupport::TestStage&>(*g.currentStage()).trapHit = 1;
             g.score = kRunScore;
             runAchievementFlags[3] = 1;
+            if (each) each(g);
         });
         hit(13);
         for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
@@ -353,6 +358,37 @@ protected:
             if (pass() != 0) return false;
         return sessionPasses > 0 && menu->beginnewgame == 0 && menu->camerazoomed == 0;
     }
+
+    // How many times one frame of the map shows the line that says results are kept.
+    int timesTheMapTellsOfKeptResults() {
+        platform::DrawRecorder recorder;
+        menu->draw();
+        int told = 0;
+        for (const auto& record : recorder.records())
+            if (record.text == "Results are kept until the save file can be written.") ++told;
+        return told;
+    }
+
+    // Sets or clears the immutable flag of the file and of its write-ahead log; false when it
+    // cannot be set (not root, or a file system without the flag).
+    bool setImmutable(bool on) {
+        bool all = true;
+        for (const std::string& file : {path(), path() + "-wal"}) {
+            const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            int flags = 0;
+            bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+            if (done && ((flags & FS_IMMUTABLE_FL) != 0) != on) {
+                flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+                done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            }
+            if (fd >= 0) close(fd);
+            all = all && done;
+        }
+        if (on && !all) setImmutable(false);
+        return all;
+    }
+
+    std::unique_ptr<platform::Database> otherProgram;  // holds the file in some tests
 
     // What the run left in the file: its score row, its queued results, its level record.
     std::string runInFile() const {
@@ -439,6 +475,74 @@ TEST_F(UnwritableSaveFlow, ARunWhileAnotherProgramHoldsTheFileGoesOnAndIsSavedOn
     EXPECT_EQ(scoreRows("scores"), 2) << "the later row too";
     EXPECT_FALSE(writesKept());
 }
+
+// What makes the file stop taking writes once the game has started.
+enum class WriteFault {
+    // Another program holds a write transaction on the file.
+    HeldByAnotherProgram,
+    // The file and its write-ahead log refuse writes, even through the connection the game
+    // already has open, as they do on a file system that has turned read-only under a running
+    // program. A change of permissions would not do that on Linux: an open connection keeps
+    // writing after a chmod of the file or of its folder.
+    ReadOnlyUnderTheGame,
+};
+
+class UnwritableDuringTheRun : public UnwritableSaveFlow, public ::testing::WithParamInterface<WriteFault> {
+protected:
+    void TearDown() override {
+        lift();
+        UnwritableSaveFlow::TearDown();
+    }
+
+    // False when the fault cannot be made here.
+    bool make() {
+        if (GetParam() == WriteFault::ReadOnlyUnderTheGame) return setImmutable(true);
+        otherProgram = inspect();
+        return otherProgram && otherProgram->execute("BEGIN IMMEDIATE");
+    }
+
+    void lift() {
+        if (GetParam() == WriteFault::ReadOnlyUnderTheGame) {
+            setImmutable(false);
+            return;
+        }
+        if (otherProgram) otherProgram->execute("ROLLBACK");
+        otherProgram.reset();
+    }
+};
+
+// The file stops taking writes while the run is on: the end-of-game screen, the return to the
+// map and the map itself carry on, the player is told once, and the next save once the file
+// takes writes again puts the whole run in it.
+TEST_P(UnwritableDuringTheRun, TheRunGoesOnToTheMapAndIsSavedOnceTheFileTakesWritesAgain) {
+    bool made = false;
+    try {
+        runToTheEndAndBack([&](newgame&) {
+            if (sessionPasses == 2) made = make();
+        });
+        if (!made) GTEST_SKIP() << "the fault cannot be made here (it needs root and a file system with the "
+                                   "immutable flag)";
+        EXPECT_TRUE(backOnTheMap());
+        EXPECT_EQ(timesTheMapTellsOfKeptResults(), 1);
+    } catch (const FatalExit& exit) {
+        FAIL() << "the game ended with exit code " << exit.code;
+    } catch (const GameExit& exit) {
+        FAIL() << "the game ended with exit code " << exit.code;
+    }
+    lift();
+    EXPECT_EQ(runInFile(), "0||0") << "written while the file refused writes";
+    EXPECT_TRUE(writesKept());
+    saveSettings();  // the next save
+    EXPECT_EQ(runInFile(), runSaved());
+    EXPECT_FALSE(writesKept());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnwritableDuringTheRun,
+                         ::testing::Values(WriteFault::HeldByAnotherProgram, WriteFault::ReadOnlyUnderTheGame),
+                         [](const auto& info) {
+                             return info.param == WriteFault::HeldByAnotherProgram ? "HeldByAnotherProgram"
+                                                                                  : "ReadOnlyUnderTheGame";
+                         });
 
 // The file is read-only from the start (root writes whatever the permissions say, so the run
 // is made by "nobody" in a child process then). Codes of the child: 0 played on and saved,
