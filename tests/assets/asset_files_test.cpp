@@ -299,6 +299,51 @@ TEST(AssetFiles, HeaderPlatesStayInsideTheWindowAtEveryRightHandPanelsRestingPla
     }
 }
 
+TEST(AssetFiles, PanelBodyEdgesKeepClearOfTheLevelCardsText) {
+    // The level card draws the panel body at x scale 0.41 and writes its labels from 150 left
+    // of the body's centre and its values up to 150 right of it. Across that span, and 4 more
+    // either side, the body's middle row must be its dark solid fill, with the neon edges
+    // beyond it; the cap's outline must continue the sides' outer lines.
+    constexpr float kScale = 0.41f, kTextReach = 150, kClearance = 4;
+    const auto px = [](const Picture& pic, int x, int y) { return &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4]; };
+    const auto light = [&](const Picture& pic, int x, int y) {
+        const std::uint8_t* p = px(pic, x, y);
+        return static_cast<int>(std::max({p[0], p[1], p[2]}));
+    };
+    // The column of a row between two columns whose colour is nearest white: the hot core of
+    // the thick edge line.
+    const auto brightestColumn = [&](const Picture& pic, int y, int from, int to) {
+        const auto sum = [&](int x) { return px(pic, x, y)[0] + px(pic, x, y)[1] + px(pic, x, y)[2]; };
+        int best = from;
+        for (int x = from; x < to; ++x) best = sum(x) > sum(best) ? x : best;
+        return best;
+    };
+    for (const auto& [sides, top] : {std::pair<std::string, std::string>{"images/containersides2.png", "images/containertop2.png"},
+                                     {"images/containersides.png", "images/containertop.png"}}) {
+        SCOPED_TRACE(sides);
+        const Picture body = decodePng(readBytes(kRes + sides)), cap = decodePng(readBytes(kRes + top));
+        ASSERT_TRUE(body.error.empty() && cap.error.empty());
+        ASSERT_EQ(body.width, cap.width);
+        const float middle = body.width / 2.0f, reach = (kTextReach + kClearance) / kScale;
+        const int y = body.height / 2;
+        int onText = 0, clear = 0;
+        for (int x = 0; x < body.width; ++x) {
+            if (std::fabs(x + 0.5f - middle) > reach) continue;
+            onText += light(body, x, y) > 64 ? 1 : 0;
+            clear += px(body, x, y)[3] <= 128 ? 1 : 0;
+        }
+        EXPECT_EQ(onText, 0) << "an edge line lies on the level card's labels or values";
+        EXPECT_EQ(clear, 0) << "the body's fill does not reach under the text";
+        const int left = brightestColumn(body, y, 0, static_cast<int>(middle - reach));
+        const int right = brightestColumn(body, y, static_cast<int>(middle + reach) + 1, body.width);
+        EXPECT_GT(light(body, left, y), 160) << "no left edge";
+        EXPECT_GT(light(body, right, y), 160) << "no right edge";
+        const int capY = cap.height - 1;
+        EXPECT_NEAR(brightestColumn(cap, capY, 0, static_cast<int>(middle)), left, 3) << top;
+        EXPECT_NEAR(brightestColumn(cap, capY, static_cast<int>(middle), cap.width), right, 3) << top;
+    }
+}
+
 TEST(AssetFiles, AchievementIconsFitTheLayoutsThatDrawThem) {
     // The trophies panel centres the twelve icons 90 apart in rows 100 apart at scale 1 and
     // writes the selected one's title 50 below the last row; the unlock notice draws one at 0.8

@@ -255,21 +255,31 @@ Image tutorialRing() {
     return img;
 }
 
+// The panel body's edges stand this far either side of the middle of the 800-pixel pictures.
+// The level card, the narrowest panel whose text runs to both edges, draws the body at x scale
+// 0.41 and writes its labels from 150 left of its centre and its values up to 150 right of it
+// (366 of the picture's pixels): the thin inner line keeps clear of that, the thick outer line
+// lies beyond it and its glow fades out before the picture ends.
+constexpr float kContainerOuterEdge = 388, kContainerInnerEdge = 379;
+
 Image containerSides(Rgba rim) {
     // The panel body: a dark column with neon edges; stretched tall by the panels.
     Image img(800, 64);
-    fillShape(img, sdBox(400, 32, 380, 40, 0), palette::panel);
-    for (float x : {22.0f, 778.0f}) drawNeon(img, sdSegment(x, -10, x, 74), {.colour = rim, .lineWidth = 4, .glow = 6});
-    for (float x : {34.0f, 766.0f}) drawNeon(img, sdSegment(x, -10, x, 74), {.colour = rim, .lineWidth = 1.5f, .glow = 2, .glowStrength = 0.3f});
+    fillShape(img, sdBox(400, 32, kContainerOuterEdge, 40, 0), palette::panel);
+    for (float side : {-1.0f, 1.0f}) {
+        const float outer = 400 + side * kContainerOuterEdge, inner = 400 + side * kContainerInnerEdge;
+        drawNeon(img, sdSegment(outer, -10, outer, 74), {.colour = rim, .lineWidth = 4, .glow = 4});
+        drawNeon(img, sdSegment(inner, -10, inner, 74), {.colour = rim, .lineWidth = 1.5f, .glow = 2, .glowStrength = 0.3f});
+    }
     return img;
 }
 
 Image containerTop(Rgba rim) {
     // The panel cap: rounded top corners that continue the side lines; drawn mirrored below.
     Image img(800, 64);
-    Sdf cap = sdBox(400, 66, 378, 52, 40);
+    Sdf cap = sdBox(400, 66, kContainerOuterEdge, 52, 40);
     fillShape(img, cap, palette::panel);
-    drawNeon(img, cap, {.colour = rim, .lineWidth = 4, .glow = 6});
+    drawNeon(img, cap, {.colour = rim, .lineWidth = 4, .glow = 4});
     drawNeon(img, sdSegment(300, 20, 500, 20), {.colour = palette::white, .lineWidth = 3, .glow = 5});
     return img;
 }
