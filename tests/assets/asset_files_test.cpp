@@ -382,6 +382,43 @@ TEST(AssetFiles, ALockedAchievementsIconIsADarkVersionOfItsLitIcon) {
     }
 }
 
+TEST(AssetFiles, MedalsKeepOffTheTextsBesideThemWithTheGamesFonts) {
+    // A score board row draws each medal centred at scale 0.08, 190 below the row's anchor,
+    // with its count starting 10 right of the medal's centre, the row's place ending 10 left of
+    // the silver one, and the name (second font, scale 0.6) from 220 below the anchor. The medal
+    // pop-up draws the gold one pulsing up to 0.32 centred at y 550, under "get!" (small font,
+    // scale 1) centred at y 500; the window ends at 600.
+    ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
+    buildFonts();
+    ASSERT_TRUE(fontSmall && fontAlt);
+    const float nameBottom = -220 + fontAlt->height() * 0.6f;
+    const float getBottom = 500 + fontSmall->height() / 2.0f;
+    for (const std::string p : {"images/medal.png", "images/medal2.png"}) {
+        Picture pic = decodePng(readBytes(kRes + p));
+        ASSERT_TRUE(pic.error.empty()) << p;
+        int left = pic.width, right = -1, top = pic.height, bottom = -1;
+        for (int y = 0; y < pic.height; ++y)
+            for (int x = 0; x < pic.width; ++x)
+                if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+        ASSERT_LT(left, right) << p;
+        const float midX = pic.width / 2.0f, midY = pic.height / 2.0f;
+        EXPECT_LE((right - midX) * 0.08f, 10.0f) << p << ": over its count on the score board";
+        EXPECT_LE((midX - left) * 0.08f, 10.0f) << p << ": over the row's place on the score board";
+        EXPECT_GE(-190 - (midY - top) * 0.08f, nameBottom) << p << ": over the row's name on the score board";
+        EXPECT_GE(550 - (midY - top) * 0.32f, getBottom) << p << ": over the pop-up's \"get!\"";
+        EXPECT_LE(550 + (bottom - midY) * 0.32f, 600.0f) << p << ": the pop-up runs past the window";
+        EXPECT_GE((right - left) * 0.3f, 40.0f) << p << ": too small to see in the pop-up";
+    }
+    fontSmall.reset();
+    fontLarge.reset();
+    fontAlt.reset();
+}
+
 TEST(AssetFiles, TheTitlesMouseStandsInTheGapOfItsPromptWithTheGamesFont) {
     // The title writes "click          to start" centred on x 400 in the small font at scale
     // 0.6 and draws the left-button mouse centred on x 382 at 0.22, in the gap between the

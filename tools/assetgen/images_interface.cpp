@@ -59,12 +59,24 @@ Image caption(const std::string& text, int w, int h, Rgba colour, int pixelSize)
     return img;
 }
 
+// A medal on its ribbon, drawn at 0.48 of the picture's size about its centre: the score
+// boards set it at 0.08 with its count starting 10 pixels right of its centre and the row's
+// name ending just above it, and the medal pop-up sets it at about 0.3 centred 50 pixels below the
+// middle of its "get!", pulsing up to 0.32.
 Image medal(Rgba metal, Rgba ribbon) {
+    constexpr float k = 0.48f;
+    const auto at = [k](float x, float y) { return std::pair<float, float>{256 + (x - 256) * k, 256 + (y - 256) * k}; };
+    const auto band = [&](std::initializer_list<std::pair<float, float>> corners) {
+        std::vector<std::pair<float, float>> p;
+        for (const auto& [x, y] : corners) p.push_back(at(x, y));
+        return sdPolygon(p);
+    };
     Image img(512, 512);
-    fillShape(img, sdPolygon({{180, 20}, {250, 20}, {290, 230}, {220, 230}}), scaled(ribbon, 0.8f));
-    fillShape(img, sdPolygon({{332, 20}, {262, 20}, {222, 230}, {292, 230}}), ribbon);
-    drawNeon(img, sdCircle(256, 330, 150), {.colour = metal, .lineWidth = 8, .glow = 12, .fill = 0.45f, .hotCore = 0.7f});
-    drawNeon(img, sdStar(256, 330, 95, 40, 5), {.colour = palette::white, .lineWidth = 4, .glow = 8, .fill = 0.8f});
+    fillShape(img, band({{180, 20}, {250, 20}, {290, 230}, {220, 230}}), scaled(ribbon, 0.8f));
+    fillShape(img, band({{332, 20}, {262, 20}, {222, 230}, {292, 230}}), ribbon);
+    const auto [cx, cy] = at(256, 330);
+    drawNeon(img, sdCircle(cx, cy, 150 * k), {.colour = metal, .lineWidth = 8 * k, .glow = 12 * k, .fill = 0.45f, .hotCore = 0.7f});
+    drawNeon(img, sdStar(cx, cy, 95 * k, 40 * k, 5), {.colour = palette::white, .lineWidth = 4 * k, .glow = 8 * k, .fill = 0.8f});
     return img;
 }
 
