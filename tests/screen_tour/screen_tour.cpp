@@ -249,6 +249,8 @@ extern "C" int __wrap__ZN7newmenu6UpdateEv(newmenu* menu) {
         menu->levelindex = tour.startLevel - 1;
         menu->sublevelindex = tour.startVariant;
         menu->fadeout = 1;
+        // A run starts only away from the map's training, set-up and scores stops.
+        menu->intrainingarea = menu->insetuparea = menu->inscoresarea = 0;
         (tour.startKind == 1 ? menu->beginnewgame : menu->beginchallengegame) = 1;
         tour.startKind = 0;
     }
