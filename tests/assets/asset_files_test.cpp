@@ -299,6 +299,51 @@ TEST(AssetFiles, HeaderPlatesStayInsideTheWindowAtEveryRightHandPanelsRestingPla
     }
 }
 
+TEST(AssetFiles, PanelBodyEdgesKeepClearOfTheLevelCardsText) {
+    // The level card draws the panel body at x scale 0.41 and writes its labels from 150 left
+    // of the body's centre and its values up to 150 right of it. Across that span, and 4 more
+    // either side, the body's middle row must be its dark solid fill, with the neon edges
+    // beyond it; the cap's outline must continue the sides' outer lines.
+    constexpr float kScale = 0.41f, kTextReach = 150, kClearance = 4;
+    const auto px = [](const Picture& pic, int x, int y) { return &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4]; };
+    const auto light = [&](const Picture& pic, int x, int y) {
+        const std::uint8_t* p = px(pic, x, y);
+        return static_cast<int>(std::max({p[0], p[1], p[2]}));
+    };
+    // The column of a row between two columns whose colour is nearest white: the hot core of
+    // the thick edge line.
+    const auto brightestColumn = [&](const Picture& pic, int y, int from, int to) {
+        const auto sum = [&](int x) { return px(pic, x, y)[0] + px(pic, x, y)[1] + px(pic, x, y)[2]; };
+        int best = from;
+        for (int x = from; x < to; ++x) best = sum(x) > sum(best) ? x : best;
+        return best;
+    };
+    for (const auto& [sides, top] : {std::pair<std::string, std::string>{"images/containersides2.png", "images/containertop2.png"},
+                                     {"images/containersides.png", "images/containertop.png"}}) {
+        SCOPED_TRACE(sides);
+        const Picture body = decodePng(readBytes(kRes + sides)), cap = decodePng(readBytes(kRes + top));
+        ASSERT_TRUE(body.error.empty() && cap.error.empty());
+        ASSERT_EQ(body.width, cap.width);
+        const float middle = body.width / 2.0f, reach = (kTextReach + kClearance) / kScale;
+        const int y = body.height / 2;
+        int onText = 0, clear = 0;
+        for (int x = 0; x < body.width; ++x) {
+            if (std::fabs(x + 0.5f - middle) > reach) continue;
+            onText += light(body, x, y) > 64 ? 1 : 0;
+            clear += px(body, x, y)[3] <= 128 ? 1 : 0;
+        }
+        EXPECT_EQ(onText, 0) << "an edge line lies on the level card's labels or values";
+        EXPECT_EQ(clear, 0) << "the body's fill does not reach under the text";
+        const int left = brightestColumn(body, y, 0, static_cast<int>(middle - reach));
+        const int right = brightestColumn(body, y, static_cast<int>(middle + reach) + 1, body.width);
+        EXPECT_GT(light(body, left, y), 160) << "no left edge";
+        EXPECT_GT(light(body, right, y), 160) << "no right edge";
+        const int capY = cap.height - 1;
+        EXPECT_NEAR(brightestColumn(cap, capY, 0, static_cast<int>(middle)), left, 3) << top;
+        EXPECT_NEAR(brightestColumn(cap, capY, static_cast<int>(middle), cap.width), right, 3) << top;
+    }
+}
+
 TEST(AssetFiles, AchievementIconsFitTheLayoutsThatDrawThem) {
     // The trophies panel centres the twelve icons 90 apart in rows 100 apart at scale 1 and
     // writes the selected one's title 50 below the last row; the unlock notice draws one at 0.8
@@ -335,6 +380,43 @@ TEST(AssetFiles, ALockedAchievementsIconIsADarkVersionOfItsLitIcon) {
         EXPECT_LT(meanLight(darkPic), meanLight(litPic) * 0.5) << dark << " is not darker than " << lit;
         EXPECT_GT(meanLight(darkPic), 2.0) << dark << " shows nothing";
     }
+}
+
+TEST(AssetFiles, MedalsKeepOffTheTextsBesideThemWithTheGamesFonts) {
+    // A score board row draws each medal centred at scale 0.08, 190 below the row's anchor,
+    // with its count starting 10 right of the medal's centre, the row's place ending 10 left of
+    // the silver one, and the name (second font, scale 0.6) from 220 below the anchor. The medal
+    // pop-up draws the gold one pulsing up to 0.32 centred at y 550, under "get!" (small font,
+    // scale 1) centred at y 500; the window ends at 600.
+    ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
+    buildFonts();
+    ASSERT_TRUE(fontSmall && fontAlt);
+    const float nameBottom = -220 + fontAlt->height() * 0.6f;
+    const float getBottom = 500 + fontSmall->height() / 2.0f;
+    for (const std::string p : {"images/medal.png", "images/medal2.png"}) {
+        Picture pic = decodePng(readBytes(kRes + p));
+        ASSERT_TRUE(pic.error.empty()) << p;
+        int left = pic.width, right = -1, top = pic.height, bottom = -1;
+        for (int y = 0; y < pic.height; ++y)
+            for (int x = 0; x < pic.width; ++x)
+                if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+        ASSERT_LT(left, right) << p;
+        const float midX = pic.width / 2.0f, midY = pic.height / 2.0f;
+        EXPECT_LE((right - midX) * 0.08f, 10.0f) << p << ": over its count on the score board";
+        EXPECT_LE((midX - left) * 0.08f, 10.0f) << p << ": over the row's place on the score board";
+        EXPECT_GE(-190 - (midY - top) * 0.08f, nameBottom) << p << ": over the row's name on the score board";
+        EXPECT_GE(550 - (midY - top) * 0.32f, getBottom) << p << ": over the pop-up's \"get!\"";
+        EXPECT_LE(550 + (bottom - midY) * 0.32f, 600.0f) << p << ": the pop-up runs past the window";
+        EXPECT_GE((right - left) * 0.3f, 40.0f) << p << ": too small to see in the pop-up";
+    }
+    fontSmall.reset();
+    fontLarge.reset();
+    fontAlt.reset();
 }
 
 TEST(AssetFiles, TheTitlesMouseStandsInTheGapOfItsPromptWithTheGamesFont) {

@@ -61,9 +61,9 @@ TEST_F(CreditsPanelGl, EveryLineOfThePageStaysInsideTheFrame) {
     const auto page = frame([&] { panel.draw(); });
     const auto frameOnly = frame([&] { drawTallFrame(panel.panel.x, panel.panel.y, 0.51f); });
 
-    // The frame's inner edge lines stand 366 pixels of its 800-pixel picture either side of its
-    // middle, at x scale 0.51. Between the header plate and the "back" button nothing of the page
-    // may change a pixel outside them.
+    // The page keeps within 366 pixels of the frame's 800-pixel picture either side of its
+    // middle, at x scale 0.51 (the frame's inner edge lines stand beyond that). Between the
+    // header plate and the "back" button nothing of the page may change a pixel outside it.
     const float inner = 366 * 0.51f;
     int outside = 0;
     for (int y = 75; y <= 528; ++y)

@@ -2,10 +2,13 @@
 // key presses, mouse moves and screenshots into it, one step per shown frame. A tool for looking
 // at screens and panels as a player sees them; not a test and not shipped.
 //
-//   screen_tour --size 800x600 [--visited N] --out DIR SCRIPT
+//   screen_tour --size 800x600 [--visited N] [--ca FILE] [--profile NAME ID] --out DIR SCRIPT
 //
 // --visited N marks every stage of the first N levels visited in the fresh data folder, so that
-// the map lets the ship fly to them and open their level cards.
+// the map lets the ship fly to them and open their level cards. --ca FILE makes the score
+// requests trust FILE (the local fake score service's CA); the service itself is named by the
+// BLORPTIDE_SCORE_* variables as for the game. --profile NAME ID starts with that online
+// profile already made (no first-run prompt).
 //
 // Run it under Xvfb whose screen is at least the window's size (xvfb-run -a -s "-screen 0
 // 1600x1200x24"). The script has one command a line ('#' starts a comment):
@@ -17,9 +20,16 @@
 //                   pixels, scaled to the window
 //   click           press and release the left mouse button
 //   shot NAME       write the frame being drawn to DIR/NAME.png
+//   run L V         start a run of level L (1..15), variant V (0..2), as Start on its card does
+//   challenge L V   start that stage's challenge, as Start on its challenge panel does
+//   combo N         from now on keep the session's combo at N or more (0: leave it alone), so
+//                   the wave's own judgement opens its exits
+//   exit N          put the ship on exit N once it is open (0 the first, 1 exit 2, 2 exit 3,
+//                   -1 a challenge's retry exit; -2 none)
 //   quit            end the program
 // The program ends when the script runs out. Every frame is flipped through the wrapped
-// platform::flip below (linked with -Wl,--wrap), so the game runs unchanged.
+// platform::flip below (linked with -Wl,--wrap), and the menu's pass through the wrapped
+// newmenu::Update, so the game runs unchanged.
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +48,12 @@
 #include "app/database_connection.h"
 #include "app/level_data.h"
 #include "app/level_profiles.h"
+#include "app/startup_state.h"
+#include "menu/newmenu.h"
+#include "session/newgame.h"
+#include "session/player.h"
+#include "session/effects/warppoint.h"
+#include "stages/borderbase.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/mouse.h"
@@ -48,6 +64,7 @@
 void registerEmbeddedFiles();
 
 extern "C" void __real__ZN8platform4flipEv();
+extern "C" int __real__ZN7newmenu6UpdateEv(newmenu* menu);
 
 namespace {
 
@@ -63,6 +80,11 @@ struct Tour {
     int waiting = 0;
     std::string outDir;
     std::vector<int> heldKeys;
+    std::string caFile;
+    // Asked by the script, done on the menu's next pass: 1 a run, 2 a challenge.
+    int startKind = 0, startLevel = 1, startVariant = 0;
+    int keptCombo = 0;
+    int wantedExit = -2;
 };
 
 Tour tour;
@@ -117,6 +139,14 @@ void playSteps() {
             const std::string path = tour.outDir + "/" + arg(0) + ".png";
             const bool ok = testsupport::writeScreenshot(path);
             std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "could not write", path.c_str());
+        } else if (step.command == "run" || step.command == "challenge") {
+            tour.startKind = step.command == "run" ? 1 : 2;
+            tour.startLevel = std::atoi(arg(0).c_str());
+            tour.startVariant = std::atoi(arg(1).c_str());
+        } else if (step.command == "combo") {
+            tour.keptCombo = std::atoi(arg(0).c_str());
+        } else if (step.command == "exit") {
+            tour.wantedExit = std::atoi(arg(0).c_str());
         } else if (step.command == "quit") {
             endTour(0);
         } else {
@@ -152,7 +182,7 @@ std::vector<Step> readScript(const std::string& path) {
 
 // A fresh data folder whose settings row opens the window at the size asked and whose first
 // visitedLevels levels are marked visited.
-void prepareDataFolder(int width, int height, int visitedLevels) {
+void prepareDataFolder(int width, int height, int visitedLevels, const std::string& profile, int profileId) {
     char folder[] = "/tmp/screen_tour_XXXXXX";
     if (mkdtemp(folder) == nullptr) {
         std::perror("mkdtemp");
@@ -165,6 +195,11 @@ void prepareDataFolder(int width, int height, int visitedLevels) {
     screenwidth = currentModeWidth = width;
     screenheight = currentModeHeight = height;
     screendepth = currentModeDepth = 7;
+    if (!profile.empty()) {
+        firstplay = 0;
+        playername = profile;
+        wexoProfileId = profileId;
+    }
     saveSettings();
     if (visitedLevels > 0) {
         resetLevelProfiles();
@@ -176,17 +211,55 @@ void prepareDataFolder(int width, int height, int visitedLevels) {
     std::fprintf(stderr, "data folder %s\n", folder);
 }
 
+// The exit the script asked for, when the stage has it open.
+const warppoint* openExit(const borderbase& stage, int exit) {
+    switch (exit) {
+        case 0: return stage.warp.get();
+        case -1: return stage.warp2.get();
+        case 1: return stage.openexit2 == 1 ? stage.warp3.get() : nullptr;
+        case 2: return stage.openexit3 == 1 ? stage.warp4.get() : nullptr;
+        default: return nullptr;
+    }
+}
+
+// Runs on every pass of a session the menu started.
+void steerSession(newgame& g) {
+    if (tour.keptCombo > 0) g.combo = std::max(g.combo, tour.keptCombo);
+    const borderbase* stage = g.currentStage();
+    if (stage == nullptr || g.p1 == nullptr || tour.wantedExit < -1) return;
+    if (const warppoint* exit = openExit(*stage, tour.wantedExit); exit != nullptr && g.showWarpPoints == 1) {
+        g.p1->x = exit->x;
+        g.p1->y = exit->y;
+    }
+}
+
 }  // namespace
 
 // Every frame the game shows passes here first.
 extern "C" void __wrap__ZN8platform4flipEv() {
+    if (!tour.caFile.empty()) caBundlePath = tour.caFile;
     playSteps();
     __real__ZN8platform4flipEv();
 }
 
+// Every pass of the menu passes here first.
+extern "C" int __wrap__ZN7newmenu6UpdateEv(newmenu* menu) {
+    if (!menu->sessionPassHook) menu->sessionPassHook = steerSession;
+    if (tour.startKind != 0) {
+        menu->levelindex = tour.startLevel - 1;
+        menu->sublevelindex = tour.startVariant;
+        menu->fadeout = 1;
+        // A run starts only away from the map's training, set-up and scores stops.
+        menu->intrainingarea = menu->insetuparea = menu->inscoresarea = 0;
+        (tour.startKind == 1 ? menu->beginnewgame : menu->beginchallengegame) = 1;
+        tour.startKind = 0;
+    }
+    return __real__ZN7newmenu6UpdateEv(menu);
+}
+
 int main(int argc, char** argv) {
-    int width = 800, height = 600, visitedLevels = 0;
-    std::string script;
+    int width = 800, height = 600, visitedLevels = 0, profileId = 0;
+    std::string script, profile;
     tour.outDir = ".";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -194,6 +267,11 @@ int main(int argc, char** argv) {
             if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return 2;
         } else if (a == "--visited" && i + 1 < argc) {
             visitedLevels = std::atoi(argv[++i]);
+        } else if (a == "--profile" && i + 2 < argc) {
+            profile = argv[++i];
+            profileId = std::atoi(argv[++i]);
+        } else if (a == "--ca" && i + 1 < argc) {
+            tour.caFile = argv[++i];
         } else if (a == "--out" && i + 1 < argc) {
             tour.outDir = argv[++i];
         } else {
@@ -201,13 +279,13 @@ int main(int argc, char** argv) {
         }
     }
     if (script.empty()) {
-        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--out DIR] SCRIPT\n");
+        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--ca FILE] [--profile NAME ID] [--out DIR] SCRIPT\n");
         return 2;
     }
     tour.steps = readScript(script);
     registerEmbeddedFiles();
     platform::setDebugLogHandler([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
     resFolder = std::string(BLORPTIDE_BUILD_DIR) + "/res";
-    prepareDataFolder(width, height, visitedLevels);
+    prepareDataFolder(width, height, visitedLevels, profile, profileId);
     runGame();
 }

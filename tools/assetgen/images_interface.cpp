@@ -59,12 +59,24 @@ Image caption(const std::string& text, int w, int h, Rgba colour, int pixelSize)
     return img;
 }
 
+// A medal on its ribbon, drawn at 0.48 of the picture's size about its centre: the score
+// boards set it at 0.08 with its count starting 10 pixels right of its centre and the row's
+// name ending just above it, and the medal pop-up sets it at about 0.3 centred 50 pixels below the
+// middle of its "get!", pulsing up to 0.32.
 Image medal(Rgba metal, Rgba ribbon) {
+    constexpr float k = 0.48f;
+    const auto at = [k](float x, float y) { return std::pair<float, float>{256 + (x - 256) * k, 256 + (y - 256) * k}; };
+    const auto band = [&](std::initializer_list<std::pair<float, float>> corners) {
+        std::vector<std::pair<float, float>> p;
+        for (const auto& [x, y] : corners) p.push_back(at(x, y));
+        return sdPolygon(p);
+    };
     Image img(512, 512);
-    fillShape(img, sdPolygon({{180, 20}, {250, 20}, {290, 230}, {220, 230}}), scaled(ribbon, 0.8f));
-    fillShape(img, sdPolygon({{332, 20}, {262, 20}, {222, 230}, {292, 230}}), ribbon);
-    drawNeon(img, sdCircle(256, 330, 150), {.colour = metal, .lineWidth = 8, .glow = 12, .fill = 0.45f, .hotCore = 0.7f});
-    drawNeon(img, sdStar(256, 330, 95, 40, 5), {.colour = palette::white, .lineWidth = 4, .glow = 8, .fill = 0.8f});
+    fillShape(img, band({{180, 20}, {250, 20}, {290, 230}, {220, 230}}), scaled(ribbon, 0.8f));
+    fillShape(img, band({{332, 20}, {262, 20}, {222, 230}, {292, 230}}), ribbon);
+    const auto [cx, cy] = at(256, 330);
+    drawNeon(img, sdCircle(cx, cy, 150 * k), {.colour = metal, .lineWidth = 8 * k, .glow = 12 * k, .fill = 0.45f, .hotCore = 0.7f});
+    drawNeon(img, sdStar(cx, cy, 95 * k, 40 * k, 5), {.colour = palette::white, .lineWidth = 4 * k, .glow = 8 * k, .fill = 0.8f});
     return img;
 }
 
@@ -255,21 +267,31 @@ Image tutorialRing() {
     return img;
 }
 
+// The panel body's edges stand this far either side of the middle of the 800-pixel pictures.
+// The level card, the narrowest panel whose text runs to both edges, draws the body at x scale
+// 0.41 and writes its labels from 150 left of its centre and its values up to 150 right of it
+// (366 of the picture's pixels): the thin inner line keeps clear of that, the thick outer line
+// lies beyond it and its glow fades out before the picture ends.
+constexpr float kContainerOuterEdge = 388, kContainerInnerEdge = 379;
+
 Image containerSides(Rgba rim) {
     // The panel body: a dark column with neon edges; stretched tall by the panels.
     Image img(800, 64);
-    fillShape(img, sdBox(400, 32, 380, 40, 0), palette::panel);
-    for (float x : {22.0f, 778.0f}) drawNeon(img, sdSegment(x, -10, x, 74), {.colour = rim, .lineWidth = 4, .glow = 6});
-    for (float x : {34.0f, 766.0f}) drawNeon(img, sdSegment(x, -10, x, 74), {.colour = rim, .lineWidth = 1.5f, .glow = 2, .glowStrength = 0.3f});
+    fillShape(img, sdBox(400, 32, kContainerOuterEdge, 40, 0), palette::panel);
+    for (float side : {-1.0f, 1.0f}) {
+        const float outer = 400 + side * kContainerOuterEdge, inner = 400 + side * kContainerInnerEdge;
+        drawNeon(img, sdSegment(outer, -10, outer, 74), {.colour = rim, .lineWidth = 4, .glow = 4});
+        drawNeon(img, sdSegment(inner, -10, inner, 74), {.colour = rim, .lineWidth = 1.5f, .glow = 2, .glowStrength = 0.3f});
+    }
     return img;
 }
 
 Image containerTop(Rgba rim) {
     // The panel cap: rounded top corners that continue the side lines; drawn mirrored below.
     Image img(800, 64);
-    Sdf cap = sdBox(400, 66, 378, 52, 40);
+    Sdf cap = sdBox(400, 66, kContainerOuterEdge, 52, 40);
     fillShape(img, cap, palette::panel);
-    drawNeon(img, cap, {.colour = rim, .lineWidth = 4, .glow = 6});
+    drawNeon(img, cap, {.colour = rim, .lineWidth = 4, .glow = 4});
     drawNeon(img, sdSegment(300, 20, 500, 20), {.colour = palette::white, .lineWidth = 3, .glow = 5});
     return img;
 }
