@@ -233,6 +233,8 @@ void BM_HeaviestTick_Swarm(benchmark::State& state) {
         load.add("death_waves", static_cast<double>(g.podbomblist.count()));
         load.add("burst_ticks", g.powerradiusblasttime > 0 ? 1 : 0);
         load.add("overlapping_pairs", overlappingPairs(g));
+        load.add("missiles", static_cast<double>(g.missilelist.count()));
+        load.add("texts", static_cast<double>(g.textlist.count()));
     });
 }
 BENCHMARK(BM_HeaviestTick_Swarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -3,31 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/grid_cells.h"
 #include "enemies/enemybase.h"
 
 namespace {
 
-// Boxes are 6 to 30 units wide, so a box meets at most four cells of 32.
-constexpr float kCellsPerUnit = 1.0f / 32;
-constexpr int kMaxSpan = 8;  // cells along an axis; wider boxes are wide
-constexpr float kMaxCell = 1 << 24;
+// Boxes are 6 to 30 units wide, so a box meets at most four cells (gridcells: 32 units).
 constexpr std::size_t kBuckets = 4096;
 
 SeparationGrid* activeGrid = nullptr;
 bool broadPhaseOn = true;
-
-// The cells from a to b (either order); false when the span is not a few finite cells.
-// rectOverlapsRect compares x with the other's x + w on each side; floor is monotonic, so two
-// boxes it finds overlapping share a cell.
-bool span(float a, float b, int& first, int& last) {
-    if (std::isnan(a) || std::isnan(b)) return false;  // std::min and max would drop it
-    const float lo = std::floor(std::min(a, b) * kCellsPerUnit);
-    const float hi = std::floor(std::max(a, b) * kCellsPerUnit);
-    if (!(lo >= -kMaxCell && hi <= kMaxCell && hi - lo < kMaxSpan)) return false;
-    first = static_cast<int>(lo);
-    last = static_cast<int>(hi);
-    return true;
-}
 
 }  // namespace
 
@@ -65,13 +50,13 @@ bool SeparationGrid::enabled() { return broadPhaseOn; }
 
 SeparationGrid::CellRange SeparationGrid::cellsOf(const rect& box) {
     CellRange r;
-    if (!span(box.x, box.x + box.w, r.x0, r.x1) || !span(box.y, box.y + box.h, r.y0, r.y1)) return CellRange{0, -1, 0, -1, true};
+    if (!gridcells::span(box.x, box.x + box.w, r.x0, r.x1) || !gridcells::span(box.y, box.y + box.h, r.y0, r.y1))
+        return CellRange{0, -1, 0, -1, true};
     return r;
 }
 
 std::vector<std::size_t>& SeparationGrid::bucket(int cx, int cy) {
-    const auto h = static_cast<std::uint32_t>(cx) * 73856093u ^ static_cast<std::uint32_t>(cy) * 19349663u;
-    return buckets_[h % kBuckets];
+    return buckets_[gridcells::bucketOf(cx, cy, kBuckets)];
 }
 
 void SeparationGrid::rebuild() {

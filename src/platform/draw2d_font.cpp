@@ -171,7 +171,7 @@ const Glyph& ImageFont::glyph(char32_t codePoint) const {
 
 int ImageFont::textWidth(std::string_view text) const {
     int width = 0;
-    for (char32_t c : decodeUtf8(text)) width += glyph(c).advance;
+    forEachCodePoint(text, [&](char32_t c) { width += glyph(c).advance; });
     return width;
 }
 
@@ -209,7 +209,7 @@ void drawText(std::string_view text, float x, float y) {
     const auto atlasHeight = static_cast<float>(font->atlas()->height());
     std::vector<render2d::TexturedVertex> quads;
     int pen = 0;
-    for (char32_t c : decodeUtf8(text)) {
+    forEachCodePoint(text, [&](char32_t c) {
         const Glyph& g = font->glyph(c);
         if (g.width > 0 && g.height > 0) {
             const auto x0 = static_cast<float>(pen + g.left), y0 = static_cast<float>(g.top);
@@ -226,7 +226,7 @@ void drawText(std::string_view text, float x, float y) {
             quads.push_back({d.x, d.y, u0, v1});
         }
         pen += g.advance;
-    }
+    });
     render2d::texturedQuads(font->atlas()->texture(0), quads.data(), quads.size());
 }
 

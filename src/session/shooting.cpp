@@ -3,12 +3,14 @@
 // anything is booked by awardKill; the expert revenge volley is fireRevengeVolley.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <vector>
 
 #include "app/entity_refs.h"
 #include "app/geometry.h"
+#include "app/grid_cells.h"
 #include "app/settings.h"
 #include "app/sound_helpers.h"
 #include "app/sounds.h"
@@ -162,6 +164,11 @@ struct Target {
 // Enemies do not move during the missile walk; only a hit (on an enemy or on a stage target)
 // can change the list or an enemy, and the walk takes the copy again after one. The arrays keep
 // their storage from take to take and from tick to tick.
+//
+// The boxes a missile may hit are also entered in a grid of cells (app/grid_cells.h), so that a
+// missile's hit test looks only at the boxes sharing a cell with its own: those candidates are
+// tested in list order, exactly as the whole array would be, and a box sharing no cell cannot
+// pass the box test.
 class MissileField {
 public:
     void take(EnemyList& list) {
@@ -176,6 +183,7 @@ public:
                 hits_.push_back({b.x, b.y, b.x + b.w, b.y + b.h, slot});
             }
         }
+        indexHits();
         fresh_ = true;
     }
     void spoil() { fresh_ = false; }
@@ -204,14 +212,23 @@ public:
     // The first enemy in list order that the missile hits, or none. The box test (the edges as
     // rectOverlapsRect sums them) only narrows the candidates: an enemy's own checkcollisions is
     // the box test or stricter.
-    std::shared_ptr<enemybase> firstHit(EnemyList& list, const rect& box) const {
+    std::shared_ptr<enemybase> firstHit(EnemyList& list, const rect& box) {
         const float right = box.x + box.w;
         const float bottom = box.y + box.h;
-        for (const Hit& e : hits_) {
-            if (e.x > right || e.right < box.x || e.y > bottom || e.bottom < box.y) continue;
-            const std::shared_ptr<enemybase>& enemy = list.slot(e.slot);
-            if (enemy->checkcollisions(box) == 1) return enemy;
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        if (!gridcells::span(box.x, right, x0, x1) || !gridcells::span(box.y, bottom, y0, y1)) {
+            for (const Hit& e : hits_)
+                if (hits(list, e, box, right, bottom)) return list.slot(e.slot);
+            return nullptr;
         }
+        candidates_.clear();
+        ++query_;
+        collect(wide_);
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx) collect(buckets_[gridcells::bucketOf(cx, cy, kBuckets)]);
+        std::sort(candidates_.begin(), candidates_.end());
+        for (const std::size_t i : candidates_)
+            if (hits(list, hits_[i], box, right, bottom)) return list.slot(hits_[i].slot);
         return nullptr;
     }
 
@@ -223,8 +240,46 @@ private:
         float x, y, right, bottom;
         std::size_t slot;
     };
+    static constexpr std::size_t kBuckets = 1024;
+
+    static bool hits(EnemyList& list, const Hit& e, const rect& box, float right, float bottom) {
+        if (e.x > right || e.right < box.x || e.y > bottom || e.bottom < box.y) return false;
+        return list.slot(e.slot)->checkcollisions(box) == 1;
+    }
+
+    // Enters each box (by its place in hits_) in the buckets of the cells it covers; a box
+    // spanning many cells, or with an edge that is not finite, is a candidate of every query.
+    void indexHits() {
+        buckets_.resize(kBuckets);
+        for (std::vector<std::size_t>& b : buckets_) b.clear();
+        wide_.clear();
+        stamps_.assign(hits_.size(), query_);
+        for (std::size_t i = 0; i < hits_.size(); ++i) {
+            const Hit& e = hits_[i];
+            int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+            if (!gridcells::span(e.x, e.right, x0, x1) || !gridcells::span(e.y, e.bottom, y0, y1)) {
+                wide_.push_back(i);
+                continue;
+            }
+            for (int cy = y0; cy <= y1; ++cy)
+                for (int cx = x0; cx <= x1; ++cx) buckets_[gridcells::bucketOf(cx, cy, kBuckets)].push_back(i);
+        }
+    }
+    void collect(const std::vector<std::size_t>& from) {
+        for (const std::size_t i : from) {
+            if (stamps_[i] == query_) continue;
+            stamps_[i] = query_;
+            candidates_.push_back(i);
+        }
+    }
+
     std::vector<Aim> aims_;
     std::vector<Hit> hits_;
+    std::vector<std::vector<std::size_t>> buckets_;
+    std::vector<std::size_t> wide_;
+    std::vector<std::uint32_t> stamps_;  // per box: the query that last collected it
+    std::vector<std::size_t> candidates_;
+    std::uint32_t query_ = 0;
     bool fresh_ = false;
 };
 
@@ -237,7 +292,7 @@ void playMissileBlastOncePerTick(bool chorus) {
 }
 
 // The missile's first hit spends it; true when it hit something.
-bool missileHits(SessionTick& t, const std::shared_ptr<playerMissile>& missile, const MissileField& field) {
+bool missileHits(SessionTick& t, const std::shared_ptr<playerMissile>& missile, MissileField& field) {
     newgame& g = t.g;
     const std::shared_ptr<enemybase> enemy = field.firstHit(g.enemylist, missile->collrect);
     if (enemy == nullptr) return false;

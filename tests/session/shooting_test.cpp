@@ -282,6 +282,35 @@ TEST_F(Missiles, AnEnemyThatIgnoresMissilesIsFlownThrough) {
     EXPECT_EQ(g().enemiesshot, 0);
 }
 
+// The hit goes to the first enemy in list order whose box meets the missile's, whatever the
+// box's size: a box spanning many grid cells is as much a candidate as one on the missile's nose.
+struct WideBoxCase {
+    bool wideFirst;
+    int wideDamaged, noseDamaged;
+};
+
+class MissileAgainstWideBox : public Missiles, public ::testing::WithParamInterface<WideBoxCase> {};
+
+TEST_P(MissileAgainstWideBox, HitsTheFirstInListOrder) {
+    const WideBoxCase c = GetParam();
+    launch(10);
+    g().enemylist.clear();
+    const float x = g().p1->x + 200;
+    const float y = -g().p1->y;
+    auto wide = TestEnemy::Create(x + 900, y, 2000);  // reaches 100 units behind the missile
+    auto nose = TestEnemy::Create(x, y, 60);
+    wide->energy = nose->energy = 10;
+    g().enemylist.addLast(c.wideFirst ? wide : nose);
+    g().enemylist.addLast(c.wideFirst ? nose : wide);
+    session->tick();
+    EXPECT_TRUE(g().missilelist.empty());
+    EXPECT_EQ(wide->count("damage"), c.wideDamaged);
+    EXPECT_EQ(nose->count("damage"), c.noseDamaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, MissileAgainstWideBox,
+                         ::testing::Values(WideBoxCase{true, 1, 0}, WideBoxCase{false, 0, 1}));
+
 struct AreaCase {
     int chainshots;
     std::size_t areasAfter;
