@@ -1,8 +1,9 @@
 // Every stage's frame at 800 × 600 on the GL driver (Mesa's software GL under Xvfb), one table
 // row per stage in one run. Each stage starts with seed 7 and runs undrawn to wave tick 1500
 // (the ship stands where it starts and its lives are topped up between ticks, so the session
-// goes on into the busy part of the wave whatever hits it), draws 60 ticks unmeasured (pieces
-// that advance only when drawn catch up), then measures 180 frames of one tick each.
+// goes on into the busy part of the wave whatever hits it), draws 120 ticks unmeasured (pieces
+// that advance only when drawn catch up: the warp-in's black full-window fade counts drawn
+// frames, stays opaque for 70 and is gone 40 later), then measures 180 frames of one tick each.
 //
 // Per stage: frames per second (median, and the 5th percentile: the slow frames), fragments
 // shaded per frame (GL_ARB_pipeline_statistics_query; they do not change with the machine's
@@ -16,6 +17,11 @@
 // BLORPTIDE_BENCH_SHOTS=DIR writes the back buffer of the first and the last measured frame of
 // each stage as DIR/<stage>-<frame>.ppm (before the flip), so that two builds' pictures can be
 // compared pixel by pixel: every stage draws the same ticks from the same seed.
+// BLORPTIDE_BENCH_LAYERS=1 draws one more frame per stage after the measured ones with every
+// draw call counted alone (layer_breakdown.h) and prints the ten layers that shade most, with
+// their share of the frame's fragments and of its time. BLORPTIDE_BENCH_LAYERS=pixels also reads
+// the back buffer before and after each draw and counts the pixels it changed (summed over the
+// layer's draws): a layer that shades fragments but changes no pixel is not seen.
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 
@@ -36,6 +42,7 @@
 #include "app/settings.h"
 #include "bench_window.h"
 #include "fragment_counter.h"
+#include "layer_breakdown.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -52,7 +59,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFrom = 1500;
-constexpr int kWarmUp = 60;
+constexpr int kWarmUp = 120;
 constexpr int kDefaultFrames = 180;
 
 int measuredFrames() {
@@ -116,6 +123,20 @@ void onSection(drawsections::Section section) {
         if (!gShotPath.empty()) writeBackBuffer(gShotPath);
         break;
     }
+}
+
+// The layer frame's sections, for the layers' labels.
+void onLayerSection(drawsections::Section section) {
+    switch (section) {
+    case drawsections::Section::Scene: layers::setSection("passes"); break;
+    case drawsections::Section::Passes: layers::setSection("2d"); break;
+    case drawsections::Section::Overlay: layers::setSection("flip"); break;
+    }
+}
+
+bool layersWanted() {
+    const char* on = std::getenv("BLORPTIDE_BENCH_LAYERS");
+    return on != nullptr && *on != '\0' && *on != '0';
 }
 
 struct Row {
@@ -196,6 +217,17 @@ std::optional<Row> measureStage(const std::string& name) {
     drawsections::setHook(nullptr);
     gShotPath.clear();
     gProbe.counter.reset();
+    if (layersWanted()) {
+        g.lives = 3;
+        if (g.Update() != 1) {
+            drawsections::setHook(onLayerSection);
+            layers::start(std::string(std::getenv("BLORPTIDE_BENCH_LAYERS")) == "pixels");
+            g.draw();
+            layers::stop();
+            drawsections::setHook(nullptr);
+            layers::print(name);
+        }
+    }
     runner.finish();
     if (frameSeconds.empty()) return std::nullopt;
     Row row;
@@ -224,6 +256,7 @@ void BM_StageFrames(benchmark::State& state) {
         state.SkipWithError("GL_ARB_pipeline_statistics_query is missing");
         return;
     }
+    layers::wrapGlew();
     resFolder = BLORPTIDE_BUILD_DIR "/res";
     loadResources(false);
     platform::useManualClock();
