@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine3d/commands.h"
 #include "engine3d/entity.h"
 #include "engine3d/mesh.h"
 #include "session/effects/ctext.h"
@@ -312,6 +313,25 @@ TEST_F(Pickups, ANewStartFreesTheLeftOverPropsAndPodsAndKeepsTheBombs) {
     EXPECT_EQ(g().podbomblist.count(), 1u);
 }
 
+TEST_F(Pickups, EveryNewStartCountsPigsVegetablesAndCutHairFromZero) {
+    struct Case {
+        const char* start;
+        int playerdying;
+        int exitID;
+    };
+    for (const Case c : {Case{"respawn", 1, -10}, Case{"retry", 0, -1}}) {
+        g().pigscollected = 7;
+        g().vegcollected = 5;
+        g().haircut = 12;
+        g().playerdying = c.playerdying;
+        g().exitID = c.exitID;
+        g().setupwave();
+        EXPECT_EQ(g().pigscollected, 0) << c.start;
+        EXPECT_EQ(g().vegcollected, 0) << c.start;
+        EXPECT_EQ(g().haircut, 0) << c.start;
+    }
+}
+
 // ---- The puck of the puck challenges ----------------------------------------------------
 
 class PuckChallenge : public Pickups {
@@ -404,6 +424,24 @@ TEST_F(PuckChallenge, OnceTheWaveIsOverThePuckBurstsAndHides) {
     EXPECT_EQ(thepuck->count("Update"), 0);
     EXPECT_EQ(countOf<bigexplosion>(g().glshriplist), 2);
     EXPECT_EQ(thepuck->entity->Hidden(), 1);
+}
+
+TEST_F(PuckChallenge, ANewStartPutsTheBallBackShowsItAndRunsItAgain) {
+    thepuck->createent();
+    HideEntity(thepuck->entity);
+    placePuck(-100, -300);
+    g().destroypuck = 1;
+    g().puckdeathtime = 4;
+    g().playerdying = 1;
+    g().setupwave();
+    EXPECT_EQ(g().destroypuck, 0);
+    EXPECT_EQ(g().puckdeathtime, 0);
+    EXPECT_FLOAT_EQ(thepuck->x, 800);
+    EXPECT_FLOAT_EQ(thepuck->y, 600);
+    EXPECT_EQ(thepuck->entity->Hidden(), 0);
+    thepuck->calls.clear();
+    s.tick();
+    EXPECT_EQ(thepuck->count("Update"), 1) << "the burst is over: the puck is updated again";
 }
 
 TEST_F(PuckChallenge, ThePuckCutsHairAndEveryThirtiethCutDropsAFruitToken) {
