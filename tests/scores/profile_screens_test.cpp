@@ -200,4 +200,50 @@ TEST_F(ProfileScreens, DetailsPanelLogInNeedsTheIdTheServiceGives) {
     EXPECT_EQ(wexoProfileId, 0);
 }
 
+// What each submission of the details panel prints: the creation's status code, the new id and
+// the lines around the queue it sends; a log-in's check; the lost connection. No password.
+TEST_F(ProfileScreens, DetailsPanelSubmissionsPrintTheirConsoleLines) {
+    struct Case {
+        const char* what;
+        const char* mode;      // "create" or "log in"
+        const char* writer;    // the writer account's answer mode
+        bool reachable;
+        std::vector<std::string> first;  // the first lines printed
+        const char* last;                // the last line printed
+    };
+    const std::vector<Case> cases = {
+        {"created", "create", "ok", true, {"201", "4712", "can connect", "sending logged scores"}, "scores sent"},
+        {"name refused", "create", "e404", true, {"404"}, "404"},
+        {"create offline", "create", "ok", false, {"can't connect"}, "can't connect"},
+        {"logged in", "log in", "ok", true,
+         {"checkname string4711", "checkname string as int4711", "can connect"}, "can connect"},
+        {"log-in offline", "log in", "ok", false, {"can't connect"}, "can't connect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakeservice::use();
+        if (!c.reachable) scoreServiceHost = "127.0.0.1:1";
+        caBundlePath = fakeservice::caFile();
+        writeruser = fakeservice::user(c.writer);
+        wexoProfileId = 0;
+        enterprofiledetailspanel panel;
+        panel.Reset(c.mode);
+        panel.nickname.text = "okLines";
+        panel.id.text = "4711";
+        panel.iconselected = 1;
+        ::testing::internal::CaptureStdout();
+        pressReturn();
+        panel.Update();
+        const std::string output = ::testing::internal::GetCapturedStdout();
+        std::vector<std::string> lines;
+        std::size_t from = 0;
+        for (std::size_t end; (end = output.find('\n', from)) != std::string::npos; from = end + 1)
+            lines.push_back(output.substr(from, end - from));
+        ASSERT_GE(lines.size(), c.first.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.first.size())), c.first);
+        EXPECT_EQ(lines.back(), c.last);
+        for (const std::string& secret : {playerpassword, writerpassword}) EXPECT_EQ(output.find(secret), std::string::npos);
+    }
+}
+
 }  // namespace
