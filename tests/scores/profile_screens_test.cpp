@@ -13,6 +13,7 @@
 #include "app/startup_state.h"
 #include "fake_service.h"
 #include "game_window.h"
+#include "panels/online_profile_panel.h"
 #include "panels/profile_details_panel.h"
 #include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
@@ -243,6 +244,43 @@ TEST_F(ProfileScreens, DetailsPanelSubmissionsPrintTheirConsoleLines) {
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.first.size())), c.first);
         EXPECT_EQ(lines.back(), c.last);
         for (const std::string& secret : {playerpassword, writerpassword}) EXPECT_EQ(output.find(secret), std::string::npos);
+    }
+}
+
+// Opening the profile status panel tests the profile: only the service naming the profile's own
+// id counts as online; without a profile nothing is asked.
+TEST_F(ProfileScreens, StatusPanelTestsTheProfileEachTimeItOpens) {
+    struct Case {
+        const char* what;
+        int profile;
+        bool reachable;
+        const char* output;
+        int online;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"known id", 4711, true, "4711\ncan connect\n", 1, 1},
+        {"another id", 4710, true, "4711\nno connection\n", 0, 1},
+        {"unreachable", 4711, false, "no connection\n", 0, 0},
+        {"no profile", 0, true, "no profile\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakeservice::use();
+        if (!c.reachable) scoreServiceHost = "127.0.0.1:1";
+        caBundlePath = fakeservice::caFile();
+        playername = fakeservice::user(std::string("ok") + (c.profile == 4710 ? "Other" : "") +
+                                       (c.reachable ? "" : "Away") + (c.profile == 0 ? "None" : ""));
+        wexoProfileId = c.profile;
+        scoreServiceOnline = 1 - c.online;
+        submitscorespanel status;
+        ::testing::internal::CaptureStdout();
+        status.Reset();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.output);
+        EXPECT_EQ(scoreServiceOnline, c.online);
+        EXPECT_EQ(status.Hidden, 0);
+        EXPECT_EQ(status.iconselected, 0);
+        EXPECT_EQ(fakeservice::recorded(playername).size(), c.requests);
     }
 }
 
