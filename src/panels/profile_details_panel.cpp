@@ -106,13 +106,16 @@ void enterprofiledetailspanel::submit() {
             return;
         }
         wexoProfileId = result;
+        platform::printLine(std::to_string(result));
         playername = nickname.text;
         success = 1;
         errorID = 0;
         scoreServiceOnline = 1;
         saveSettings();
         platform::printLine("can connect");
+        platform::printLine("sending logged scores");
         sendLoggedScores("", playername, playerpassword, wexoProfileId, caBundlePath, 0);
+        platform::printLine("scores sent");
         return;
     }
     if (nickname.text.empty() || id.text.empty()) return;

@@ -100,18 +100,19 @@ ServiceRequest boardRequest(int board, int count, const std::string& user, const
     return r;
 }
 
-// The player checks: the reply read by `matches`; 1 on a match, -3 on none or a refusal.
+// The player checks: the reply read by `matches`, which prints what it reads; 1 on a match, -3
+// on none or a refusal. Any reply that came is read and printed, whatever its status.
 template <typename Matches>
 int checkPlayer(std::string& error, const std::string& name, const std::string& password,
                 const std::string& caBundle, Matches matches) {
     const ServiceReply reply = performServiceRequest(request("/players", name, password), caBundle);
+    if (reply.outcome == TransferOutcome::NoHandle) return -2;
+    const bool matched = reply.status != 0 && matches(reply.body);
     switch (reply.outcome) {
-        case TransferOutcome::NoHandle: return -2;
         case TransferOutcome::Failed: error = reply.error; return -1;
         case TransferOutcome::Refused: error = reply.error; return -3;
-        case TransferOutcome::Accepted: break;
+        default: return matched ? 1 : -3;
     }
-    return matches(reply.body) ? 1 : -3;
 }
 
 }  // namespace

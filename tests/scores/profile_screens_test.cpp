@@ -13,6 +13,7 @@
 #include "app/startup_state.h"
 #include "fake_service.h"
 #include "game_window.h"
+#include "panels/online_profile_panel.h"
 #include "panels/profile_details_panel.h"
 #include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
@@ -198,6 +199,89 @@ TEST_F(ProfileScreens, DetailsPanelLogInNeedsTheIdTheServiceGives) {
     EXPECT_EQ(panel.errorID, 3);
     EXPECT_EQ(panel.success, 0);
     EXPECT_EQ(wexoProfileId, 0);
+}
+
+// What each submission of the details panel prints: the creation's status code, the new id and
+// the lines around the queue it sends; a log-in's check; the lost connection. No password.
+TEST_F(ProfileScreens, DetailsPanelSubmissionsPrintTheirConsoleLines) {
+    struct Case {
+        const char* what;
+        const char* mode;      // "create" or "log in"
+        const char* writer;    // the writer account's answer mode
+        bool reachable;
+        std::vector<std::string> first;  // the first lines printed
+        const char* last;                // the last line printed
+    };
+    const std::vector<Case> cases = {
+        {"created", "create", "ok", true, {"201", "4712", "can connect", "sending logged scores"}, "scores sent"},
+        {"name refused", "create", "e404", true, {"404"}, "404"},
+        {"create offline", "create", "ok", false, {"can't connect"}, "can't connect"},
+        {"logged in", "log in", "ok", true,
+         {"checkname string4711", "checkname string as int4711", "can connect"}, "can connect"},
+        {"log-in offline", "log in", "ok", false, {"can't connect"}, "can't connect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakeservice::use();
+        if (!c.reachable) scoreServiceHost = "127.0.0.1:1";
+        caBundlePath = fakeservice::caFile();
+        writeruser = fakeservice::user(c.writer);
+        wexoProfileId = 0;
+        enterprofiledetailspanel panel;
+        panel.Reset(c.mode);
+        panel.nickname.text = "okLines";
+        panel.id.text = "4711";
+        panel.iconselected = 1;
+        ::testing::internal::CaptureStdout();
+        pressReturn();
+        panel.Update();
+        const std::string output = ::testing::internal::GetCapturedStdout();
+        std::vector<std::string> lines;
+        std::size_t from = 0;
+        for (std::size_t end; (end = output.find('\n', from)) != std::string::npos; from = end + 1)
+            lines.push_back(output.substr(from, end - from));
+        ASSERT_GE(lines.size(), c.first.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.first.size())), c.first);
+        EXPECT_EQ(lines.back(), c.last);
+        for (const std::string& secret : {playerpassword, writerpassword}) EXPECT_EQ(output.find(secret), std::string::npos);
+    }
+}
+
+// Opening the profile status panel tests the profile: only the service naming the profile's own
+// id counts as online; without a profile nothing is asked.
+TEST_F(ProfileScreens, StatusPanelTestsTheProfileEachTimeItOpens) {
+    struct Case {
+        const char* what;
+        int profile;
+        bool reachable;
+        const char* output;
+        int online;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"known id", 4711, true, "4711\ncan connect\n", 1, 1},
+        {"another id", 4710, true, "4711\nno connection\n", 0, 1},
+        {"unreachable", 4711, false, "no connection\n", 0, 0},
+        {"no profile", 0, true, "no profile\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakeservice::use();
+        if (!c.reachable) scoreServiceHost = "127.0.0.1:1";
+        caBundlePath = fakeservice::caFile();
+        playername = fakeservice::user(std::string("ok") + (c.profile == 4710 ? "Other" : "") +
+                                       (c.reachable ? "" : "Away") + (c.profile == 0 ? "None" : ""));
+        wexoProfileId = c.profile;
+        scoreServiceOnline = 1 - c.online;
+        submitscorespanel status;
+        ::testing::internal::CaptureStdout();
+        status.Reset();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.output);
+        EXPECT_EQ(scoreServiceOnline, c.online);
+        EXPECT_EQ(status.Hidden, 0);
+        EXPECT_EQ(status.iconselected, 0);
+        EXPECT_EQ(fakeservice::recorded(playername).size(), c.requests);
+    }
 }
 
 }  // namespace

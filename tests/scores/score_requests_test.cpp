@@ -332,4 +332,29 @@ TEST_F(ScoreTransfer, RowsAroundThePlayerAreNumberedFromTheirPosition) {
     }
 }
 
+// The player checks print the reply they read, whatever its status; a transfer with no reply
+// prints nothing.
+TEST_F(ScoreTransfer, ThePlayerChecksPrintEveryReplyThatCame) {
+    struct Case {
+        const char* mode;
+        std::string check, verify;  // what each check prints
+    };
+    const std::vector<Case> cases = {
+        {"ok", "4711\n", "checkname string4711\ncheckname string as int4711\n"},
+        {"e404", "refused: no such scores\n", "checkname stringrefused: no such scores\ncheckname string as int0\n"},
+        {"e500", "scores server error\n", "checkname stringscores server error\ncheckname string as int0\n"},
+        {"drop", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::string error;
+        ::testing::internal::CaptureStdout();
+        check(fakeservice::user(c.mode), fakeservice::caFile(), error);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.check);
+        ::testing::internal::CaptureStdout();
+        verifyProfileLogin(error, fakeservice::user(c.mode), playerpassword, fakeservice::caFile(), 4711);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.verify);
+    }
+}
+
 }  // namespace
