@@ -58,12 +58,10 @@ void buildBackdropField(const BackdropFieldRow& row, BackdropField& f) {
         } else {
             RotateEntity(object, row.rotation[0], row.rotation[1], row.rotation[2]);
         }
-        EntityAlpha(object, row.startAlpha);
         if (row.texture != nullptr) EntityTexture(object, *row.texture);
         if (row.shininess > 0) EntityShininess(object, row.shininess);
         if (row.tinted) EntityColor(object, row.tint[0], row.tint[1], row.tint[2]);
-        f.field.add(object, z, speed);
-        f.field.alpha.back() = row.startAlpha;
+        f.field.add(object, z, speed, row.startAlpha);
         f.sprites.push_back(glow);
     }
 }

@@ -190,9 +190,8 @@ void level8b::buildBackdrop() {
         const auto yaw = static_cast<float>(Rand(0, 360));
         const auto roll = static_cast<float>(Rand(0, 360));
         RotateEntity(ball, pitch, yaw, roll);
-        EntityAlpha(ball, 1);
         EntityTexture(ball, metaltex);
-        rocks.add(ball, z, f);
+        rocks.add(ball, z, f, 1);  // they stand at full alpha; nothing fades them
     }
 }
 

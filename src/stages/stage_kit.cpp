@@ -100,12 +100,12 @@ void animateSky(TMesh* sky, const SkyMotion& motion, float fade) {
     TurnEntity(sky, motion.turn[0], motion.turn[1], motion.turn[2]);
 }
 
-void DriftField::add(TMesh* object, float startZ, float objectSpeed) {
-    EntityAlpha(object, 0);
+void DriftField::add(TMesh* object, float startZ, float objectSpeed, float startAlpha) {
+    EntityAlpha(object, startAlpha);
     objects.push_back(object);
     z.push_back(startZ);
     speed.push_back(objectSpeed);
-    alpha.push_back(0);
+    alpha.push_back(startAlpha);
 }
 
 std::array<float, 2> backdropRingPoint(int i, float stepDegrees, float r) {

@@ -116,8 +116,9 @@ struct DriftField {
     std::vector<TMesh*> objects;
     std::vector<float> z, speed, alpha;
 
-    // Adds an object already placed and scaled by the stage; it starts at alpha 0.
-    void add(TMesh* object, float startZ, float objectSpeed);
+    // Adds an object already placed and scaled by the stage; it starts at startAlpha (the
+    // fields that fade in start at 0).
+    void add(TMesh* object, float startZ, float objectSpeed, float startAlpha = 0);
     std::size_t size() const { return objects.size(); }
 };
 

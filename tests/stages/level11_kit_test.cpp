@@ -76,6 +76,24 @@ TEST_F(Level11Kit, BackdropFieldStandsOnItsRingWithItsDrawnDepthSpeedAndSize) {
     FreeEntity(model);
 }
 
+// The alpha a row starts its objects at is the one they are drawn at: the fields that stand
+// still (11a, 14a) never set it again, so an object left at 0 would never be seen.
+TEST_F(Level11Kit, EachObjectIsDrawnAtItsRowsStartAlpha) {
+    TMesh* model = CreateCube();
+    for (const float startAlpha : {0.0f, 0.4f, 1.0f}) {
+        const BackdropFieldRow row = {.count = 4, .mesh = &model, .startAlpha = startAlpha};
+        BackdropField f;
+        buildBackdropField(row, f);
+        ASSERT_EQ(f.size(), 4u);
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            EXPECT_FLOAT_EQ(f.field.objects[i]->brush.alpha, startAlpha) << "start alpha " << startAlpha << ", object " << i;
+            EXPECT_FLOAT_EQ(f.field.alpha[i], startAlpha);
+        }
+        freeBackdropField(f);
+    }
+    FreeEntity(model);
+}
+
 TEST_F(Level11Kit, DriftingFieldPulledByTheBackdropZoom) {
     DriftField field;
     field.add(CreateCube(), 150, 0.5f);

@@ -243,6 +243,17 @@ TEST_F(Level11a, BulletsLiveInsideTheCircleOf750AndPodsAreChainOrChaser) {
     }
 }
 
+// The backdrop rocks stand still at full alpha: nothing fades them in, so they are drawn at 1
+// from the start and stay so while the backdrop turns them.
+TEST_F(Level11a, TheBackdropRocksAreDrawnAtFullAlpha) {
+    ASSERT_EQ(stage.rocks.size(), 50u);
+    for (int tick = 0; tick < 3; ++tick) {
+        for (std::size_t i = 0; i < stage.rocks.size(); ++i)
+            ASSERT_FLOAT_EQ(stage.rocks.field.objects[i]->brush.alpha, 1) << "tick " << tick << ", rock " << i;
+        stage.backgrounds(0, 0, 0);
+    }
+}
+
 TEST(Level11aScene, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
     testsupport::TemplateModels templates{&bordermeshes[9], &bordermeshes[2], &newg1mesh};
     testsupport::expectSetUpAndFreeKeepTheEntityCount<level11a>(

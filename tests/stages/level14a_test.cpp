@@ -164,6 +164,16 @@ TEST_F(Level14a, BulletsDieOnTheTiltedOutlineAndOutsideCircle500InTheChallenge) 
     EXPECT_EQ(stage.checkbordercollisions(1300, -600), 0);
 }
 
+// The green grunt rocks of the backdrop stand still at full alpha, which nothing sets again.
+TEST_F(Level14a, TheBackdropRocksAreDrawnAtFullAlpha) {
+    ASSERT_EQ(stage.rocks.size(), 50u);
+    for (int tick = 0; tick < 3; ++tick) {
+        for (std::size_t i = 0; i < stage.rocks.size(); ++i)
+            ASSERT_FLOAT_EQ(stage.rocks.field.objects[i]->brush.alpha, 1) << "tick " << tick << ", rock " << i;
+        stage.backgrounds(0, 0, 0);
+    }
+}
+
 TEST_F(Level14a, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
     testsupport::expectSetUpAndFreeKeepTheEntityCount<level14a>(
         [](int, int setting) -> std::size_t { return 3 + (setting == 1 ? 3 + 50 + 50 : 0); });

@@ -191,6 +191,18 @@ TEST_F(Level8b, TheChallengeEmittersSprayEverySixTicksAndTheThirdBatteryWins) {
     EXPECT_EQ(levelProfiles[7][1].misc, 77);
 }
 
+// The 11 spike balls of the backdrop stand at full alpha, which nothing sets again.
+TEST_F(Level8b, TheBackdropSpikeBallsAreDrawnAtFullAlpha) {
+    backgrounds = 1;
+    stage.createent();
+    ASSERT_EQ(stage.rocks.size(), 11u);
+    for (int tick = 0; tick < 3; ++tick) {
+        for (std::size_t i = 0; i < stage.rocks.size(); ++i)
+            ASSERT_FLOAT_EQ(stage.rocks.objects[i]->brush.alpha, 1) << "tick " << tick << ", ball " << i;
+        stage.backgrounds(0, 0, 0);
+    }
+}
+
 TEST_F(Level8b, SettingUpAndFreeingLeavesTheEntityCountWhereItWas) {
     testsupport::expectSetUpAndFreeKeepTheEntityCount<level8b>(nullptr);
 }
