@@ -186,7 +186,7 @@ TEST_F(SessionFlow, AChallengeRecordSetOfflineLeavesOneQueuedRecordAndEachAchiev
     std::stringstream script;
     script << file.rdbuf();
     int verdict = 0, deaths = 0;
-    playSession(script.str(), 5500, [&verdict, &deaths](newgame& g) {
+    playSession(script.str(), 5560, [&verdict, &deaths](newgame& g) {
         if (g.challengeverdict != 0) verdict = g.challengeverdict;
         if (g.playerdying == 1) ++deaths;
         runAchievementFlags[3] = 1;  // an achievement earned during the run
@@ -195,7 +195,7 @@ TEST_F(SessionFlow, AChallengeRecordSetOfflineLeavesOneQueuedRecordAndEachAchiev
     ASSERT_EQ(menu->beginchallengegame, 1);
     for (int i = 0; i < 20 && sessionPasses == 0; ++i) pass();
     platform::setAppSuspended(false);
-    ASSERT_EQ(sessionPasses, 5500);
+    ASSERT_EQ(sessionPasses, 5560);
     EXPECT_EQ(deaths, 0) << "the scripted ship survives";
     ASSERT_NE(verdict, 0) << "the challenge was judged";
     EXPECT_GT(levelProfiles[0][0].misc, 0) << "the judged combo beat the stored record";
