@@ -120,6 +120,19 @@ std::vector<scoreRecord> numberAroundPlayer(std::vector<scoreRecord> rows, int p
     return rows;
 }
 
+int readPlayerIdReply(std::string_view reply) {
+    const std::size_t first = reply.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return 0;
+    const std::size_t last = reply.find_last_not_of(" \t\r\n");
+    std::int64_t value = 0;
+    for (std::size_t i = first; i <= last; ++i) {
+        if (reply[i] < '0' || reply[i] > '9') return 0;
+        value = value * 10 + (reply[i] - '0');
+        if (value > INT_MAX) return 0;
+    }
+    return static_cast<int>(value);
+}
+
 ProfileDetails readProfileDetails(std::string_view reply) {
     ProfileDetails details;
     const Document doc = parse(reply);

@@ -29,6 +29,10 @@ int rowsBeforePlayer(const std::vector<scoreRecord>& rows, const std::string& pl
 // numbered below 1 or beyond INT_MAX.
 std::vector<scoreRecord> numberAroundPlayer(std::vector<scoreRecord> rows, int position, const std::string& player);
 
+// The id a reply to a new player's creation holds: a plain whole number from 1 to INT_MAX,
+// white space around it allowed; 0 for anything else.
+int readPlayerIdReply(std::string_view reply);
+
 // What a profile details reply holds, in reply order.
 struct ProfileEntry {
     enum Kind { Score, Tag, Achievement, Medal } kind = Score;

@@ -56,20 +56,6 @@ std::string boardPath(int board, int count) {
     return "/high-scores/" + std::to_string(board) + "/" + std::to_string(count);
 }
 
-// A plain whole number above 0 (surrounding white space allowed), or 0.
-int positiveWholeNumber(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return 0;
-    const std::size_t last = text.find_last_not_of(" \t\r\n");
-    long long value = 0;
-    for (std::size_t i = first; i <= last; ++i) {
-        if (text[i] < '0' || text[i] > '9') return 0;
-        value = value * 10 + (text[i] - '0');
-        if (value > 2147483647LL) return 0;
-    }
-    return static_cast<int>(value);
-}
-
 // Post results that are sent when accepted: 1 accepted, 0 otherwise. The body (ids only) is
 // printed before the transfer.
 int postAccepted(std::string& error, const ServiceRequest& r, const std::string& caBundle) {
@@ -152,7 +138,7 @@ int createOnlinePlayer(std::string& error, const std::string& name, const std::s
         error = reply.body;
         return -1;
     }
-    const int id = positiveWholeNumber(reply.body);
+    const int id = readPlayerIdReply(reply.body);
     if (id <= 0) {
         error = "the service answered with no player id";
         return -2;

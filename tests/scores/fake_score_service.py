@@ -5,7 +5,8 @@
                                     certificate for 127.0.0.1 in DIR, start the service in the
                                     background and write DIR/port and DIR/pid
   fake_score_service.py stop DIR    stop the service started in DIR
-  fake_score_service.py replies DIR write each XML reply the service gives into DIR, one file
+  fake_score_service.py replies DIR write each reply the service gives that the client reads
+                                    (the XML replies and a new player's id) into DIR, one file
                                     each (the seed corpus of the reply readers' fuzz target)
 
 The account user name picks the behaviour: the text before the first "-" is the mode
@@ -220,7 +221,8 @@ def stop(folder):
 def write_replies(folder):
     os.makedirs(folder, exist_ok=True)
     replies = {'board.xml': BOARD_REPLY, 'around.xml': AROUND_REPLY, 'details.xml': DETAILS_REPLY,
-               'badxml.xml': '<html><body>oops</body>', 'taken.xml': '<scores>taken</scores>'}
+               'badxml.xml': '<html><body>oops</body>', 'taken.xml': '<scores>taken</scores>',
+               'player_id.txt': str(NEW_PLAYER_ID) + '\n'}
     for name, text in replies.items():
         with open(os.path.join(folder, name), 'w', encoding='utf-8') as out:
             out.write(text)

@@ -84,4 +84,20 @@ TEST(ReplyReader, ProfileDetailsListWhatThePlayerElementHolds) {
     EXPECT_EQ(details.entries[3].kind, ProfileEntry::Medal);
 }
 
+TEST(ReplyReader, APlayerIdIsAPlainWholeNumberAboveZero) {
+    struct Case {
+        const char* reply;
+        int id;
+    };
+    const Case cases[] = {
+        {"4712", 4712}, {" 4712\r\n", 4712}, {"0042", 42}, {"2147483647", 2147483647},
+        {"2147483648", 0}, {"99999999999999999999", 0}, {"0", 0}, {"", 0}, {" \t ", 0},
+        {"-5", 0}, {"+5", 0}, {"47 12", 0}, {"47x", 0}, {"<?xml version=\"1.0\"?><id>5</id>", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        EXPECT_EQ(readPlayerIdReply(c.reply), c.id);
+    }
+}
+
 }  // namespace
