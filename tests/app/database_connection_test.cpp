@@ -8,13 +8,11 @@
 #include "app/settings.h"
 #include "game_database_fixture.h"
 #include "platform/paths.h"
+#include "file_bytes.h"
 
 namespace {
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::fileBytes;
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

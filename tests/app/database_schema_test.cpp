@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game_database_fixture.h"
+#include "file_bytes.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ const std::vector<std::string> kGameTables = {
     "setupData", "scores", "leveldata", "expertscores", "loggedScores", "extraboard1",
     "extraboard2", "extraboard3", "extraboard4", "extraboard5", "extraboard6"};
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::fileBytes;
 
 // The settings row a new file must hold, as one literal statement.
 constexpr const char* kLiteralDefaultRow =

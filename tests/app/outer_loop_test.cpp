@@ -15,11 +15,11 @@
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "test_fonts.h"
+#include "test_keys.h"
 
 namespace {
 
-constexpr int kQ = 81;
-constexpr int kLeftSystem = 91;
+using namespace testkeys;
 
 class OuterLoop : public GameExitTest {
 protected:

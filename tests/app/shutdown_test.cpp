@@ -11,11 +11,11 @@
 #include "game_window.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
+#include "test_keys.h"
 
 namespace {
 
-constexpr int kQ = 81;
-constexpr int kLeftSystem = 91;
+using namespace testkeys;
 constexpr int kRightSystem = 92;
 
 class Shutdown : public GameExitTest {

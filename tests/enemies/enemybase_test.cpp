@@ -11,16 +11,12 @@
 #include "platform/random.h"
 #include "stage_templates.h"
 #include "test_enemy.h"
+#include "enemy_lists.h"
 
 using testsupport::TestEnemy;
 
 namespace {
 
-struct Lists {
-    ShrapList shraps;
-    EnemyList enemies;
-    GlShrapList sparks;
-};
 
 TEST(EnemyDamage, AKillIsEnergyAtOrBelowZero) {
     struct Case {
@@ -33,8 +29,8 @@ TEST(EnemyDamage, AKillIsEnergyAtOrBelowZero) {
                           Case{1, justUnderOne, 0, 1.0f - justUnderOne}, Case{0.5f, 0.25f, 0, 0.25f}}) {
         auto e = TestEnemy::Create(0, 0);
         e->energy = c.energy;
-        Lists l;
-        EXPECT_EQ(e->damage(c.amount, l.shraps, l.enemies, l.sparks), c.kill) << c.energy << " - " << c.amount;
+        testsupport::EnemyLists l;
+        EXPECT_EQ(e->damage(c.amount, l.shraps, l.enemies, l.glshraps), c.kill) << c.energy << " - " << c.amount;
         EXPECT_FLOAT_EQ(e->energy, c.left);
     }
 }

@@ -20,13 +20,13 @@
 
 namespace {
 
-const std::vector<TMesh**> kTemplates = {&newfalcmesh, &mesh8bsun, &new10cwotsitmesh};
+const std::vector<TMesh**> kFalconSunTemplates = {&newfalcmesh, &mesh8bsun, &new10cwotsitmesh};
 
 class FalconSunTest : public ::testing::Test {
 protected:
-    // The templates are cubes stretched on x by their place in kTemplates.
-    FalconSunTest() : templates_(kTemplates) {
-        for (std::size_t i = 0; i < kTemplates.size(); ++i) ScaleMesh(*kTemplates[i], static_cast<float>(i + 1), 1, 1);
+    // The templates are cubes stretched on x by their place in kFalconSunTemplates.
+    FalconSunTest() : templates_(kFalconSunTemplates) {
+        for (std::size_t i = 0; i < kFalconSunTemplates.size(); ++i) ScaleMesh(*kFalconSunTemplates[i], static_cast<float>(i + 1), 1, 1);
         metaltex2tex = CreateTexture(4, 4);
         platform::seedRnd(5);
         shipAt(800, 300);
@@ -58,7 +58,7 @@ TEST_F(FalconSunTest, EachIsBuiltFromItsRow) {
         float energy;
         int value;
         int canHitTraps;
-        int templ;  // place in kTemplates from 1
+        int templ;  // place in kFalconSunTemplates from 1
         float scale;
         bool textured;
         int collisionType;

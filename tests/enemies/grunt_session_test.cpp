@@ -12,6 +12,7 @@
 #include "session/effects/glshrap.h"
 #include "session/player.h"
 #include "session/session_globals.h"
+#include "enemy_geometry.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using testsupport::HeadlessSession;
 using testsupport::TestStage;
 using testsupport::WaveCall;
 
-float distanceToShip(newgame& g, const grunt& gr) { return std::hypot(gr.x - g.p1->x, gr.y + g.p1->y); }
+using testsupport::distanceToShip;
 
 // A session whose wave adds one "grunt1" straight to the enemy list on its fifth tick.
 struct OneGruntWave {

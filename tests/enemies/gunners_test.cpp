@@ -23,12 +23,13 @@
 #include "session/player.h"
 #include "stages/stage_params.h"
 #include "template_models.h"
+#include "enemy_geometry.h"
 
 namespace {
 
 // The templates as cubes, each stretched on x by its place here, so a model's width tells which
 // template it copies.
-const std::vector<TMesh**> kTemplates = {&newminigunnermesh, &newthreewaymesh, &tripleringmesh,
+const std::vector<TMesh**> kGunnerTemplates = {&newminigunnermesh, &newthreewaymesh, &tripleringmesh,
                                          &newringshotmesh,   &newspinmesh,     &newevillaunchermesh,
                                          &newfourwaymesh,    &rescuablemesh};
 
@@ -38,13 +39,12 @@ EnemyRef make(float x, float y, float speed, float firerate) {
 }
 using Maker = EnemyRef (*)(float, float, float, float);
 
-// How far apart two angles are, in degrees 0..180.
-float angleApart(float a, float b) { return std::fabs(std::remainder(a - b, 360.0f)); }
+using testsupport::angleApart;
 
 class GunnersTest : public ::testing::Test {
 protected:
-    GunnersTest() : templates_(kTemplates) {
-        for (std::size_t i = 0; i < kTemplates.size(); ++i) ScaleMesh(*kTemplates[i], static_cast<float>(i + 1), 1, 1);
+    GunnersTest() : templates_(kGunnerTemplates) {
+        for (std::size_t i = 0; i < kGunnerTemplates.size(); ++i) ScaleMesh(*kGunnerTemplates[i], static_cast<float>(i + 1), 1, 1);
         metaltex = CreateTexture(4, 4);
         metaltex2tex = CreateTexture(4, 4);
         platform::seedRnd(11);
@@ -102,7 +102,7 @@ TEST_F(GunnersTest, EachMemberIsBuiltFromItsRow) {
         Maker maker;
         float energy;
         int value;
-        int templ;  // place in kTemplates, counted from 1
+        int templ;  // place in kGunnerTemplates, counted from 1
         float scale;
         const TextureRef* texture;
         bool grey;

@@ -15,6 +15,7 @@
 #include "headless_session.h"
 #include "session/effects/tstreak.h"
 #include "session/player.h"
+#include "enemy_geometry.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using testsupport::HeadlessSession;
 using testsupport::TestStage;
 using testsupport::WaveCall;
 
-float distanceToShip(newgame& g, const enemybase& e) { return std::hypot(e.x - g.p1->x, e.y + g.p1->y); }
+using testsupport::distanceToShip;
 
 // A session whose wave adds a splitter and a strand straight to the enemy list on its fifth
 // tick, 150 to the ship's right and left (it starts at arena (800, 600)).

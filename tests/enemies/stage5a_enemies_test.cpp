@@ -29,16 +29,11 @@
 #include "session/player.h"
 #include "template_models.h"
 #include "test_enemy.h"
+#include "enemy_lists.h"
 
 namespace {
 
-struct Lists {
-    EnemyList enemies;
-    RescuableList rescuables;
-    ShrapList shraps;
-    GlShrapList glshraps;
-    ExplosionList explosions;
-};
+using testsupport::EnemyLists;
 
 class Stage5aEnemies : public ::testing::Test {
 protected:
@@ -69,7 +64,7 @@ protected:
 
     testsupport::TemplateModels templates_;
     std::shared_ptr<player> ship;
-    Lists l;
+    EnemyLists l;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -21,16 +21,11 @@
 #include "session/effects/glshrap.h"
 #include "session/player.h"
 #include "template_models.h"
+#include "enemy_lists.h"
 
 namespace {
 
-struct Lists {
-    EnemyList enemies;
-    RescuableList rescuables;
-    ShrapList shraps;
-    GlShrapList glshraps;
-    ExplosionList explosions;
-};
+using testsupport::EnemyLists;
 
 class Stage5bEnemies : public ::testing::Test {
 protected:
@@ -72,7 +67,7 @@ protected:
 
     testsupport::TemplateModels templates_;
     std::shared_ptr<player> ship;
-    Lists l;
+    EnemyLists l;
 };
 
 // ---------------------------------------------------------------------------------------------

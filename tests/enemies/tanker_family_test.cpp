@@ -23,15 +23,15 @@
 
 namespace {
 
-const std::vector<TMesh**> kTemplates = {&newtankerwingsmesh, &mesh13cblob, &mesh12cspikey, &mesh14aspinner,
+const std::vector<TMesh**> kTankerTemplates = {&newtankerwingsmesh, &mesh13cblob, &mesh12cspikey, &mesh14aspinner,
                                          &mesh14cbomb};
 
 class TankerFamilyTest : public ::testing::Test {
 protected:
-    // The templates are cubes stretched on x by their place in kTemplates, so a model's width
+    // The templates are cubes stretched on x by their place in kTankerTemplates, so a model's width
     // tells which template it copies.
-    TankerFamilyTest() : templates_(kTemplates) {
-        for (std::size_t i = 0; i < kTemplates.size(); ++i) ScaleMesh(*kTemplates[i], static_cast<float>(i + 1), 1, 1);
+    TankerFamilyTest() : templates_(kTankerTemplates) {
+        for (std::size_t i = 0; i < kTankerTemplates.size(); ++i) ScaleMesh(*kTankerTemplates[i], static_cast<float>(i + 1), 1, 1);
         metaltex = CreateTexture(4, 4);
         metaltex2tex = CreateTexture(4, 4);
         platform::seedRnd(3);
@@ -72,7 +72,7 @@ TEST_F(TankerFamilyTest, EachMemberIsBuiltFromItsRow) {
         EnemyRef made;
         float energy;
         int value;
-        int templ;  // place in kTemplates from 1; 0 a plain cube
+        int templ;  // place in kTankerTemplates from 1; 0 a plain cube
         float scale;
         const TextureRef* texture;
         int collisionType;

@@ -21,10 +21,11 @@
 #include "session/shots/bullet.h"
 #include "stages/stage_params.h"
 #include "template_models.h"
+#include "enemy_geometry.h"
 
 namespace {
 
-float angleApart(float a, float b) { return std::fabs(std::remainder(a - b, 360.0f)); }
+using testsupport::angleApart;
 
 class TimedSpinnerTest : public ::testing::Test {
 protected:

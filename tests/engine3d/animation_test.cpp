@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "b3d_fixture.h"
+#include "point3.h"
 
 namespace {
 
@@ -43,19 +44,17 @@ b3d::File walkingArm() {
                                 {positionKey(0, 0, 0, 0), positionKey(10, 10, 0, 0), positionKey(20, 20, 20, 0)})});
 }
 
-struct Point {
-    float x, y, z;
-};
+using testsupport::Point3;
 
 // Vertex v of the mesh's first animated surface, in user-facing coordinates.
-Point posed(const TMesh* mesh, int v) {
+Point3 posed(const TMesh* mesh, int v) {
     const std::vector<float>& c = mesh->anim_surf_list.at(0)->vert_coords;
     const auto i = static_cast<size_t>(v) * 3;
     return {c.at(i), c.at(i + 1), -c.at(i + 2)};
 }
 
 // How far vertex 0 (at the origin at rest) has been carried.
-Point offset(const TMesh* mesh) { return posed(mesh, 0); }
+Point3 offset(const TMesh* mesh) { return posed(mesh, 0); }
 
 TEST_F(B3dTest, PositionsInterpolateBetweenKeys) {
     TMesh* mesh = load(walkingArm());
@@ -63,7 +62,7 @@ TEST_F(B3dTest, PositionsInterpolateBetweenKeys) {
     EXPECT_EQ(mesh->anim_render, 0);
     struct Case {
         float time;
-        Point at;
+        Point3 at;
     };
     for (const Case& c : {Case{0, {0, 0, 0}}, Case{5, {5, 0, 0}}, Case{10, {10, 0, 0}}, Case{12.5f, {12.5f, 5, 0}},
                           Case{20, {20, 20, 0}}, Case{-4, {0, 0, 0}}, Case{31, {20, 20, 0}}}) {

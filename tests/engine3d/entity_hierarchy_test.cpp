@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "world_fixture.h"
+#include "entity_list_contains.h"
 
 namespace {
 
 using engine3dtest::globalPosition;
 using engine3dtest::WorldTest;
 
-bool contains(const EntityList& list, const TEntity* e) {
-    return std::find(list.begin(), list.end(), e) != list.end();
-}
+using testsupport::contains;
 
 TEST_F(WorldTest, EntityParentGlobalKeepsTheWorldPlacement) {
     TPivot* parent = CreatePivot();

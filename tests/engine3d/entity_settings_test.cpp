@@ -4,14 +4,13 @@
 #include <algorithm>
 
 #include "world_fixture.h"
+#include "entity_list_contains.h"
 
 namespace {
 
 using engine3dtest::WorldTest;
 
-bool contains(const EntityList& list, const TEntity* e) {
-    return std::find(list.begin(), list.end(), e) != list.end();
-}
+using testsupport::contains;
 
 TEST_F(WorldTest, AppearanceCommandsWriteTheEntityBrush) {
     TPivot* p = CreatePivot();

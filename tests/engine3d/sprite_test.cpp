@@ -5,17 +5,16 @@
 
 #include "engine3d/sprite.h"
 #include "scene_fixture.h"
+#include "point3.h"
 
 namespace {
 
 using engine3dtest::SceneTest;
 
-struct Point {
-    float x, y, z;
-};
+using testsupport::Point3;
 
 // A point of the quad carried by the sprite's draw matrix (internal space).
-Point drawn(const TSprite* s, float x, float y) {
+Point3 drawn(const TSprite* s, float x, float y) {
     const auto& g = s->mat_sp.grid;
     return {g[0][0] * x + g[1][0] * y + g[3][0], g[0][1] * x + g[1][1] * y + g[3][1],
             g[0][2] * x + g[1][2] * y + g[3][2]};
@@ -88,10 +87,10 @@ TEST_F(SceneTest, RollScaleAndHandleShapeTheFacingQuad) {
     sprite->RotateSprite(90);
     sprite->FaceCamera(cam->mat);
     // Scaled along the quad's own axes, then turned a quarter: its x reaches up by 3.
-    const Point right = drawn(sprite, 1, 0);
+    const Point3 right = drawn(sprite, 1, 0);
     EXPECT_NEAR(right.x, 5, 1e-5);
     EXPECT_NEAR(std::fabs(right.y - 5), 3, 1e-5);
-    const Point up = drawn(sprite, 0, 1);
+    const Point3 up = drawn(sprite, 0, 1);
     EXPECT_NEAR(std::fabs(up.x - 5), 2, 1e-5);
 }
 

@@ -9,10 +9,11 @@
 #include "app/level_profiles.h"
 #include "panel_fixture.h"
 #include "platform/keyboard.h"
+#include "test_keys.h"
 
 namespace {
 
-constexpr int kLeft = 37, kReturn = 13, kSpace = 32;
+using namespace testkeys;
 
 class ChallengePanel : public testsupport::PanelTest {
 protected:

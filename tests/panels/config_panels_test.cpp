@@ -12,10 +12,11 @@
 #include "platform/joystick.h"
 #include "platform/window.h"
 #include "settings_panel_fixture.h"
+#include "test_keys.h"
 
 namespace {
 
-constexpr int kReturn = 13, kEscape = 27, kW = 87, kRight = 39;
+using namespace testkeys;
 
 using ConfigPanels = testsupport::SettingsPanelTest;
 

@@ -17,6 +17,7 @@
 #include "panels/tag_panel.h"
 #include "platform/keyboard.h"
 #include "scores/service_settings.h"
+#include "test_keys.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void press(int key) {
     platform::releaseKey(key);
 }
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kBackspace = 8;
+using namespace testkeys;
 
 class OnlineScorePanels : public testsupport::PanelTest {
 protected:

@@ -13,10 +13,11 @@
 #include "panels/scores_panel.h"
 #include "panels/trophy_panel.h"
 #include "platform/keyboard.h"
+#include "test_keys.h"
 
 namespace {
 
-constexpr int kUp = 38, kDown = 40, kLeft = 37, kRight = 39, kReturn = 13;
+using namespace testkeys;
 
 void hit(int key) {
     platform::pressKey(key);

@@ -12,15 +12,14 @@
 #include "panels/credits_panel.h"
 #include "panels/graphics_panel.h"
 #include "settings_panel_fixture.h"
+#include "test_keys.h"
+#include "text_place.h"
 
 namespace {
 
-constexpr int kUp = 38, kDown = 40, kLeft = 37, kRight = 39, kReturn = 13;
+using namespace testkeys;
 
-struct TextPlace {
-    std::string text;
-    float x, y;  // design units
-};
+using testsupport::TextPlace;
 
 // A panel as the tests drive it.
 struct PanelDriver {

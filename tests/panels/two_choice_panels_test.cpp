@@ -12,15 +12,14 @@
 #include "panel_fixture.h"
 #include "platform/joystick.h"
 #include "platform/keyboard.h"
+#include "test_keys.h"
+#include "text_place.h"
 
 namespace {
 
-constexpr int kLeft = 37, kRight = 39, kReturn = 13, kSpace = 32;
+using namespace testkeys;
 
-struct TextPlace {
-    std::string text;
-    float x, y;  // design units
-};
+using testsupport::TextPlace;
 
 struct PanelCase {
     std::string name;

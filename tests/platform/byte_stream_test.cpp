@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "temp_dir.h"
+#include "file_bytes.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ std::vector<unsigned char> sample() {
     return {0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0xC0, 0x3F, 0x7F, 'a', 'b', 0};
 }
 
-void writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
+using testsupport::writeFile;
 
 TEST(ByteStream, LittleEndianPrefixReadsIntsFloatsAndBytes) {
     testsupport::TempDir dir;

@@ -11,18 +11,14 @@
 #include "platform/embedded_files.h"
 #include "platform/paths.h"
 #include "temp_dir.h"
+#include "file_bytes.h"
 
 namespace {
 
 using platform::ImageFormat;
 using testimages::Bytes;
 
-void writeFile(const std::string& path, const Bytes& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
+using testsupport::writeFile;
 
 // One small image of each format, all showing the same 2 × 2 picture:
 // red, green on top; blue, white below.

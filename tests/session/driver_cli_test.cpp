@@ -11,12 +11,11 @@
 
 namespace {
 
-using testsupport::DriverRun;
 using testsupport::field;
 using testsupport::runDriver;
 
 TEST(DriverCli, TheArrivalTurnsIntoTheWaveOnceTheSwingSettlesAndTheStartCountPassesAHundred) {
-    const DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 900 --report-every 1");
+    const testsupport::DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 900 --report-every 1");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 901u);
     EXPECT_EQ(field(run.lines[673], "state"), "arrival");  // tick 674
@@ -31,8 +30,8 @@ TEST(DriverCli, TwoRunsOfTheSameInputEndOnTheSameHashAndAReplayChecksIt) {
     const std::string input = dir.path() + "/input.txt";
     std::ofstream(input) << "# right to the wall, then up along it\n700 key 39 down\n900 key 39 up\n900 key 38 down\n";
     const std::string replay = dir.path() + "/run.replay";
-    const DriverRun first = runDriver("--headless --stage 1a --seed 7 --ticks 1000 --input " + input + " --record " + replay);
-    const DriverRun second = runDriver("--headless --stage 1a --seed 7 --ticks 1000 --input " + input);
+    const testsupport::DriverRun first = runDriver("--headless --stage 1a --seed 7 --ticks 1000 --input " + input + " --record " + replay);
+    const testsupport::DriverRun second = runDriver("--headless --stage 1a --seed 7 --ticks 1000 --input " + input);
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_FALSE(first.lines.empty());
     ASSERT_FALSE(second.lines.empty());
@@ -49,7 +48,7 @@ TEST(DriverCli, TwoRunsOfTheSameInputEndOnTheSameHashAndAReplayChecksIt) {
     changed.replace(at, 3, "950");
     const std::string edited = dir.path() + "/edited.replay";
     std::ofstream(edited) << changed;
-    const DriverRun differing = runDriver("--headless --replay " + edited);
+    const testsupport::DriverRun differing = runDriver("--headless --replay " + edited);
     EXPECT_EQ(differing.exitCode, 1);
     EXPECT_NE(differing.errors.find(edited + ": the run ends on hash "), std::string::npos) << differing.errors;
     EXPECT_NE(differing.errors.find("after 1000 of 1000 ticks"), std::string::npos) << differing.errors;
@@ -60,7 +59,7 @@ TEST(DriverCli, TwoRunsOfTheSameInputEndOnTheSameHashAndAReplayChecksIt) {
     relabelled.replace(relabelled.find("stage 1a"), 8, "stage 1b");
     const std::string relabelledPath = dir.path() + "/1b.replay";
     std::ofstream(relabelledPath) << relabelled;
-    const DriverRun refused = runDriver("--headless --replay " + relabelledPath);
+    const testsupport::DriverRun refused = runDriver("--headless --replay " + relabelledPath);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.errors.find(relabelledPath + ":2: \"stage 1b\": the stage must be"), std::string::npos)
         << refused.errors;
@@ -73,7 +72,7 @@ TEST(DriverCli, BadInputEndsWithCodeTwo) {
     EXPECT_EQ(runDriver("--headless --stage 1a --input " + input).exitCode, 2);
     EXPECT_EQ(runDriver("--headless --stage 16z").exitCode, 2);
     for (const char* name : {"1b", "1c"}) {
-        const DriverRun run = runDriver(std::string("--headless --stage ") + name);
+        const testsupport::DriverRun run = runDriver(std::string("--headless --stage ") + name);
         EXPECT_EQ(run.exitCode, 2) << name;
         EXPECT_NE(run.errors.find("--stage needs 1a, 2a .. 15c"), std::string::npos) << run.errors;
         EXPECT_TRUE(run.lines.empty()) << name;

@@ -10,14 +10,13 @@
 
 namespace {
 
-using testsupport::DriverRun;
 using testsupport::field;
 using testsupport::runDriver;
 
 std::string inputScript(const std::string& name) { return std::string(BLORPTIDE_FIXTURES) + "/input/" + name; }
 
 TEST(DriverSessionEnd, RestartFromThePauseGivesScoreZeroAndTheSameLives) {
-    const DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 1640 --report-every 1 --input " +
+    const testsupport::DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 1640 --report-every 1 --input " +
                                     inputScript("restart-from-the-pause.input"));
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_GE(run.lines.size(), 1640u);
@@ -31,7 +30,7 @@ TEST(DriverSessionEnd, RestartFromThePauseGivesScoreZeroAndTheSameLives) {
 }
 
 TEST(DriverSessionEnd, EscapeWithTheAudioPanelOpenClosesOnlyThePanel) {
-    const DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 860 --report-every 1 --input " +
+    const testsupport::DriverRun run = runDriver("--headless --stage 1a --seed 7 --ticks 860 --report-every 1 --input " +
                                     inputScript("escape-closes-the-audio-panel.input"));
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_GE(run.lines.size(), 860u);

@@ -192,15 +192,15 @@ TEST_F(KillAward, TheScoreTextStandsAtTheEnemysScreenPoint) {
     EXPECT_FLOAT_EQ(g.textlist.first()->x, 500 - 100 + 400);
 }
 
-struct VolleyCase {
+struct RevengeVolleyCase {
     int sublevel, expertmode, practicemode;
     int bullets, rings;
 };
 
-class RevengeVolley : public ::testing::TestWithParam<VolleyCase> {};
+class RevengeVolley : public ::testing::TestWithParam<RevengeVolleyCase> {};
 
 TEST_P(RevengeVolley, GrowsWithTheVariantInExpertRunsOnly) {
-    const VolleyCase& c = GetParam();
+    const RevengeVolleyCase& c = GetParam();
     HeadlessSession s(3, c.sublevel, c.practicemode);
     newgame& g = s.game();
     g.expertmode = c.expertmode;
@@ -222,8 +222,8 @@ TEST_P(RevengeVolley, GrowsWithTheVariantInExpertRunsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, RevengeVolley,
-                         ::testing::Values(VolleyCase{0, 1, 0, 8, 0}, VolleyCase{1, 1, 0, 16, 0},
-                                           VolleyCase{2, 1, 0, 24, 8}, VolleyCase{2, 0, 0, 0, 0},
-                                           VolleyCase{2, 1, 1, 0, 0}));
+                         ::testing::Values(RevengeVolleyCase{0, 1, 0, 8, 0}, RevengeVolleyCase{1, 1, 0, 16, 0},
+                                           RevengeVolleyCase{2, 1, 0, 24, 8}, RevengeVolleyCase{2, 0, 0, 0, 0},
+                                           RevengeVolleyCase{2, 1, 1, 0, 0}));
 
 }  // namespace

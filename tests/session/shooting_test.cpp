@@ -54,17 +54,17 @@ protected:
     }
 };
 
-struct VolleyCase {
+struct VolleySpreadCase {
     int combo;
     int shots;
     int spread;  // degrees between the main shot and each side shot
     int cansplit;
 };
 
-class VolleySpread : public Shooting, public ::testing::WithParamInterface<VolleyCase> {};
+class VolleySpread : public Shooting, public ::testing::WithParamInterface<VolleySpreadCase> {};
 
 TEST_P(VolleySpread, FollowsTheCombo) {
-    const VolleyCase& c = GetParam();
+    const VolleySpreadCase& c = GetParam();
     g().combo = c.combo;
     g().combotime = 1000;
     fireOneVolley();
@@ -81,9 +81,9 @@ TEST_P(VolleySpread, FollowsTheCombo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Combos, VolleySpread,
-                         ::testing::Values(VolleyCase{29, 1, 0, 1}, VolleyCase{30, 3, 0, 0}, VolleyCase{31, 3, 0, 0},
-                                           VolleyCase{40, 3, 5, 0}, VolleyCase{60, 3, 15, 0},
-                                           VolleyCase{5000, 3, 15, 0}));
+                         ::testing::Values(VolleySpreadCase{29, 1, 0, 1}, VolleySpreadCase{30, 3, 0, 0}, VolleySpreadCase{31, 3, 0, 0},
+                                           VolleySpreadCase{40, 3, 5, 0}, VolleySpreadCase{60, 3, 15, 0},
+                                           VolleySpreadCase{5000, 3, 15, 0}));
 
 TEST_F(Shooting, AVolleyLeavesEveryFifthTickWhileFireIsHeld) {
     holdFire(true);

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr float kS = 1.25f;
+constexpr float kExitTextScale = 1.25f;
 // The session passes x = (camx - 1200) sx and y = (300 - camy) sy; camera at arena (790, 610).
-constexpr float kX = (790 - 1200) * kS;
-constexpr float kY = (300 - 610) * kS;
+constexpr float kX = (790 - 1200) * kExitTextScale;
+constexpr float kY = (300 - 610) * kExitTextScale;
 
 class ExitText : public testsupport::PanelTest {
 protected:
@@ -29,15 +29,15 @@ protected:
     void draw(int level, int sublevel, int rank, int practicemode = 0, int show = 1) {
         recorder.clear();
         platform::setImageFont(fontSmall);
-        platform::setScale(kS, kS);
+        platform::setScale(kExitTextScale, kExitTextScale);
         stage.drawExitText(kX, kY, level, sublevel, practicemode, show, rank);
     }
     // Checks the text stands centred at the exit column's x offset dx and row k.
     void expectAt(const std::string& text, float dx, float k) const {
         const auto p = textAt(text);
         ASSERT_TRUE(p.has_value()) << "\"" << text << "\" not drawn";
-        EXPECT_NEAR(p->x, -kX + dx * kS, 0.6f) << text;
-        EXPECT_NEAR(p->y, kY + (k + stage.camyoffset) * kS, 0.6f) << text;
+        EXPECT_NEAR(p->x, -kX + dx * kExitTextScale, 0.6f) << text;
+        EXPECT_NEAR(p->y, kY + (k + stage.camyoffset) * kExitTextScale, 0.6f) << text;
     }
     testsupport::TestStage stage;
 };
@@ -54,7 +54,7 @@ TEST_F(ExitText, RankLetters) {
         levelProfiles[2][1].challenge = c.challengeDone;
         draw(3, 1, c.rank);
         expectAt(c.letter, 0, 800);
-        EXPECT_FLOAT_EQ(textRecord(c.letter)->state.scaleX, 2 * kS) << c.rank;
+        EXPECT_FLOAT_EQ(textRecord(c.letter)->state.scaleX, 2 * kExitTextScale) << c.rank;
     }
 }
 
@@ -72,8 +72,8 @@ TEST_F(ExitText, NamesOfVisitedStagesAndQuestionMarksOverTheOthers) {
     expectAt("Four 2", 220, 585);
     expectAt("insane", 175, 615);
     EXPECT_EQ(textRecord("Four 1"), nullptr);
-    EXPECT_FLOAT_EQ(textRecord("normal")->state.scaleX, 0.8f * kS);
-    EXPECT_FLOAT_EQ(textRecord("hard")->state.scaleX, 0.8f * kS);
+    EXPECT_FLOAT_EQ(textRecord("normal")->state.scaleX, 0.8f * kExitTextScale);
+    EXPECT_FLOAT_EQ(textRecord("hard")->state.scaleX, 0.8f * kExitTextScale);
 
     levelProfiles[3][0].visited = 0;
     levelProfiles[3][2].visited = 0;
@@ -150,12 +150,12 @@ TEST_F(ExitText, TheLastLevelShowsFinishAndTheRankAndOnly15aAnd15bOfferRetryInTh
         last->camyoffset = 20;
         recorder.clear();
         platform::setImageFont(fontSmall);
-        platform::setScale(kS, kS);
+        platform::setScale(kExitTextScale, kExitTextScale);
         last->drawExitText(kX, kY, 15, c.sublevel, c.practicemode, 1, 5);
         const auto at = [](const auto& p, float k, float offset) {
             ASSERT_TRUE(p.has_value());
             EXPECT_NEAR(p->x, -kX, 0.6f);
-            EXPECT_NEAR(p->y, kY + (k + offset) * kS, 0.6f);
+            EXPECT_NEAR(p->y, kY + (k + offset) * kExitTextScale, 0.6f);
         };
         at(textAt("Finish "), 430, 0);
         if (c.retry) {
@@ -167,7 +167,7 @@ TEST_F(ExitText, TheLastLevelShowsFinishAndTheRankAndOnly15aAnd15bOfferRetryInTh
             at(textAt("Rank:"), 750, 0);
             at(textAt("A"), 800, 20);
             ASSERT_NE(textRecord("A"), nullptr);
-            EXPECT_FLOAT_EQ(textRecord("A")->state.scaleX, 2 * kS);
+            EXPECT_FLOAT_EQ(textRecord("A")->state.scaleX, 2 * kExitTextScale);
             EXPECT_EQ(textRecord("retry"), nullptr);
             EXPECT_EQ(last->practicemode, 0);
         }

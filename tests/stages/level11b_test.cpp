@@ -31,22 +31,11 @@
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
 #include "exit_judgement.h"
+#include "test_shot.h"
 
 namespace {
 
-class Shot : public bulletbase {
-public:
-    Shot(float d, rect box, float wx = 0, float wy = 0) : wx_(wx), wy_(wy) {
-        damage = d;
-        collrect = box;
-    }
-    float getentityx() override { return wx_; }
-    float getentityy() override { return wy_; }
-    TEntity* getentity() override { return nullptr; }
-
-private:
-    float wx_, wy_;
-};
+using testsupport::TestShot;
 
 class Level11b : public ::testing::Test {
 protected:
@@ -208,7 +197,7 @@ TEST_F(Level11b, WithoutExitsTheBonusEndDoesNotEndTheWave) {
 TEST_F(Level11b, AFuseFallsTo51DamageOneShotsAndCountsAsDestroyedAtZero) {
     start(1);
     const rect box = fuseBox(0);
-    Shot shot(1, rect{box.x + 5, box.y + 5, 4, 4});
+    TestShot shot(1, rect{box.x + 5, box.y + 5, 4, 4});
     for (int i = 0; i < 50; ++i) EXPECT_EQ(stage.checkshootables(shot), 0) << "a fuse never stops a shot";
     EXPECT_FLOAT_EQ(stage.fuseenergy[0], 0);
     EXPECT_EQ(stage.fuses[0]->Hidden(), 0) << "still shown at 0";
@@ -288,9 +277,9 @@ TEST_F(Level11b, TheBarsKillTheShipAndStopShotsWhileTheyAreLive) {
     const float my = (bars[0].y1 + bars[0].y2) / 2 + 40 * (bars[0].y1 - bars[0].y2) / 380;
     EXPECT_EQ(shipOn(mx, my), 1);
     EXPECT_EQ(shipOn(800, -600 + 400), 0);
-    Shot onBar(1, rect{0, 0, 1, 1}, mx + 9, my);
+    TestShot onBar(1, rect{0, 0, 1, 1}, mx + 9, my);
     EXPECT_EQ(stage.checkshootables(onBar), 1);
-    Shot away(1, rect{0, 0, 1, 1}, 800, -1000);
+    TestShot away(1, rect{0, 0, 1, 1}, 800, -1000);
     EXPECT_EQ(stage.checkshootables(away), 0);
 }
 

@@ -23,10 +23,11 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "spawn_markers.h"
 
 namespace {
 
-using Point = std::pair<float, float>;
+using testsupport::Point;
 const std::set<Point> kArms = {{450, 505}, {450, 690}, {1150, 505}, {1150, 690}};
 const std::set<Point> kCorners = {{580, 390}, {1020, 390}, {580, 835}, {1020, 835}};
 

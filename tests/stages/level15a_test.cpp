@@ -23,19 +23,11 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "test_shot.h"
 
 namespace {
 
-class Shot : public bulletbase {
-public:
-    Shot(float d, rect box) {
-        damage = d;
-        collrect = box;
-    }
-    float getentityx() override { return 0; }
-    float getentityy() override { return 0; }
-    TEntity* getentity() override { return nullptr; }
-};
+using testsupport::TestShot;
 
 class Level15a : public ::testing::Test {
 protected:
@@ -59,7 +51,7 @@ protected:
     }
     void destroyAllFuses() {
         for (int i = 0; i < level15a::kFuses; ++i) {
-            Shot shot(31, fuseBox(i));
+            TestShot shot(31, fuseBox(i));
             stage.checkshootables(shot);
         }
     }
@@ -87,7 +79,7 @@ TEST_F(Level15a, TheTurretsFirstHeadForZeroOrHalfARound) {
 }
 
 TEST_F(Level15a, AFuseAtExactlyZeroStandsAndTakesTheNextShot) {
-    Shot shot(30, fuseBox(0));
+    TestShot shot(30, fuseBox(0));
     EXPECT_EQ(stage.checkshootables(shot), 0);  // never spent
     EXPECT_FLOAT_EQ(stage.fuseenergy[0], 0);
     EXPECT_EQ(stage.exfuse[0], 0);
@@ -99,7 +91,7 @@ TEST_F(Level15a, AFuseAtExactlyZeroStandsAndTakesTheNextShot) {
 
 TEST_F(Level15a, AFuseStandingAfterTheDeadlineFailsTheWave) {
     for (int i = 1; i < level15a::kFuses; ++i) {
-        Shot shot(31, fuseBox(i));
+        TestShot shot(31, fuseBox(i));
         stage.checkshootables(shot);
     }
     EXPECT_EQ(wave.call(2400), 0);

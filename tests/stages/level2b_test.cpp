@@ -30,10 +30,11 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "spawn_markers.h"
 
 namespace {
 
-std::string classOf(const enemyspawnpoint& marker) { return marker.enemy->className(); }
+using testsupport::classOf;
 
 class Level2b : public ::testing::Test {
 protected:

@@ -37,10 +37,11 @@
 #include "test_fonts.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "spawn_markers.h"
 
 namespace {
 
-std::string classOf(const enemyspawnpoint& marker) { return marker.enemy->className(); }
+using testsupport::classOf;
 
 class Level3b : public ::testing::Test {
 protected:

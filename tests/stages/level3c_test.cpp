@@ -34,10 +34,11 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "spawn_markers.h"
 
 namespace {
 
-std::string classOf(const enemyspawnpoint& marker) { return marker.enemy->className(); }
+using testsupport::classOf;
 
 constexpr std::array<std::array<float, 2>, 8> kRing = {
     {{935, 275}, {1120, 470}, {1120, 735}, {935, 920}, {665, 920}, {490, 735}, {490, 470}, {665, 275}}};

@@ -35,10 +35,11 @@
 #include "stages/stage_table.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "spawn_markers.h"
 
 namespace {
 
-std::string classOf(const enemyspawnpoint& marker) { return marker.enemy->className(); }
+using testsupport::classOf;
 
 template <typename T>
 std::vector<std::shared_ptr<T>> allOf(EnemyList& enemies) {

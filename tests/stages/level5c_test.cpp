@@ -30,10 +30,11 @@
 #include "stages/stage_params.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "spawn_markers.h"
 
 namespace {
 
-std::string classOf(const enemyspawnpoint& marker) { return marker.enemy->className(); }
+using testsupport::classOf;
 
 class Level5c : public ::testing::Test {
 protected:

@@ -33,10 +33,11 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "spawn_markers.h"
 
 namespace {
 
-std::string classOf(const enemyspawnpoint& marker) { return marker.enemy->className(); }
+using testsupport::classOf;
 
 std::vector<TMesh**> sceneTemplates() {
     return {&bordermeshes[1], &bordermeshes[2], &orbiterbordmesh, &msdface2mesh, &msdeye2mesh, &msdliptopmesh,

@@ -33,22 +33,14 @@
 #include "headless_session.h"
 #include "template_models.h"
 #include "wave_probe.h"
+#include "spawn_markers.h"
+#include "test_shot.h"
 
 namespace {
 
-using Point = std::pair<float, float>;
+using testsupport::TestShot;
 
-// A shot of the given damage with the given box.
-class Shot : public bulletbase {
-public:
-    Shot(float d, rect box) {
-        damage = d;
-        collrect = box;
-    }
-    float getentityx() override { return 0; }
-    float getentityy() override { return 0; }
-    TEntity* getentity() override { return nullptr; }
-};
+using testsupport::Point;
 
 class Level6c : public ::testing::Test {
 protected:
@@ -106,7 +98,7 @@ TEST_F(Level6c, FiftyDamageOnFuseOneStopsItsBeamSparksAndTrapAndLeavesOneBigExpl
     stage.addeffects(sparks, rings, explosions);
     EXPECT_EQ(beamSparks(), std::make_pair(1, 1));
 
-    Shot shot(49, head1);
+    TestShot shot(49, head1);
     EXPECT_EQ(stage.checkshootables(shot), 1);
     EXPECT_EQ(stage.f1energy, 1);
     EXPECT_EQ(stage.flashfuse1, 1);
@@ -116,7 +108,7 @@ TEST_F(Level6c, FiftyDamageOnFuseOneStopsItsBeamSparksAndTrapAndLeavesOneBigExpl
     stage.Update(nullptr, 2, 0, 0);
     EXPECT_NEAR(GetEntityBrush(stage.ball2)->green, 1, 1e-6) << "white again";
 
-    Shot finish(1, head1);
+    TestShot finish(1, head1);
     EXPECT_EQ(stage.checkshootables(finish), 1);
     EXPECT_EQ(stage.f1energy, 0);
     EXPECT_EQ(stage.exfuse1, 1);
@@ -139,7 +131,7 @@ TEST_F(Level6c, FiftyDamageOnFuseOneStopsItsBeamSparksAndTrapAndLeavesOneBigExpl
 TEST_F(Level6c, ALaserAtThreeEnergyEndsAtMinusOneAndTheCloseRangeAttackTakesFiveATickWithin120) {
     stage.createent();
     stage.f2energy = 3;
-    Shot laser(4, rect{795, 772, 10, 5});
+    TestShot laser(4, rect{795, 772, 10, 5});
     EXPECT_EQ(stage.checkshootables(laser), 1);
     EXPECT_EQ(stage.f2energy, -1);
     EXPECT_EQ(stage.exfuse2, 1);
@@ -180,7 +172,7 @@ TEST_F(Level6c, TheChallengeHasOnlyItsCircleWhichKillsOnAndOutsideRadius500While
     bluefalcon falcon;
     falcon.collrect = rect{785, 250, 30, 30};
     EXPECT_EQ(stage.checkenemytrapcollisions(falcon), 0);
-    EXPECT_EQ(stage.checkshootables(*std::make_unique<Shot>(50, rect{790, 412, 10, 5})), 0);
+    EXPECT_EQ(stage.checkshootables(*std::make_unique<TestShot>(50, rect{790, 412, 10, 5})), 0);
     stage.addeffects(sparks, rings, explosions);
     EXPECT_TRUE(sparks.empty());
     stage.bordershidden = 1;

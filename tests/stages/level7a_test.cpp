@@ -29,10 +29,11 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "spawn_markers.h"
 
 namespace {
 
-using Point = std::pair<float, float>;
+using testsupport::Point;
 
 class Level7a : public ::testing::Test {
 protected:

@@ -31,14 +31,16 @@
 #include "template_models.h"
 #include "wave_probe.h"
 #include "exit_judgement.h"
+#include "spawn_markers.h"
 
 namespace {
 
-using Point = std::pair<float, float>;
+using testsupport::Point;
 
-class Shot : public bulletbase {
+// A 4 x 4 shot centred on an arena point, its world point there too (world y is up).
+class ShotAtPoint : public bulletbase {
 public:
-    Shot(float ax, float ay, float dmg) {
+    ShotAtPoint(float ax, float ay, float dmg) {
         damage = dmg;
         collrect = rect{ax - 2, ay - 2, 4, 4};
     }
@@ -67,7 +69,7 @@ protected:
         ship->collrect = rect{x - 5, y - 5, 10, 10};
     }
     int hitTop(float damage) {
-        Shot s(800, 300, damage);
+        ShotAtPoint s(800, 300, damage);
         return stage.checkshootables(s);
     }
     void charge(int level7b::*green) { stage.*green = 180; }
@@ -107,13 +109,13 @@ TEST_F(Level7b, HitsAddEightGreenPerPointOfDamageTruncatedAndTwentyThreeCharge) 
     for (const Case& c : orbs) {
         level7b s;
         for (int i = 0; i < 22; ++i) {
-            Shot shot(c.x, c.y, 1);
+            ShotAtPoint shot(c.x, c.y, 1);
             ASSERT_EQ(s.checkshootables(shot), 1);
         }
         EXPECT_EQ(s.*c.green, 176);
         EXPECT_EQ(s.*c.red, 255 - 176);
         EXPECT_FLOAT_EQ(s.*c.spin, 12);
-        Shot last(c.x, c.y, 1);
+        ShotAtPoint last(c.x, c.y, 1);
         s.checkshootables(last);
         EXPECT_EQ(s.*c.green, 184) << "23 hits charge a fresh orb";
         // The other two orbs are untouched.
@@ -128,7 +130,7 @@ TEST_F(Level7b, HitsAddEightGreenPerPointOfDamageTruncatedAndTwentyThreeCharge) 
     };
     for (const Damage d : {Damage{0.5f, 4}, Damage{4, 32}, Damage{0.1f, 0}, Damage{1.9f, 15}}) {
         level7b s;
-        Shot shot(800, 300, d.damage);
+        ShotAtPoint shot(800, 300, d.damage);
         s.checkshootables(shot);
         EXPECT_EQ(s.o1g, d.green) << d.damage;
     }
@@ -136,7 +138,7 @@ TEST_F(Level7b, HitsAddEightGreenPerPointOfDamageTruncatedAndTwentyThreeCharge) 
     for (int i = 0; i < 10; ++i) hitTop(4);
     EXPECT_EQ(stage.o1g, 255);
     EXPECT_EQ(stage.o1r, 0);
-    Shot miss(700, 600, 1);
+    ShotAtPoint miss(700, 600, 1);
     EXPECT_EQ(stage.checkshootables(miss), 0);
 }
 

@@ -30,10 +30,11 @@
 #include "wave_probe.h"
 #include "stage_set_up_and_free.h"
 #include "exit_judgement.h"
+#include "spawn_markers.h"
 
 namespace {
 
-using Point = std::pair<float, float>;
+using testsupport::Point;
 
 class Level7c : public ::testing::Test {
 protected:

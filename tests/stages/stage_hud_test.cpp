@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float kS = 1.25f;
+constexpr float kHudScale = 1.25f;
 
 class StageHud : public testsupport::PanelTest {
 protected:
@@ -60,30 +60,30 @@ protected:
 TEST_F(StageHud, ScoreMultiplierLivesAndComboStandInTheirCorners) {
     draw();
     const platform::DrawRecord& score = record("SCORE: 123450");
-    EXPECT_FLOAT_EQ(score.x, 10 * kS);
-    EXPECT_FLOAT_EQ(score.y, 10 * kS);
-    EXPECT_FLOAT_EQ(score.state.scaleX, 0.75f * kS);
+    EXPECT_FLOAT_EQ(score.x, 10 * kHudScale);
+    EXPECT_FLOAT_EQ(score.y, 10 * kHudScale);
+    EXPECT_FLOAT_EQ(score.state.scaleX, 0.75f * kHudScale);
     const auto w1 = static_cast<float>(fontSmall->textWidth("SCORE: 123450"));
     const auto w2 = static_cast<float>(fontSmall->textWidth("SCORE: 123450x"));
     const platform::DrawRecord& x = record("x");
-    EXPECT_FLOAT_EQ(x.x, (10 + 0.75f * w1) * kS);
-    EXPECT_FLOAT_EQ(x.y, 15 * kS);
-    EXPECT_FLOAT_EQ(x.state.scaleY, 0.5f * kS);
-    EXPECT_FLOAT_EQ(record("3").x, (10 + 0.75f * w2) * kS);
+    EXPECT_FLOAT_EQ(x.x, (10 + 0.75f * w1) * kHudScale);
+    EXPECT_FLOAT_EQ(x.y, 15 * kHudScale);
+    EXPECT_FLOAT_EQ(x.state.scaleY, 0.5f * kHudScale);
+    EXPECT_FLOAT_EQ(record("3").x, (10 + 0.75f * w2) * kHudScale);
 
     const platform::DrawRecord& lives = record("x 2");
-    EXPECT_FLOAT_EQ(lives.x, 30 * kS);
-    EXPECT_FLOAT_EQ(lives.y, 38 * kS);
-    EXPECT_FLOAT_EQ(lives.state.scaleX, 0.6f * kS);
+    EXPECT_FLOAT_EQ(lives.x, 30 * kHudScale);
+    EXPECT_FLOAT_EQ(lives.y, 38 * kHudScale);
+    EXPECT_FLOAT_EQ(lives.state.scaleX, 0.6f * kHudScale);
     EXPECT_EQ(lives.state.rotation, 0);
 
-    EXPECT_NEAR(rightEdge("combo"), 790 * kS, 0.01f);
-    EXPECT_FLOAT_EQ(record("combo").y, 10 * kS);
+    EXPECT_NEAR(rightEdge("combo"), 790 * kHudScale, 0.01f);
+    EXPECT_FLOAT_EQ(record("combo").y, 10 * kHudScale);
     const platform::DrawRecord& combo = record("42");
-    EXPECT_NEAR(rightEdge("42"), 790 * kS, 0.01f);
-    EXPECT_FLOAT_EQ(combo.y, 25 * kS);
+    EXPECT_NEAR(rightEdge("42"), 790 * kHudScale, 0.01f);
+    EXPECT_FLOAT_EQ(combo.y, 25 * kHudScale);
     EXPECT_EQ(combo.state.font, fontLarge);
-    EXPECT_FLOAT_EQ(combo.state.scaleX, kS);
+    EXPECT_FLOAT_EQ(combo.state.scaleX, kHudScale);
 }
 
 TEST_F(StageHud, TheShipIconRocksWithTheCameraClock) {
@@ -91,11 +91,11 @@ TEST_F(StageHud, TheShipIconRocksWithTheCameraClock) {
     draw();
     const auto icons = imageAt(zkshipheaderimg);
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_FLOAT_EQ(icons[0].x, 17 * kS);
-    EXPECT_FLOAT_EQ(icons[0].y, 47 * kS);
+    EXPECT_FLOAT_EQ(icons[0].x, 17 * kHudScale);
+    EXPECT_FLOAT_EQ(icons[0].y, 47 * kHudScale);
     for (const platform::DrawRecord& r : recorder.records()) {
         if (r.kind != platform::DrawKind::Image) continue;
-        EXPECT_NEAR(r.state.scaleX, (0.35f + 0.05f * std::sin(40 * 3.14159265f / 180)) * kS, 1e-5f);
+        EXPECT_NEAR(r.state.scaleX, (0.35f + 0.05f * std::sin(40 * 3.14159265f / 180)) * kHudScale, 1e-5f);
         EXPECT_NEAR(r.state.rotation, 10 * std::sin(20 * 3.14159265f / 180), 1e-4f);
     }
 }
@@ -133,13 +133,13 @@ TEST_F(StageHud, TargetLines) {
         std::string at70, at80;
         for (const platform::DrawRecord& r : recorder.records()) {
             if (r.kind != platform::DrawKind::Text) continue;
-            if (r.y == 70 * kS) at70 = r.text;
-            if (r.y == 80 * kS) at80 = r.text;
+            if (r.y == 70 * kHudScale) at70 = r.text;
+            if (r.y == 80 * kHudScale) at80 = r.text;
         }
         EXPECT_EQ(at70, c.line70) << c.targettype << "/" << c.unlocked << "/" << c.open2 << c.open3 << " @" << c.gametimer;
         EXPECT_EQ(at80, c.line80) << c.targettype << "/" << c.unlocked << "/" << c.open2 << c.open3 << " @" << c.gametimer;
         if (!std::string(c.line70).empty()) {
-            EXPECT_NEAR(rightEdge(c.line70), 790 * kS, 0.01f);
+            EXPECT_NEAR(rightEdge(c.line70), 790 * kHudScale, 0.01f);
         }
     }
 }
@@ -176,8 +176,8 @@ TEST_F(StageHud, FrameRateOnlyWhenAsked) {
     FPSCounter = 1;
     draw();
     const platform::DrawRecord& fps = record("FPS: 60");
-    EXPECT_FLOAT_EQ(fps.x, 10 * kS);
-    EXPECT_FLOAT_EQ(fps.y, 580 * kS);
+    EXPECT_FLOAT_EQ(fps.x, 10 * kHudScale);
+    EXPECT_FLOAT_EQ(fps.y, 580 * kHudScale);
 }
 
 TEST_F(StageHud, TheStagesFreeLinesAreCentredAtTheBottom) {
@@ -187,12 +187,12 @@ TEST_F(StageHud, TheStagesFreeLinesAreCentredAtTheBottom) {
     const auto line1 = textAt("targets left: 4");
     const auto line2 = textAt("GO!");
     ASSERT_TRUE(line1 && line2);
-    EXPECT_NEAR(line1->x, 400 * kS, 0.5f);
-    EXPECT_NEAR(line1->y, 550 * kS, 0.5f);
-    EXPECT_NEAR(line2->x, 400 * kS, 0.5f);
-    EXPECT_NEAR(line2->y, 575 * kS, 0.5f);
+    EXPECT_NEAR(line1->x, 400 * kHudScale, 0.5f);
+    EXPECT_NEAR(line1->y, 550 * kHudScale, 0.5f);
+    EXPECT_NEAR(line2->x, 400 * kHudScale, 0.5f);
+    EXPECT_NEAR(line2->y, 575 * kHudScale, 0.5f);
     EXPECT_EQ(record("GO!").state.font, fontLarge);
-    EXPECT_FLOAT_EQ(record("targets left: 4").state.scaleX, kS);
+    EXPECT_FLOAT_EQ(record("targets left: 4").state.scaleX, kHudScale);
 }
 
 }  // namespace

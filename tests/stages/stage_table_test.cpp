@@ -14,7 +14,7 @@
 namespace {
 
 // The class of each filled cell: row = level - 1, column = variant; row 15 the tutorial.
-std::string classOf(int row, int column) {
+std::string expectedClassOf(int row, int column) {
     if (row == 15) return column == 0 ? "tutoriallevel" : "";
     if (row == 0) return "level1a";
     if (row < 0 || row > 15) return "";
@@ -25,7 +25,7 @@ TEST(StageTable, FillsRowsZeroToFourteenAndTheTutorialCellAndLeavesTheRestEmpty)
     for (int row = 0; row < 20; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto stage = makeStageForCell(row, column);
-            const std::string expected = classOf(row, column);
+            const std::string expected = expectedClassOf(row, column);
             ASSERT_EQ(stage != nullptr, !expected.empty()) << row << "," << column;
             if (stage) {
                 EXPECT_EQ(stage->className(), expected) << row << "," << column;
