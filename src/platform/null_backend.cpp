@@ -9,7 +9,7 @@ namespace {
 class NullBackend final : public VideoBackend {
 public:
     std::vector<DisplayMode> displayModes() override;
-    bool openWindow(const WindowSpec&, bool& vsync) override {
+    bool openWindow(const WindowSpec&, bool& vsync, std::string&) override {
         vsync = false;  // the frame limiter paces every flip
         return true;
     }

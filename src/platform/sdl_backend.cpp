@@ -6,7 +6,9 @@ namespace {
 class SdlBackend final : public VideoBackend {
 public:
     std::vector<DisplayMode> displayModes() override { return sdl::displayModes(); }
-    bool openWindow(const WindowSpec& request, bool& vsync) override { return sdl::openWindow(request, vsync); }
+    bool openWindow(const WindowSpec& request, bool& vsync, std::string& failure) override {
+        return sdl::openWindow(request, vsync, failure);
+    }
     void closeWindow() override { sdl::closeWindow(); }
     void swapBuffers() override { sdl::swapBuffers(); }
     void setTitle(const std::string& title) override { sdl::setTitle(title); }

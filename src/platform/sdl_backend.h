@@ -13,8 +13,8 @@ std::unique_ptr<VideoBackend> makeSdlBackend();
 
 namespace sdl {
 
-// Window and GL context (sdl_window.cpp).
-bool openWindow(const WindowSpec& request, bool& vsync);
+// Window and GL context (sdl_window.cpp). On failure, failure says what went wrong.
+bool openWindow(const WindowSpec& request, bool& vsync, std::string& failure);
 void closeWindow();
 void swapBuffers();
 void setTitle(const std::string& title);

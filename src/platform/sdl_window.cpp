@@ -14,6 +14,8 @@ namespace {
 struct SdlVideo {
     bool videoTried = false;
     bool videoReady = false;
+    // Why the video start failed: it is tried once, and every later window fails for this.
+    std::string videoFailure;
     // Hidden window whose context owns the shared GL objects; made once, kept for the process.
     SDL_Window* shareWindow = nullptr;
     SDL_GLContext shareContext = nullptr;
@@ -26,7 +28,17 @@ SdlVideo& video() {
     return v;
 }
 
-void logSdlError(const std::string& what) { debugLog(what + ": " + SDL_GetError()); }
+// What failed and SDL's reason, logged; returned for openGraphics to report.
+std::string sdlFailure(const std::string& what) {
+    std::string failure = what + ": " + SDL_GetError();
+    debugLog(failure);
+    return failure;
+}
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(name) + "=" + value : std::string(name) + " not set";
+}
 
 // The pixel format and context every window gets: 8-bit RGB, 24-bit depth, double buffered,
 // a compatibility context with the fixed-function pipeline.
@@ -54,19 +66,19 @@ void initGlew() {
     }
 }
 
-bool ensureShareContext() {
+bool ensureShareContext(std::string& failure) {
     SdlVideo& v = video();
     if (v.shareContext) return true;
     setContextAttributes(false);
     v.shareWindow = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!v.shareWindow) {
-        logSdlError("hidden GL window");
+        failure = sdlFailure("hidden GL window");
         return false;
     }
     v.shareContext = SDL_GL_CreateContext(v.shareWindow);
     if (!v.shareContext) {
-        logSdlError("hidden GL context");
+        failure = sdlFailure("hidden GL context");
         SDL_DestroyWindow(v.shareWindow);
         v.shareWindow = nullptr;
         return false;
@@ -105,12 +117,17 @@ bool ensureVideo() {
     SdlVideo& v = video();
     if (!v.videoTried) {
         v.videoTried = true;
+        SDL_ClearError();
         v.videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!v.videoReady) {
-            logSdlError("SDL video");
+            v.videoFailure = sdlFailure("SDL video");
         } else if (invisibleDriverChosen()) {
-            debugLog(std::string("SDL video: no display, only the '") +
-                     SDL_GetCurrentVideoDriver() + "' driver");
+            // SDL passes over a display it cannot connect to without a word of its own, so
+            // the message names the displays that were there to try.
+            v.videoFailure = "SDL video: no display could be reached (" + environmentValue("DISPLAY") +
+                             ", " + environmentValue("WAYLAND_DISPLAY") + "), only the '" +
+                             SDL_GetCurrentVideoDriver() + "' driver started";
+            debugLog(v.videoFailure);
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             v.videoReady = false;
         }
@@ -119,9 +136,13 @@ bool ensureVideo() {
     return v.videoReady;
 }
 
-bool openWindow(const WindowSpec& request, bool& vsync) {
+bool openWindow(const WindowSpec& request, bool& vsync, std::string& failure) {
     SdlVideo& v = video();
-    if (!ensureVideo() || !ensureShareContext()) return false;
+    if (!ensureVideo()) {
+        failure = v.videoFailure;
+        return false;
+    }
+    if (!ensureShareContext(failure)) return false;
     SDL_GL_MakeCurrent(v.shareWindow, v.shareContext);
     setContextAttributes(true);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
@@ -129,13 +150,13 @@ bool openWindow(const WindowSpec& request, bool& vsync) {
     v.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
                                 request.height, flags);
     if (!v.window) {
-        logSdlError("window");
+        failure = sdlFailure("window");
         return false;
     }
     if (request.fullScreen) chooseFullScreenMode(v.window, request);
     v.context = SDL_GL_CreateContext(v.window);
     if (!v.context) {
-        logSdlError("GL context");
+        failure = sdlFailure("GL context");
         SDL_DestroyWindow(v.window);
         v.window = nullptr;
         SDL_GL_MakeCurrent(v.shareWindow, v.shareContext);
@@ -175,7 +196,7 @@ void setIcon(const std::vector<uint8_t>& rgba, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        logSdlError("window icon");
+        sdlFailure("window icon");
         return;
     }
     SDL_SetWindowIcon(window, surface);

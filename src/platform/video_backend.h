@@ -23,8 +23,8 @@ public:
 
     virtual std::vector<DisplayMode> displayModes() = 0;
     // Opens the window with a current GL context. On success sets vsync to whether buffer swaps
-    // wait for the display.
-    virtual bool openWindow(const WindowSpec& request, bool& vsync) = 0;
+    // wait for the display; on failure sets failure to what went wrong, as the system said it.
+    virtual bool openWindow(const WindowSpec& request, bool& vsync, std::string& failure) = 0;
     virtual void closeWindow() = 0;
     virtual void swapBuffers() = 0;
     virtual void setTitle(const std::string& title) = 0;

@@ -11,6 +11,7 @@ namespace {
 
 struct WindowState {
     bool open = false;
+    std::string failure;  // why the last open failed
     WindowSpec request;
     bool vsync = false;
     FrameLimiter limiter{kWindowFrameRate};
@@ -33,11 +34,18 @@ WindowState& state() {
 bool openGraphics(int width, int height, bool fullScreen, int rate) {
     WindowState& s = state();
     if (s.open) closeGraphics();
-    if (width <= 0 || height <= 0) return false;
+    s.failure.clear();
+    if (width <= 0 || height <= 0) {
+        s.failure = "no window of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+        return false;
+    }
     WindowSpec request{width, height, fullScreen, rate > 0 ? rate : kWindowFrameRate};
     VideoBackend& backend = videoBackend();
     bool vsync = false;
-    if (!backend.openWindow(request, vsync)) return false;
+    if (!backend.openWindow(request, vsync, s.failure)) {
+        if (s.failure.empty()) s.failure = "the window could not be opened";
+        return false;
+    }
     s.open = true;
     s.request = request;
     s.vsync = vsync;
@@ -56,6 +64,8 @@ void closeGraphics() {
     videoBackend().closeWindow();
     s.open = false;
 }
+
+std::string graphicsFailure() { return state().failure; }
 
 bool graphicsOpen() { return state().open; }
 int graphicsWidth() { return state().open ? state().request.width : 0; }

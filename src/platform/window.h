@@ -23,6 +23,9 @@ constexpr int kWindowFrameRate = 60;
 // Opens the graphics at width x height pixels, full screen at the given refresh rate or in a
 // window; closes them first when open. Returns false when nothing could be opened.
 bool openGraphics(int width, int height, bool fullScreen, int rate = kWindowFrameRate);
+// Why the last openGraphics returned false (for a message or a failed test); empty after one
+// that succeeded.
+std::string graphicsFailure();
 void closeGraphics();
 bool graphicsOpen();
 int graphicsWidth();

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
         platform::selectBackend(platform::Backend::Sdl);
-        ASSERT_TRUE(platform::openGraphics(kWidth, kHeight, false));
+        ASSERT_TRUE(platform::openGraphics(kWidth, kHeight, false)) << platform::graphicsFailure();
         platform::resetDrawModule();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -54,7 +54,7 @@ TEST(PixmapTexture, NothingIsUploadedWithoutGl) {
 TEST(PixmapTexture, UploadsEveryLevelAndLeavesTheBindingAlone) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
     platform::selectBackend(platform::Backend::Sdl);
-    ASSERT_TRUE(platform::openGraphics(64, 64, false));
+    ASSERT_TRUE(platform::openGraphics(64, 64, false)) << platform::graphicsFailure();
     GLuint other = 0;
     glGenTextures(1, &other);
     glBindTexture(GL_TEXTURE_2D, other);

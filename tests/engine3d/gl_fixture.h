@@ -29,7 +29,7 @@ protected:
         platform::selectBackend(platform::Backend::Sdl);
         resetWorld();
         Graphics3D(kWidth, kHeight, 32, 2, 60, -1);
-        ASSERT_TRUE(platform::graphicsOpen());
+        ASSERT_TRUE(platform::graphicsOpen()) << platform::graphicsFailure();
         TGlobal::width = kWidth;
         TGlobal::height = kHeight;
         platform::resetDrawModule();

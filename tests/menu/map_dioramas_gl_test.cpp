@@ -36,7 +36,7 @@ protected:
         ClearWorld(1, 1, 1);
         platform::resetDrawModule();
         Graphics3D(800, 600, 32, 2, 60, -1);
-        ASSERT_TRUE(platform::graphicsOpen());
+        ASSERT_TRUE(platform::graphicsOpen()) << platform::graphicsFailure();
         TGlobal::width = 800;
         TGlobal::height = 600;
         screenScaleX = screenScaleY = 1;

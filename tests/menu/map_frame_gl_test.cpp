@@ -50,7 +50,7 @@ protected:
         ClearWorld(1, 1, 1);
         platform::resetDrawModule();
         Graphics3D(width, height, 32, 2, 60, -1);
-        ASSERT_TRUE(platform::graphicsOpen());
+        ASSERT_TRUE(platform::graphicsOpen()) << platform::graphicsFailure();
         TGlobal::width = width;
         TGlobal::height = height;
         screenScaleX = static_cast<float>(width) / 800.0f;

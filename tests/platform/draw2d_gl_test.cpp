@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
         platform::selectBackend(platform::Backend::Sdl);
-        ASSERT_TRUE(platform::openGraphics(kWidth, kHeight, false));
+        ASSERT_TRUE(platform::openGraphics(kWidth, kHeight, false)) << platform::graphicsFailure();
         platform::resetDrawModule();
         platform::begin2DState();
         platform::clearScreen();
@@ -335,7 +335,7 @@ TEST_F(Draw2dGl, ReopeningTheGraphicsInsideASectionLosesNothing) {
     ImageRef image = solidImage(4, 4, {0, 255, 255});
     platform::drawImage(image, 10, 10);
     // The graphics are reopened while the 2D section is open; its end is then ignored.
-    ASSERT_TRUE(platform::openGraphics(kWidth, kHeight, false));
+    ASSERT_TRUE(platform::openGraphics(kWidth, kHeight, false)) << platform::graphicsFailure();
     platform::end2DState();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     platform::begin2DState();

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(GlWindow, ClearsAnOpenedWindowToAColour) {
-    ASSERT_TRUE(platform::openGraphics(800, 600, false));
+    ASSERT_TRUE(platform::openGraphics(800, 600, false)) << platform::graphicsFailure();
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 800);
@@ -42,7 +42,7 @@ TEST_F(GlWindow, ClearsAnOpenedWindowToAColour) {
 }
 
 TEST_F(GlWindow, TexturesAndBuffersSurviveReopeningAtAnotherSize) {
-    ASSERT_TRUE(platform::openGraphics(800, 600, false));
+    ASSERT_TRUE(platform::openGraphics(800, 600, false)) << platform::graphicsFailure();
     const std::vector<GLubyte> texels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 8, 7, 6};
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -57,7 +57,7 @@ TEST_F(GlWindow, TexturesAndBuffersSurviveReopeningAtAnotherSize) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glFinish();
 
-    ASSERT_TRUE(platform::openGraphics(640, 480, false));
+    ASSERT_TRUE(platform::openGraphics(640, 480, false)) << platform::graphicsFailure();
     EXPECT_EQ(platform::graphicsWidth(), 640);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -85,7 +85,7 @@ TEST_F(GlWindow, TexturesAndBuffersSurviveReopeningAtAnotherSize) {
 }
 
 TEST_F(GlWindow, OneHundredTwentyFlipsInAWindowTakeAboutTwoSeconds) {
-    ASSERT_TRUE(platform::openGraphics(320, 240, false));
+    ASSERT_TRUE(platform::openGraphics(320, 240, false)) << platform::graphicsFailure();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 120; ++i) {
         glClear(GL_COLOR_BUFFER_BIT);
@@ -105,7 +105,7 @@ void pushWindowEvent(Uint32 windowId, Uint8 event) {
 }
 
 TEST_F(GlWindow, FocusAndCloseEventsOfTheGameWindowOnly) {
-    ASSERT_TRUE(platform::openGraphics(320, 240, false));
+    ASSERT_TRUE(platform::openGraphics(320, 240, false)) << platform::graphicsFailure();
     Uint32 id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
     ASSERT_NE(id, 0u);
     // Let the window's own focus events (sent after it is mapped) arrive first.
@@ -130,10 +130,10 @@ TEST_F(GlWindow, FocusAndCloseEventsOfTheGameWindowOnly) {
 
 TEST_F(GlWindow, TitleIsKeptForTheNextWindow) {
     platform::setWindowTitle("Blorptide");
-    ASSERT_TRUE(platform::openGraphics(320, 240, false));
+    ASSERT_TRUE(platform::openGraphics(320, 240, false)) << platform::graphicsFailure();
     EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), "Blorptide");
     platform::setWindowIcon(std::vector<uint8_t>(16 * 16 * 4, 200), 16, 16);
-    ASSERT_TRUE(platform::openGraphics(400, 300, false));
+    ASSERT_TRUE(platform::openGraphics(400, 300, false)) << platform::graphicsFailure();
     EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), "Blorptide");
 }
 

@@ -33,7 +33,7 @@ protected:
         platform::selectBackend(platform::Backend::Sdl);
         engine3dtest::resetWorld();
         Graphics3D(kW, kH, 32, 2, 60, -1);
-        ASSERT_TRUE(platform::graphicsOpen());
+        ASSERT_TRUE(platform::graphicsOpen()) << platform::graphicsFailure();
         TGlobal::width = kW;
         TGlobal::height = kH;
         platform::resetDrawModule();

@@ -3,16 +3,18 @@
 #include "app/graphics_open.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
+#include "platform/window.h"
 
 namespace testsupport {
 
-bool openGameWindowLikeStartup() {
+::testing::AssertionResult openGameWindowLikeStartup() {
     loadSettings();
     currentModeWidth = screenwidth;
     currentModeHeight = screenheight;
     currentModeDepth = screendepth;
     computeScreenScale();
-    return openGameGraphics();
+    if (openGameGraphics()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no window: " << platform::graphicsFailure();
 }
 
 }  // namespace testsupport

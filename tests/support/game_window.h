@@ -5,9 +5,11 @@
 // 800 × 600 window and the window icon. Tests of the shell, the session, the stages and the
 // menus call it after preparing the settings row (a game database must be open) instead of
 // repeating those steps.
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
-// False when no window could be opened, not even the fallback.
-bool openGameWindowLikeStartup();
+// Fails, saying why, when no window could be opened, not even the fallback.
+::testing::AssertionResult openGameWindowLikeStartup();
 
 }  // namespace testsupport

@@ -40,7 +40,7 @@ protected:
         resetStartupState();
         platform::resetDrawModule();
         Graphics3D(kWidth, kHeight, 32, 2, 60, -1);
-        ASSERT_TRUE(platform::graphicsOpen());
+        ASSERT_TRUE(platform::graphicsOpen()) << platform::graphicsFailure();
         TGlobal::width = kWidth;
         TGlobal::height = kHeight;
         screenScaleX = 1;

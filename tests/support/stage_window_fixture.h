@@ -34,7 +34,7 @@ protected:
         resetSettingsGlobals();
         screendepth = 2;
         computeScreenScale();
-        ASSERT_TRUE(openGameGraphics());
+        ASSERT_TRUE(openGameGraphics()) << platform::graphicsFailure();
         resFolder = BLORPTIDE_BUILD_DIR "/res";
         loadResources(false);
         resetSessionGlobals();
