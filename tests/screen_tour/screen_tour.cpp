@@ -2,13 +2,15 @@
 // key presses, mouse moves and screenshots into it, one step per shown frame. A tool for looking
 // at screens and panels as a player sees them; not a test and not shipped.
 //
-//   screen_tour --size 800x600 [--visited N] [--ca FILE] [--profile NAME ID] --out DIR SCRIPT
+//   screen_tour --size 800x600 [--visited N] [--ca FILE] [--profile NAME ID] [--gamepad] --out DIR SCRIPT
 //
 // --visited N marks every stage of the first N levels visited in the fresh data folder, so that
 // the map lets the ship fly to them and open their level cards. --ca FILE makes the score
 // requests trust FILE (the local fake score service's CA); the service itself is named by the
 // BLORPTIDE_SCORE_* variables as for the game. --profile NAME ID starts with that online
-// profile already made (no first-run prompt).
+// profile already made (no first-run prompt). --gamepad makes the start-up find one gamepad
+// (nothing pressed, sticks centred) when none is attached, so the first-run gamepad set-up and
+// the gamepad panels show their pages.
 //
 // Run it under Xvfb whose screen is at least the window's size (xvfb-run -a -s "-screen 0
 // 1600x1200x24"). The script has one command a line ('#' starts a comment):
@@ -26,6 +28,9 @@
 //                   the wave's own judgement opens its exits
 //   exit N          put the ship on exit N once it is open (0 the first, 1 exit 2, 2 exit 3,
 //                   -1 a challenge's retry exit; -2 none)
+//   shield N        1: from now on hold the close-range attack's blast window open, so enemies
+//                   that touch the ship do not take it and those in its reach are hit (0: stop);
+//                   an idle ship then lives to the wave's end
 //   quit            end the program
 // The program ends when the script runs out. Every frame is flipped through the wrapped
 // platform::flip below (linked with -Wl,--wrap), and the menu's pass through the wrapped
@@ -48,12 +53,13 @@
 #include "app/database_connection.h"
 #include "app/level_data.h"
 #include "app/level_profiles.h"
-#include "app/startup_state.h"
+#include "engine3d/commands.h"
 #include "menu/newmenu.h"
 #include "session/newgame.h"
 #include "session/player.h"
 #include "session/effects/warppoint.h"
 #include "stages/borderbase.h"
+#include "platform/joystick.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/mouse.h"
@@ -65,6 +71,7 @@ void registerEmbeddedFiles();
 
 extern "C" void __real__ZN8platform4flipEv();
 extern "C" int __real__ZN7newmenu6UpdateEv(newmenu* menu);
+extern "C" int __real__ZN8platform13openJoysticksEv();
 
 namespace {
 
@@ -85,6 +92,8 @@ struct Tour {
     int startKind = 0, startLevel = 1, startVariant = 0;
     int keptCombo = 0;
     int wantedExit = -2;
+    bool gamepad = false;
+    bool shield = false;
 };
 
 Tour tour;
@@ -145,6 +154,8 @@ void playSteps() {
             tour.startVariant = std::atoi(arg(1).c_str());
         } else if (step.command == "combo") {
             tour.keptCombo = std::atoi(arg(0).c_str());
+        } else if (step.command == "shield") {
+            tour.shield = std::atoi(arg(0).c_str()) != 0;
         } else if (step.command == "exit") {
             tour.wantedExit = std::atoi(arg(0).c_str());
         } else if (step.command == "quit") {
@@ -225,11 +236,14 @@ const warppoint* openExit(const borderbase& stage, int exit) {
 // Runs on every pass of a session the menu started.
 void steerSession(newgame& g) {
     if (tour.keptCombo > 0) g.combo = std::max(g.combo, tour.keptCombo);
+    if (tour.shield) g.powerradiusblasttime = std::max(g.powerradiusblasttime, 8);  // outlasts a pass of 4 ticks
     const borderbase* stage = g.currentStage();
     if (stage == nullptr || g.p1 == nullptr || tour.wantedExit < -1) return;
+    // The exits stand in arena units (y down); the hull's entity in world units (y up), and the
+    // ship's position and box are read back from it.
     if (const warppoint* exit = openExit(*stage, tour.wantedExit); exit != nullptr && g.showWarpPoints == 1) {
-        g.p1->x = exit->x;
-        g.p1->y = exit->y;
+        PositionEntity(g.p1->entity, exit->x, -exit->y, 0);
+        g.p1->Updatecollrect();
     }
 }
 
@@ -240,6 +254,14 @@ extern "C" void __wrap__ZN8platform4flipEv() {
     if (!tour.caFile.empty()) caBundlePath = tour.caFile;
     playSteps();
     __real__ZN8platform4flipEv();
+}
+
+// The start-up's count of attached gamepads.
+extern "C" int __wrap__ZN8platform13openJoysticksEv() {
+    const int found = __real__ZN8platform13openJoysticksEv();
+    if (found > 0 || !tour.gamepad) return found;
+    platform::addJoystickPort();
+    return platform::joystickCount();
 }
 
 // Every pass of the menu passes here first.
@@ -272,6 +294,8 @@ int main(int argc, char** argv) {
             profileId = std::atoi(argv[++i]);
         } else if (a == "--ca" && i + 1 < argc) {
             tour.caFile = argv[++i];
+        } else if (a == "--gamepad") {
+            tour.gamepad = true;
         } else if (a == "--out" && i + 1 < argc) {
             tour.outDir = argv[++i];
         } else {
@@ -279,7 +303,7 @@ int main(int argc, char** argv) {
         }
     }
     if (script.empty()) {
-        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--ca FILE] [--profile NAME ID] [--out DIR] SCRIPT\n");
+        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--ca FILE] [--profile NAME ID] [--gamepad] [--out DIR] SCRIPT\n");
         return 2;
     }
     tour.steps = readScript(script);
