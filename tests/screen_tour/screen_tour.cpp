@@ -34,6 +34,8 @@
 //   shield N        1: from now on hold the close-range attack's blast window open, so enemies
 //                   that touch the ship do not take it and those in its reach are hit (0: stop);
 //                   an idle ship then lives to the wave's end
+//   sync            open the sync panel in place of the scores panel, as the menu does for the
+//                   scores panel's code 100, which none of its items returns
 //   quit            end the program
 // The program ends when the script runs out. Every frame is flipped through the wrapped
 // platform::flip below (linked with -Wl,--wrap), and the menu's pass through the wrapped
@@ -98,6 +100,7 @@ struct Tour {
     int wantedExit = -2;
     bool gamepad = false;
     bool shield = false;
+    bool openSync = false;
 };
 
 Tour tour;
@@ -164,6 +167,8 @@ void playSteps() {
             tour.shield = std::atoi(arg(0).c_str()) != 0;
         } else if (step.command == "exit") {
             tour.wantedExit = std::atoi(arg(0).c_str());
+        } else if (step.command == "sync") {
+            tour.openSync = true;
         } else if (step.command == "quit") {
             endTour(0);
         } else {
@@ -284,6 +289,11 @@ extern "C" int __wrap__ZN7newmenu6UpdateEv(newmenu* menu) {
         menu->intrainingarea = menu->insetuparea = menu->inscoresarea = 0;
         (tour.startKind == 1 ? menu->beginnewgame : menu->beginchallengegame) = 1;
         tour.startKind = 0;
+    }
+    if (tour.openSync) {
+        menu->scorepanel.hide();
+        menu->syncpanel.Reset();
+        tour.openSync = false;
     }
     return __real__ZN7newmenu6UpdateEv(menu);
 }
