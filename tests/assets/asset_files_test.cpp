@@ -419,6 +419,43 @@ TEST(AssetFiles, MedalsKeepOffTheTextsBesideThemWithTheGamesFonts) {
     fontAlt.reset();
 }
 
+TEST(AssetFiles, TheChallengeStarStaysInsideItsNoticeAndOffItsTextWithTheGamesFont) {
+    // The "Challenge Unlocked!" notice is a box from y 520 to the window's bottom at 600; it
+    // writes its two lines from (10, 525) and (10, 535) in the small font at scale 0.35 and draws
+    // the star centred on (100, 565) at 0.8.
+    ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
+    buildFonts();
+    ASSERT_TRUE(fontSmall);
+    const float textScale = 0.35f, starScale = 0.8f, starX = 100, starY = 565;
+    const float firstRight = 10 + fontSmall->textWidth("Challenge Unlocked!") * textScale;
+    const float firstBottom = 525 + fontSmall->height() * textScale;
+    const float secondRight = 10 + fontSmall->textWidth("Level 15c") * textScale;
+    const float secondBottom = 535 + fontSmall->height() * textScale;
+
+    Picture pic = decodePng(readBytes(kRes + "images/chalstar.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    const float midX = pic.width / 2.0f, midY = pic.height / 2.0f;
+    int solid = 0, belowWindow = 0, aboveNotice = 0, onText = 0;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x) {
+            if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] <= 128) continue;
+            ++solid;
+            const float left = starX + (x - midX) * starScale;
+            const float top = starY + (y - midY) * starScale, bottom = top + starScale;
+            belowWindow += bottom > 600.0f ? 1 : 0;
+            aboveNotice += top < 520.0f ? 1 : 0;
+            onText += (left < firstRight && top < firstBottom) || (left < secondRight && top < secondBottom) ? 1 : 0;
+        }
+    EXPECT_EQ(belowWindow, 0) << "the star runs past the window's bottom";
+    EXPECT_EQ(aboveNotice, 0) << "the star runs above its notice";
+    EXPECT_EQ(onText, 0) << "the star covers the notice's text";
+    EXPECT_GE(solid * starScale * starScale, 30.0f * 30.0f) << "too small to see in the notice";
+    fontSmall.reset();
+    fontLarge.reset();
+    fontAlt.reset();
+}
+
 TEST(AssetFiles, TheTitlesMouseStandsInTheGapOfItsPromptWithTheGamesFont) {
     // The title writes "click          to start" centred on x 400 in the small font at scale
     // 0.6 and draws the left-button mouse centred on x 382 at 0.22, in the gap between the

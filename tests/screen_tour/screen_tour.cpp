@@ -2,13 +2,16 @@
 // key presses, mouse moves and screenshots into it, one step per shown frame. A tool for looking
 // at screens and panels as a player sees them; not a test and not shipped.
 //
-//   screen_tour --size 800x600 [--visited N] [--ca FILE] [--profile NAME ID] --out DIR SCRIPT
+//   screen_tour --size 800x600 [--visited N] [--ca FILE] [--profile NAME ID] [--gamepad] [--frameskip] --out DIR SCRIPT
 //
 // --visited N marks every stage of the first N levels visited in the fresh data folder, so that
 // the map lets the ship fly to them and open their level cards. --ca FILE makes the score
 // requests trust FILE (the local fake score service's CA); the service itself is named by the
 // BLORPTIDE_SCORE_* variables as for the game. --profile NAME ID starts with that online
-// profile already made (no first-run prompt).
+// profile already made (no first-run prompt). --gamepad makes the start-up find one gamepad
+// (nothing pressed, sticks centred) when none is attached, so the first-run gamepad set-up and
+// the gamepad panels show their pages. --frameskip turns the game's frame skip on, so a
+// slow window runs up to 4 ticks a frame and long runs pass in fewer frames.
 //
 // Run it under Xvfb whose screen is at least the window's size (xvfb-run -a -s "-screen 0
 // 1600x1200x24"). The script has one command a line ('#' starts a comment):
@@ -26,6 +29,13 @@
 //                   the wave's own judgement opens its exits
 //   exit N          put the ship on exit N once it is open (0 the first, 1 exit 2, 2 exit 3,
 //                   -1 a challenge's retry exit; -2 none)
+//   lives N         from now on keep the run's lives at N or more (0: leave them alone), so a
+//                   ship lost to traps or sparks never ends the run
+//   shield N        1: from now on hold the close-range attack's blast window open, so enemies
+//                   that touch the ship do not take it and those in its reach are hit (0: stop);
+//                   an idle ship then lives to the wave's end
+//   sync            open the sync panel in place of the scores panel, as the menu does for the
+//                   scores panel's code 100, which none of its items returns
 //   quit            end the program
 // The program ends when the script runs out. Every frame is flipped through the wrapped
 // platform::flip below (linked with -Wl,--wrap), and the menu's pass through the wrapped
@@ -48,12 +58,13 @@
 #include "app/database_connection.h"
 #include "app/level_data.h"
 #include "app/level_profiles.h"
-#include "app/startup_state.h"
+#include "engine3d/commands.h"
 #include "menu/newmenu.h"
 #include "session/newgame.h"
 #include "session/player.h"
 #include "session/effects/warppoint.h"
 #include "stages/borderbase.h"
+#include "platform/joystick.h"
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/mouse.h"
@@ -65,6 +76,7 @@ void registerEmbeddedFiles();
 
 extern "C" void __real__ZN8platform4flipEv();
 extern "C" int __real__ZN7newmenu6UpdateEv(newmenu* menu);
+extern "C" int __real__ZN8platform13openJoysticksEv();
 
 namespace {
 
@@ -84,7 +96,11 @@ struct Tour {
     // Asked by the script, done on the menu's next pass: 1 a run, 2 a challenge.
     int startKind = 0, startLevel = 1, startVariant = 0;
     int keptCombo = 0;
+    int keptLives = 0;
     int wantedExit = -2;
+    bool gamepad = false;
+    bool shield = false;
+    bool openSync = false;
 };
 
 Tour tour;
@@ -145,8 +161,14 @@ void playSteps() {
             tour.startVariant = std::atoi(arg(1).c_str());
         } else if (step.command == "combo") {
             tour.keptCombo = std::atoi(arg(0).c_str());
+        } else if (step.command == "lives") {
+            tour.keptLives = std::atoi(arg(0).c_str());
+        } else if (step.command == "shield") {
+            tour.shield = std::atoi(arg(0).c_str()) != 0;
         } else if (step.command == "exit") {
             tour.wantedExit = std::atoi(arg(0).c_str());
+        } else if (step.command == "sync") {
+            tour.openSync = true;
         } else if (step.command == "quit") {
             endTour(0);
         } else {
@@ -182,7 +204,8 @@ std::vector<Step> readScript(const std::string& path) {
 
 // A fresh data folder whose settings row opens the window at the size asked and whose first
 // visitedLevels levels are marked visited.
-void prepareDataFolder(int width, int height, int visitedLevels, const std::string& profile, int profileId) {
+void prepareDataFolder(int width, int height, int visitedLevels, const std::string& profile, int profileId,
+                       bool frameSkip) {
     char folder[] = "/tmp/screen_tour_XXXXXX";
     if (mkdtemp(folder) == nullptr) {
         std::perror("mkdtemp");
@@ -195,6 +218,7 @@ void prepareDataFolder(int width, int height, int visitedLevels, const std::stri
     screenwidth = currentModeWidth = width;
     screenheight = currentModeHeight = height;
     screendepth = currentModeDepth = 7;
+    if (frameSkip) extraint1 = 1;
     if (!profile.empty()) {
         firstplay = 0;
         playername = profile;
@@ -225,11 +249,15 @@ const warppoint* openExit(const borderbase& stage, int exit) {
 // Runs on every pass of a session the menu started.
 void steerSession(newgame& g) {
     if (tour.keptCombo > 0) g.combo = std::max(g.combo, tour.keptCombo);
+    if (tour.keptLives > 0) g.lives = std::max(g.lives, tour.keptLives);
+    if (tour.shield) g.powerradiusblasttime = std::max(g.powerradiusblasttime, 8);  // outlasts a pass of 4 ticks
     const borderbase* stage = g.currentStage();
     if (stage == nullptr || g.p1 == nullptr || tour.wantedExit < -1) return;
+    // The exits stand in arena units (y down); the hull's entity in world units (y up), and the
+    // ship's position and box are read back from it.
     if (const warppoint* exit = openExit(*stage, tour.wantedExit); exit != nullptr && g.showWarpPoints == 1) {
-        g.p1->x = exit->x;
-        g.p1->y = exit->y;
+        PositionEntity(g.p1->entity, exit->x, -exit->y, 0);
+        g.p1->Updatecollrect();
     }
 }
 
@@ -240,6 +268,14 @@ extern "C" void __wrap__ZN8platform4flipEv() {
     if (!tour.caFile.empty()) caBundlePath = tour.caFile;
     playSteps();
     __real__ZN8platform4flipEv();
+}
+
+// The start-up's count of attached gamepads.
+extern "C" int __wrap__ZN8platform13openJoysticksEv() {
+    const int found = __real__ZN8platform13openJoysticksEv();
+    if (found > 0 || !tour.gamepad) return found;
+    platform::addJoystickPort();
+    return platform::joystickCount();
 }
 
 // Every pass of the menu passes here first.
@@ -254,12 +290,18 @@ extern "C" int __wrap__ZN7newmenu6UpdateEv(newmenu* menu) {
         (tour.startKind == 1 ? menu->beginnewgame : menu->beginchallengegame) = 1;
         tour.startKind = 0;
     }
+    if (tour.openSync) {
+        menu->scorepanel.hide();
+        menu->syncpanel.Reset();
+        tour.openSync = false;
+    }
     return __real__ZN7newmenu6UpdateEv(menu);
 }
 
 int main(int argc, char** argv) {
     int width = 800, height = 600, visitedLevels = 0, profileId = 0;
     std::string script, profile;
+    bool frameSkip = false;
     tour.outDir = ".";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -272,6 +314,10 @@ int main(int argc, char** argv) {
             profileId = std::atoi(argv[++i]);
         } else if (a == "--ca" && i + 1 < argc) {
             tour.caFile = argv[++i];
+        } else if (a == "--frameskip") {
+            frameSkip = true;
+        } else if (a == "--gamepad") {
+            tour.gamepad = true;
         } else if (a == "--out" && i + 1 < argc) {
             tour.outDir = argv[++i];
         } else {
@@ -279,13 +325,13 @@ int main(int argc, char** argv) {
         }
     }
     if (script.empty()) {
-        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--ca FILE] [--profile NAME ID] [--out DIR] SCRIPT\n");
+        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--ca FILE] [--profile NAME ID] [--gamepad] [--frameskip] [--out DIR] SCRIPT\n");
         return 2;
     }
     tour.steps = readScript(script);
     registerEmbeddedFiles();
     platform::setDebugLogHandler([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
     resFolder = std::string(BLORPTIDE_BUILD_DIR) + "/res";
-    prepareDataFolder(width, height, visitedLevels, profile, profileId);
+    prepareDataFolder(width, height, visitedLevels, profile, profileId, frameSkip);
     runGame();
 }

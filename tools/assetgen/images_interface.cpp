@@ -251,9 +251,12 @@ Image keyButton() {
     return img;
 }
 
+// The "Challenge Unlocked!" notice draws the star centred at 0.8, 35 above the bottom of its
+// 80-high box and under its two lines of text: the star and its glow keep within 40 of the
+// picture's middle.
 Image chalStar() {
     Image img(128, 128);
-    drawNeon(img, sdStar(64, 66, 58, 24, 5), {.colour = palette::gold, .lineWidth = 4, .glow = 6, .fill = 0.7f, .hotCore = 0.8f});
+    drawNeon(img, sdStar(64, 65, 32, 13, 5), {.colour = palette::gold, .lineWidth = 3, .glow = 5, .fill = 0.7f, .hotCore = 0.8f});
     return img;
 }
 
