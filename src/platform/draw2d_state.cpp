@@ -9,10 +9,11 @@
 namespace platform {
 namespace {
 
-DrawState& state() {
-    static DrawState s;
-    return s;
-}
+// Constant-initialised, so the setters the 2D layer calls for every text and picture reach it
+// without a first-use guard.
+constinit DrawState drawStateNow;
+
+DrawState& state() { return drawStateNow; }
 
 ImageLoadSettings& loadSettings() {
     static ImageLoadSettings s;

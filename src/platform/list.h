@@ -51,6 +51,17 @@ public:
             sync();
             ++index_;
             skipDead();
+            // Walks touch each element's object, which for shared pointers may lie anywhere on
+            // the heap: asking for an object a few steps ahead hides most of the wait for
+            // memory. (Written here, not in a helper: a function doing nothing but prefetch
+            // counts as free of effects, and its calls are dropped.)
+            if constexpr (requires(const T& v) { v.get(); }) {
+                if (index_ + kPrefetchAhead < list_->entries_.size()) {
+                    const auto* p = reinterpret_cast<const char*>(list_->entries_[index_ + kPrefetchAhead].value.get());
+                    __builtin_prefetch(p);
+                    __builtin_prefetch(p + 64);
+                }
+            }
             return *this;
         }
         // True once the element this walk stands on has been removed: O(1), unlike contains.
@@ -94,6 +105,7 @@ public:
     // An element put in front during a walk lies behind the walk and is not visited by it.
     void addFirst(T value) {
         entries_.insert(entries_.begin(), Entry{std::move(value), true});
+        firstLive_ = 0;
         ++count_;
         ++frontInserts_;
         ++layoutVersion_;
@@ -101,10 +113,12 @@ public:
 
     // Removes the first live element equal to value. False when there is none.
     bool remove(const T& value) {
-        for (auto& e : entries_) {
+        for (std::size_t i = firstLive_; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
             if (e.alive && e.value == value) {
                 e.alive = false;
                 --count_;
+                if (i == firstLive_) skipLeadingDead();
                 if (walks_ == 0) compactIfWorthIt();
                 return true;
             }
@@ -113,8 +127,8 @@ public:
     }
 
     bool contains(const T& value) const {
-        for (const auto& e : entries_)
-            if (e.alive && e.value == value) return true;
+        for (std::size_t i = firstLive_; i < entries_.size(); ++i)
+            if (entries_[i].alive && entries_[i].value == value) return true;
         return false;
     }
 
@@ -125,6 +139,7 @@ public:
         } else {
             for (auto& e : entries_) e.alive = false;
         }
+        firstLive_ = entries_.size();
         count_ = 0;
     }
 
@@ -133,8 +148,7 @@ public:
 
     // First and last live elements; the list must not be empty.
     T& first() {
-        for (auto& e : entries_)
-            if (e.alive) return e.value;
+        if (firstLive_ < entries_.size()) return entries_[firstLive_].value;
         return entries_.front().value;
     }
     T& last() {
@@ -145,8 +159,8 @@ public:
 
     // The n-th live element (0-based); the index must be below count().
     T& at(std::size_t n) {
-        for (auto& e : entries_)
-            if (e.alive && n-- == 0) return e.value;
+        for (std::size_t i = firstLive_; i < entries_.size(); ++i)
+            if (entries_[i].alive && n-- == 0) return entries_[i].value;
         return entries_.back().value;
     }
 
@@ -157,6 +171,8 @@ public:
     std::uint64_t layoutVersion() const { return layoutVersion_; }
 
 private:
+    static constexpr std::size_t kPrefetchAhead = 6;
+
     void compact() {
         std::size_t out = 0;
         for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -165,7 +181,11 @@ private:
                 ++out;
             }
         entries_.resize(out);
+        firstLive_ = 0;
         ++layoutVersion_;
+    }
+    void skipLeadingDead() {
+        while (firstLive_ < entries_.size() && !entries_[firstLive_].alive) ++firstLive_;
     }
     void compactIfWorthIt() {
         if (entries_.size() > count_) compact();
@@ -173,6 +193,9 @@ private:
 
     std::vector<Entry> entries_;
     std::size_t count_ = 0;
+    // The first live slot (slotCount() when none is live): removals from the front, and the
+    // dead slots a walk leaves there until it ends, are not scanned again.
+    std::size_t firstLive_ = 0;
     int walks_ = 0;
     std::size_t frontInserts_ = 0;
     std::uint64_t layoutVersion_ = 0;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -109,6 +111,71 @@ TEST(List, SharedObjectsComeOutWhenRemoved) {
     EXPECT_TRUE(l.remove(weak.lock()));
     EXPECT_TRUE(weak.expired());  // no walk running: compacted at once
     EXPECT_FALSE(l.remove(nullptr));
+}
+
+// The list against a plain vector under random removals (many from the front, values
+// repeated so the first equal one must go), appends, front inserts and clears, inside walks
+// (nested too) and outside them: first, at, contains and the order agree after every step.
+class ListAgainstModel {
+public:
+    void step() {
+        const int op = pick(0, 19);
+        if (op < 8) {
+            // Mostly the front element, as fading effects leave, else any value.
+            const int v = (op < 5 && !model_.empty()) ? model_.front() : pick(0, 9);
+            const auto it = std::find(model_.begin(), model_.end(), v);
+            const bool there = it != model_.end();
+            if (there) model_.erase(it);
+            EXPECT_EQ(list_.remove(v), there);
+        } else if (op < 16) {
+            const int v = pick(0, 9);
+            list_.addLast(v);
+            model_.push_back(v);
+        } else if (op < 18) {
+            const int v = pick(0, 9);
+            list_.addFirst(v);
+            model_.insert(model_.begin(), v);
+        } else if (op == 18 && pick(0, 3) == 0) {
+            list_.clear();
+            model_.clear();
+        }
+        check();
+    }
+    void walkWithSteps(int depth) {
+        for (int v : list_) {
+            (void)v;
+            step();
+            if (depth < 2 && pick(0, 15) == 0) walkWithSteps(depth + 1);
+        }
+    }
+    void check() {
+        ASSERT_EQ(list_.count(), model_.size());
+        if (model_.empty()) return;
+        EXPECT_EQ(list_.first(), model_.front());
+        EXPECT_EQ(list_.last(), model_.back());
+        const std::size_t n = static_cast<std::size_t>(pick(0, static_cast<int>(model_.size()) - 1));
+        EXPECT_EQ(list_.at(n), model_[n]);
+        const int v = pick(0, 9);
+        EXPECT_EQ(list_.contains(v), std::find(model_.begin(), model_.end(), v) != model_.end());
+    }
+    std::vector<int> order() { return walk(list_); }
+    const std::vector<int>& model() const { return model_; }
+
+private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    List<int> list_;
+    std::vector<int> model_;
+    std::mt19937 rng_{20261216};
+};
+
+TEST(List, AgreesWithAPlainVectorUnderRemovalsFromTheFrontDuringWalks) {
+    ListAgainstModel m;
+    for (int round = 0; round < 300; ++round) {
+        for (int i = 0; i < 6; ++i) m.step();
+        m.walkWithSteps(0);
+        m.check();
+        ASSERT_EQ(m.order(), m.model()) << "round " << round;
+    }
 }
 
 }  // namespace
