@@ -155,7 +155,7 @@ std::shared_ptr<TTexture> TTexture::CreateTexture(int width, int height, int fla
         return tex;
     }
     for (int i = 0; i < count; ++i) {
-        tex->UploadFrame(tex->pixmap.window(i * width, 0, width, height), static_cast<size_t>(i));
+        tex->UploadFrame(tex->pixmap.window(i * width, 0, width, height), static_cast<size_t>(i), true);
     }
     return tex;
 }
@@ -178,7 +178,7 @@ std::shared_ptr<TTexture> TTexture::CreateCubeMapTexture(int width, int height, 
         tex->ResetNames(1);
         return tex;
     }
-    tex->UploadCubeFaces(tex->pixmap);
+    tex->UploadCubeFaces(tex->pixmap, true);
     return tex;
 }
 

@@ -139,8 +139,11 @@ public:
 
     // ---- Pixel maps --------------------------------------------------------------------
     // The map resized to Pow2Size of each side when either is not a power of two; else the
-    // map itself.
-    static platform::Pixmap AdjustPixmap(const platform::Pixmap& map);
+    // map itself. A blank map (every byte 0) gives a new blank one: resampling zeros gives
+    // zeros, so they are not resampled.
+    static platform::Pixmap AdjustPixmap(const platform::Pixmap& map, bool blank = false);
+    // platform::resizePixmap, or for a blank map a new blank map of that size and format.
+    static platform::Pixmap ResizePixmap(const platform::Pixmap& map, int width, int height, bool blank);
     // The smallest power of two ≥ n (1 for n ≤ 1).
     static int Pow2Size(int n);
     // Gives every pixel of an RGBA8888 map alpha (red + green + blue) / 3; returns the map.
@@ -154,9 +157,12 @@ public:
 
 private:
     // Uploads one frame (a window of pixmap) to a new 2D texture, with mipmaps when flagged.
-    void UploadFrame(const platform::Pixmap& frame_map, size_t frame);
-    // Uploads six faces side by side in faces_map to a new cube texture, level 0 only.
-    void UploadCubeFaces(const platform::Pixmap& faces_map);
+    // A blank map (every byte 0, as a created texture starts) has blank levels of the same
+    // sizes, made without resampling its zeros.
+    void UploadFrame(const platform::Pixmap& frame_map, size_t frame, bool blank = false);
+    // Uploads six faces side by side in faces_map to a new cube texture, level 0 only; blank
+    // as for UploadFrame.
+    void UploadCubeFaces(const platform::Pixmap& faces_map, bool blank = false);
     // Deletes every texture name held and sizes gltex for count frames, all 0.
     void ResetNames(size_t count);
     enum class LoadStep { Failed, Reused, Decoded };

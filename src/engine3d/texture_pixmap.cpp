@@ -18,13 +18,19 @@ int TTexture::Pow2Size(int n) {
     return size;
 }
 
-platform::Pixmap TTexture::AdjustPixmap(const platform::Pixmap& map) {
+platform::Pixmap TTexture::AdjustPixmap(const platform::Pixmap& map, bool blank) {
     const int w = Pow2Size(map.width());
     const int h = Pow2Size(map.height());
     if (map.empty() || (w == map.width() && h == map.height())) {
         return map;
     }
-    return platform::resizePixmap(map, w, h);
+    return ResizePixmap(map, w, h, blank);
+}
+
+platform::Pixmap TTexture::ResizePixmap(const platform::Pixmap& map, int width, int height, bool blank) {
+    if (!blank) return platform::resizePixmap(map, width, height);
+    if (map.empty() || !platform::pixmapSizeAllowed(width, height)) return {};
+    return platform::Pixmap::create(width, height, map.format());
 }
 
 platform::Pixmap TTexture::ApplyAlpha(const platform::Pixmap& rgba) {
@@ -49,8 +55,8 @@ void TTexture::ResetNames(size_t count) {
     gltex.assign(count, 0);
 }
 
-void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame) {
-    platform::Pixmap level = AdjustPixmap(frame_map);
+void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame, bool blank) {
+    platform::Pixmap level = AdjustPixmap(frame_map, blank);
     if (level.empty() || frame >= gltex.size()) {
         platform::debugLog("ERROR: Cannot upload texture frame: " + file);
         return;
@@ -67,7 +73,7 @@ void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame) {
         while (w > 1 || h > 1) {
             w = std::max(1, w / 2);
             h = std::max(1, h / 2);
-            level = platform::resizePixmap(level, w, h);
+            level = ResizePixmap(level, w, h, blank);
             if (level.empty()) {
                 break;
             }
@@ -78,7 +84,7 @@ void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame) {
     gltex[frame] = name;
 }
 
-void TTexture::UploadCubeFaces(const platform::Pixmap& faces_map) {
+void TTexture::UploadCubeFaces(const platform::Pixmap& faces_map, bool blank) {
     static constexpr TextureTarget kFaces[6] = {TextureTarget::CubeNegativeX, TextureTarget::CubePositiveZ,
                                                 TextureTarget::CubePositiveX, TextureTarget::CubeNegativeZ,
                                                 TextureTarget::CubePositiveY, TextureTarget::CubeNegativeY};
@@ -86,8 +92,12 @@ void TTexture::UploadCubeFaces(const platform::Pixmap& faces_map) {
     const int face_width = faces_map.width() / 6;
     auto& backend = renderBackend();
     const unsigned name = backend.createTexture(true);
+    // Blank faces are alike: the first one adjusted serves them all.
+    platform::Pixmap blank_face;
     for (int i = 0; i < 6; ++i) {
-        const platform::Pixmap face = AdjustPixmap(faces_map.window(i * face_width, 0, face_width, faces_map.height()));
+        const platform::Pixmap window = faces_map.window(i * face_width, 0, face_width, faces_map.height());
+        if (blank && blank_face.empty()) blank_face = AdjustPixmap(window, true);
+        const platform::Pixmap face = blank ? blank_face : AdjustPixmap(window);
         if (face.empty()) {
             platform::debugLog("ERROR: Cannot cut cube face " + std::to_string(i) + " of texture: " + file);
             continue;

@@ -69,8 +69,16 @@ R withMixer(R fallback, F&& f) {
     return f(*s.mixer, s.lastError);
 }
 
-std::optional<PcmBuffer> decodeBytes(const AudioFileBytes& file) {
-    return decodeSoundFile(static_cast<const unsigned char*>(file.data), file.size, kAudioMixRate);
+// The silent backend never mixes, so its samples keep no sound: only the verdict is taken.
+bool decodesSound() {
+    auto& s = audioSystem();
+    std::lock_guard lock(s.mutex);
+    return s.backend != AudioBackend::Silent;
+}
+
+std::optional<PcmBuffer> decodeBytes(const AudioFileBytes& file, bool decode) {
+    const auto* data = static_cast<const unsigned char*>(file.data);
+    return decode ? decodeSoundFile(data, file.size, kAudioMixRate) : checkSoundFile(data, file.size);
 }
 
 }  // namespace
@@ -131,7 +139,7 @@ int audioLastError() {
 AudioSample audioSampleLoad(const void* data, std::size_t size, int maxChannels, unsigned flags) {
     // A layer that is not started reports so without decoding anything.
     if (!audioStarted()) return withMixer(AudioSample{}, [](AudioMixer&, AudioError&) { return AudioSample{}; });
-    std::optional<PcmBuffer> pcm = decodeBytes(AudioFileBytes{data, size});
+    std::optional<PcmBuffer> pcm = decodeBytes(AudioFileBytes{data, size}, decodesSound());
     return withMixer(AudioSample{}, [&](AudioMixer& m, AudioError& e) {
         e = AudioError::None;
         return m.addSample(std::move(pcm), maxChannels, flags, e);
@@ -143,7 +151,8 @@ std::vector<AudioSample> audioSampleLoadAll(const std::vector<AudioFileBytes>& f
     std::vector<AudioSample> samples(files.size());
     if (!audioStarted()) return withMixer(samples, [&](AudioMixer&, AudioError&) { return samples; });
     std::vector<std::optional<PcmBuffer>> decoded(files.size());
-    parallelFor(files.size(), [&](std::size_t i) { decoded[i] = decodeBytes(files[i]); });
+    const bool decode = decodesSound();
+    parallelFor(files.size(), [&](std::size_t i) { decoded[i] = decodeBytes(files[i], decode); });
     return withMixer(samples, [&](AudioMixer& m, AudioError& e) {
         e = AudioError::None;
         AudioError worst = AudioError::None;

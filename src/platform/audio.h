@@ -28,6 +28,11 @@ struct AudioChannel {
 enum class AudioBackend {
     Device,  // the system's default output device through SDL
     Null,    // no device; the mixer runs only when audioPull asks for output
+    // No device and no output, for runs that compute play and never listen (headless runs):
+    // a sample's file is accepted or refused exactly as decoding would, but its sound is not
+    // decoded (the sample plays as silence), and audioPull gives nothing. Channels keep their
+    // states as with Null, which never change without a pull.
+    Silent,
 };
 
 enum class AudioError : int {

@@ -117,35 +117,62 @@ bool wavChunksFit(const unsigned char* data, std::size_t size) {
     return false;
 }
 
-std::optional<PcmBuffer> decodeWav(const unsigned char* data, std::size_t size, int mixRate) {
-    if (size > static_cast<std::size_t>(INT32_MAX) || !wavChunksFit(data, size)) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (rw == nullptr) return std::nullopt;
-    SDL_AudioSpec wav{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length) == nullptr) return std::nullopt;
-    const bool known = wav.format == AUDIO_U8 || wav.format == AUDIO_S16LSB || wav.format == AUDIO_S32LSB ||
-                       wav.format == AUDIO_F32LSB;
-    if (!known || wav.channels < 1 || wav.freq < kMinSourceRate || wav.freq > kMaxSourceRate) {
-        SDL_FreeWAV(buffer);
-        return std::nullopt;
+// A WAV file as SDL's reader hands it out; empty when the file is refused.
+class WavData {
+public:
+    WavData(const unsigned char* data, std::size_t size) {
+        if (size > static_cast<std::size_t>(INT32_MAX) || !wavChunksFit(data, size)) return;
+        SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+        if (rw == nullptr) return;
+        if (SDL_LoadWAV_RW(rw, 1, &spec_, &buffer_, &length_) == nullptr) {
+            buffer_ = nullptr;
+            return;
+        }
+        const bool known = spec_.format == AUDIO_U8 || spec_.format == AUDIO_S16LSB || spec_.format == AUDIO_S32LSB ||
+                           spec_.format == AUDIO_F32LSB;
+        if (!known || spec_.channels < 1 || spec_.freq < kMinSourceRate || spec_.freq > kMaxSourceRate) {
+            SDL_FreeWAV(buffer_);
+            buffer_ = nullptr;
+        }
     }
-    const std::size_t channels = wav.channels;
-    const std::size_t frames = length / (SDL_AUDIO_BITSIZE(wav.format) / 8) / channels;
-    const std::size_t kept = std::min<std::size_t>(channels, 2);  // of more, the first two
-    PcmBuilder builder(static_cast<int>(kept), wav.freq, mixRate);
-    builder.expect(frames, wav.freq, mixRate);
+    ~WavData() {
+        if (buffer_ != nullptr) SDL_FreeWAV(buffer_);
+    }
+    WavData(const WavData&) = delete;
+    WavData& operator=(const WavData&) = delete;
+
+    bool ok() const { return buffer_ != nullptr; }
+    const SDL_AudioSpec& spec() const { return spec_; }
+    const Uint8* buffer() const { return buffer_; }
+    Uint32 length() const { return length_; }
+    // The channels a sample keeps: of more than two, the first two.
+    int keptChannels() const { return std::min<int>(spec_.channels, 2); }
+
+private:
+    SDL_AudioSpec spec_{};
+    Uint8* buffer_ = nullptr;
+    Uint32 length_ = 0;
+};
+
+std::optional<PcmBuffer> decodeWav(const unsigned char* data, std::size_t size, int mixRate) {
+    const WavData wav(data, size);
+    if (!wav.ok()) return std::nullopt;
+    const SDL_AudioFormat format = wav.spec().format;
+    const std::size_t channels = wav.spec().channels;
+    const std::size_t frames = wav.length() / (SDL_AUDIO_BITSIZE(format) / 8) / channels;
+    const auto kept = static_cast<std::size_t>(wav.keptChannels());
+    PcmBuilder builder(static_cast<int>(kept), wav.spec().freq, mixRate);
+    builder.expect(frames, wav.spec().freq, mixRate);
     std::vector<float> piece;
     constexpr std::size_t kPiece = 4096;
     for (std::size_t start = 0; start < frames && !builder.full(); start += kPiece) {
         const std::size_t n = std::min(kPiece, frames - start);
         piece.resize(n * kept);
         for (std::size_t f = 0; f < n; ++f)
-            for (std::size_t c = 0; c < kept; ++c) piece[f * kept + c] = wavValue(wav.format, buffer, (start + f) * channels + c);
+            for (std::size_t c = 0; c < kept; ++c)
+                piece[f * kept + c] = wavValue(format, wav.buffer(), (start + f) * channels + c);
         builder.add(piece.data(), n);
     }
-    SDL_FreeWAV(buffer);
     return builder.finish();
 }
 
@@ -167,6 +194,23 @@ std::optional<PcmBuffer> decodeOgg(const unsigned char* data, std::size_t size, 
     return builder.finish();
 }
 
+// An Ogg Vorbis file decodes as far as it can once it opens, so opening is the verdict.
+std::optional<PcmBuffer> checkOgg(const unsigned char* data, std::size_t size) {
+    OggMemoryFile file;
+    if (!file.open(data, size)) return std::nullopt;
+    PcmBuffer pcm;
+    pcm.channels = std::min(file.channels(), 2);
+    return pcm;
+}
+
+std::optional<PcmBuffer> checkWav(const unsigned char* data, std::size_t size) {
+    const WavData wav(data, size);
+    if (!wav.ok()) return std::nullopt;
+    PcmBuffer pcm;
+    pcm.channels = wav.keptChannels();
+    return pcm;
+}
+
 }  // namespace
 
 SoundFileKind soundFileKind(const unsigned char* data, std::size_t size) {
@@ -181,6 +225,15 @@ std::optional<PcmBuffer> decodeSoundFile(const unsigned char* data, std::size_t 
     switch (soundFileKind(data, size)) {
         case SoundFileKind::Wav: return decodeWav(data, size, mixRate);
         case SoundFileKind::Ogg: return decodeOgg(data, size, mixRate);
+        case SoundFileKind::Unknown: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<PcmBuffer> checkSoundFile(const unsigned char* data, std::size_t size) {
+    switch (soundFileKind(data, size)) {
+        case SoundFileKind::Wav: return checkWav(data, size);
+        case SoundFileKind::Ogg: return checkOgg(data, size);
         case SoundFileKind::Unknown: break;
     }
     return std::nullopt;

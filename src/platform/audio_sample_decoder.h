@@ -23,4 +23,8 @@ SoundFileKind soundFileKind(const unsigned char* data, std::size_t size);
 // channels are mixed down to stereo.
 std::optional<PcmBuffer> decodeSoundFile(const unsigned char* data, std::size_t size, int mixRate);
 
+// The verdict of decodeSoundFile without the decoding: nothing for the files it refuses, and
+// for the others a buffer of the channel count it would give and no frames.
+std::optional<PcmBuffer> checkSoundFile(const unsigned char* data, std::size_t size);
+
 }  // namespace platform

@@ -43,7 +43,7 @@ void printReport(SessionRunner& runner, long tick, bool final) {
 void startHeadlessProgram() {
     platform::selectBackend(platform::Backend::Null);
     platform::useManualClock(0);
-    startAudio(platform::AudioBackend::Null);
+    startAudio(platform::AudioBackend::Silent);
     if (resFolder.empty()) resFolder = platform::joinPath(platform::programDir(), "res");
     currentModeWidth = screenwidth;
     currentModeHeight = screenheight;

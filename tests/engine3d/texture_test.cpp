@@ -2,8 +2,11 @@
 // power-of-two sizes, frames, mipmaps, cube maps and the failure paths.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/pixmap_resize.h"
 
 #include "scene_fixture.h"
 
@@ -295,6 +298,47 @@ TEST_F(Textures, CreateTextureMakesBlankFrames) {
 
     auto empty = CreateTexture(0, 0);
     EXPECT_EQ(empty->FrameName(0), 0u);
+}
+
+// A created texture is blank: each level it uploads is what resizing its blank map gives,
+// size, format and bytes, for sides that are and are not powers of two, mipmapped or not,
+// flat or cube.
+TEST_F(Textures, CreatedTexturesUploadWhatResizingTheirBlankMapGives) {
+    struct Case {
+        int width, height, flags, frames;
+    };
+    for (const Case& c : {Case{100, 60, 1 + 8, 2}, Case{64, 32, 8, 1}, Case{5, 3, 8, 1}, Case{600, 600, 128 + 1, 1},
+                          Case{30, 20, 128 + 8, 1}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " flags " + std::to_string(c.flags));
+        backend.uploads.clear();
+        auto tex = CreateTexture(c.width, c.height, c.flags, c.frames);
+        const bool cube = (c.flags & 128) != 0;
+        // What the uploads were before created maps were known blank: the blank map resized to
+        // the sides' powers of two, then halved level by level.
+        std::vector<platform::Pixmap> expected;
+        platform::Pixmap level = platform::resizePixmap(platform::Pixmap::create(c.width, c.height),
+                                                        TTexture::Pow2Size(c.width), TTexture::Pow2Size(c.height));
+        expected.push_back(level);
+        for (int w = level.width(), h = level.height(); !cube && (c.flags & 8) != 0 && (w > 1 || h > 1);) {
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+            level = platform::resizePixmap(level, w, h);
+            expected.push_back(level);
+        }
+        const std::size_t perName = cube ? 1 : expected.size();
+        ASSERT_EQ(backend.uploads.size(), (cube ? 6u : perName * static_cast<std::size_t>(c.frames)));
+        for (std::size_t i = 0; i < backend.uploads.size(); ++i) {
+            const platform::Pixmap& got = backend.uploads[i].pixels;
+            const platform::Pixmap& want = expected[i % perName];
+            ASSERT_EQ(got.width(), want.width()) << i;
+            ASSERT_EQ(got.height(), want.height()) << i;
+            ASSERT_EQ(got.format(), want.format()) << i;
+            EXPECT_EQ(backend.uploads[i].level, cube ? 0 : static_cast<int>(i % perName)) << i;
+            for (int y = 0; y < got.height(); ++y)
+                ASSERT_EQ(std::memcmp(got.row(y), want.row(y), static_cast<std::size_t>(got.width()) * 4), 0) << i;
+        }
+        EXPECT_EQ(TextureWidth(tex), expected.front().width());
+    }
 }
 
 TEST_F(Textures, CubeMapsAreSixFacesOfOneTexture) {

@@ -1,4 +1,5 @@
 #include "platform/audio.h"
+#include "platform/audio_sample_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -509,3 +510,94 @@ TEST(AudioLifecycleTest, LoadingManyFilesBeforeTheStartGivesEmptySamples) {
     EXPECT_FALSE(samples[0]);
     EXPECT_EQ(platform::audioLastError(), static_cast<int>(platform::AudioError::NotStarted));
 }
+
+namespace {
+
+// Files the sample decoder takes or refuses, for comparing the silent backend's verdict.
+struct SoundCase {
+    const char* what;
+    Bytes bytes;
+};
+
+std::vector<SoundCase> soundCases() {
+    const Bytes wav = constantWav(100);
+    const Bytes ogg = testsupport::makeOgg(testsupport::sineWave(300.0, 0.3f, 2000, 2, kRate), 2, kRate);
+    Bytes riffNotWave = wav;
+    std::copy_n("AVI ", 4, riffNotWave.begin() + 8);
+    Bytes overlongWav = wav;  // its data chunk claims 2 GB
+    std::copy_n("\xff\xff\xff\x7f", 4, overlongWav.begin() + 40);
+    Bytes tooSlowWav = constantWav(100, kHalf, 10);  // a rate no sample is taken at
+    Bytes adpcmWav = wav;                            // a format the mixer cannot read
+    adpcmWav[20] = 2;
+    return {{"mono wav", wav},
+            {"three-channel wav", testsupport::makeWav(testsupport::constantPcm(kHalf, 50, 3), 3, 22050)},
+            {"stereo ogg", ogg},
+            {"truncated ogg", Bytes(ogg.begin(), ogg.begin() + 40)},
+            {"ogg cut after its headers", Bytes(ogg.begin(), ogg.begin() + static_cast<long>(ogg.size() / 2))},
+            {"riff that is no wave", riffNotWave},
+            {"wav claiming more than it holds", overlongWav},
+            {"wav of a rate out of range", tooSlowWav},
+            {"wav of an unreadable format", adpcmWav},
+            {"garbage", Bytes(500, 0x5a)},
+            {"nothing", Bytes{}}};
+}
+
+// The check the silent backend makes takes and refuses what decoding does, with its channels.
+TEST(SoundFileCheckTest, TakesAndRefusesWhatDecodingDoesWithoutDecoding) {
+    for (const SoundCase& c : soundCases()) {
+        SCOPED_TRACE(c.what);
+        const auto decoded = platform::decodeSoundFile(c.bytes.data(), c.bytes.size(), kRate);
+        const auto checked = platform::checkSoundFile(c.bytes.data(), c.bytes.size());
+        ASSERT_EQ(checked.has_value(), decoded.has_value());
+        if (!checked) continue;
+        EXPECT_EQ(checked->channels, decoded->channels);
+        EXPECT_GT(decoded->frames(), 0u);
+        EXPECT_EQ(checked->frames(), 0u);
+    }
+}
+
+// What play reads of the sound layer (handles, errors, channel states) is the same on the
+// silent backend as on the null one, which never advances a channel without a pull either;
+// only the output is missing.
+TEST(AudioLifecycleTest, SilentBackendGivesTheHandlesAndStatesOfTheNullOne) {
+    const std::vector<SoundCase> cases = soundCases();
+    std::vector<platform::AudioFileBytes> files;
+    for (const SoundCase& c : cases) files.push_back({c.bytes.data(), c.bytes.size()});
+    struct Seen {
+        std::vector<std::uint32_t> handles;  // as offsets from the first handle of the start
+        std::vector<int> errors;
+        std::vector<AudioActivity> states;
+        bool pulled = false;
+    };
+    const auto play = [&](platform::AudioBackend backend) {
+        Seen seen;
+        EXPECT_EQ(platform::audioStart(backend), 0);
+        const std::uint32_t first = platform::audioSampleGetChannel(loadSample(constantWav(10))).id;
+        const auto note = [&](std::uint32_t id) {
+            seen.handles.push_back(id == 0 ? 0 : id - first);
+            seen.errors.push_back(platform::audioLastError());
+        };
+        for (const SoundCase& c : cases) note(loadSample(c.bytes, 2, platform::kAudioSampleTakeOverOldest).id);
+        for (AudioSample s : platform::audioSampleLoadAll(files, 2, 0)) {
+            note(s.id);
+            const AudioChannel ch = platform::audioSampleGetChannel(s);
+            note(ch.id);
+            platform::audioChannelPlay(ch, true);
+            seen.states.push_back(platform::audioChannelIsActive(ch));
+        }
+        for (const SoundCase& c : cases) note(platform::audioStreamCreate(c.bytes.data(), c.bytes.size(), true).id);
+        std::vector<float> out(200, 3.0f);
+        seen.pulled = platform::audioPull(out.data(), 100);
+        platform::audioFree();
+        return seen;
+    };
+    const Seen null = play(platform::AudioBackend::Null);
+    const Seen silent = play(platform::AudioBackend::Silent);
+    EXPECT_EQ(silent.handles, null.handles);
+    EXPECT_EQ(silent.errors, null.errors);
+    EXPECT_EQ(silent.states, null.states);
+    EXPECT_TRUE(null.pulled);
+    EXPECT_FALSE(silent.pulled);
+}
+
+}  // namespace

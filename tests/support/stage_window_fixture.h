@@ -4,6 +4,11 @@
 // folder and resets the session's and the stages' globals with a fixed seed; TearDown closes
 // it all; playUntil and pixelsAround play a stage and probe what it shows. Skipped without a
 // DISPLAY. Header only: BLORPTIDE_BUILD_DIR is the test's.
+//
+// The platform clock is the manual one, as in headless runs: the window's frame limiter then
+// moves it on by each frame's 1/60 s instead of sleeping, so every frame is drawn at the time
+// a 60 fps run gives it (what the stages draw by the clock included), however fast or slow
+// the machine is, and no test waits for the wall clock.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +20,7 @@
 #include "engine3d/commands.h"
 #include "engine3d/render_backend.h"
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/window.h"
@@ -30,6 +36,7 @@ class StageWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+        platform::useManualClock(0);
         platform::selectBackend(platform::Backend::Sdl);
         resetSettingsGlobals();
         screendepth = 2;
@@ -42,6 +49,7 @@ protected:
         platform::seedRnd(7);
     }
     void TearDown() override {
+        platform::useRealClock();
         if (!platform::graphicsOpen()) return;
         backgrounds = 1;
         platform::resetKeyboard();
