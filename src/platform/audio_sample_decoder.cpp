@@ -124,13 +124,13 @@ public:
         if (size > static_cast<std::size_t>(INT32_MAX) || !wavChunksFit(data, size)) return;
         SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
         if (rw == nullptr) return;
-        if (SDL_LoadWAV_RW(rw, 1, &spec_, &buffer_, &length_) == nullptr) {
+        if (SDL_LoadWAV_RW(rw, 1, &layout_, &buffer_, &length_) == nullptr) {
             buffer_ = nullptr;
             return;
         }
-        const bool known = spec_.format == AUDIO_U8 || spec_.format == AUDIO_S16LSB || spec_.format == AUDIO_S32LSB ||
-                           spec_.format == AUDIO_F32LSB;
-        if (!known || spec_.channels < 1 || spec_.freq < kMinSourceRate || spec_.freq > kMaxSourceRate) {
+        const bool known = layout_.format == AUDIO_U8 || layout_.format == AUDIO_S16LSB || layout_.format == AUDIO_S32LSB ||
+                           layout_.format == AUDIO_F32LSB;
+        if (!known || layout_.channels < 1 || layout_.freq < kMinSourceRate || layout_.freq > kMaxSourceRate) {
             SDL_FreeWAV(buffer_);
             buffer_ = nullptr;
         }
@@ -142,14 +142,14 @@ public:
     WavData& operator=(const WavData&) = delete;
 
     bool ok() const { return buffer_ != nullptr; }
-    const SDL_AudioSpec& spec() const { return spec_; }
+    const SDL_AudioSpec& layout() const { return layout_; }
     const Uint8* buffer() const { return buffer_; }
     Uint32 length() const { return length_; }
     // The channels a sample keeps: of more than two, the first two.
-    int keptChannels() const { return std::min<int>(spec_.channels, 2); }
+    int keptChannels() const { return std::min<int>(layout_.channels, 2); }
 
 private:
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec layout_{};
     Uint8* buffer_ = nullptr;
     Uint32 length_ = 0;
 };
@@ -157,12 +157,12 @@ private:
 std::optional<PcmBuffer> decodeWav(const unsigned char* data, std::size_t size, int mixRate) {
     const WavData wav(data, size);
     if (!wav.ok()) return std::nullopt;
-    const SDL_AudioFormat format = wav.spec().format;
-    const std::size_t channels = wav.spec().channels;
+    const SDL_AudioFormat format = wav.layout().format;
+    const std::size_t channels = wav.layout().channels;
     const std::size_t frames = wav.length() / (SDL_AUDIO_BITSIZE(format) / 8) / channels;
     const auto kept = static_cast<std::size_t>(wav.keptChannels());
-    PcmBuilder builder(static_cast<int>(kept), wav.spec().freq, mixRate);
-    builder.expect(frames, wav.spec().freq, mixRate);
+    PcmBuilder builder(static_cast<int>(kept), wav.layout().freq, mixRate);
+    builder.expect(frames, wav.layout().freq, mixRate);
     std::vector<float> piece;
     constexpr std::size_t kPiece = 4096;
     for (std::size_t start = 0; start < frames && !builder.full(); start += kPiece) {
