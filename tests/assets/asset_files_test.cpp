@@ -225,6 +225,25 @@ TEST(AssetFiles, TheHudShipIconKeepsLeftOfTheLivesCount) {
     EXPECT_GT(right - left, 12.0f) << "the ship is big enough to make out";
 }
 
+TEST(AssetFiles, TheSkyBehindThirteenAsHudLeavesItsWhiteTextLegible) {
+    // 13a draws sky 8 on two spheres, one over the other, behind the HUD's white text (score,
+    // lives, combo and exit lines, which have no backing). Over the sky's bright tenth that text
+    // keeps a contrast ratio of at least 7 to 1 (relative luminances, white 1).
+    Picture pic = decodePng(readBytes(kRes + "images/sky8.png"));
+    ASSERT_TRUE(pic.error.empty());
+    const auto linear = [](std::uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    std::vector<double> luminance;
+    for (size_t i = 0; i + 3 < pic.rgba.size(); i += 4)
+        luminance.push_back(0.2126 * linear(pic.rgba[i]) + 0.7152 * linear(pic.rgba[i + 1]) + 0.0722 * linear(pic.rgba[i + 2]));
+    ASSERT_FALSE(luminance.empty());
+    std::sort(luminance.begin(), luminance.end());
+    const double brightTenth = luminance[luminance.size() * 9 / 10];
+    EXPECT_GE(1.05 / (brightTenth + 0.05), 7.0) << "the sky's bright tenth has luminance " << brightTenth;
+}
+
 TEST(AssetFiles, ButtonPlatesCarryTheirLabels) {
     // Every panel button's black label stands on the plain plate; the selected one's plate is
     // drawn over it at the pulse's alpha, and its label turns light grey to white with the
