@@ -10,6 +10,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "app/fonts.h"
@@ -224,6 +225,25 @@ TEST(AssetFiles, TheHudShipIconKeepsLeftOfTheLivesCount) {
     EXPECT_GT(right - left, 12.0f) << "the ship is big enough to make out";
 }
 
+TEST(AssetFiles, TheSkyBehindThirteenAsHudLeavesItsWhiteTextLegible) {
+    // 13a draws sky 8 on two spheres, one over the other, behind the HUD's white text (score,
+    // lives, combo and exit lines, which have no backing). Over the sky's bright tenth that text
+    // keeps a contrast ratio of at least 7 to 1 (relative luminances, white 1).
+    Picture pic = decodePng(readBytes(kRes + "images/sky8.png"));
+    ASSERT_TRUE(pic.error.empty());
+    const auto linear = [](std::uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    std::vector<double> luminance;
+    for (size_t i = 0; i + 3 < pic.rgba.size(); i += 4)
+        luminance.push_back(0.2126 * linear(pic.rgba[i]) + 0.7152 * linear(pic.rgba[i + 1]) + 0.0722 * linear(pic.rgba[i + 2]));
+    ASSERT_FALSE(luminance.empty());
+    std::sort(luminance.begin(), luminance.end());
+    const double brightTenth = luminance[luminance.size() * 9 / 10];
+    EXPECT_GE(1.05 / (brightTenth + 0.05), 7.0) << "the sky's bright tenth has luminance " << brightTenth;
+}
+
 TEST(AssetFiles, ButtonPlatesCarryTheirLabels) {
     // Every panel button's black label stands on the plain plate; the selected one's plate is
     // drawn over it at the pulse's alpha, and its label turns light grey to white with the
@@ -341,6 +361,66 @@ TEST(AssetFiles, PanelBodyEdgesKeepClearOfTheLevelCardsText) {
         const int capY = cap.height - 1;
         EXPECT_NEAR(brightestColumn(cap, capY, 0, static_cast<int>(middle)), left, 3) << top;
         EXPECT_NEAR(brightestColumn(cap, capY, static_cast<int>(middle), cap.width), right, 3) << top;
+    }
+}
+
+// The leftmost and rightmost ink of a text the game writes from pen x `x` at x scale `scale`.
+std::pair<float, float> inkSpan(const platform::ImageFont& font, std::string_view text, float x, float scale) {
+    float left = 1e9f, right = -1e9f;
+    int pen = 0;
+    for (const char c : text) {
+        const platform::Glyph& g = font.glyph(static_cast<unsigned char>(c));
+        if (g.width > 0) {
+            left = std::min(left, x + static_cast<float>(pen + g.left) * scale);
+            right = std::max(right, x + static_cast<float>(pen + g.left + g.width) * scale);
+        }
+        pen += g.advance;
+    }
+    return {left, right};
+}
+
+TEST(AssetFiles, PanelBodyEdgesKeepOffTheChallengeScoresTextWithTheGamesFont) {
+    // The challenge scores panel draws the body at x scale 0.42 and writes, in the small font
+    // at scale 0.5, "level" from 160 left of its centre and "score" right-aligned at 160 right
+    // of it. No edge line, nor its glow, may lie on that ink in the body's middle row.
+    ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
+    buildFonts();
+    ASSERT_TRUE(fontSmall);
+    constexpr float kScale = 0.42f, kTextScale = 0.5f;
+    const float inkLeft = inkSpan(*fontSmall, "level", -160, kTextScale).first;
+    const float inkRight = inkSpan(*fontSmall, "score", 160 - fontSmall->textWidth("score") * kTextScale, kTextScale).second;
+    for (const std::string p : {"images/containersides2.png", "images/containersides.png"}) {
+        const Picture body = decodePng(readBytes(kRes + p));
+        ASSERT_TRUE(body.error.empty()) << p;
+        const int y = body.height / 2;
+        const float middle = body.width / 2.0f;
+        int onText = 0;
+        for (int x = 0; x < body.width; ++x) {
+            const std::uint8_t* px = &body.rgba[(static_cast<size_t>(y) * body.width + x) * 4];
+            const float from = (x - middle) * kScale, to = (x + 1 - middle) * kScale;
+            if (to > inkLeft && from < inkRight) onText += std::max({px[0], px[1], px[2]}) > 64 ? 1 : 0;
+        }
+        EXPECT_EQ(onText, 0) << p << ": an edge line lies on \"level\" or \"score\" (ink from " << inkLeft << " to " << inkRight << ")";
+    }
+    fontSmall.reset();
+    fontLarge.reset();
+    fontAlt.reset();
+}
+
+TEST(AssetFiles, TheWidestPanelBodiesStayInsideTheWindow) {
+    // The scores and trophies panels rest with the body and its caps centred on x 600 at x
+    // scale 0.51; the window's right edge is at 800. Their solid parts (the edge lines and the
+    // brightest of their glow) end inside it.
+    constexpr float kScale = 0.51f, kCentre = 600;
+    for (const std::string p : {"images/containersides2.png", "images/containertop2.png", "images/containersides.png", "images/containertop.png"}) {
+        const Picture pic = decodePng(readBytes(kRes + p));
+        ASSERT_TRUE(pic.error.empty()) << p;
+        int right = -1;
+        for (int y = 0; y < pic.height; ++y)
+            for (int x = 0; x < pic.width; ++x)
+                if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] > 128) right = std::max(right, x);
+        ASSERT_GE(right, 0) << p;
+        EXPECT_LE(kCentre + (right + 1 - pic.width / 2.0f) * kScale, 800.0f) << p;
     }
 }
 

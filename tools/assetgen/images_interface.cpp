@@ -270,21 +270,21 @@ Image tutorialRing() {
     return img;
 }
 
-// The panel body's edges stand this far either side of the middle of the 800-pixel pictures.
-// The level card, the narrowest panel whose text runs to both edges, draws the body at x scale
-// 0.41 and writes its labels from 150 left of its centre and its values up to 150 right of it
-// (366 of the picture's pixels): the thin inner line keeps clear of that, the thick outer line
-// lies beyond it and its glow fades out before the picture ends.
-constexpr float kContainerOuterEdge = 388, kContainerInnerEdge = 379;
+// The panel body's edge lines stand this far either side of the middle of the 800-pixel
+// pictures. Panels write their text close to the edges: the level card to 150 either side of
+// its centre at x scale 0.41 (366 of the picture's pixels), the challenge scores panel to 160 at
+// 0.42 (381), so each edge is one line whose glow fades before that. The scores and trophies
+// panels rest the body centred on x 600 at 0.51, where 392 pixels reach the window's right edge:
+// the line and the bright part of its glow end inside it.
+constexpr float kContainerEdge = 388;
 
 Image containerSides(Rgba rim) {
     // The panel body: a dark column with neon edges; stretched tall by the panels.
     Image img(800, 64);
-    fillShape(img, sdBox(400, 32, kContainerOuterEdge, 40, 0), palette::panel);
+    fillShape(img, sdBox(400, 32, kContainerEdge, 40, 0), palette::panel);
     for (float side : {-1.0f, 1.0f}) {
-        const float outer = 400 + side * kContainerOuterEdge, inner = 400 + side * kContainerInnerEdge;
-        drawNeon(img, sdSegment(outer, -10, outer, 74), {.colour = rim, .lineWidth = 4, .glow = 4});
-        drawNeon(img, sdSegment(inner, -10, inner, 74), {.colour = rim, .lineWidth = 1.5f, .glow = 2, .glowStrength = 0.3f});
+        const float edge = 400 + side * kContainerEdge;
+        drawNeon(img, sdSegment(edge, -10, edge, 74), {.colour = rim, .lineWidth = 4, .glow = 4});
     }
     return img;
 }
@@ -292,7 +292,7 @@ Image containerSides(Rgba rim) {
 Image containerTop(Rgba rim) {
     // The panel cap: rounded top corners that continue the side lines; drawn mirrored below.
     Image img(800, 64);
-    Sdf cap = sdBox(400, 66, kContainerOuterEdge, 52, 40);
+    Sdf cap = sdBox(400, 66, kContainerEdge, 52, 40);
     fillShape(img, cap, palette::panel);
     drawNeon(img, cap, {.colour = rim, .lineWidth = 4, .glow = 4});
     drawNeon(img, sdSegment(300, 20, 500, 20), {.colour = palette::white, .lineWidth = 3, .glow = 5});

@@ -197,10 +197,13 @@ void addTextureImages(std::vector<ImageAsset>& v) {
     add("images/spacesky1.png", F::RgbPng, [] { return sky(1, 220, 300, 1.2f); });
     const float hues[][2] = {{190, 260}, {280, 330}, {0, 40}, {120, 190}, {30, 60}, {240, 200}, {300, 20}};
     const int skyNumbers[] = {1, 2, 4, 5, 6, 7, 8};
+    // Sky 8 is the one 13a draws on two spheres, one over the other, behind the HUD's white text
+    // (and 2c over sky 6): its clouds are thinner, so that its bright parts leave the text legible.
     for (int i = 0; i < 7; ++i) {
         float a = hues[i][0], b = hues[i][1];
+        const float density = skyNumbers[i] == 8 ? 0.9f : 1.0f + 0.1f * i;
         add("images/sky" + std::to_string(skyNumbers[i]) + ".png", F::RgbPng,
-            [a, b, i] { return sky(static_cast<unsigned>(10 + i), a, b, 1.0f + 0.1f * i); });
+            [a, b, i, density] { return sky(static_cast<unsigned>(10 + i), a, b, density); });
     }
     for (int i = 0; i < 12; ++i) add("images/ripplebg" + std::to_string(i + 1) + ".png", F::RgbPng, [i] { return ripple(i); });
     add("images/metaltex.png", F::RgbPng, [] { return chrome(rgb(0.55f, 0.75f, 1.0f), rgb(0.9f, 0.95f, 1.0f), rgb(0.2f, 0.15f, 0.35f), 3, false); });
