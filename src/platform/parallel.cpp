@@ -1,5 +1,7 @@
 #include "platform/parallel.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -15,7 +17,12 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
     const std::size_t threads = std::min<std::size_t>(std::min(cores, kMaxLoadThreads), count);
     std::vector<std::thread> helpers;
-    for (std::size_t k = 1; k < threads; ++k) helpers.emplace_back(run);
+    // SDL keeps a thread's error text (set, say, by a refused WAV file) in thread-local storage
+    // that it frees by itself only for threads it started: free it before a helper ends.
+    for (std::size_t k = 1; k < threads; ++k) helpers.emplace_back([&run] {
+        run();
+        SDL_TLSCleanup();
+    });
     run();
     for (std::thread& t : helpers) t.join();
 }
