@@ -19,6 +19,27 @@ constexpr int kStoredTexCoordComponents = 3;
 // Triangles store 16-bit vertex numbers.
 constexpr int kMaxSurfaceVertices = 65536;
 
+// The vertex capacity AddVertex alone gives verts (the smallest power of two above its
+// vertex count; arrays empty while it has none), when verts has more.
+void fitVertexCapacity(TSurface& verts) {
+    int capacity = 1;
+    while (verts.no_verts > 0 && capacity <= verts.no_verts) {
+        capacity *= 2;
+    }
+    if (capacity >= verts.vert_array_size) {
+        return;
+    }
+    const auto floats = [&](int per_vertex) {
+        return verts.no_verts > 0 ? static_cast<std::size_t>(capacity) * static_cast<std::size_t>(per_vertex) : 0;
+    };
+    verts.vert_array_size = capacity;
+    verts.vert_coords.resize(floats(3));
+    verts.vert_tex_coords0.resize(floats(2));
+    verts.vert_tex_coords1.resize(floats(2));
+    verts.vert_norm.resize(floats(3));
+    verts.vert_col.resize(floats(4));
+}
+
 }  // namespace
 
 const std::shared_ptr<TBrush>& B3dReader::BrushAt(int id) const {
@@ -65,6 +86,12 @@ void B3dReader::ReadVertices() {
 
     pending_ = std::make_unique<TSurface>();
     TSurface& verts = *pending_;
+    // The arrays take the vertices the chunk holds at once rather than doubling vertex by
+    // vertex: growing one by one ends at the same capacity, the smallest power of two above the
+    // count. The chunk's three counts are read already; the room is bounded by the file.
+    const std::int64_t bytes_left = std::min<std::int64_t>(std::int64_t{chunk_size_} - 12,
+                                                           static_cast<std::int64_t>(in_.size() - in_.pos()));
+    verts.GrowVertices(static_cast<int>(std::clamp<std::int64_t>(bytes_left / vertex_bytes, 0, kMaxSurfaceVertices)));
     while (MoreEntries()) {
         if (static_cast<std::int64_t>(in_.size() - in_.pos()) < vertex_bytes) {
             Fail(b3d_reason::kTruncated);  // the file ends inside this vertex
@@ -109,7 +136,11 @@ void B3dReader::ReadVertices() {
             verts.VertexTexCoords(vid, tex[j][0], tex[j][1], tex[j][2], j);
         }
     }
+    // The entries can end before the chunk does (at bytes that read as a tag): the room for
+    // vertices that never came is given back.
+    fitVertexCapacity(verts);
 }
+
 
 void B3dReader::ReadTriangles() {
     const int brush_id = ReadInt();
