@@ -279,6 +279,17 @@ TEST_F(B3dTest, TriangleRunsSplitByBrushAndAreTrimmed) {
     EXPECT_EQ(CountVertices(third), 3);
     EXPECT_FLOAT_EQ(VertexX(third, 0), 5);
 
+    // Trimmed arrays have room for one more vertex, which holds the file's vertex of the
+    // number the surface's count gives (x = that number here).
+    for (TSurface* s : {first, second, third}) {
+        const int n = CountVertices(s);
+        EXPECT_EQ(s->vert_array_size, n + 1);
+        EXPECT_EQ(s->vert_coords.size(), static_cast<size_t>(3 * (n + 1)));
+        EXPECT_EQ(s->vert_col.size(), static_cast<size_t>(4 * (n + 1)));
+        EXPECT_EQ(s->vert_tex_coords1.size(), static_cast<size_t>(2 * (n + 1)));
+        EXPECT_FLOAT_EQ(s->vert_coords[static_cast<size_t>(3 * n)], static_cast<float>(n));
+    }
+
     // The mesh's own brush paints the entity.
     EXPECT_EQ(m->brush.name, "blue");
     EXPECT_FLOAT_EQ(m->brush.red, 0);
