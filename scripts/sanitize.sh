@@ -18,13 +18,20 @@ werror=OFF
 # information is line tables only (-g1, in place of Debug's -g): reports still name file and
 # line of every frame, and the build takes a fifth to a third less compiler time.
 flags="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# The programs of this build are linked at a fixed address (-no-pie): the sanitizers describe
+# every global in data the program must relocate when it is position-independent, about 1.5
+# million relative relocations per test program that the loader applied at each start (a third
+# of a test process's CPU when it runs one test). At a fixed address the linker resolves them.
+# The normal build, the one shipped, stays position-independent.
+linkflags="-fsanitize=address,undefined -no-pie"
 if [[ ! -f build-asan/CMakeCache.txt ]] ||
    ! grep -q "^BLORPTIDE_WERROR:BOOL=$werror\$" build-asan/CMakeCache.txt ||
-   ! grep -q "^CMAKE_CXX_FLAGS_DEBUG:STRING=-g1\$" build-asan/CMakeCache.txt; then
+   ! grep -q "^CMAKE_CXX_FLAGS_DEBUG:STRING=-g1\$" build-asan/CMakeCache.txt ||
+   ! grep -qxF "CMAKE_EXE_LINKER_FLAGS:STRING=$linkflags" build-asan/CMakeCache.txt; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DBLORPTIDE_WERROR=$werror" \
     -DBLORPTIDE_BENCH=OFF "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
     -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+    "-DCMAKE_EXE_LINKER_FLAGS=$linkflags" >/dev/null
 fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -19,6 +19,27 @@ constexpr int kStoredTexCoordComponents = 3;
 // Triangles store 16-bit vertex numbers.
 constexpr int kMaxSurfaceVertices = 65536;
 
+// The vertex capacity AddVertex alone gives verts (the smallest power of two above its
+// vertex count; arrays empty while it has none), when verts has more.
+void fitVertexCapacity(TSurface& verts) {
+    int capacity = 1;
+    while (verts.no_verts > 0 && capacity <= verts.no_verts) {
+        capacity *= 2;
+    }
+    if (capacity >= verts.vert_array_size) {
+        return;
+    }
+    const auto floats = [&](int per_vertex) {
+        return verts.no_verts > 0 ? static_cast<std::size_t>(capacity) * static_cast<std::size_t>(per_vertex) : 0;
+    };
+    verts.vert_array_size = capacity;
+    verts.vert_coords.resize(floats(3));
+    verts.vert_tex_coords0.resize(floats(2));
+    verts.vert_tex_coords1.resize(floats(2));
+    verts.vert_norm.resize(floats(3));
+    verts.vert_col.resize(floats(4));
+}
+
 }  // namespace
 
 const std::shared_ptr<TBrush>& B3dReader::BrushAt(int id) const {
@@ -65,6 +86,12 @@ void B3dReader::ReadVertices() {
 
     pending_ = std::make_unique<TSurface>();
     TSurface& verts = *pending_;
+    // The arrays take the vertices the chunk holds at once rather than doubling vertex by
+    // vertex: growing one by one ends at the same capacity, the smallest power of two above the
+    // count. The chunk's three counts are read already; the room is bounded by the file.
+    const std::int64_t bytes_left = std::min<std::int64_t>(std::int64_t{chunk_size_} - 12,
+                                                           static_cast<std::int64_t>(in_.size() - in_.pos()));
+    verts.GrowVertices(static_cast<int>(std::clamp<std::int64_t>(bytes_left / vertex_bytes, 0, kMaxSurfaceVertices)));
     while (MoreEntries()) {
         if (static_cast<std::int64_t>(in_.size() - in_.pos()) < vertex_bytes) {
             Fail(b3d_reason::kTruncated);  // the file ends inside this vertex
@@ -109,7 +136,11 @@ void B3dReader::ReadVertices() {
             verts.VertexTexCoords(vid, tex[j][0], tex[j][1], tex[j][2], j);
         }
     }
+    // The entries can end before the chunk does (at bytes that read as a tag): the room for
+    // vertices that never came is given back.
+    fitVertexCapacity(verts);
 }
+
 
 void B3dReader::ReadTriangles() {
     const int brush_id = ReadInt();
@@ -126,14 +157,10 @@ void B3dReader::ReadTriangles() {
         SpendVertices(pending_ != nullptr ? pending_->no_verts : 0);
         surf_ = mesh_->CreateSurface();
         if (pending_ != nullptr) {
-            const TSurface& verts = *pending_;
-            surf_->no_verts = verts.no_verts;
-            surf_->vert_array_size = verts.vert_array_size;
-            surf_->vert_coords = verts.vert_coords;
-            surf_->vert_col = verts.vert_col;
-            surf_->vert_norm = verts.vert_norm;
-            surf_->vert_tex_coords0 = verts.vert_tex_coords0;
-            surf_->vert_tex_coords1 = verts.vert_tex_coords1;
+            // The triangles are checked against every vertex; the run's end copies the ones
+            // they use.
+            surf_->no_verts = pending_->no_verts;
+            surf_->vert_array_size = pending_->vert_array_size;
         }
         run_open_ = true;
     }
@@ -170,7 +197,9 @@ void B3dReader::ReadTriangles() {
 
 void B3dReader::EndTriangleRun() {
     if (run_open_ && surf_ != nullptr) {
-        TModel::TrimVerts(*surf_);
+        if (pending_ != nullptr) {
+            TModel::TrimVerts(*surf_, *pending_);
+        }
         if ((vrts_flags_ & 1) == 0) {
             // Vertices without normals get smooth ones. Surfaces never share normals, so
             // each surface is done once, when its run ends.
@@ -192,23 +221,32 @@ void B3dReader::SpendVertices(std::int64_t count) {
 
 }  // namespace engine3d
 
-int TModel::TrimVerts(TSurface& surf) {
+int TModel::TrimVerts(TSurface& surf, const TSurface& verts) {
     if (surf.no_tris == 0) {
+        surf.vert_coords = verts.vert_coords;
+        surf.vert_col = verts.vert_col;
+        surf.vert_norm = verts.vert_norm;
+        surf.vert_tex_coords0 = verts.vert_tex_coords0;
+        surf.vert_tex_coords1 = verts.vert_tex_coords1;
         return 0;
     }
     const int first = surf.vmin;
     const int count = surf.vmax - surf.vmin + 1;
     const int capacity = count + 1;
-    auto cut = [&](auto& array, int floats) {
-        const auto begin = array.begin() + static_cast<std::ptrdiff_t>(first) * floats;
-        std::copy(begin, begin + static_cast<std::ptrdiff_t>(count) * floats, array.begin());
-        array.resize(static_cast<size_t>(capacity) * static_cast<size_t>(floats));
+    // The used vertices, then one of room holding what verts has at number count: the arrays
+    // that cutting a whole copy in place leaves. verts has room for count + 1 vertices, as its
+    // capacity exceeds vmax.
+    auto cut = [&](std::vector<float>& to, const std::vector<float>& from, int floats) {
+        const auto at = [&](int vertex) { return from.begin() + static_cast<std::ptrdiff_t>(vertex) * floats; };
+        to.reserve(static_cast<size_t>(capacity) * static_cast<size_t>(floats));
+        to.assign(at(first), at(first + count));
+        to.insert(to.end(), at(count), at(capacity));
     };
-    cut(surf.vert_coords, 3);
-    cut(surf.vert_tex_coords0, 2);
-    cut(surf.vert_tex_coords1, 2);
-    cut(surf.vert_norm, 3);
-    cut(surf.vert_col, 4);
+    cut(surf.vert_coords, verts.vert_coords, 3);
+    cut(surf.vert_tex_coords0, verts.vert_tex_coords0, 2);
+    cut(surf.vert_tex_coords1, verts.vert_tex_coords1, 2);
+    cut(surf.vert_norm, verts.vert_norm, 3);
+    cut(surf.vert_col, verts.vert_col, 4);
     surf.vert_array_size = capacity;
     surf.no_verts = count;
     const auto offset = static_cast<std::uint16_t>(first);

@@ -32,10 +32,10 @@ struct TModel {
     // file's root is not a mesh. error (when given) receives the reason, empty on success.
     static TMesh* LoadAnimB3D(const std::string& file, TEntity* parent = nullptr, std::string* error = nullptr);
 
-    // Cuts the surface's vertex arrays to the vertices vmin .. vmax its triangles use and
-    // renumbers the triangles from 0; nothing happens to a surface without triangles.
-    // The range must be valid for the surface (the reader checks it).
-    static int TrimVerts(TSurface& surf);
+    // Gives the surface the vertices vmin .. vmax of verts that its triangles use and
+    // renumbers the triangles from 0; a surface without triangles takes all of verts' arrays.
+    // The range must be valid for verts (the reader checks it).
+    static int TrimVerts(TSurface& surf, const TSurface& verts);
 
     // A string up to a 0 byte (consumed); a stream that ends first is marked failed.
     static std::string b3dReadString(platform::ByteStream& stream);

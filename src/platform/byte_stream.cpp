@@ -1,5 +1,7 @@
 #include "platform/byte_stream.h"
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -16,12 +18,25 @@ bool loadFile(const std::string& path, std::vector<unsigned char>& out) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     out.clear();
+    // Room for the whole file at once: grown piece by piece, a large file's bytes were copied
+    // again at every growth. Reading still goes on to the end, whatever the size said.
+    struct stat info {};
+    if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        out.reserve(static_cast<std::size_t>(info.st_size));
     unsigned char buf[65536];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
     const bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
+}
+
+// A file on disk, found as ByteStream::open finds it: by its name, else through the path lookup.
+bool loadFoundFile(std::string_view path, std::vector<unsigned char>& out) {
+    if (loadFile(std::string(path), out)) return true;
+    // A name written with other letter case or with backslashes still finds its file.
+    const std::string found = lookupPath(path);
+    return !found.empty() && found != path && loadFile(found, out);
 }
 
 template <typename T>
@@ -52,11 +67,7 @@ std::unique_ptr<ByteStream> ByteStream::open(std::string_view path) {
         s->size_ = f->size;
         return s;
     }
-    if (!loadFile(std::string(path), s->owned_)) {
-        // A name written with other letter case or with backslashes still finds its file.
-        const std::string found = lookupPath(path);
-        if (found.empty() || found == path || !loadFile(found, s->owned_)) return nullptr;
-    }
+    if (!loadFoundFile(path, s->owned_)) return nullptr;
     s->data_ = s->owned_.data();
     s->size_ = s->owned_.size();
     return s;
@@ -135,6 +146,15 @@ bool ByteStream::seek(std::size_t position) {
 }
 
 bool readWholeFile(std::string_view path, std::vector<unsigned char>& out) {
+    std::string_view file = path;
+    if (file.starts_with(kLittle)) file.remove_prefix(kLittle.size());
+    if (!file.starts_with(kIncbin)) {
+        // A file on disk is read straight into its own vector, not copied out of a stream.
+        std::vector<unsigned char> bytes;
+        if (!loadFoundFile(file, bytes)) return false;
+        out = std::move(bytes);
+        return true;
+    }
     auto s = ByteStream::open(path);
     if (!s) return false;
     out.assign(s->data(), s->data() + s->size());

@@ -1,7 +1,7 @@
 #include "platform/pixmap.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace platform {
 
@@ -31,10 +31,12 @@ Pixmap Pixmap::allocate(int width, int height, PixelFormat format, bool zeroed) 
     if (!pixmapSizeAllowed(width, height)) return p;
     const std::size_t pitch = static_cast<std::size_t>(width) * platform::bytesPerPixel(format);
     const std::size_t bytes = pitch * static_cast<std::size_t>(height);
-    std::shared_ptr<std::uint8_t[]> storage(zeroed ? new (std::nothrow) std::uint8_t[bytes]()
-                                                   : new (std::nothrow) std::uint8_t[bytes]);
-    if (!storage) return p;
-    p.storage_ = std::move(storage);
+    // calloc rather than zeroing after the allocation: memory fresh from the system is zero
+    // already and is then left untouched, so a large blank map that nothing draws into or reads
+    // costs neither the filling nor a page fault for each of its pages.
+    auto* bytesMade = static_cast<std::uint8_t*>(zeroed ? std::calloc(bytes, 1) : std::malloc(bytes));
+    if (bytesMade == nullptr) return p;
+    p.storage_ = std::shared_ptr<std::uint8_t[]>(bytesMade, [](std::uint8_t* made) { std::free(made); });
     p.data_ = p.storage_.get();
     p.width_ = width;
     p.height_ = height;

@@ -186,6 +186,61 @@ TEST_F(B3dTest, VertexFormatsAndNormals) {
     }
 }
 
+// A triangle run without triangles keeps its vertices untrimmed: their arrays are as adding
+// the vertices one by one makes them, also when the vertex chunk claims room for more.
+TEST_F(B3dTest, UntrimmedVerticesHaveTheArraysAddingThemGives) {
+    struct Case {
+        int vertices;
+        bool chunk_reaches_over_triangles;  // the vertex chunk's size takes in the next chunk
+    };
+    const Case cases[] = {{0, false}, {1, false}, {3, false}, {4, false}, {0, true}, {3, true}, {7, true}, {9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vertices << " vertices, over: " << c.chunk_reaches_over_triangles);
+        RawB3d f;
+        const size_t top = f.open("BB3D");
+        f.i32(1);
+        const size_t node = f.node("m");
+        const size_t mesh = f.open("MESH");
+        f.i32(-1);
+        const size_t vrts = f.open("VRTS");
+        f.i32(0).i32(0).i32(0);
+        for (int v = 0; v < c.vertices; ++v) {
+            f.f32(static_cast<float>(v + 1)).f32(2).f32(3);
+        }
+        if (!c.chunk_reaches_over_triangles) {
+            f.close(vrts);
+        }
+        const size_t tris = f.open("TRIS");
+        f.i32(-1);
+        f.close(tris);
+        if (c.chunk_reaches_over_triangles) {
+            f.close(vrts);  // room for one more vertex of positions only
+        }
+        f.close(mesh);
+        f.close(node);
+        f.close(top);
+
+        std::string error;
+        TMesh* m = load(f.bytes, &error);
+        ASSERT_NE(m, nullptr) << error;
+        TSurface* s = GetSurface(m, 1);
+        ASSERT_NE(s, nullptr);
+        TSurface added;
+        for (int v = 0; v < c.vertices; ++v) {
+            added.AddVertex(static_cast<float>(v + 1), 2, 3);
+        }
+        EXPECT_EQ(s->no_verts, c.vertices);
+        EXPECT_EQ(s->vert_array_size, added.vert_array_size);
+        EXPECT_EQ(s->vert_coords.size(), added.vert_coords.size());
+        EXPECT_EQ(s->vert_tex_coords0.size(), added.vert_tex_coords0.size());
+        EXPECT_EQ(s->vert_tex_coords1.size(), added.vert_tex_coords1.size());
+        EXPECT_EQ(s->vert_norm.size(), added.vert_norm.size());
+        EXPECT_EQ(s->vert_col.size(), added.vert_col.size());
+        EXPECT_EQ(s->vert_coords, added.vert_coords);
+        FreeEntity(m);
+    }
+}
+
 TEST_F(B3dTest, TriangleRunsSplitByBrushAndAreTrimmed) {
     b3d::File file;
     file.brushes = {b3d::Brush{"red", 1, 0, 0, 1, 0, 1, 0, {}}, b3d::Brush{"blue", 0, 0, 1, 1, 0, 1, 0, {}}};
@@ -223,6 +278,17 @@ TEST_F(B3dTest, TriangleRunsSplitByBrushAndAreTrimmed) {
     EXPECT_EQ(third->brush.name, "red");
     EXPECT_EQ(CountVertices(third), 3);
     EXPECT_FLOAT_EQ(VertexX(third, 0), 5);
+
+    // Trimmed arrays have room for one more vertex, which holds the file's vertex of the
+    // number the surface's count gives (x = that number here).
+    for (TSurface* s : {first, second, third}) {
+        const int n = CountVertices(s);
+        EXPECT_EQ(s->vert_array_size, n + 1);
+        EXPECT_EQ(s->vert_coords.size(), static_cast<size_t>(3 * (n + 1)));
+        EXPECT_EQ(s->vert_col.size(), static_cast<size_t>(4 * (n + 1)));
+        EXPECT_EQ(s->vert_tex_coords1.size(), static_cast<size_t>(2 * (n + 1)));
+        EXPECT_FLOAT_EQ(s->vert_coords[static_cast<size_t>(3 * n)], static_cast<float>(n));
+    }
 
     // The mesh's own brush paints the entity.
     EXPECT_EQ(m->brush.name, "blue");

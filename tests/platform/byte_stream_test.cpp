@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -78,6 +79,30 @@ TEST(ByteStream, MissingFileGivesNoStream) {
     EXPECT_EQ(platform::ByteStream::open("littleendian::" + dir.file("nope.b3d")), nullptr);
     std::vector<unsigned char> out;
     EXPECT_FALSE(platform::readWholeFile(dir.file("nope.b3d"), out));
+}
+
+// Files larger than one read, read whole and exactly, by a stream and as a whole file (also
+// under a name in other letter case).
+TEST(ByteStream, ALargeFileReadsWholeAndExactly) {
+    testsupport::TempDir dir;
+    std::vector<unsigned char> bytes(3 * 65536 + 17);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 7 + i / 251);
+    writeFile(dir.file("big.bin"), bytes);
+    for (const std::string& name : {dir.file("big.bin"), dir.file("BIG.bin"), "littleendian::" + dir.file("big.bin")}) {
+        SCOPED_TRACE(name);
+        auto s = platform::ByteStream::open(name);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->size(), bytes.size());
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), s->data()));
+        std::vector<unsigned char> whole{1, 2, 3};
+        ASSERT_TRUE(platform::readWholeFile(name, whole));
+        EXPECT_EQ(whole, bytes);
+    }
+    // A folder opens but cannot be read: no stream, no bytes, and the vector is left alone.
+    std::vector<unsigned char> kept{9};
+    EXPECT_EQ(platform::ByteStream::open(dir.path()), nullptr);
+    EXPECT_FALSE(platform::readWholeFile(dir.path(), kept));
+    EXPECT_EQ(kept, std::vector<unsigned char>{9});
 }
 
 TEST(ByteStream, EmptyFileIsAtItsEnd) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/pixmap_convert.h"
@@ -32,6 +33,23 @@ TEST(Pixmap, CreateGivesZeroedTightRowsAndRefusesBadSizes) {
     EXPECT_TRUE(Pixmap::create(platform::kMaxPixmapSide, platform::kMaxPixmapSide).empty());  // too many pixels
     EXPECT_EQ(p.pixelAt(5, 0), nullptr);
     EXPECT_EQ(p.pixelAt(-1, 0), nullptr);
+}
+
+// Memory given back by a written map and taken again comes out zeroed, at sizes small and large.
+TEST(Pixmap, CreateZeroesMemoryUsedBefore) {
+    for (const int side : {3, 64, 700}) {
+        SCOPED_TRACE(side);
+        {
+            Pixmap used = Pixmap::createForOverwrite(side, side);
+            ASSERT_FALSE(used.empty());
+            std::memset(used.pixels(), 0xab, static_cast<std::size_t>(used.pitch()) * static_cast<std::size_t>(side));
+        }
+        Pixmap fresh = Pixmap::create(side, side);
+        ASSERT_FALSE(fresh.empty());
+        const std::uint8_t* p = fresh.pixels();
+        const std::size_t bytes = static_cast<std::size_t>(fresh.pitch()) * static_cast<std::size_t>(side);
+        EXPECT_EQ(std::count(p, p + bytes, 0), static_cast<std::ptrdiff_t>(bytes));
+    }
 }
 
 TEST(Pixmap, WindowSharesPixelsAndKeepsTheParentPitch) {
