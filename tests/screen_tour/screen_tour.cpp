@@ -39,12 +39,13 @@
 //   replay FILE     start a run (or challenge) of the stage of the kept replay FILE (relative to
 //                   the folder the tour started in) and play the replay's input into it tick by
 //                   tick, as the headless driver does: the session is made with the replay's
-//                   settings (but the window's size) after seeding the random numbers with its
-//                   seed, and pointer positions keep their distance from the window's centre,
-//                   which is what the session reads as aim. The run then computes what the replay
-//                   computed, so a replay that wins its stage wins it in the window too; standard
-//                   error tells whether its end matched the replay's hash. Leave combo, lives,
-//                   shield and exit off and do not pass --frameskip: each changes what it computes.
+//                   settings after seeding the random numbers with its seed, and its ticks run at
+//                   the screen scale of the replay's window (enemies' thrust and the pointer's
+//                   centre scale with it) while its frames are drawn at this window's. The run
+//                   then computes what the replay computed, so a replay that wins its stage wins
+//                   it in the window too, at any window size; standard error tells whether its
+//                   end matched the replay's hash. Leave combo, lives, shield and exit off and do
+//                   not pass --frameskip: each changes what it computes.
 //   tick T          wait until the replayed session has run T ticks (or has ended)
 //   quit            end the program
 // The program ends when the script runs out. Every frame is flipped through the wrapped
@@ -99,6 +100,7 @@ extern "C" int __real__ZN8platform13openJoysticksEv();
 std::shared_ptr<newgame> realCreateSession(int level, int sublevel, int practicemode, int expertmode) asm(
     "__real__ZN7newgame6CreateEiiii");
 void realFinishSession(SessionRunner* runner) asm("__real__ZN13SessionRunner6finishEv");
+bool realUpdateSession(SessionRunner* runner) asm("__real__ZN13SessionRunner6updateEv");
 void realWarpPointer(int x, int y) asm("__real__ZN8platform3sdl11warpPointerEii");
 
 namespace {
@@ -130,6 +132,10 @@ struct Tour {
     bool replayArmed = false;
     const newgame* replaySession = nullptr;
     std::size_t replayNext = 0;  // the first event not yet played
+    // The screen scale of the replay's window, which its ticks see, and the window's own, which
+    // its frames are drawn with.
+    float replayScaleX = 1, replayScaleY = 1;
+    float windowScaleX = 1, windowScaleY = 1, windowScaleDiff = 0;
     long replayTick = 0;
     long waitForTick = 0;
     bool replayEnded = false;
@@ -305,26 +311,27 @@ const warppoint* openExit(const borderbase& stage, int exit) {
 }
 
 // Before each tick of the replayed session: that tick's events, as the headless driver applies
-// them. The session puts the pointer back on the window's centre every tick and reads its
-// distance from there; the replay's positions are kept at the same distance from the centre of
-// this window, whatever its size.
+// them.
 void playReplayTick(const newgame& g) {
     if (tour.replaySession != &g) return;
     ++tour.replayTick;
-    // The pointer's jump back to the centre reaches us as motion; take it now, not after the
-    // replay's position.
-    platform::mouseX();
-    const int shiftX = static_cast<int>(400 * screenScaleX) - 400;
-    const int shiftY = static_cast<int>(300 * screenScaleY) - 300;
     const auto& events = tour.replay->events;
-    for (; tour.replayNext < events.size() && events[tour.replayNext].tick <= tour.replayTick; ++tour.replayNext) {
-        driver::InputEvent shifted = events[tour.replayNext];
-        if (shifted.kind == driver::InputKind::Mouse) {
-            shifted.x += shiftX;
-            shifted.y += shiftY;
-        }
-        driver::applyInputEvent(shifted);
-    }
+    for (; tour.replayNext < events.size() && events[tour.replayNext].tick <= tour.replayTick; ++tour.replayNext)
+        driver::applyInputEvent(events[tour.replayNext]);
+}
+
+// The ticks of a replayed session run at the screen scale of the replay's window (enemies'
+// thrust and the pointer's centre scale with it), its frames at this window's.
+void useReplayScale() {
+    screenScaleX = tour.replayScaleX;
+    screenScaleY = tour.replayScaleY;
+    screenScaleDiff = screenScaleX - screenScaleY;
+}
+
+void useWindowScale() {
+    screenScaleX = tour.windowScaleX;
+    screenScaleY = tour.windowScaleY;
+    screenScaleDiff = tour.windowScaleDiff;
 }
 
 // Runs on every pass of a session the menu started.
@@ -353,9 +360,18 @@ std::shared_ptr<newgame> wrapCreateSession(int level, int sublevel, int practice
     if (!tour.replayArmed) return realCreateSession(level, sublevel, practicemode, expertmode);
     tour.replayArmed = false;
     std::vector<driver::SettingValue> settings;
-    for (const auto& setting : tour.replay->settings)
-        if (setting.name != "screenwidth" && setting.name != "screenheight") settings.push_back(setting);
+    tour.replayScaleX = tour.replayScaleY = 1;
+    for (const auto& setting : tour.replay->settings) {
+        if (setting.name == "screenwidth") tour.replayScaleX = float(std::get<int>(setting.value)) / 800;
+        else if (setting.name == "screenheight") tour.replayScaleY = float(std::get<int>(setting.value)) / 600;
+        else settings.push_back(setting);
+    }
     driver::applyReplaySettings(settings);
+    tour.windowScaleX = screenScaleX;
+    tour.windowScaleY = screenScaleY;
+    tour.windowScaleDiff = screenScaleDiff;
+    // The session is built at the replay's scale too; the first tick's end brings the window's back.
+    useReplayScale();
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(tour.replay->seed);
@@ -364,6 +380,16 @@ std::shared_ptr<newgame> wrapCreateSession(int level, int sublevel, int practice
     tour.replaySession = g.get();
     tour.replayNext = 0;
     return g;
+}
+
+// Every tick of a session the menu runs passes here.
+bool wrapUpdateSession(SessionRunner* runner) asm("__wrap__ZN13SessionRunner6updateEv");
+bool wrapUpdateSession(SessionRunner* runner) {
+    if (tour.replaySession != &runner->game()) return realUpdateSession(runner);
+    useReplayScale();
+    const bool running = realUpdateSession(runner);
+    useWindowScale();
+    return running;
 }
 
 // Every session the menu ran ends here; the replayed one's end is checked against the replay.
