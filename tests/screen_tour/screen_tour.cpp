@@ -39,14 +39,18 @@
 //   replay FILE     start a run (or challenge) of the stage of the kept replay FILE (relative to
 //                   the folder the tour started in) and play the replay's input into it tick by
 //                   tick, as the headless driver does: the session is made with the replay's
-//                   settings after seeding the random numbers with its seed, and its ticks run at
-//                   the screen scale of the replay's window (enemies' thrust and the pointer's
-//                   centre scale with it) while its frames are drawn at this window's. The run
+//                   settings (but the window's size) after seeding the random numbers with its
+//                   seed. In a window of the replay's size (800 x 600 for the kept ones) the run
 //                   then computes what the replay computed, so a replay that wins its stage wins
-//                   it in the window too, at any window size; standard error tells whether its
-//                   end matched the replay's hash. Leave combo, lives, shield and exit off and do
-//                   not pass --frameskip: each changes what it computes.
-//   tick T          wait until the replayed session has run T ticks (or has ended)
+//                   it in the window too; standard error tells whether its end matched the
+//                   replay's hash. In a window of another size it does not: the frame's warp
+//                   starfield draws from the shared random numbers as far as the window is wide,
+//                   and enemies' thrust scales with the window. Leave combo, lives, shield, exit
+//                   and aim off and do not pass --frameskip: each changes what the run computes.
+//   tick T          wait until the session has run T ticks (or has ended)
+//   aim N           1: from now on put the aim marker on the nearest boss, so the ship's fire
+//                   goes at it (0: stop); with shield, lives and exit an idle ship wins a stage
+//                   whose boss ends its wave, at any window size
 //   quit            end the program
 // The program ends when the script runs out. Every frame is flipped through the wrapped
 // platform::flip below (linked with -Wl,--wrap), and the menu's pass through the wrapped
@@ -73,6 +77,7 @@
 #include "app/level_profiles.h"
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
+#include "enemies/enemybase.h"
 #include "session/driver_replay.h"
 #include "session/driver_text.h"
 #include "session/newgame.h"
@@ -132,13 +137,12 @@ struct Tour {
     bool replayArmed = false;
     const newgame* replaySession = nullptr;
     std::size_t replayNext = 0;  // the first event not yet played
-    // The screen scale of the replay's window, which its ticks see, and the window's own, which
-    // its frames are drawn with.
-    float replayScaleX = 1, replayScaleY = 1;
-    float windowScaleX = 1, windowScaleY = 1, windowScaleDiff = 0;
     long replayTick = 0;
     long waitForTick = 0;
     bool replayEnded = false;
+    long sessionTicks = 0;  // ticks of the current (or last) session
+    bool sessionEnded = false;
+    bool aimAtBoss = false;
 };
 
 Tour tour;
@@ -184,7 +188,7 @@ void playSteps() {
         return;
     }
     if (tour.waitForTick > 0) {
-        if (tour.replayTick < tour.waitForTick && !tour.replayEnded) return;
+        if (tour.sessionTicks < tour.waitForTick && !tour.sessionEnded) return;
         tour.waitForTick = 0;
     }
     // A key pressed on the previous frame is let go now, so it counts one hit.
@@ -231,6 +235,8 @@ void playSteps() {
         } else if (step.command == "tick") {
             tour.waitForTick = std::atol(arg(0).c_str());
             return;
+        } else if (step.command == "aim") {
+            tour.aimAtBoss = std::atoi(arg(0).c_str()) != 0;
         } else if (step.command == "sync") {
             tour.openSync = true;
         } else if (step.command == "quit") {
@@ -320,18 +326,24 @@ void playReplayTick(const newgame& g) {
         driver::applyInputEvent(events[tour.replayNext]);
 }
 
-// The ticks of a replayed session run at the screen scale of the replay's window (enemies'
-// thrust and the pointer's centre scale with it), its frames at this window's.
-void useReplayScale() {
-    screenScaleX = tour.replayScaleX;
-    screenScaleY = tour.replayScaleY;
-    screenScaleDiff = screenScaleX - screenScaleY;
-}
-
-void useWindowScale() {
-    screenScaleX = tour.windowScaleX;
-    screenScaleY = tour.windowScaleY;
-    screenScaleDiff = tour.windowScaleDiff;
+// The aim marker stands at the camera plus the cursor offset (world units, y up), each within the
+// bounds the session keeps it in.
+void aimAtNearestBoss(newgame& g) {
+    const float shipX = EntityX(g.p1->entity, 1), shipY = EntityY(g.p1->entity, 1);
+    float best = -1, bossX = 0, bossY = 0;
+    for (const auto& en : g.enemylist) {
+        if (en == nullptr || en->isboss != 1) continue;
+        const float x = en->getentityx(), y = en->getentityy();
+        const float d = (x - shipX) * (x - shipX) + (y - shipY) * (y - shipY);
+        if (best < 0 || d < best) {
+            best = d;
+            bossX = x;
+            bossY = y;
+        }
+    }
+    if (best < 0) return;
+    g.cursorxpos = std::clamp(static_cast<int>(bossX - EntityX(g.cam, 1)), -500, 500);
+    g.cursorypos = std::clamp(static_cast<int>(bossY - EntityY(g.cam, 1)), -400, 400);
 }
 
 // Runs on every pass of a session the menu started.
@@ -340,6 +352,7 @@ void steerSession(newgame& g) {
     if (tour.keptCombo > 0) g.combo = std::max(g.combo, tour.keptCombo);
     if (tour.keptLives > 0) g.lives = std::max(g.lives, tour.keptLives);
     if (tour.shield) g.powerradiusblasttime = std::max(g.powerradiusblasttime, 8);  // outlasts a pass of 4 ticks
+    if (tour.aimAtBoss && g.p1 != nullptr && g.p1->entity != nullptr && g.cam != nullptr) aimAtNearestBoss(g);
     const borderbase* stage = g.currentStage();
     if (stage == nullptr || g.p1 == nullptr || tour.wantedExit < -1) return;
     // The exits stand in arena units (y down); the hull's entity in world units (y up), and the
@@ -357,21 +370,14 @@ void steerSession(newgame& g) {
 std::shared_ptr<newgame> wrapCreateSession(int level, int sublevel, int practicemode, int expertmode) asm(
     "__wrap__ZN7newgame6CreateEiiii");
 std::shared_ptr<newgame> wrapCreateSession(int level, int sublevel, int practicemode, int expertmode) {
+    tour.sessionTicks = 0;
+    tour.sessionEnded = false;
     if (!tour.replayArmed) return realCreateSession(level, sublevel, practicemode, expertmode);
     tour.replayArmed = false;
     std::vector<driver::SettingValue> settings;
-    tour.replayScaleX = tour.replayScaleY = 1;
-    for (const auto& setting : tour.replay->settings) {
-        if (setting.name == "screenwidth") tour.replayScaleX = float(std::get<int>(setting.value)) / 800;
-        else if (setting.name == "screenheight") tour.replayScaleY = float(std::get<int>(setting.value)) / 600;
-        else settings.push_back(setting);
-    }
+    for (const auto& setting : tour.replay->settings)
+        if (setting.name != "screenwidth" && setting.name != "screenheight") settings.push_back(setting);
     driver::applyReplaySettings(settings);
-    tour.windowScaleX = screenScaleX;
-    tour.windowScaleY = screenScaleY;
-    tour.windowScaleDiff = screenScaleDiff;
-    // The session is built at the replay's scale too; the first tick's end brings the window's back.
-    useReplayScale();
     resetSessionGlobals();
     resetStageParams();
     platform::seedRnd(tour.replay->seed);
@@ -382,19 +388,17 @@ std::shared_ptr<newgame> wrapCreateSession(int level, int sublevel, int practice
     return g;
 }
 
-// Every tick of a session the menu runs passes here.
+// Every tick of a session the menu runs passes here; the tick command counts them.
 bool wrapUpdateSession(SessionRunner* runner) asm("__wrap__ZN13SessionRunner6updateEv");
 bool wrapUpdateSession(SessionRunner* runner) {
-    if (tour.replaySession != &runner->game()) return realUpdateSession(runner);
-    useReplayScale();
-    const bool running = realUpdateSession(runner);
-    useWindowScale();
-    return running;
+    tour.sessionTicks = runner->ticks() + 1;
+    return realUpdateSession(runner);
 }
 
 // Every session the menu ran ends here; the replayed one's end is checked against the replay.
 void wrapFinishSession(SessionRunner* runner) asm("__wrap__ZN13SessionRunner6finishEv");
 void wrapFinishSession(SessionRunner* runner) {
+    tour.sessionEnded = true;
     if (tour.replaySession == &runner->game() && tour.replay) {
         const std::uint64_t check =
             driver::replayCheck(tour.replay->stage, tour.replay->challenge, sessionHash(runner->game()));
