@@ -45,12 +45,9 @@
 //                   it in the window too; standard error tells whether its end matched the
 //                   replay's hash. In a window of another size it does not: the frame's warp
 //                   starfield draws from the shared random numbers as far as the window is wide,
-//                   and enemies' thrust scales with the window. Leave combo, lives, shield, exit
-//                   and aim off and do not pass --frameskip: each changes what the run computes.
+//                   and enemies' thrust scales with the window. Leave combo, lives, shield and exit
+//                   off and do not pass --frameskip: each changes what the run computes.
 //   tick T          wait until the session has run T ticks (or has ended)
-//   aim N           1: from now on put the aim marker on the nearest boss, so the ship's fire
-//                   goes at it (0: stop); with shield, lives and exit an idle ship wins a stage
-//                   whose boss ends its wave, at any window size
 //   quit            end the program
 // The program ends when the script runs out. Every frame is flipped through the wrapped
 // platform::flip below (linked with -Wl,--wrap), and the menu's pass through the wrapped
@@ -77,7 +74,6 @@
 #include "app/level_profiles.h"
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
-#include "enemies/enemybase.h"
 #include "session/driver_replay.h"
 #include "session/driver_text.h"
 #include "session/newgame.h"
@@ -142,7 +138,6 @@ struct Tour {
     bool replayEnded = false;
     long sessionTicks = 0;  // ticks of the current (or last) session
     bool sessionEnded = false;
-    bool aimAtBoss = false;
 };
 
 Tour tour;
@@ -235,8 +230,6 @@ void playSteps() {
         } else if (step.command == "tick") {
             tour.waitForTick = std::atol(arg(0).c_str());
             return;
-        } else if (step.command == "aim") {
-            tour.aimAtBoss = std::atoi(arg(0).c_str()) != 0;
         } else if (step.command == "sync") {
             tour.openSync = true;
         } else if (step.command == "quit") {
@@ -326,33 +319,12 @@ void playReplayTick(const newgame& g) {
         driver::applyInputEvent(events[tour.replayNext]);
 }
 
-// The aim marker stands at the camera plus the cursor offset (world units, y up), each within the
-// bounds the session keeps it in.
-void aimAtNearestBoss(newgame& g) {
-    const float shipX = EntityX(g.p1->entity, 1), shipY = EntityY(g.p1->entity, 1);
-    float best = -1, bossX = 0, bossY = 0;
-    for (const auto& en : g.enemylist) {
-        if (en == nullptr || en->isboss != 1) continue;
-        const float x = en->getentityx(), y = en->getentityy();
-        const float d = (x - shipX) * (x - shipX) + (y - shipY) * (y - shipY);
-        if (best < 0 || d < best) {
-            best = d;
-            bossX = x;
-            bossY = y;
-        }
-    }
-    if (best < 0) return;
-    g.cursorxpos = std::clamp(static_cast<int>(bossX - EntityX(g.cam, 1)), -500, 500);
-    g.cursorypos = std::clamp(static_cast<int>(bossY - EntityY(g.cam, 1)), -400, 400);
-}
-
 // Runs on every pass of a session the menu started.
 void steerSession(newgame& g) {
     playReplayTick(g);
     if (tour.keptCombo > 0) g.combo = std::max(g.combo, tour.keptCombo);
     if (tour.keptLives > 0) g.lives = std::max(g.lives, tour.keptLives);
     if (tour.shield) g.powerradiusblasttime = std::max(g.powerradiusblasttime, 8);  // outlasts a pass of 4 ticks
-    if (tour.aimAtBoss && g.p1 != nullptr && g.p1->entity != nullptr && g.cam != nullptr) aimAtNearestBoss(g);
     const borderbase* stage = g.currentStage();
     if (stage == nullptr || g.p1 == nullptr || tour.wantedExit < -1) return;
     // The exits stand in arena units (y down); the hull's entity in world units (y up), and the
