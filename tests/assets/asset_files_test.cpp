@@ -574,6 +574,54 @@ TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {
     EXPECT_EQ(pic.height, 600);
 }
 
+TEST(AssetFiles, TheScreenOverlaysCornersKeepOffTheTypedMessagesTexts) {
+    // The intro and end screens lay the overlay over the whole 800 x 600 design screen (one
+    // design unit a pixel of the picture) and write on it in the small font: the blinking
+    // header from (40, 20) at scale 1, the message lines from x 40 at scale 0.75 at their
+    // heights (80 to 490; no line reaches the middle of the screen's right half), and "Click to
+    // continue" ending at x 780 from y 560, 0.75 wide and up to 0.85 high as it pulses. Neither
+    // the corner brackets nor the bright part of their glow may lie under any of them.
+    ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
+    buildFonts();
+    ASSERT_TRUE(fontSmall);
+    struct Box {
+        std::string what;
+        float left, top, right, bottom;
+    };
+    const float height = fontSmall->height();
+    std::vector<Box> boxes;
+    for (const char* header : {"Incoming Transmission...", "Incoming Distress Message..."})
+        boxes.push_back({header, 40, 20, 40 + float(fontSmall->textWidth(header)), 20 + height});
+    for (int y : {80, 110, 160, 180, 210, 240, 270, 330, 370, 420, 490})
+        boxes.push_back({"the line at y " + std::to_string(y), 40, float(y), 600, y + height * 0.75f});
+    const float promptWidth = float(fontSmall->textWidth("Click to continue")) * 0.75f;
+    boxes.push_back({"Click to continue", 780 - promptWidth, 560, 780, 560 + height * 0.85f});
+
+    Picture pic = decodePng(readBytes(kRes + "images/screenoverlay.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_EQ(pic.width, 800);
+    ASSERT_EQ(pic.height, 600);
+    // The light a pixel adds to the screen: its brightest channel weighted by its alpha.
+    const auto light = [&](int x, int y) {
+        const std::uint8_t* p = &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4];
+        return std::max({p[0], p[1], p[2]}) * (pic.hasAlpha ? p[3] : 255) / 255;
+    };
+    int rimPixels = 0;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x) rimPixels += light(x, y) > 128 ? 1 : 0;
+    EXPECT_GE(rimPixels, 4 * 2 * 80 * 2) << "the corner brackets are missing";
+    for (const Box& box : boxes) {
+        int under = 0;
+        for (int y = std::max(0, int(box.top)); y < std::min(pic.height, int(std::ceil(box.bottom))); ++y)
+            for (int x = std::max(0, int(box.left)); x < std::min(pic.width, int(std::ceil(box.right))); ++x)
+                under += light(x, y) > 128 ? 1 : 0;
+        EXPECT_EQ(under, 0) << "a corner bracket lies under " << box.what;
+    }
+    fontSmall.reset();
+    fontLarge.reset();
+    fontAlt.reset();
+}
+
 TEST(AssetFiles, ParticleAtlasCellsHaveRealAlpha) {
     Picture pic = decodePng(readBytes(kRes + "images/particletextures.png"));
     ASSERT_TRUE(pic.error.empty());

@@ -36,6 +36,18 @@
 //                   an idle ship then lives to the wave's end
 //   sync            open the sync panel in place of the scores panel, as the menu does for the
 //                   scores panel's code 100, which none of its items returns
+//   replay FILE     start a run (or challenge) of the stage of the kept replay FILE (relative to
+//                   the folder the tour started in) and play the replay's input into it tick by
+//                   tick, as the headless driver does: the session is made with the replay's
+//                   settings (but the window's size) after seeding the random numbers with its
+//                   seed. In a window of the replay's size (800 x 600 for the kept ones) the run
+//                   then computes what the replay computed, so a replay that wins its stage wins
+//                   it in the window too; standard error tells whether its end matched the
+//                   replay's hash. In a window of another size it does not: the frame's warp
+//                   starfield draws from the shared random numbers as far as the window is wide,
+//                   and enemies' thrust scales with the window. Leave combo, lives, shield and exit
+//                   off and do not pass --frameskip: each changes what the run computes.
+//   tick T          wait until the session has run T ticks (or has ended)
 //   quit            end the program
 // The program ends when the script runs out. Every frame is flipped through the wrapped
 // platform::flip below (linked with -Wl,--wrap), and the menu's pass through the wrapped
@@ -47,6 +59,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,8 +74,14 @@
 #include "app/level_profiles.h"
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
+#include "session/driver_replay.h"
+#include "session/driver_text.h"
 #include "session/newgame.h"
 #include "session/player.h"
+#include "session/session_globals.h"
+#include "session/session_report.h"
+#include "session/session_runner.h"
+#include "stages/stage_params.h"
 #include "session/effects/warppoint.h"
 #include "stages/borderbase.h"
 #include "platform/joystick.h"
@@ -69,6 +89,7 @@
 #include "platform/log.h"
 #include "platform/mouse.h"
 #include "platform/paths.h"
+#include "platform/random.h"
 #include "platform/window.h"
 #include "screenshot.h"
 
@@ -77,6 +98,11 @@ void registerEmbeddedFiles();
 extern "C" void __real__ZN8platform4flipEv();
 extern "C" int __real__ZN7newmenu6UpdateEv(newmenu* menu);
 extern "C" int __real__ZN8platform13openJoysticksEv();
+std::shared_ptr<newgame> realCreateSession(int level, int sublevel, int practicemode, int expertmode) asm(
+    "__real__ZN7newgame6CreateEiiii");
+void realFinishSession(SessionRunner* runner) asm("__real__ZN13SessionRunner6finishEv");
+bool realUpdateSession(SessionRunner* runner) asm("__real__ZN13SessionRunner6updateEv");
+void realWarpPointer(int x, int y) asm("__real__ZN8platform3sdl11warpPointerEii");
 
 namespace {
 
@@ -93,6 +119,7 @@ struct Tour {
     std::string outDir;
     std::vector<int> heldKeys;
     std::string caFile;
+    std::string startFolder;  // the current folder at start, for the script's relative paths
     // Asked by the script, done on the menu's next pass: 1 a run, 2 a challenge.
     int startKind = 0, startLevel = 1, startVariant = 0;
     int keptCombo = 0;
@@ -101,6 +128,16 @@ struct Tour {
     bool gamepad = false;
     bool shield = false;
     bool openSync = false;
+    // The replay whose input the next session takes (armed), and the session taking it.
+    std::optional<driver::Replay> replay;
+    bool replayArmed = false;
+    const newgame* replaySession = nullptr;
+    std::size_t replayNext = 0;  // the first event not yet played
+    long replayTick = 0;
+    long waitForTick = 0;
+    bool replayEnded = false;
+    long sessionTicks = 0;  // ticks of the current (or last) session
+    bool sessionEnded = false;
 };
 
 Tour tour;
@@ -122,11 +159,32 @@ int keyCode(const std::string& name) {
 int scaledX(const std::string& x) { return static_cast<int>(std::atof(x.c_str()) * screenScaleX); }
 int scaledY(const std::string& y) { return static_cast<int>(std::atof(y.c_str()) * screenScaleY); }
 
+// Reads a kept replay and asks the menu for a session of its stage, which takes its input.
+void armReplay(const std::string& name) {
+    const std::string path = name.starts_with('/') ? name : tour.startFolder + "/" + name;
+    try {
+        tour.replay = driver::parseReplay(driver::readTextFile(path), path);
+    } catch (const driver::InputError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        endTour(2);
+    }
+    tour.replayArmed = true;
+    tour.replayEnded = false;
+    tour.replayTick = 0;
+    tour.startKind = tour.replay->challenge ? 2 : 1;
+    tour.startLevel = tour.replay->stage.level;
+    tour.startVariant = tour.replay->stage.sublevel;
+}
+
 // Runs the steps due before this frame is shown; returns at a wait or the end.
 void playSteps() {
     if (tour.waiting > 0) {
         --tour.waiting;
         return;
+    }
+    if (tour.waitForTick > 0) {
+        if (tour.sessionTicks < tour.waitForTick && !tour.sessionEnded) return;
+        tour.waitForTick = 0;
     }
     // A key pressed on the previous frame is let go now, so it counts one hit.
     for (int code : tour.heldKeys) platform::releaseKey(code);
@@ -167,6 +225,11 @@ void playSteps() {
             tour.shield = std::atoi(arg(0).c_str()) != 0;
         } else if (step.command == "exit") {
             tour.wantedExit = std::atoi(arg(0).c_str());
+        } else if (step.command == "replay") {
+            armReplay(arg(0));
+        } else if (step.command == "tick") {
+            tour.waitForTick = std::atol(arg(0).c_str());
+            return;
         } else if (step.command == "sync") {
             tour.openSync = true;
         } else if (step.command == "quit") {
@@ -246,8 +309,19 @@ const warppoint* openExit(const borderbase& stage, int exit) {
     }
 }
 
+// Before each tick of the replayed session: that tick's events, as the headless driver applies
+// them.
+void playReplayTick(const newgame& g) {
+    if (tour.replaySession != &g) return;
+    ++tour.replayTick;
+    const auto& events = tour.replay->events;
+    for (; tour.replayNext < events.size() && events[tour.replayNext].tick <= tour.replayTick; ++tour.replayNext)
+        driver::applyInputEvent(events[tour.replayNext]);
+}
+
 // Runs on every pass of a session the menu started.
 void steerSession(newgame& g) {
+    playReplayTick(g);
     if (tour.keptCombo > 0) g.combo = std::max(g.combo, tour.keptCombo);
     if (tour.keptLives > 0) g.lives = std::max(g.lives, tour.keptLives);
     if (tour.shield) g.powerradiusblasttime = std::max(g.powerradiusblasttime, 8);  // outlasts a pass of 4 ticks
@@ -262,6 +336,60 @@ void steerSession(newgame& g) {
 }
 
 }  // namespace
+
+// Every session is made here. The replayed one starts as the headless driver starts its run: the
+// replay's settings, the session and stage globals at their start values, the replay's seed.
+std::shared_ptr<newgame> wrapCreateSession(int level, int sublevel, int practicemode, int expertmode) asm(
+    "__wrap__ZN7newgame6CreateEiiii");
+std::shared_ptr<newgame> wrapCreateSession(int level, int sublevel, int practicemode, int expertmode) {
+    tour.sessionTicks = 0;
+    tour.sessionEnded = false;
+    if (!tour.replayArmed) return realCreateSession(level, sublevel, practicemode, expertmode);
+    tour.replayArmed = false;
+    std::vector<driver::SettingValue> settings;
+    for (const auto& setting : tour.replay->settings)
+        if (setting.name != "screenwidth" && setting.name != "screenheight") settings.push_back(setting);
+    driver::applyReplaySettings(settings);
+    resetSessionGlobals();
+    resetStageParams();
+    platform::seedRnd(tour.replay->seed);
+    auto g = realCreateSession(level, sublevel, practicemode, expertmode);
+    // Each pass of the menu's session loop runs one tick; the pass hook plays the tick's input.
+    tour.replaySession = g.get();
+    tour.replayNext = 0;
+    return g;
+}
+
+// Every tick of a session the menu runs passes here; the tick command counts them.
+bool wrapUpdateSession(SessionRunner* runner) asm("__wrap__ZN13SessionRunner6updateEv");
+bool wrapUpdateSession(SessionRunner* runner) {
+    tour.sessionTicks = runner->ticks() + 1;
+    return realUpdateSession(runner);
+}
+
+// Every session the menu ran ends here; the replayed one's end is checked against the replay.
+void wrapFinishSession(SessionRunner* runner) asm("__wrap__ZN13SessionRunner6finishEv");
+void wrapFinishSession(SessionRunner* runner) {
+    tour.sessionEnded = true;
+    if (tour.replaySession == &runner->game() && tour.replay) {
+        const std::uint64_t check =
+            driver::replayCheck(tour.replay->stage, tour.replay->challenge, sessionHash(runner->game()));
+        std::fprintf(stderr, "replay: the session ended after %ld ticks (the replay %ld), %s the replay's hash\n",
+                     runner->ticks(), tour.replay->ticks, check == tour.replay->hash ? "on" : "NOT on");
+        tour.replaySession = nullptr;
+        tour.replayEnded = true;
+    }
+    realFinishSession(runner);
+}
+
+// The window's pointer jumps, which the session makes every tick. While a replay plays, the
+// jump does not reach the display server: the server's motion event for it can arrive after the
+// replay's position for the next tick and overwrite it, and the game's own pointer state has
+// already jumped.
+void wrapWarpPointer(int x, int y) asm("__wrap__ZN8platform3sdl11warpPointerEii");
+void wrapWarpPointer(int x, int y) {
+    if (tour.replaySession == nullptr) realWarpPointer(x, y);
+}
 
 // Every frame the game shows passes here first.
 extern "C" void __wrap__ZN8platform4flipEv() {
@@ -329,6 +457,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     tour.steps = readScript(script);
+    if (char* here = getcwd(nullptr, 0)) {
+        tour.startFolder = here;
+        std::free(here);
+    }
     registerEmbeddedFiles();
     platform::setDebugLogHandler([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
     resFolder = std::string(BLORPTIDE_BUILD_DIR) + "/res";

@@ -167,8 +167,11 @@ Image screenOverlay() {
             img.addLight(x, y, rgb(0.05f, 0.12f, 0.35f), v * 0.6f + scan);
         }
     }
-    NeonStyle s{.colour = cyan, .lineWidth = 3, .glow = 8, .glowStrength = 0.7f};
-    const float m = 24, l = 90;
+    // The brackets hug the window's corners, 10 pixels in, with a short glow: the intro and end
+    // screens write their blinking header from (40, 20) and end "Click to continue" at x 780
+    // just above y 585, so brackets further in would run under both.
+    NeonStyle s{.colour = cyan, .lineWidth = 3, .glow = 5, .glowStrength = 0.6f};
+    const float m = 10, l = 90;
     for (int cx = 0; cx < 2; ++cx) {
         for (int cy = 0; cy < 2; ++cy) {
             float x = cx ? 800 - m : m, y = cy ? 600 - m : m;
