@@ -568,6 +568,34 @@ TEST(AssetFiles, TheTitlesMouseStandsInTheGapOfItsPromptWithTheGamesFont) {
     fontAlt.reset();
 }
 
+TEST(AssetFiles, TheTutorialRingKeepsOffTheBulletPagesTextWithTheGamesFont) {
+    // The how-to page on enemy bullets draws the close-range ring at scale 1 centred 20 below
+    // the page's middle; its texts stand centred 80 above the middle ("to destroy an enemy!")
+    // and 130 below it ("destroy enemy bullets with"), in the small font at scale 0.5.
+    ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
+    buildFonts();
+    ASSERT_TRUE(fontSmall);
+    const float halfLine = fontSmall->height() * 0.5f / 2;
+    fontSmall.reset();
+    fontLarge.reset();
+    fontAlt.reset();
+
+    Picture pic = decodePng(readBytes(kRes + "images/tutorialring.png"));
+    ASSERT_TRUE(pic.error.empty());
+    ASSERT_TRUE(pic.hasAlpha);
+    int top = pic.height, bottom = -1;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x)
+            if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] > 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_LE(top, bottom);
+    const float mid = pic.height / 2.0f, ringY = 20;
+    EXPECT_GE(ringY + (top - mid), -80 + halfLine) << "the ring covers \"to destroy an enemy!\" above it";
+    EXPECT_LE(ringY + (bottom + 1 - mid), 130 - halfLine) << "the ring covers \"destroy enemy bullets with\" below it";
+}
+
 TEST(AssetFiles, ScreenOverlayCoversTheVirtualScreen) {
     Picture pic = decodePng(readBytes(kRes + "images/screenoverlay.png"));
     EXPECT_EQ(pic.width, 800);

@@ -2,10 +2,13 @@
 // key presses, mouse moves and screenshots into it, one step per shown frame. A tool for looking
 // at screens and panels as a player sees them; not a test and not shipped.
 //
-//   screen_tour --size 800x600 [--visited N] [--ca FILE] [--profile NAME ID] [--gamepad] [--frameskip] --out DIR SCRIPT
+//   screen_tour --size 800x600 [--visited N] [--visit L V]... [--unlock L V]... [--ca FILE] [--profile NAME ID] [--gamepad] [--frameskip] --out DIR SCRIPT
 //
 // --visited N marks every stage of the first N levels visited in the fresh data folder, so that
-// the map lets the ship fly to them and open their level cards. --ca FILE makes the score
+// the map lets the ship fly to them and open their level cards. --visit L V marks the one stage
+// of level L (1..15), variant V (0..2) visited (it may be given more than once), so the map shows
+// the unvisited stages beside it as locked. --unlock L V marks that stage visited with all three
+// of its exits found, so its challenge is open. --ca FILE makes the score
 // requests trust FILE (the local fake score service's CA); the service itself is named by the
 // BLORPTIDE_SCORE_* variables as for the game. --profile NAME ID starts with that online
 // profile already made (no first-run prompt). --gamepad makes the start-up find one gamepad
@@ -267,8 +270,13 @@ std::vector<Step> readScript(const std::string& path) {
 
 // A fresh data folder whose settings row opens the window at the size asked and whose first
 // visitedLevels levels are marked visited.
-void prepareDataFolder(int width, int height, int visitedLevels, const std::string& profile, int profileId,
-                       bool frameSkip) {
+struct MarkedStage {
+    int level = 1, variant = 0;
+    bool challengeOpen = false;
+};
+
+void prepareDataFolder(int width, int height, int visitedLevels, const std::vector<MarkedStage>& markedStages,
+                       const std::string& profile, int profileId, bool frameSkip) {
     char folder[] = "/tmp/screen_tour_XXXXXX";
     if (mkdtemp(folder) == nullptr) {
         std::perror("mkdtemp");
@@ -288,11 +296,17 @@ void prepareDataFolder(int width, int height, int visitedLevels, const std::stri
         wexoProfileId = profileId;
     }
     saveSettings();
-    if (visitedLevels > 0) {
+    if (visitedLevels > 0 || !markedStages.empty()) {
         resetLevelProfiles();
         loadLevelData();
         for (int level = 0; level < std::min(visitedLevels, 15); ++level)
             for (auto& stage : levelProfiles[static_cast<std::size_t>(level)]) stage.visited = 1;
+        for (const MarkedStage& marked : markedStages) {
+            if (marked.level < 1 || marked.level > 15 || marked.variant < 0 || marked.variant > 2) continue;
+            auto& stage = levelProfiles[static_cast<std::size_t>(marked.level - 1)][static_cast<std::size_t>(marked.variant)];
+            stage.visited = 1;
+            if (marked.challengeOpen) stage.exits = 3;
+        }
         saveLevelData();
     }
     std::fprintf(stderr, "data folder %s\n", folder);
@@ -429,6 +443,7 @@ extern "C" int __wrap__ZN7newmenu6UpdateEv(newmenu* menu) {
 int main(int argc, char** argv) {
     int width = 800, height = 600, visitedLevels = 0, profileId = 0;
     std::string script, profile;
+    std::vector<MarkedStage> markedStages;
     bool frameSkip = false;
     tour.outDir = ".";
     for (int i = 1; i < argc; ++i) {
@@ -437,6 +452,12 @@ int main(int argc, char** argv) {
             if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return 2;
         } else if (a == "--visited" && i + 1 < argc) {
             visitedLevels = std::atoi(argv[++i]);
+        } else if ((a == "--visit" || a == "--unlock") && i + 2 < argc) {
+            MarkedStage marked;
+            marked.level = std::atoi(argv[++i]);
+            marked.variant = std::atoi(argv[++i]);
+            marked.challengeOpen = a == "--unlock";
+            markedStages.push_back(marked);
         } else if (a == "--profile" && i + 2 < argc) {
             profile = argv[++i];
             profileId = std::atoi(argv[++i]);
@@ -453,7 +474,7 @@ int main(int argc, char** argv) {
         }
     }
     if (script.empty()) {
-        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--ca FILE] [--profile NAME ID] [--gamepad] [--frameskip] [--out DIR] SCRIPT\n");
+        std::fprintf(stderr, "usage: screen_tour [--size WxH] [--visited N] [--visit L V]... [--unlock L V]... [--ca FILE] [--profile NAME ID] [--gamepad] [--frameskip] [--out DIR] SCRIPT\n");
         return 2;
     }
     tour.steps = readScript(script);
@@ -464,6 +485,6 @@ int main(int argc, char** argv) {
     registerEmbeddedFiles();
     platform::setDebugLogHandler([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
     resFolder = std::string(BLORPTIDE_BUILD_DIR) + "/res";
-    prepareDataFolder(width, height, visitedLevels, profile, profileId, frameSkip);
+    prepareDataFolder(width, height, visitedLevels, markedStages, profile, profileId, frameSkip);
     runGame();
 }

@@ -263,12 +263,16 @@ Image chalStar() {
     return img;
 }
 
+// The close-range ring of the how-to pages. The bullets page draws it at scale 1 centred 20
+// below the page's middle, between text lines 80 above and 130 below that middle, with enemy
+// bullets streaming at it from 80 either side: the ring and its spikes keep within about 85 of
+// the centre, so they stay off those lines and the bullets stand outside the ring.
 Image tutorialRing() {
     Image img(256, 256);
-    drawNeon(img, sdRing(128, 128, 100), {.colour = palette::lime, .lineWidth = 6, .glow = 10});
+    drawNeon(img, sdRing(128, 128, 68), {.colour = palette::lime, .lineWidth = 6, .glow = 10});
     for (int i = 0; i < 12; ++i) {
         float a = i * kPi / 6, c = std::cos(a), s = std::sin(a);
-        drawNeon(img, sdSegment(128 + 110 * c, 128 + 110 * s, 128 + 122 * c, 128 + 122 * s), {.colour = palette::lime, .lineWidth = 3, .glow = 4});
+        drawNeon(img, sdSegment(128 + 74 * c, 128 + 74 * s, 128 + 82 * c, 128 + 82 * s), {.colour = palette::lime, .lineWidth = 3, .glow = 4});
     }
     return img;
 }
