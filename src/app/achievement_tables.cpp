@@ -19,7 +19,7 @@ struct AchievementText {
     const char* line2;
 };
 
-constexpr std::array<AchievementText, kAchievementCount> kTexts = {{
+constexpr std::array<AchievementText, kAchievementCount> kAchievementTablesTexts = {{
     {"Who needs Bullets?", "finish level 1a without shooting", ""},
     {"Multiplier Madness!", "get a 9x multiplier", ""},
     {"Easy Street", "from the start, clear the game visiting", "only easy levels"},
@@ -39,10 +39,10 @@ constexpr int kIconFlags = 7;
 }  // namespace
 
 void fillAchievementTexts() {
-    for (std::size_t i = 0; i < kTexts.size(); ++i) {
-        achievementTitles[i] = kTexts[i].title;
-        achievementLines1[i] = kTexts[i].line1;
-        achievementLines2[i] = kTexts[i].line2;
+    for (std::size_t i = 0; i < kAchievementTablesTexts.size(); ++i) {
+        achievementTitles[i] = kAchievementTablesTexts[i].title;
+        achievementLines1[i] = kAchievementTablesTexts[i].line1;
+        achievementLines2[i] = kAchievementTablesTexts[i].line2;
     }
 }
 

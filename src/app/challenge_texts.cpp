@@ -7,7 +7,7 @@
 namespace {
 
 // clang-format off
-constexpr std::array<ChallengeText, kChallengeCount> kTexts = {{
+constexpr std::array<ChallengeText, kChallengeCount> kChallengeTextsTexts = {{
     {0, 0, {"Now with added Bullets!", "It's not so easy peasy now! enemies", "explode into a shower of fiery laser", "death!",
             "To win this challenge, try to", "Get your combo up to or over 2500!", "You'd better be good with your ", "close range attack!"}},
     {1, 0, {"Shrunken Survivor!", "Shrink ray activated! This level has", "been shrunk to half the size!", "Can you survive until the end?",
@@ -99,10 +99,10 @@ constexpr std::array<ChallengeText, kChallengeCount> kTexts = {{
 
 }  // namespace
 
-const std::array<ChallengeText, kChallengeCount>& challengeTexts() { return kTexts; }
+const std::array<ChallengeText, kChallengeCount>& challengeTexts() { return kChallengeTextsTexts; }
 
 void setChallengeDescriptions() {
-    for (const ChallengeText& text : kTexts) {
+    for (const ChallengeText& text : kChallengeTextsTexts) {
         levelprofiledata& record =
             levelProfiles[static_cast<std::size_t>(text.level)][static_cast<std::size_t>(text.variant)];
         std::string* fields[8] = {&record.challenge_desc1, &record.challenge_desc2, &record.challenge_desc3,

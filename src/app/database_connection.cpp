@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kFileName = "ZK3D.dtb";
 
-DbExitHook& exitHook() {
+DbExitHook& databaseConnectionExitHook() {
     static DbExitHook hook;
     return hook;
 }
@@ -78,10 +78,10 @@ void useWriteAheadLog(platform::Database& db) {
 
 }  // namespace
 
-void setDbExitHook(DbExitHook hook) { exitHook() = std::move(hook); }
+void setDbExitHook(DbExitHook hook) { databaseConnectionExitHook() = std::move(hook); }
 
 void dbEndProcess() {
-    if (auto& hook = exitHook()) hook(kDbFailureExitCode);
+    if (auto& hook = databaseConnectionExitHook()) hook(kDbFailureExitCode);
     std::exit(kDbFailureExitCode);
 }
 

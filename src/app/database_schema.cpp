@@ -80,7 +80,7 @@ const std::vector<TableDef>& tableDefs() {
 // The default rows go in right after leveldata is created, as in a new file.
 constexpr std::string_view kRowsAfter = "leveldata";
 
-bool contains(const std::vector<std::string>& names, const std::string& name) {
+bool databaseSchemaContains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -131,10 +131,10 @@ void createSettingsSchema() {
 
     std::vector<const TableDef*> missingTables;
     for (const auto& def : tableDefs())
-        if (!contains(existing, def.name)) missingTables.push_back(&def);
-    const bool haveLevelTable = contains(existing, "leveldata");
+        if (!databaseSchemaContains(existing, def.name)) missingTables.push_back(&def);
+    const bool haveLevelTable = databaseSchemaContains(existing, "leveldata");
     const auto missingStages = missingStageRows(db, haveLevelTable);
-    const bool needSettingsRow = !contains(existing, "setupData") || !hasSettingsRow(db);
+    const bool needSettingsRow = !databaseSchemaContains(existing, "setupData") || !hasSettingsRow(db);
     if (missingTables.empty() && missingStages.empty() && !needSettingsRow) return;
 
     // All or nothing: a file is never left half-created.

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kFullScreenMode = 1;
-constexpr int kWindowedMode = 7;
+constexpr int kDisplayToggleWindowedMode = 7;
 
 void showReloadingFrame() {
     RenderWorld();
@@ -36,7 +36,7 @@ bool displayToggleAsked() { return platform::systemKeyHit(platform::vk::kF) != 0
 
 int displayToggle() {
     if (!displayToggleAsked()) return 0;
-    screendepth = screendepth == kWindowedMode ? kFullScreenMode : kWindowedMode;
+    screendepth = screendepth == kDisplayToggleWindowedMode ? kFullScreenMode : kDisplayToggleWindowedMode;
     reopenGraphics();
     return 1;
 }

@@ -118,7 +118,7 @@ constexpr Record kRecords[kEnemyDescriptionCount] = {
 };
 // clang-format on
 
-std::string text(std::string_view s) { return std::string(s); }
+std::string enemyDescriptionsText(std::string_view s) { return std::string(s); }
 
 }  // namespace
 
@@ -146,8 +146,8 @@ void createEnemyDescriptions() {
         const Record& r = kRecords[k];
         enemyDescriptions[static_cast<std::size_t>(k % kEnemyDescriptionRows)]
                          [static_cast<std::size_t>(k / kEnemyDescriptionRows)] =
-            enemydescription::Create(text(r.name), text(r.name2), text(r.levels[0]), text(r.levels[1]),
-                                     text(r.levels[2]), text(r.levels[3]), text(r.levels[4]), text(r.levels[5]),
-                                     text(r.levels[6]));
+            enemydescription::Create(enemyDescriptionsText(r.name), enemyDescriptionsText(r.name2), enemyDescriptionsText(r.levels[0]), enemyDescriptionsText(r.levels[1]),
+                                     enemyDescriptionsText(r.levels[2]), enemyDescriptionsText(r.levels[3]), enemyDescriptionsText(r.levels[4]), enemyDescriptionsText(r.levels[5]),
+                                     enemyDescriptionsText(r.levels[6]));
     }
 }

@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr float kFadeEnd = 2.0f;
-constexpr float kFadeStep = 0.01f;
-constexpr float kFadeSkipTo = 1.5f;
+constexpr float kFirstRunFadeEnd = 2.0f;
+constexpr float kFirstRunFadeStep = 0.01f;
+constexpr float kFirstRunFadeSkipTo = 1.5f;
 constexpr int kRingSteps = 100;  // steps of the ship's ring, step i at radius 2.5 i
 
 // The camera and light of the start-up screens, from step 1 to the end of the splash.
@@ -79,7 +79,7 @@ void showConnectingFrame(const char* status = "connecting...") {
     platform::clearScreen();
 }
 
-bool skipPressed() {
+bool firstRunSkipPressed() {
     const int space = platform::keyHit(platform::vk::kSpace);
     const int escape = platform::keyHit(platform::vk::kEscape);
     const int click = platform::mouseHit(1);
@@ -177,10 +177,10 @@ void dropMissingGamepad() {
 void showStudioSplash() {
     float fade = 0.0f;
     playSound(yes3snd, 1, 1.0f);
-    while (fade < kFadeEnd) {
+    while (fade < kFirstRunFadeEnd) {
         answerQuitRequests();
         RenderWorld();
-        fade += kFadeStep;
+        fade += kFirstRunFadeStep;
         Begin2D();
         platform::setImageFont(fontLarge);
         platform::setBlend(platform::BlendMode::Alpha);
@@ -192,7 +192,7 @@ void showStudioSplash() {
         drawText("- 2011 -", 400.0f * screenScaleX, 350.0f * screenScaleY, 1);
         platform::setScale(0.35f * screenScaleX, 0.35f * screenScaleY);
         End2D();
-        if (skipPressed()) fade = kFadeSkipTo;
+        if (firstRunSkipPressed()) fade = kFirstRunFadeSkipTo;
         platform::flip();
     }
 }

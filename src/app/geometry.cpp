@@ -6,7 +6,7 @@
 namespace {
 constexpr float kDegPerRad = static_cast<float>(180.0 / std::numbers::pi);
 
-float atan2Deg(float a, float b) { return std::atan2(a, b) * kDegPerRad; }
+float geometryAtan2Deg(float a, float b) { return std::atan2(a, b) * kDegPerRad; }
 }  // namespace
 
 int rectOverlapsRect(const rect& a, const rect& b) {
@@ -66,7 +66,7 @@ float pointDistance(float x1, float y1, float x2, float y2) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-float angleBetween(float x1, float y1, float x2, float y2) { return -atan2Deg(x1 - x2, y1 - y2); }
+float angleBetween(float x1, float y1, float x2, float y2) { return -geometryAtan2Deg(x1 - x2, y1 - y2); }
 
-float lineAngle(float x1, float y1, float x2, float y2) { return -atan2Deg(y1 - y2, x1 - x2); }
+float lineAngle(float x1, float y1, float x2, float y2) { return -geometryAtan2Deg(y1 - y2, x1 - x2); }
 

@@ -15,7 +15,7 @@ constexpr int kRefreshRate = 60;
 constexpr int kGraphicsFlags = -1;
 constexpr int kFallbackWidth = 800;
 constexpr int kFallbackHeight = 600;
-constexpr int kWindowedMode = 7;
+constexpr int kGraphicsOpenWindowedMode = 7;
 
 bool openMode(const Graphics3DOpener& open) {
     open(screenwidth, screenheight, kColourDepth, screendepth, kRefreshRate, kGraphicsFlags);
@@ -38,7 +38,7 @@ bool openGameGraphicsWith(const Graphics3DOpener& open) {
                            "; opening an 800 x 600 window instead");
         screenwidth = currentModeWidth = kFallbackWidth;
         screenheight = currentModeHeight = kFallbackHeight;
-        screendepth = currentModeDepth = kWindowedMode;
+        screendepth = currentModeDepth = kGraphicsOpenWindowedMode;
         computeScreenScale();
         opened = openMode(open);
         if (!opened) platform::debugLog("cannot open an 800 x 600 window either");

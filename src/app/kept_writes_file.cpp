@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr std::string_view kHeader = "blorptide kept writes 1\n";
+constexpr std::string_view kKeptWritesFileHeader = "blorptide kept writes 1\n";
 constexpr std::string_view kEnd = "end ";
 
 std::uint64_t fnv1a(std::string_view bytes) {
@@ -209,7 +209,7 @@ std::string keptWritesFilePath() {
 
 std::optional<std::string> encodeKeptWrites(const std::vector<KeptStatement>& statements) {
     if (statements.size() > kKeptWritesMaxStatements) return std::nullopt;
-    std::string out(kHeader);
+    std::string out(kKeptWritesFileHeader);
     for (const KeptStatement& statement : statements) {
         const KeptShape* shape = shapeOf(statement.sql);
         if (!shape || !fitsShape(*shape, statement.values)) return std::nullopt;
@@ -227,8 +227,8 @@ std::optional<std::vector<KeptStatement>> decodeKeptWrites(std::string_view text
         return std::nullopt;
     };
     if (text.size() > kKeptWritesFileMaxBytes) return fail("too large");
-    if (text.substr(0, kHeader.size()) != kHeader) return fail("not a file of kept writes");
-    Reader in(text.substr(kHeader.size()));
+    if (text.substr(0, kKeptWritesFileHeader.size()) != kKeptWritesFileHeader) return fail("not a file of kept writes");
+    Reader in(text.substr(kKeptWritesFileHeader.size()));
     std::vector<KeptStatement> statements;
     for (;;) {
         const std::size_t at = text.size() - in.rest().size();

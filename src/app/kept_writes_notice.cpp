@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kShowFrames = 300;  // about five seconds
-constexpr float kTextScale = 0.5f;
+constexpr float kKeptWritesNoticeTextScale = 0.5f;
 
 bool given = false;
 int framesLeft = 0;
@@ -26,7 +26,7 @@ void drawKeptWritesNotice() {
     --framesLeft;
     resetDrawState();
     platform::setImageFont(fontSmall);
-    platform::setScale(kTextScale * screenScaleX, kTextScale * screenScaleY);
+    platform::setScale(kKeptWritesNoticeTextScale * screenScaleX, kKeptWritesNoticeTextScale * screenScaleY);
     platform::setAlpha(framesLeft < 60 ? static_cast<float>(framesLeft) / 60 : 1.0f);
     drawText("Results are kept until the save file can be written.", 400 * screenScaleX, 20 * screenScaleY, 1);
     resetDrawState();

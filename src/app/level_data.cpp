@@ -20,7 +20,7 @@ struct LevelColumn {
 };
 
 // Columns 1 to 18 of leveldata in table order (column 0 is id).
-constexpr LevelColumn kColumns[] = {
+constexpr LevelColumn kLevelDataColumns[] = {
     {"level", &levelprofiledata::level},
     {"sublevel", &levelprofiledata::sublevel},
     {"name", &levelprofiledata::Name},
@@ -40,7 +40,7 @@ constexpr LevelColumn kColumns[] = {
     {"expertmedal", &levelprofiledata::expertmedal},
     {"misc2", &levelprofiledata::misc2},
 };
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+constexpr int kColumnCount = static_cast<int>(std::size(kLevelDataColumns));
 
 void readField(const platform::DatabaseStatement& row, int index, levelprofiledata& rec,
                const Field& field) {
@@ -83,9 +83,9 @@ char fieldLetter(const Field& field) {
         field);
 }
 
-std::string selectSql() {
+std::string levelDataSelectSql() {
     std::string sql = "SELECT id";
-    for (const auto& column : kColumns) {
+    for (const auto& column : kLevelDataColumns) {
         sql += ", ";
         sql += column.name;
     }
@@ -95,28 +95,28 @@ std::string selectSql() {
 
 // The values are the columns in table order, then the id; the row must still hold the same
 // stage (level and sublevel are the first two columns).
-static_assert(kColumns[0].name[0] == 'l' && kColumns[1].name[0] == 's');
-std::string updateSql() {
+static_assert(kLevelDataColumns[0].name[0] == 'l' && kLevelDataColumns[1].name[0] == 's');
+std::string levelDataUpdateSql() {
     std::string sql = "UPDATE leveldata SET ";
     for (int i = 0; i < kColumnCount; ++i) {
         if (i) sql += ", ";
-        sql += kColumns[i].name;
+        sql += kLevelDataColumns[i].name;
         sql += " = ?";
     }
     sql += " WHERE id = ?" + std::to_string(kColumnCount + 1) + " AND level = ?1 AND sublevel = ?2";
     return sql;
 }
 
-std::int64_t integer(const KeptStatement::Value& value) {
+std::int64_t levelDataInteger(const KeptStatement::Value& value) {
     const auto* number = std::get_if<std::int64_t>(&value);
     return number ? *number : -1;
 }
 
 // A level row read back: a stage of the table and a row id.
 bool stageRow(const std::vector<KeptStatement::Value>& values) {
-    const std::int64_t level = integer(values.at(0)), sublevel = integer(values.at(1));
+    const std::int64_t level = levelDataInteger(values.at(0)), sublevel = levelDataInteger(values.at(1));
     return level >= 0 && level < kProfileLevels && sublevel >= 0 && sublevel < kProfileVariants &&
-           integer(values.at(kColumnCount)) > 0;
+           levelDataInteger(values.at(kColumnCount)) > 0;
 }
 
 // A stage coordinate read from a row: an integer from 0 to below `count`, or -1.
@@ -135,7 +135,7 @@ void skipRow(const platform::DatabaseStatement& row, const std::string& why) {
 void loadLevelData() {
     auto* db = openSettingsDb();
     if (!db) return;
-    auto st = db->prepare(selectSql());
+    auto st = db->prepare(levelDataSelectSql());
     bool filled[kProfileLevels][kProfileVariants] = {};
     while (st.valid() && st.step() == platform::DatabaseStatement::Step::Row) {
         const int level = coordinate(st, 1, kProfileLevels);
@@ -152,7 +152,7 @@ void loadLevelData() {
         filled[level][sublevel] = true;
         auto& rec = levelProfiles[level][sublevel];
         rec.id = st.columnInt(0);
-        for (int i = 0; i < kColumnCount; ++i) readField(st, i + 1, rec, kColumns[i].field);
+        for (int i = 0; i < kColumnCount; ++i) readField(st, i + 1, rec, kLevelDataColumns[i].field);
     }
 }
 
@@ -166,13 +166,13 @@ bool writeLevelRows() {
 
 std::vector<KeptStatement> levelRowStatements() {
     std::vector<KeptStatement> rows;
-    const std::string sql = updateSql();
+    const std::string sql = levelDataUpdateSql();
     for (int level = 0; level < kProfileLevels; ++level) {
         for (int sublevel = 0; sublevel < kProfileVariants; ++sublevel) {
             const auto& rec = levelProfiles[level][sublevel];
             if (rec.id <= 0) continue;  // no row was read for this record
             KeptStatement row{sql, {}};
-            for (const auto& column : kColumns) row.values.push_back(fieldValue(rec, column.field));
+            for (const auto& column : kLevelDataColumns) row.values.push_back(fieldValue(rec, column.field));
             row.values.emplace_back(std::int64_t{rec.id});
             rows.push_back(std::move(row));
         }
@@ -181,8 +181,8 @@ std::vector<KeptStatement> levelRowStatements() {
 }
 
 KeptShape levelRowShape() {
-    KeptShape shape{"level", updateSql(), "", stageRow};
-    for (const auto& column : kColumns) shape.values += fieldLetter(column.field);
+    KeptShape shape{"level", levelDataUpdateSql(), "", stageRow};
+    for (const auto& column : kLevelDataColumns) shape.values += fieldLetter(column.field);
     shape.values += 'i';
     return shape;
 }

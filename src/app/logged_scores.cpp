@@ -11,23 +11,23 @@ namespace {
 constexpr std::string_view kInsertSql = "INSERT INTO loggedScores values(null, ?, ?, ?)";
 constexpr std::string_view kDeleteSql = "DELETE FROM loggedScores WHERE id = ?";
 
-std::int64_t integer(const KeptStatement::Value& value) {
+std::int64_t loggedScoresInteger(const KeptStatement::Value& value) {
     const auto* number = std::get_if<std::int64_t>(&value);
     return number ? *number : 0;
 }
 
 bool knownKind(const std::vector<KeptStatement::Value>& values) {
-    const std::int64_t kind = integer(values.at(0));
+    const std::int64_t kind = loggedScoresInteger(values.at(0));
     return kind >= 0 && kind <= 2;
 }
 
-bool rowId(const std::vector<KeptStatement::Value>& values) { return integer(values.at(0)) > 0; }
+bool rowId(const std::vector<KeptStatement::Value>& values) { return loggedScoresInteger(values.at(0)) > 0; }
 
 // Ids of file rows whose deletion waits among the kept writes.
 std::vector<std::int64_t> keptDeletions() {
     std::vector<std::int64_t> ids;
     for (const KeptStatement& s : keptStatements())
-        if (s.sql == kDeleteSql && s.values.size() == 1) ids.push_back(integer(s.values[0]));
+        if (s.sql == kDeleteSql && s.values.size() == 1) ids.push_back(loggedScoresInteger(s.values[0]));
     return ids;
 }
 
@@ -54,8 +54,8 @@ std::vector<loggedScore>& loadLoggedScores(std::vector<loggedScore>& list) {
     // Rows still waiting to be written come last, as they will stand in the table.
     for (const KeptStatement& s : keptStatements()) {
         if (s.sql != kInsertSql || s.values.size() != 3) continue;
-        list.push_back(loggedScore::Create(static_cast<int>(integer(s.values[0])),
-                                           static_cast<int>(integer(s.values[1])), integer(s.values[2]),
+        list.push_back(loggedScore::Create(static_cast<int>(loggedScoresInteger(s.values[0])),
+                                           static_cast<int>(loggedScoresInteger(s.values[1])), loggedScoresInteger(s.values[2]),
                                            -s.serial));
     }
     return list;

@@ -28,12 +28,12 @@
 
 namespace {
 
-constexpr float kFadeEnd = 2.0f;
-constexpr float kFadeStep = 0.01f;
-constexpr float kFadeSkipTo = 1.5f;
+constexpr float kResourceLoadingFadeEnd = 2.0f;
+constexpr float kResourceLoadingFadeStep = 0.01f;
+constexpr float kResourceLoadingFadeSkipTo = 1.5f;
 
 // Space, Escape or a left click since the last frame; all three are read every time.
-bool skipPressed() {
+bool resourceLoadingSkipPressed() {
     const int space = platform::keyHit(platform::vk::kSpace);
     const int escape = platform::keyHit(platform::vk::kEscape);
     const int click = platform::mouseHit(1);
@@ -63,15 +63,15 @@ void showClearedFrame() {
 
 void showLoadingFade() {
     float fade = 0.0f;
-    while (fade < kFadeEnd) {
+    while (fade < kResourceLoadingFadeEnd) {
         if (platform::appCloseRequested()) quitGame();
         checkQuitKeys();
         RenderWorld();
-        fade += kFadeStep;
+        fade += kResourceLoadingFadeStep;
         Begin2D();
         drawLoadingText(fade);
         End2D();
-        if (skipPressed()) fade = kFadeSkipTo;
+        if (resourceLoadingSkipPressed()) fade = kResourceLoadingFadeSkipTo;
         platform::flip();
     }
 }

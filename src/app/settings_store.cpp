@@ -80,7 +80,7 @@ std::string columnList(const char* each) {
     return list;
 }
 
-std::string selectSql() { return "SELECT " + columnList("") + " FROM setupData WHERE id = 1"; }
+std::string settingsStoreSelectSql() { return "SELECT " + columnList("") + " FROM setupData WHERE id = 1"; }
 
 // The values the skipped save would have put into the row and the next load would have read.
 void keepUnsavedMode() {
@@ -89,7 +89,7 @@ void keepUnsavedMode() {
     screendepth = currentModeDepth;
 }
 
-std::string updateSql() { return "UPDATE setupData SET " + columnList(" = ?") + " WHERE id = 1"; }
+std::string settingsStoreUpdateSql() { return "UPDATE setupData SET " + columnList(" = ?") + " WHERE id = 1"; }
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void loadSettings() {
     if (lastSaveSkipped) {
         keepUnsavedMode();
     } else if (auto* db = openSettingsDb()) {
-        auto st = db->prepare(selectSql());
+        auto st = db->prepare(settingsStoreSelectSql());
         if (st.valid() && st.step() == platform::DatabaseStatement::Step::Row) {
             const auto& columns = settingColumns();
             for (int i = 0; i < kSettingColumnCount; ++i) readColumn(st, i, columns[i].loaded);
@@ -116,13 +116,13 @@ bool writeSettingsRow() {
 }
 
 KeptStatement settingsRowStatement() {
-    KeptStatement statement{updateSql(), {}};
+    KeptStatement statement{settingsStoreUpdateSql(), {}};
     for (const auto& column : settingColumns()) statement.values.push_back(columnValue(column.saved));
     return statement;
 }
 
 KeptShape settingsRowShape() {
-    KeptShape shape{"settings", updateSql(), ""};
+    KeptShape shape{"settings", settingsStoreUpdateSql(), ""};
     for (const auto& column : settingColumns()) shape.values += columnLetter(column.saved);
     return shape;
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-GameExitHook& exitHook() {
+GameExitHook& shutdownExitHook() {
     static GameExitHook hook;
     return hook;
 }
@@ -31,7 +31,7 @@ void closeDatabase() {
 
 [[noreturn]] void endProcess(int exitCode) {
     std::fflush(stdout);
-    if (auto& hook = exitHook()) hook(exitCode);
+    if (auto& hook = shutdownExitHook()) hook(exitCode);
     std::exit(exitCode);
 }
 
@@ -49,7 +49,7 @@ void closeDatabase() {
 
 }  // namespace
 
-void setGameExitHook(GameExitHook hook) { exitHook() = std::move(hook); }
+void setGameExitHook(GameExitHook hook) { shutdownExitHook() = std::move(hook); }
 
 // Q pressed while a system key was held. The system key need not still be down when the loop
 // reads it: a quick tap of both keys often comes in whole between two passes of a slow frame.

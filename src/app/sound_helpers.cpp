@@ -32,7 +32,7 @@ const std::array<FixedVolume, 13> kFixedVolumes{{
 // Sounds a session may leave playing for a long time; they are faded with the music.
 const std::array<const TBassChannel*, 3> kLongPlayingChannels{&bleepssnd, &cockpitalarm3snd, &cockpitalarm4snd};
 
-const TBassStream* gameTrack(int track) {
+const TBassStream* soundHelpersGameTrack(int track) {
     static const std::array<const TBassStream*, 7> tracks{&gametrack1, &gametrack2, &gametrack3, &gametrack4,
                                                           &gametrack5, &gametrack6, &gametrack7};
     return track >= 1 && track <= 7 ? tracks[static_cast<std::size_t>(track - 1)] : nullptr;
@@ -60,12 +60,12 @@ void playSound(TBassChannel channel, int restart, float gain) {
 
 void muteMusic(int track) {
     if (music > 0.0f)
-        if (const TBassStream* stream = gameTrack(track)) platform::audioChannelSlideVolume(*stream, 0.0f, 1);
+        if (const TBassStream* stream = soundHelpersGameTrack(track)) platform::audioChannelSlideVolume(*stream, 0.0f, 1);
     slidePlayingLongChannels(0.0f);
 }
 
 void resumeMusic(int track) {
     if (music > 0.0f)
-        if (const TBassStream* stream = gameTrack(track)) platform::audioChannelSlideVolume(*stream, music, 1000);
+        if (const TBassStream* stream = soundHelpersGameTrack(track)) platform::audioChannelSlideVolume(*stream, music, 1000);
     slidePlayingLongChannels(sound);
 }

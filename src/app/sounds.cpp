@@ -36,12 +36,12 @@ struct MusicEntry {
 #define BLORPTIDE_CHANNEL_ENTRY(name, file) SoundEntry{&name, file},
 #define BLORPTIDE_STREAM_ENTRY(name, file, loops) MusicEntry{&name, file, loops},
 const SoundEntry kChannels[] = {BLORPTIDE_SOUND_CHANNELS(BLORPTIDE_CHANNEL_ENTRY)};
-const MusicEntry kStreams[] = {BLORPTIDE_MUSIC_STREAMS(BLORPTIDE_STREAM_ENTRY)};
+const MusicEntry kSoundsStreams[] = {BLORPTIDE_MUSIC_STREAMS(BLORPTIDE_STREAM_ENTRY)};
 #undef BLORPTIDE_CHANNEL_ENTRY
 #undef BLORPTIDE_STREAM_ENTRY
 
 static_assert(std::size(kChannels) == kSoundChannelCount);
-static_assert(std::size(kStreams) == kMusicStreamCount);
+static_assert(std::size(kSoundsStreams) == kMusicStreamCount);
 
 const platform::EmbeddedFile* findSoundFile(std::string_view name) {
     const platform::EmbeddedFile* file = platform::findEmbeddedFile(name);
@@ -76,7 +76,7 @@ void loadSounds() {
         *found[i]->channel = platform::audioSampleGetChannel(samples[i]);
         if (found[i]->channel == &flamethrowersnd) flamethrowersample = samples[i];
     }
-    for (const MusicEntry& entry : kStreams) {
+    for (const MusicEntry& entry : kSoundsStreams) {
         *entry.stream = {};
         const platform::EmbeddedFile* file = findSoundFile(entry.file);
         if (file == nullptr) continue;
@@ -86,6 +86,6 @@ void loadSounds() {
 
 void resetSoundGlobals() {
     for (const SoundEntry& entry : kChannels) *entry.channel = {};
-    for (const MusicEntry& entry : kStreams) *entry.stream = {};
+    for (const MusicEntry& entry : kSoundsStreams) *entry.stream = {};
     flamethrowersample = {};
 }

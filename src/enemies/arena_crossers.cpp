@@ -23,7 +23,7 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Drift bomb.
 
-const ModelLook kBombLook = {.mesh = &mesh15bspikey, .scale = {12, 12, 12}, .texture = &metaltex,
+const ModelLook kArenaCrossersBombLook = {.mesh = &mesh15bspikey, .scale = {12, 12, 12}, .texture = &metaltex,
                              .colour = {255, 100, 100}};
 constexpr int kBombPulseStep = 6;
 constexpr float kBombBox = 30;
@@ -32,13 +32,13 @@ constexpr int kBombBurstEvery = 6;
 constexpr int kBombLeavesAt = 350;    // time: its 290th tick
 constexpr float kBombBurstSpeed = 2, kBombDeathSpeed = 3;
 constexpr int kBallsPerBurst = 8;
-constexpr float kBallStep = 45;
+constexpr float kArenaCrossersBallStep = 45;
 constexpr float kBallStart = 20;
 
 // Eight balls from (x, y) at headings first + 45 i, i = 0 .. 7; green ones have no red or blue.
 void ballBurst(EnemyList& enemylist, float x, float y, float speed, float first, bool green) {
     for (int i = 0; i < kBallsPerBurst; ++i) {
-        auto ball = enemybullet::Create(x, y, "ball", speed, first + kBallStep * static_cast<float>(i), kBallStart);
+        auto ball = enemybullet::Create(x, y, "ball", speed, first + kArenaCrossersBallStep * static_cast<float>(i), kBallStart);
         if (green) {
             ball->bl = 0;
             ball->rd = 0;
@@ -52,8 +52,8 @@ void ballBurst(EnemyList& enemylist, float x, float y, float speed, float first,
 
 constexpr float kCarrierScale = 16;
 constexpr int kBubbleSegments = 8;
-constexpr float kCentreX = 800, kCentreY = 600;
-constexpr float kWobble = 2;
+constexpr float kArenaCrossersCentreX = 800, kArenaCrossersCentreY = 600;
+constexpr float kArenaCrossersWobble = 2;
 constexpr float kCarrierBox = 20;
 constexpr int kSplashSparks = 50;
 constexpr float kSplashAlphaFactor = 4;
@@ -70,10 +70,10 @@ const ModelLook kSwooperMirrorWing = {.mesh = &newswooperwingmesh, .scale = {-5,
                                       .fx = 1};
 constexpr float kSinkStep = 1.75f;
 constexpr float kSwingX = 50, kSwingY = 10;
-constexpr float kFlap = 35;
-constexpr float kWingZ = -15;
-constexpr float kSwooperBox = 40;
-constexpr int kDropAfter = 40, kDropBefore = 60, kDropEvery = 3;  // attacktimer, both ends excluded
+constexpr float kArenaCrossersFlap = 35;
+constexpr float kArenaCrossersWingZ = -15;
+constexpr float kArenaCrossersSwooperBox = 40;
+constexpr int kArenaCrossersDropAfter = 40, kDropBefore = 60, kDropEvery = 3;  // attacktimer, both ends excluded
 constexpr float kDropSpeed = 4, kDropStart = 20;
 constexpr int kSwooperLeavesAt = 320;  // time: its 260th tick
 
@@ -123,7 +123,7 @@ int driftbomb::addeffects(ShrapList&, GlShrapList& glshriplist) {
 }
 
 int driftbomb::createEnt() {
-    entity = buildModel(kBombLook, x, y);
+    entity = buildModel(kArenaCrossersBombLook, x, y);
     return 0;
 }
 
@@ -147,12 +147,12 @@ std::shared_ptr<watercarrier> watercarrier::Create(float x, float y, const std::
 int watercarrier::Update(player&, EnemyList&, float, RescuableList&) {
     attacktimer += 1;
     time += 1;
-    Angle = angleBetween(x, y, kCentreX, kCentreY) - 90;
+    Angle = angleBetween(x, y, kArenaCrossersCentreX, kArenaCrossersCentreY) - 90;
     x += speed * cosDeg(Angle);
     y += speed * sinDeg(Angle);
     const auto t = static_cast<float>(time);
-    x2 = x + kWobble * cosDeg(t);
-    y2 = y + kWobble * sinDeg(t);
+    x2 = x + kArenaCrossersWobble * cosDeg(t);
+    y2 = y + kArenaCrossersWobble * sinDeg(t);
     wx2 = x2;
     wy2 = y2;
     for (TMesh* m : {entity, e}) {
@@ -230,9 +230,9 @@ int miniswooper::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     const auto t = static_cast<float>(time);
     x2 = x + kSwingX * sinDeg(t);
     y2 = y + kSwingY * cosDeg(t);
-    if (wing1 != nullptr) RotateEntity(wing1, 0, 6 * t, kFlap * sinDeg(3 * t));
-    if (wing2 != nullptr) RotateEntity(wing2, 0, 6 * t, kFlap * sinDeg(-3 * t));
-    collrect = centredBox(x, y, kSwooperBox);
+    if (wing1 != nullptr) RotateEntity(wing1, 0, 6 * t, kArenaCrossersFlap * sinDeg(3 * t));
+    if (wing2 != nullptr) RotateEntity(wing2, 0, 6 * t, kArenaCrossersFlap * sinDeg(-3 * t));
+    collrect = centredBox(x, y, kArenaCrossersSwooperBox);
     if (entity != nullptr) {
         PositionEntity(entity, x2, -y2, 0);
         HideEntity(entity);
@@ -244,8 +244,8 @@ int miniswooper::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     for (TMesh* m : {entity, wing1, wing2})
         if (m != nullptr) EntityColor(m, 255, gb, gb);
     for (TMesh* wing : {wing1, wing2})
-        if (wing != nullptr) PositionEntity(wing, x2, -y2, kWingZ);
-    if (attacktimer > kDropAfter && attacktimer < kDropBefore && attacktimer % kDropEvery == 0)
+        if (wing != nullptr) PositionEntity(wing, x2, -y2, kArenaCrossersWingZ);
+    if (attacktimer > kArenaCrossersDropAfter && attacktimer < kDropBefore && attacktimer % kDropEvery == 0)
         enemylist.addLast(enemybullet::Create(x2, y2, "ring", kDropSpeed, 90, kDropStart));
     return time >= kSwooperLeavesAt ? 1 : 0;
 }

@@ -19,14 +19,14 @@ using platform::Rand;
 namespace {
 
 // The circle: (800, ypos), radius 50 each way.
-constexpr float kCentreX = 800;
-constexpr float kRadius = 50;
-constexpr float kModelZ = -80;
-constexpr float kBox = 100;
+constexpr float kBigheartCentreX = 800;
+constexpr float kBigheartRadius = 50;
+constexpr float kBigheartModelZ = -80;
+constexpr float kBigheartBox = 100;
 
-constexpr int kEnergy = 500, kEnergyVariant2 = 1000, kEnergyLevel15 = 300;
-constexpr int kValue = 5000;
-constexpr int kQuietUntil = 100;  // no attack until time is above this
+constexpr int kBigheartEnergy = 500, kEnergyVariant2 = 1000, kEnergyLevel15 = 300;
+constexpr int kBigheartValue = 5000;
+constexpr int kBigheartQuietUntil = 100;  // no attack until time is above this
 
 // How each form looks and beats.
 struct HeartLook {
@@ -36,36 +36,36 @@ struct HeartLook {
 constexpr HeartLook kLevel10 = {{0, 0, 0}, kHeartBeat60};
 constexpr HeartLook kLevel15 = {{255, 33, 221}, kHeartBeat80};
 constexpr float kHeartScale = 60;
-constexpr int kBlastCount = 16;
+constexpr int kBigheartBlastCount = 16;
 
 // The level-10 volley: the rosette every 20 ticks, turning with time.
-constexpr int kVolleyEvery = 20;
+constexpr int kBigheartVolleyEvery = 20;
 // The spinning stream: the four-way cross every 4 ticks, turning 0.5 a tick.
 constexpr int kSpinEvery = 4;
 constexpr float kSpinSpeed = 3, kSpinTurn = 0.5f;
 
 // The level-15 form.
 constexpr float kLevel15Y = 430;
-constexpr int kPatternLength = 400;
-constexpr int kGruntEvery = 30, kFanEvery = 6;
-constexpr float kFanSpeed = 2, kFanStep = 45, kFanStart = -67.5f;
-constexpr int kStreamEvery = 4, kRingEvery = 20;
-constexpr float kStreamSpeed = 3, kStreamSwing = 120;
+constexpr int kBigheartPatternLength = 400;
+constexpr int kBigheartGruntEvery = 30, kBigheartFanEvery = 6;
+constexpr float kBigheartFanSpeed = 2, kFanStep = 45, kBigheartFanStart = -67.5f;
+constexpr int kBigheartStreamEvery = 4, kBigheartRingEvery = 20;
+constexpr float kBigheartStreamSpeed = 3, kStreamSwing = 120;
 constexpr int kRingPairs = 18;
-constexpr float kRingStep = 21.176f;  // 18 pairs reach 359.992 degrees: the last nearly covers the first
+constexpr float kBigheartRingStep = 21.176f;  // 18 pairs reach 359.992 degrees: the last nearly covers the first
 constexpr float kRingFast = 4, kRingSlow = 3;
-constexpr float kBulletStart = 20;
+constexpr float kBigheartBulletStart = 20;
 // The spheres circle (450, 430) and (1150, 430) with radius 30, mirrored, at orbit / 4.
-constexpr float kOrbLeftX = 450, kOrbRightX = 1150, kOrbCircle = 30;
+constexpr float kBigheartOrbLeftX = 450, kBigheartOrbRightX = 1150, kBigheartOrbCircle = 30;
 constexpr float kOrbStartLeftX = 650, kOrbStartRightX = 950;
-constexpr float kOrbScale = 12;
+constexpr float kBigheartOrbScale = 12;
 
 bool isLevel15(const bigheart& h) { return h.lev == 15; }
 
-TMesh* makeOrb(float x, float y) {
+TMesh* bigheartMakeOrb(float x, float y) {
     if (mesh14cbomb == nullptr) return nullptr;
     TMesh* orb = CopyMesh(mesh14cbomb);
-    ScaleEntity(orb, kOrbScale, kOrbScale, kOrbScale);
+    ScaleEntity(orb, kBigheartOrbScale, kBigheartOrbScale, kBigheartOrbScale);
     EntityTexture(orb, metaltex);
     EntityColor(orb, 255, 100, 100);
     PositionEntity(orb, x, -y, 0);
@@ -89,11 +89,11 @@ std::shared_ptr<bigheart> bigheart::Create(float x, float y, const std::string&,
     h->x = x;
     h->y = y;
     h->collrect = rect{0, 0, 0, 0};
-    h->energy = kEnergy;
+    h->energy = kBigheartEnergy;
     h->Angle = angle;
-    h->value = kValue;
-    h->radius = kRadius;
-    h->radius2 = kRadius;
+    h->value = kBigheartValue;
+    h->radius = kBigheartRadius;
+    h->radius2 = kBigheartRadius;
     h->canHitTraps = 1;
     h->isbigheart = 1;
     const int form = static_cast<int>(variant);
@@ -119,8 +119,8 @@ int bigheart::createEnt() {
     }
     if (isLevel15(*this)) {
         energy *= 2;
-        orb = makeOrb(kOrbStartLeftX, y);
-        orb2 = makeOrb(kOrbStartRightX, y);
+        orb = bigheartMakeOrb(kOrbStartLeftX, y);
+        orb2 = bigheartMakeOrb(kOrbStartRightX, y);
     }
     return 0;
 }
@@ -133,12 +133,12 @@ int bigheart::Free() {
 }
 
 int bigheart::Update(player&, EnemyList& enemylist, float, RescuableList&) {
-    circleHeart(*this, kCentreX, ypos, radius2);
+    circleHeart(*this, kBigheartCentreX, ypos, radius2);
     pose();
-    collrect = rect{getentityx() - kBox / 2, -getentityy() - kBox / 2, kBox, kBox};
+    collrect = rect{getentityx() - kBigheartBox / 2, -getentityy() - kBigheartBox / 2, kBigheartBox, kBigheartBox};
     ++time;
     ++attacktimer;
-    if (time > kQuietUntil) attack(enemylist);
+    if (time > kBigheartQuietUntil) attack(enemylist);
     return Kill == 1 ? 1 : 0;
 }
 
@@ -146,15 +146,15 @@ void bigheart::pose() {
     const auto o = static_cast<float>(orbit);
     const HeartLook& look = isLevel15(*this) ? kLevel15 : kLevel10;
     showHeartFlash(entity, flash, look.colour);
-    poseHeart(entity, x, y, kModelZ, orbit, look.beat);
+    poseHeart(entity, x, y, kBigheartModelZ, orbit, look.beat);
     if (!isLevel15(*this)) return;
     const float q = o / 4;
     if (orb != nullptr) {
-        PositionEntity(orb, kOrbLeftX + kOrbCircle * sinDeg(q), -kLevel15Y + kOrbCircle * cosDeg(q), 0);
+        PositionEntity(orb, kBigheartOrbLeftX + kBigheartOrbCircle * sinDeg(q), -kLevel15Y + kBigheartOrbCircle * cosDeg(q), 0);
         RotateEntity(orb, o, o, o);
     }
     if (orb2 != nullptr) {
-        PositionEntity(orb2, kOrbRightX + kOrbCircle * sinDeg(-q), -kLevel15Y + kOrbCircle * cosDeg(-q), 0);
+        PositionEntity(orb2, kBigheartOrbRightX + kBigheartOrbCircle * sinDeg(-q), -kLevel15Y + kBigheartOrbCircle * cosDeg(-q), 0);
         RotateEntity(orb2, o, o, o);
     }
 }
@@ -169,44 +169,44 @@ void bigheart::attack(EnemyList& enemylist) {
     } else {
         patternTwo(enemylist);
     }
-    if (attacktimer % kPatternLength == 0) {
+    if (attacktimer % kBigheartPatternLength == 0) {
         attackpattern = attackpattern == 1 ? 2 : 1;
         time = 0;
     }
 }
 
 void bigheart::levelTenVolleys(EnemyList& enemylist) {
-    if (time % kVolleyEvery == 0) fireHeartRosette(enemylist, x, y, static_cast<float>(time));
+    if (time % kBigheartVolleyEvery == 0) fireHeartRosette(enemylist, x, y, static_cast<float>(time));
     if (dospin != 1) return;
     if (time % kSpinEvery == 0) fireHeartCross(enemylist, x, y, kSpinSpeed, laserangle);
     laserangle += kSpinTurn;
 }
 
 void bigheart::patternOne(EnemyList& enemylist) {
-    if (attacktimer % kGruntEvery == 0) {
-        for (const auto& [ox, oy] : {orbPoint(orb, kOrbLeftX), orbPoint(orb2, kOrbRightX)})
+    if (attacktimer % kBigheartGruntEvery == 0) {
+        for (const auto& [ox, oy] : {orbPoint(orb, kBigheartOrbLeftX), orbPoint(orb2, kBigheartOrbRightX)})
             enemylist.addLast(grunt::Create(ox, oy, "grunt1", 0.5f, 0, 0));
     }
-    if (attacktimer % kFanEvery != 0) return;
+    if (attacktimer % kBigheartFanEvery != 0) return;
     const float a = 90 + 45 * sinDeg(3 * static_cast<float>(time));
     for (int i = 0; i < 4; ++i) {
-        const float fan = kFanStart + kFanStep * static_cast<float>(i);
-        enemylist.addLast(enemybullet::Create(kCentreX, kLevel15Y, "ball", kFanSpeed, a + fan, kBulletStart));
-        enemylist.addLast(enemybullet::Create(kCentreX, kLevel15Y, "ball", kFanSpeed, (180 - a) + fan, kBulletStart));
+        const float fan = kBigheartFanStart + kFanStep * static_cast<float>(i);
+        enemylist.addLast(enemybullet::Create(kBigheartCentreX, kLevel15Y, "ball", kBigheartFanSpeed, a + fan, kBigheartBulletStart));
+        enemylist.addLast(enemybullet::Create(kBigheartCentreX, kLevel15Y, "ball", kBigheartFanSpeed, (180 - a) + fan, kBigheartBulletStart));
     }
 }
 
 void bigheart::patternTwo(EnemyList& enemylist) {
     const float s = sinDeg(static_cast<float>(time));
-    if (attacktimer % kStreamEvery == 0)
-        fireHeadings(enemylist, x, y, "", kStreamSpeed, kBulletStart, {90 + kStreamSwing * s, 90 - kStreamSwing * s});
-    if (attacktimer % kRingEvery != 0) return;
-    const auto from = orbturn == 1 ? orbPoint(orb, kOrbLeftX) : orbPoint(orb2, kOrbRightX);
+    if (attacktimer % kBigheartStreamEvery == 0)
+        fireHeadings(enemylist, x, y, "", kBigheartStreamSpeed, kBigheartBulletStart, {90 + kStreamSwing * s, 90 - kStreamSwing * s});
+    if (attacktimer % kBigheartRingEvery != 0) return;
+    const auto from = orbturn == 1 ? orbPoint(orb, kBigheartOrbLeftX) : orbPoint(orb2, kBigheartOrbRightX);
     orbturn = orbturn == 1 ? 2 : 1;
     for (int i = 0; i < kRingPairs; ++i) {
-        const float a = kRingStep * static_cast<float>(i);
-        fireHeadings(enemylist, from[0], from[1], "", kRingFast, kBulletStart, {a});
-        fireHeadings(enemylist, from[0], from[1], "", kRingSlow, kBulletStart, {a});
+        const float a = kBigheartRingStep * static_cast<float>(i);
+        fireHeadings(enemylist, from[0], from[1], "", kRingFast, kBigheartBulletStart, {a});
+        fireHeadings(enemylist, from[0], from[1], "", kRingSlow, kBigheartBulletStart, {a});
     }
 }
 
@@ -222,7 +222,7 @@ int bigheart::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
 }
 
 int bigheart::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList& glshriplist) {
-    heartBlast(explosionlist, glshriplist, x, y, kBlastCount);
+    heartBlast(explosionlist, glshriplist, x, y, kBigheartBlastCount);
     return 0;
 }
 

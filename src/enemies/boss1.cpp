@@ -14,22 +14,22 @@ using platform::Rand;
 
 namespace {
 
-constexpr int kEnergy = 300, kValue = 100000;
-constexpr float kCentreX = 800, kCentreY = 400;
-constexpr float kRadiusX = 350, kRadiusY = 50;
+constexpr int kBoss1Energy = 300, kBoss1Value = 100000;
+constexpr float kBoss1CentreX = 800, kBoss1CentreY = 400;
+constexpr float kBoss1RadiusX = 350, kBoss1RadiusY = 50;
 constexpr float kCreateCentreX = 400, kCreateCentreY = 100;  // Create's point, off the ellipse
 
-constexpr int kCycle = 300;
+constexpr int kBoss1Cycle = 300;
 constexpr float kMode2Rate = 40, kMode1Rate = 7;
-constexpr int kRingEvery = 80;
-constexpr int kRingBullets = 36;
-constexpr float kRingSpeed = 3;
-constexpr int kStreamEvery = 4;
-constexpr float kStreamSpeed = 4;
-constexpr float kDown = 90;
-constexpr float kBulletStart = 20;
-constexpr int kRockStep = 5;
-constexpr float kBox = 80;
+constexpr int kBoss1RingEvery = 80;
+constexpr int kBoss1RingBullets = 36;
+constexpr float kBoss1RingSpeed = 3;
+constexpr int kBoss1StreamEvery = 4;
+constexpr float kBoss1StreamSpeed = 4;
+constexpr float kBoss1Down = 90;
+constexpr float kBoss1BulletStart = 20;
+constexpr int kBoss1RockStep = 5;
+constexpr float kBoss1Box = 80;
 constexpr int kDebrisEvery = 8;
 
 }  // namespace
@@ -37,13 +37,13 @@ constexpr int kDebrisEvery = 8;
 std::shared_ptr<boss1> boss1::Create(float a0, float, const std::string&, float, float angle, float rate) {
     auto b = std::make_shared<boss1>();
     b->collrect = rect{0, 0, 0, 0};
-    b->energy = kEnergy;
-    b->value = kValue;
+    b->energy = kBoss1Energy;
+    b->value = kBoss1Value;
     b->anglemod = static_cast<int>(a0);
     b->firerate = rate;
     b->Angle = angle;
     b->attacktimer = Rand(0, 120);
-    const OrbitPoint at = pointOnOrbit(kCreateCentreX, kCreateCentreY, kRadiusX, kRadiusY, angle);
+    const OrbitPoint at = pointOnOrbit(kCreateCentreX, kCreateCentreY, kBoss1RadiusX, kBoss1RadiusY, angle);
     b->x = at.x;
     b->y = at.y;
     return b;
@@ -83,7 +83,7 @@ int boss1::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     time += 1;
     if (time > 60) {
         attacktimer += 1;
-        if (attacktimer == kCycle) {
+        if (attacktimer == kBoss1Cycle) {
             attacktimer = 0;
             if (mode == 1) {
                 mode = 2;
@@ -95,20 +95,20 @@ int boss1::Update(player&, EnemyList& enemylist, float, RescuableList&) {
         }
         float radius0 = 0;  // a fixed ellipse: the radius does not change
         stepOrbit(Angle, static_cast<float>(anglemod), radius0);
-        const OrbitPoint at = pointOnOrbit(kCentreX, kCentreY, kRadiusX, kRadiusY, Angle);
+        const OrbitPoint at = pointOnOrbit(kBoss1CentreX, kBoss1CentreY, kBoss1RadiusX, kBoss1RadiusY, Angle);
         x = at.x;
         y = at.y;
     }
-    orbit += kRockStep;
-    if (firerate > 0 && attacktimer % kRingEvery == 0)
-        fireRing(enemylist, x, y, "", kRingSpeed, 0, kRingBullets, kBulletStart);
-    if (attacktimer % kStreamEvery == 0) {
-        auto ball = enemybullet::Create(x, y, "ball", kStreamSpeed, kDown, kBulletStart);
+    orbit += kBoss1RockStep;
+    if (firerate > 0 && attacktimer % kBoss1RingEvery == 0)
+        fireRing(enemylist, x, y, "", kBoss1RingSpeed, 0, kBoss1RingBullets, kBoss1BulletStart);
+    if (attacktimer % kBoss1StreamEvery == 0) {
+        auto ball = enemybullet::Create(x, y, "ball", kBoss1StreamSpeed, kBoss1Down, kBoss1BulletStart);
         ball->bl = 0;
         ball->rd = 0;
         enemylist.addLast(ball);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kBoss1Box);
     draw();
     return 0;
 }

@@ -16,19 +16,19 @@ using platform::Rand;
 
 namespace {
 
-constexpr float kCentreX = 5000;
-constexpr float kHoverY = 500;
-constexpr float kDescentStep = 2;
-constexpr int kWaitTicks = 120;
-constexpr int kPatternLength = 400;
-constexpr float kRadius = 50;
-constexpr float kEnergy = 750;
-constexpr int kValue = 50000;
-constexpr float kHeartRaise = 10;
-constexpr std::array<float, 3> kPink = {255, 33, 221};
+constexpr float kBoss15cCentreX = 5000;
+constexpr float kBoss15cHoverY = 500;
+constexpr float kBoss15cDescentStep = 2;
+constexpr int kBoss15cWaitTicks = 120;
+constexpr int kBoss15cPatternLength = 400;
+constexpr float kBoss15cRadius = 50;
+constexpr float kBoss15cEnergy = 750;
+constexpr int kBoss15cValue = 50000;
+constexpr float kBoss15cHeartRaise = 10;
+constexpr std::array<float, 3> kBoss15cPink = {255, 33, 221};
 constexpr HeartBeat kCoreBeat = {40, 10, 45, true, 0, false};
 
-std::shared_ptr<enemybullet> fire(EnemyList& enemylist, float x, float y, const char* look, float speed, float angle,
+std::shared_ptr<enemybullet> boss15cFire(EnemyList& enemylist, float x, float y, const char* look, float speed, float angle,
                                   float start) {
     auto shot = enemybullet::Create(x, y, look, speed, angle, start);
     shot->thedist = 0;
@@ -59,10 +59,10 @@ std::shared_ptr<boss15c> boss15c::Create(float x, float y, const std::string&, f
     b->Angle = angle;
     b->x = x;
     b->y = y;
-    b->energy = kEnergy;
-    b->value = kValue;
-    b->radius = kRadius;
-    b->radius2 = kRadius;
+    b->energy = kBoss15cEnergy;
+    b->value = kBoss15cValue;
+    b->radius = kBoss15cRadius;
+    b->radius2 = kBoss15cRadius;
     b->canHitTraps = 1;
     b->isbigheart = 1;
     b->sendEnemyTexture = 1;
@@ -76,7 +76,7 @@ int boss15c::createEnt() {
         ScaleEntity(entity, 40, 40, 40);
         PositionEntity(entity, x, -y, 0);
         EntityShininess(entity, 1);
-        EntityColor(entity, kPink[0], kPink[1], kPink[2]);
+        EntityColor(entity, kBoss15cPink[0], kBoss15cPink[1], kBoss15cPink[2]);
     }
     crown.build(x, y, true);
     return 0;
@@ -84,26 +84,26 @@ int boss15c::createEnt() {
 
 int boss15c::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
     if (startstuff == 0) {
-        if (ypos < kHoverY) ypos += kDescentStep;
-        if (ypos >= kHoverY) startstuff = 1;
+        if (ypos < kBoss15cHoverY) ypos += kBoss15cDescentStep;
+        if (ypos >= kBoss15cHoverY) startstuff = 1;
     }
-    circleHeart(*this, kCentreX, ypos, radius2);
+    circleHeart(*this, kBoss15cCentreX, ypos, radius2);
     if (startstuff == 1) {
         begintimer += 1;
-        if (begintimer >= kWaitTicks) {
+        if (begintimer >= kBoss15cWaitTicks) {
             beginattack = 1;
             if (attackpattern == 0) attackpattern = 1;
         }
     }
     if (startstuff == 1 && beginattack == 1) crown.stepWings();
-    poseHeart(entity, x, y - kHeartRaise, 0, orbit, kCoreBeat);
-    showHeartFlash(entity, flash, kPink);
+    poseHeart(entity, x, y - kBoss15cHeartRaise, 0, orbit, kCoreBeat);
+    showHeartFlash(entity, flash, kBoss15cPink);
     crown.place(x, y, 0, static_cast<float>(orbit));
     collrect = rect{x - 30, y - 30, 60, 50};
     time += 1;
     if (beginattack == 1) {
         attacktimer += 1;
-        if (attacktimer == kPatternLength) {
+        if (attacktimer == kBoss15cPatternLength) {
             attackpattern += 1;
             attacktimer = 0;
         }
@@ -119,15 +119,15 @@ void boss15c::attack(EnemyList& enemylist, float aim) {
         case 1:
             if (t % 4 == 0) {
                 const float a = 90 + 30 * sinDeg(8 * T);
-                for (const float off : {-67.5f, -22.5f, 22.5f, 67.5f}) fire(enemylist, x, y, "ball", 4, a + off, 20);
+                for (const float off : {-67.5f, -22.5f, 22.5f, 67.5f}) boss15cFire(enemylist, x, y, "ball", 4, a + off, 20);
             }
             break;
         case 2:
             if (t % 6 == 0 && t < 300) {
                 const float swing = 30 * sinDeg(2 * T);
                 for (const SprayRow& row : kSpray) {
-                    auto shot = row.fixedPoint ? fire(enemylist, kCentreX, kHoverY, "", 4, row.base + swing, 20)
-                                               : fire(enemylist, x, y + 10, "", 4, row.base + swing, 20);
+                    auto shot = row.fixedPoint ? boss15cFire(enemylist, kBoss15cCentreX, kBoss15cHoverY, "", 4, row.base + swing, 20)
+                                               : boss15cFire(enemylist, x, y + 10, "", 4, row.base + swing, 20);
                     shot->life = 600;
                     shot->anglemod = row.anglemod;
                 }
@@ -136,7 +136,7 @@ void boss15c::attack(EnemyList& enemylist, float aim) {
         case 3:
             if (time % 4 == 0)
                 for (const float off : {0.0f, 45.0f, -45.0f})
-                    fire(enemylist, x, y, "", 4, aim + off + static_cast<float>(Rand(-2, 2)), 50);
+                    boss15cFire(enemylist, x, y, "", 4, aim + off + static_cast<float>(Rand(-2, 2)), 50);
             break;
         case 4:
             if (t % 30 == 0) {
@@ -145,34 +145,34 @@ void boss15c::attack(EnemyList& enemylist, float aim) {
                 const float curl = side == 1 ? -0.85f : 0.85f;
                 for (int i = 0; i < 36; ++i) {
                     const float a = 10 * static_cast<float>(i);
-                    fire(enemylist, cx + 75 * sinDeg(a), 400 + 75 * cosDeg(a), "ball", 7, 90, 20)->anglemod =
+                    boss15cFire(enemylist, cx + 75 * sinDeg(a), 400 + 75 * cosDeg(a), "ball", 7, 90, 20)->anglemod =
                         curl * 0.8f;
                 }
             }
             if (time % 4 == 0)
                 for (const float off : {5.0f, -5.0f})
-                    fire(enemylist, x, y, "", 4, aim + off + static_cast<float>(Rand(-2, 2)), 50);
+                    boss15cFire(enemylist, x, y, "", 4, aim + off + static_cast<float>(Rand(-2, 2)), 50);
             break;
         case 5:
             if (t < 320 && t % 60 == 0) {
                 side = 1 - side;
                 const float cx = side == 1 ? 4800.0f : 5200.0f;
                 for (int i = 0; i < 36; ++i)
-                    for (const float s : {3.0f, 4.0f, 5.0f, 6.0f}) fire(enemylist, cx, 500, "", s, 10 * static_cast<float>(i), 20);
+                    for (const float s : {3.0f, 4.0f, 5.0f, 6.0f}) boss15cFire(enemylist, cx, 500, "", s, 10 * static_cast<float>(i), 20);
             }
             break;
         case 6:
         case 7:
             if (t % 2 == 0) {
                 const float s = 360 * sinDeg(T);
-                for (const float off : {0.0f, 90.0f, 180.0f, 270.0f}) fire(enemylist, x, y + 10, "ball", 5, s + off, 20);
+                for (const float off : {0.0f, 90.0f, 180.0f, 270.0f}) boss15cFire(enemylist, x, y + 10, "ball", 5, s + off, 20);
             }
             break;
         case 8:
             if (t % 50 == 0) shooting8 = 1 - shooting8;
             if (shooting8 == 1 && t % 10 == 0)
                 for (int i = 0; i < 18; ++i)
-                    fire(enemylist, x, y + 10, "", 7,
+                    boss15cFire(enemylist, x, y + 10, "", 7,
                          10 + 8 * static_cast<float>(i) + 33 * sinDeg(0.15f * static_cast<float>(t)), 20);
             break;
         case 9:

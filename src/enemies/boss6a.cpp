@@ -13,31 +13,31 @@
 namespace {
 
 constexpr float kPostX = 1700, kPostY = 600;  // arena
-constexpr float kScale = 65;
+constexpr float kBoss6aScale = 65;
 
-struct PartLook {
+struct Boss6aPartLook {
     TMesh* const* mesh;
     float z;
     float alpha;  // 1: left alone
 };
-const PartLook kBody = {&boss6abodymesh, 0, 1};
-const PartLook kCannon = {&boss6acannonmesh, -130, 1};
-const PartLook kTop = {&boss6atopmesh, -150, 0.8f};
+const Boss6aPartLook kBoss6aBody = {&boss6abodymesh, 0, 1};
+const Boss6aPartLook kCannon = {&boss6acannonmesh, -130, 1};
+const Boss6aPartLook kBoss6aTop = {&boss6atopmesh, -150, 0.8f};
 constexpr float kPartsZ = -30;  // where Update keeps the cannon and the top
 constexpr float kPartTurn = 5;  // degrees per tick of time
 
 constexpr int kRocketEvery = 8;
 constexpr float kRocketSpeed = 2;
 constexpr int kRocketSpread = 20;  // heading within this of 0
-constexpr int kLifetime = 800;     // time after which it blows up by itself
-constexpr float kCore = 20;        // half the side of the hit box
+constexpr int kBoss6aLifetime = 800;     // time after which it blows up by itself
+constexpr float kBoss6aCore = 20;        // half the side of the hit box
 
-constexpr float kSparkScale = 8, kSparkSpeed = 2, kSparkZ = 80;
+constexpr float kBoss6aSparkScale = 8, kBoss6aSparkSpeed = 2, kBoss6aSparkZ = 80;
 
-TMesh* buildPart(const PartLook& look, float x, float y) {
+TMesh* buildPart(const Boss6aPartLook& look, float x, float y) {
     if (*look.mesh == nullptr) return nullptr;
     TMesh* part = static_cast<TMesh*>(CopyEntity(*look.mesh));
-    ScaleEntity(part, kScale, kScale, kScale);
+    ScaleEntity(part, kBoss6aScale, kBoss6aScale, kBoss6aScale);
     EntityShininess(part, 1);
     EntityFX(part, 1);
     EntityTexture(part, metaltex);
@@ -64,9 +64,9 @@ std::shared_ptr<boss6a> boss6a::Create(float, float, const std::string&, float s
 }
 
 int boss6a::createEnt() {
-    entity = buildPart(kBody, x, y);
+    entity = buildPart(kBoss6aBody, x, y);
     e = buildPart(kCannon, x, y);
-    ent3 = buildPart(kTop, x, y);
+    ent3 = buildPart(kBoss6aTop, x, y);
     return 0;
 }
 
@@ -92,8 +92,8 @@ int boss6a::Update(player&, EnemyList& enemylist, float, RescuableList&) {
         RotateEntity(ent3, 0, 0, turn);
         PositionEntity(ent3, x, -y, kPartsZ);
     }
-    collrect = rect{x - kCore, y - kCore, 2 * kCore, 2 * kCore};
-    return time > kLifetime ? 1 : 0;
+    collrect = rect{x - kBoss6aCore, y - kBoss6aCore, 2 * kBoss6aCore, 2 * kBoss6aCore};
+    return time > kBoss6aLifetime ? 1 : 0;
 }
 
 int boss6a::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
@@ -103,9 +103,9 @@ int boss6a::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
 }
 
 int boss6a::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    auto spark = glshrap::Create(x, -y, static_cast<float>(platform::Rand(0, 359)), 255, 255, 255, kSparkScale,
-                                 kSparkSpeed, 0.2f, 0);
-    spark->z = kSparkZ;
+    auto spark = glshrap::Create(x, -y, static_cast<float>(platform::Rand(0, 359)), 255, 255, 255, kBoss6aSparkScale,
+                                 kBoss6aSparkSpeed, 0.2f, 0);
+    spark->z = kBoss6aSparkZ;
     glshriplist.addLast(spark);
     return 0;
 }

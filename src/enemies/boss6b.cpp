@@ -20,20 +20,20 @@ using platform::Rand;
 namespace {
 
 // The ellipse (arena): centre, radii.
-constexpr float kCentreX = 800, kCentreY = -50;
-constexpr float kRadiusX = 150, kRadiusY = 50;
+constexpr float kBoss6bCentreX = 800, kBoss6bCentreY = -50;
+constexpr float kBoss6bRadiusX = 150, kBoss6bRadiusY = 50;
 
 constexpr int kModeLength = 300;   // attack timer values per mode
 constexpr float kFanRate = 4, kRingRate = 30;
 constexpr int kSilentUpdates = 120;
-constexpr int kLeavesAfter = 900;  // time
+constexpr int kBoss6bLeavesAfter = 900;  // time
 constexpr int kShedEvery = 5;
 constexpr int kWobbleStep = 5;
-constexpr float kBox = 80;
+constexpr float kBoss6bBox = 80;
 
-constexpr float kFanSpeed = 5, kRingSpeed = 2.5f, kBulletStart = 20;
-constexpr float kFanSpread = 30;
-constexpr int kRingBullets = 36;
+constexpr float kBoss6bFanSpeed = 5, kBoss6bRingSpeed = 2.5f, kBoss6bBulletStart = 20;
+constexpr float kBoss6bFanSpread = 30;
+constexpr int kBoss6bRingBullets = 36;
 constexpr float kSphereSpeed = 1.8f;
 
 bool multipleOf(int value, float rate) { return std::fmod(static_cast<float>(value), rate) == 0; }
@@ -67,7 +67,7 @@ void buildBigBossModels(enemybase& b) {
 void rideBigBossEllipse(enemybase& b, int anglemod, float cy, float rx) {
     float radius = rx;  // a fixed ellipse
     stepOrbit(b.Angle, static_cast<float>(anglemod), radius);
-    const OrbitPoint at = pointOnOrbit(kCentreX, cy, rx, -kRadiusY, b.Angle);
+    const OrbitPoint at = pointOnOrbit(kBoss6bCentreX, cy, rx, -kBoss6bRadiusY, b.Angle);
     b.x = at.x;
     b.y = at.y;
 }
@@ -120,24 +120,24 @@ int boss6b::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
             }
         }
         showHitFlash(*this, flash);
-        rideBigBossEllipse(*this, anglemod, kCentreY, kRadiusX);
+        rideBigBossEllipse(*this, anglemod, kBoss6bCentreY, kBoss6bRadiusX);
     }
     wobbleBigBoss(*this);
     if (starttime > kSilentUpdates && firerate > 0 && multipleOf(attacktimer, firerate)) {
         if (mode == 1) {
             // Towards the ship, with one ball 30 degrees to either side.
             const float a = headingTo(x, y, p1.x, -p1.y);
-            fireHeadings(enemylist, x, y, "ball", kFanSpeed, kBulletStart, {a, a - kFanSpread, a + kFanSpread});
+            fireHeadings(enemylist, x, y, "ball", kBoss6bFanSpeed, kBoss6bBulletStart, {a, a - kBoss6bFanSpread, a + kBoss6bFanSpread});
         } else {
-            fireRing(enemylist, x, y, "", kRingSpeed, 0, kRingBullets, kBulletStart);
+            fireRing(enemylist, x, y, "", kBoss6bRingSpeed, 0, kBoss6bRingBullets, kBoss6bBulletStart);
         }
     }
     if (attacktimer % kShedEvery == 0) {
         const auto heading = static_cast<float>(Rand(0, 359));
         enemylist.addLast(splitsphere::Create(x, y, "rocket", kSphereSpeed, heading, 0));
     }
-    collrect = centredBox(x, y, kBox);
-    return time > kLeavesAfter ? 1 : 0;
+    collrect = centredBox(x, y, kBoss6bBox);
+    return time > kBoss6bLeavesAfter ? 1 : 0;
 }
 
 int boss6b::checkselfcollisions(EnemyList&) { return 0; }
@@ -158,7 +158,7 @@ int boss6b::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
 int boss6b::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList& glshriplist) {
     explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, 60, 0, 0, 0));
     // The big blast stands at the height of the ellipse's centre.
-    glshriplist.addLast(bossexplosion::Create(x, kCentreY, 0, 255, 255, 255, 50, 0, 0, 0));
+    glshriplist.addLast(bossexplosion::Create(x, kBoss6bCentreY, 0, 255, 255, 255, 50, 0, 0, 0));
     return 0;
 }
 
@@ -211,16 +211,16 @@ int boss6b2::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
     if (starttime > kSilentUpdates) {
         const float a = headingTo(x, y, p1.x, -p1.y);
         if (attacktimer % kHardFanEvery == 0)
-            fireHeadings(enemylist, x, y, "ball", kFanSpeed, kBulletStart, {a, a - kFanSpread, a + kFanSpread});
+            fireHeadings(enemylist, x, y, "ball", kBoss6bFanSpeed, kBoss6bBulletStart, {a, a - kBoss6bFanSpread, a + kBoss6bFanSpread});
         if (attacktimer % kHardRingEvery == 0)
-            fireRing(enemylist, x, y, "", kHardRingSpeed, 0, kRingBullets, kBulletStart);
+            fireRing(enemylist, x, y, "", kHardRingSpeed, 0, kBoss6bRingBullets, kBoss6bBulletStart);
     }
     if (attacktimer % kShedEvery == 0) {
         const auto heading = static_cast<float>(Rand(0, 359));
         enemylist.addLast(splitsphere::Create(x, y, "rocket", kSphereSpeed, heading, 0));
     }
-    collrect = centredBox(x, y, kBox);
-    return time > kLeavesAfter ? 1 : 0;
+    collrect = centredBox(x, y, kBoss6bBox);
+    return time > kBoss6bLeavesAfter ? 1 : 0;
 }
 
 int boss6b2::checkselfcollisions(EnemyList&) { return 0; }

@@ -25,7 +25,7 @@ struct BossTiming {
 };
 constexpr std::array<BossTiming, 2> kTimings = {{{40, 8, 150}, {20, 16, 75}}};
 
-constexpr int kLeavesAfter = 800;  // time; time starts at 60, so on the 741st Update
+constexpr int kBoss6cLeavesAfter = 800;  // time; time starts at 60, so on the 741st Update
 constexpr int kCannonSparksAbove = 100;
 const rect kBossBox = {1300, 570, 100, 100};
 
@@ -38,8 +38,8 @@ constexpr std::array<LaserStart, 2> kLaserStarts = {{{580, -5}, {670, 5}}};
 constexpr float kLaserX = 1400;
 constexpr float kLaserXSpread = 50;
 
-constexpr float kCannonX = 1320;
-constexpr float kCannonY = 620;
+constexpr float kBoss6cCannonX = 1320;
+constexpr float kBoss6cCannonY = 620;
 constexpr float kSparkX = 1300;  // the cannon's sparks leave a little left of its muzzle
 
 // The death effects: explosions and boss explosions over the machine (arena points).
@@ -48,11 +48,11 @@ constexpr std::array<std::array<float, 2>, 5> kExplosionPoints = {
 constexpr std::array<std::array<float, 2>, 5> kBossExplosionPoints = {
     {{1300, 600}, {1450, 600}, {1600, 600}, {1600, 400}, {1600, 800}}};
 
-constexpr int kSceneryCollisionType = 2;
+constexpr int kBoss6cSceneryCollisionType = 2;
 constexpr int kMovingCollisionType = 1;
-constexpr float kLaserBox = 4;
+constexpr float kBoss6cLaserBox = 4;
 constexpr float kLaserGoneLeftOf = 400;
-constexpr int kTrailPoints = 30;
+constexpr int kBoss6cTrailPoints = 30;
 
 // A starting velocity of up to speed either way; anything slower than 1 either way becomes 1.
 float startVelocity(float speed) {
@@ -62,7 +62,7 @@ float startVelocity(float speed) {
 
 std::shared_ptr<tstreak> makeTrail(float wx, float wy, int r, int g, int b, float size) {
     auto t = tstreak::Create(wx, wy, r, g, b);
-    t->maxpoints = kTrailPoints;
+    t->maxpoints = kBoss6cTrailPoints;
     t->size = size;
     return t;
 }
@@ -98,12 +98,12 @@ int boss6c::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     }
     if (attacktimer >= timing.cannonPeriod) {
         attacktimer = 0;
-        auto beam = lasercannonbullet::Create(kCannonX, kCannonY, "", 0, 0, 0);
+        auto beam = lasercannonbullet::Create(kBoss6cCannonX, kBoss6cCannonY, "", 0, 0, 0);
         enemylist.addLast(beam);
         beam->btype = 0;
     }
     collrect = kBossBox;
-    return time > kLeavesAfter ? 1 : 0;
+    return time > kBoss6cLeavesAfter ? 1 : 0;
 }
 
 int boss6c::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
@@ -125,7 +125,7 @@ int boss6c::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList
 int boss6c::addeffects(ShrapList&, GlShrapList& glshriplist) {
     if (attacktimer <= kCannonSparksAbove) return 0;
     const float angle = static_cast<float>(Rand(160, 200));
-    glshriplist.addLast(glshrap::Create(kSparkX, -kCannonY, angle, 1, 0, 0, 5, 8, 0, 0));
+    glshriplist.addLast(glshrap::Create(kSparkX, -kBoss6cCannonY, angle, 1, 0, 0, 5, 8, 0, 0));
     return 0;
 }
 
@@ -166,7 +166,7 @@ int bouncelaser::Update(player&, EnemyList&, float, RescuableList&) {
     x = getentityx();
     y = -getentityy();
     lastcolcheck += 1;
-    if (entity != nullptr && EntityCollided(entity, kSceneryCollisionType) != nullptr) {
+    if (entity != nullptr && EntityCollided(entity, kBoss6cSceneryCollisionType) != nullptr) {
         y = oldy;
         yvel = -yvel;
     }
@@ -175,7 +175,7 @@ int bouncelaser::Update(player&, EnemyList&, float, RescuableList&) {
     Angle = angleBetween(x, y, oldx, oldy);
     // The nod: pitch atan(0.5 sin orbit) - 10, the roll along the flight; placed at (x, -y).
     nodModel(*this, 10, 270 - Angle, 5);
-    collrect = centredBox(x, y, kLaserBox);
+    collrect = centredBox(x, y, kBoss6cLaserBox);
     oldx = x;
     oldy = y;
     return x < kLaserGoneLeftOf ? 1 : 0;

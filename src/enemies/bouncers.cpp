@@ -18,7 +18,7 @@ using platform::Rnd;
 
 namespace {
 // The bouncer's box; one that hits a side is put back one unit inside it.
-constexpr float kLeft = 475, kRight = 1100, kTop = 275, kBottom = 925;
+constexpr float kBouncersLeft = 475, kBouncersRight = 1100, kBouncersTop = 275, kBouncersBottom = 925;
 
 const ModelLook kBouncerLook = {.mesh = &newmirror2mesh, .scale = {13, 13, 13}, .texture = &metaltex, .fx = 1};
 constexpr int kRockCollisionType = 1;
@@ -32,8 +32,8 @@ struct Piece {
     float offset;
     const char* name;
 };
-constexpr std::array<Piece, 6> kPieces = {{{0, "r"}, {-120, "b"}, {120, "u"}, {0, "r"}, {-120, "b"}, {120, "u"}}};
-constexpr float kPieceSpread = 30;
+constexpr std::array<Piece, 6> kBouncersPieces = {{{0, "r"}, {-120, "b"}, {120, "u"}, {0, "r"}, {-120, "b"}, {120, "u"}}};
+constexpr float kBouncersPieceSpread = 30;
 }  // namespace
 
 // The shared mover.
@@ -85,20 +85,20 @@ std::shared_ptr<bouncer> bouncer::Create(float x, float y, const std::string&, f
 }
 
 void bouncer::rebound() {
-    if (x < kLeft) {
-        x = kLeft + 1;
+    if (x < kBouncersLeft) {
+        x = kBouncersLeft + 1;
         xvel = -xvel;
     }
-    if (x > kRight) {
-        x = kRight - 1;
+    if (x > kBouncersRight) {
+        x = kBouncersRight - 1;
         xvel = -xvel;
     }
-    if (y < kTop) {
-        y = kTop + 1;
+    if (y < kBouncersTop) {
+        y = kBouncersTop + 1;
         yvel = -yvel;
     }
-    if (y > kBottom) {
-        y = kBottom - 1;
+    if (y > kBouncersBottom) {
+        y = kBouncersBottom - 1;
         yvel = -yvel;
     }
 }
@@ -183,13 +183,13 @@ int asteroid1::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapLis
     if (energy > 0) return 0;
     // The pieces fly back against the rock's horizontal direction: asteroid2 takes -speed as
     // its xvel.
-    for (const Piece& p : kPieces) {
+    for (const Piece& p : kBouncersPieces) {
         const float r = static_cast<float>(Rand(0, 359));
         const float r1 = static_cast<float>(Rand(0, 359));
         const float r2 = static_cast<float>(Rand(0, 359));
         const float pieceSpeed = static_cast<float>(xvel > 0 ? Rand(1, 4) : Rand(-4, -1));
-        enemylist.addLast(asteroid2::Create(x + kPieceSpread * sinDeg(r1 + p.offset),
-                                            y + kPieceSpread * cosDeg(r2 + p.offset), p.name, pieceSpeed,
+        enemylist.addLast(asteroid2::Create(x + kBouncersPieceSpread * sinDeg(r1 + p.offset),
+                                            y + kBouncersPieceSpread * cosDeg(r2 + p.offset), p.name, pieceSpeed,
                                             r + p.offset, 0));
     }
     return blastOnce(glshriplist, 60);

@@ -12,10 +12,10 @@
 
 namespace {
 constexpr float kDrift = 2;      // radius of the per-tick drift round the homing point
-constexpr float kTumble = 2;     // degrees a tick
-constexpr float kBox = 10;       // collision box, whatever the size
+constexpr float kBox13aTumble = 2;     // degrees a tick
+constexpr float kBox13aBox = 10;       // collision box, whatever the size
 constexpr int kNoCollision = 4;  // a type in no collision pair
-constexpr float kBurstSpeed = 2, kSlowBurstSpeed = 1, kBurstStart = 20;
+constexpr float kBox13aBurstSpeed = 2, kSlowBurstSpeed = 1, kBurstStart = 20;
 constexpr int kBurstLife = 300;
 }  // namespace
 
@@ -58,13 +58,13 @@ int box13a::Update(player& p1, EnemyList&, float, RescuableList&) {
     y += sinDeg(Angle) * speed;
     const auto t = static_cast<float>(time);
     const float sx = x + kDrift * cosDeg(t), sy = y + kDrift * sinDeg(t);
-    orbit -= static_cast<int>(kTumble);
+    orbit -= static_cast<int>(kBox13aTumble);
     if (entity != nullptr) {
         PositionEntity(entity, sx, -sy, 0);
         const auto o = static_cast<float>(orbit);
         RotateEntity(entity, o, o, o);
     }
-    collrect = rect{sx - kBox / 2, sy - kBox / 2, kBox, kBox};
+    collrect = rect{sx - kBox13aBox / 2, sy - kBox13aBox / 2, kBox13aBox, kBox13aBox};
     x = sx;
     y = sy;
     return 0;
@@ -77,7 +77,7 @@ int box13a::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapList&)
         spawned = 1;
         for (int i = 0; i < kBurstShots; ++i) {
             const float a = static_cast<float>(i) * kBurstStep;
-            auto shot = enemybullet::Create(x, y, "", kBurstSpeed, a, kBurstStart);
+            auto shot = enemybullet::Create(x, y, "", kBox13aBurstSpeed, a, kBurstStart);
             shot->life = kBurstLife;
             enemylist.addLast(shot);
             if (firerate == kDoubleBurst) {

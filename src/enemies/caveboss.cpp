@@ -16,31 +16,31 @@ using platform::Rand;
 
 namespace {
 
-constexpr float kCentreX = 5000;
-constexpr float kHoverY = 350;
-constexpr float kDescentStep = 2;
-constexpr int kWaitTicks = 120;
+constexpr float kCavebossCentreX = 5000;
+constexpr float kCavebossHoverY = 350;
+constexpr float kCavebossDescentStep = 2;
+constexpr int kCavebossWaitTicks = 120;
 constexpr int kPeriod = 1200;
-constexpr float kRadius = 30;
-constexpr float kEnergy = 1080;
-constexpr int kValue = 50000;
+constexpr float kCavebossRadius = 30;
+constexpr float kCavebossEnergy = 1080;
+constexpr int kCavebossValue = 50000;
 constexpr float kCrownZ = -50;
-constexpr float kHeartRaise = 10;
-constexpr std::array<float, 3> kPink = {255, 33, 221};
+constexpr float kCavebossHeartRaise = 10;
+constexpr std::array<float, 3> kCavebossPink = {255, 33, 221};
 // The heart beats on x and y (y a quarter turn later, on the sine), not in depth.
 constexpr HeartBeat kCaveBeat = {40, 10, 45, true, 0, false};
 
 // The orbs.
 constexpr float kOrbBeside = 175;
-constexpr float kOrbLeftX = 4825, kOrbRightX = 5175, kOrbY = 350;
-constexpr float kOrbCircle = 100;
+constexpr float kCavebossOrbLeftX = 4825, kCavebossOrbRightX = 5175, kOrbY = 350;
+constexpr float kCavebossOrbCircle = 100;
 constexpr int kOrbRest = 120;
 constexpr float kOrbArrived = 10;
 constexpr float kOrbFollow = 0.1f;
 constexpr float kOrbSpin = 2;
-constexpr float kOrbWobble = 5;
-constexpr float kOrbScale = 12;
-constexpr int kGlowEvery = 4;
+constexpr float kCavebossOrbWobble = 5;
+constexpr float kCavebossOrbScale = 12;
+constexpr int kCavebossGlowEvery = 4;
 
 }  // namespace
 
@@ -51,11 +51,11 @@ std::shared_ptr<caveboss> caveboss::Create(float x, float y, const std::string&,
     b->x = x;
     b->y = y;
     b->collrect = rect{0, 0, 0, 0};
-    b->energy = kEnergy;
+    b->energy = kCavebossEnergy;
     b->Angle = angle;
-    b->value = kValue;
-    b->radius = kRadius;
-    b->radius2 = kRadius;
+    b->value = kCavebossValue;
+    b->radius = kCavebossRadius;
+    b->radius2 = kCavebossRadius;
     b->canHitTraps = 1;
     b->isbigheart = 1;
     return b;
@@ -67,13 +67,13 @@ int caveboss::createEnt() {
         ScaleEntity(entity, 40, 40, 40);
         PositionEntity(entity, x, -y, 0);
         EntityShininess(entity, 1);
-        EntityColor(entity, kPink[0], kPink[1], kPink[2]);
+        EntityColor(entity, kCavebossPink[0], kCavebossPink[1], kCavebossPink[2]);
     }
     crown.build(x, y, false);
     for (TMesh*& orb : Orbs) {
         if (mesh14cbomb == nullptr) continue;
         orb = CopyMesh(mesh14cbomb);
-        ScaleEntity(orb, kOrbScale, kOrbScale, kOrbScale);
+        ScaleEntity(orb, kCavebossOrbScale, kCavebossOrbScale, kCavebossOrbScale);
         EntityTexture(orb, metaltex);
         EntityColor(orb, 255, 100, 100);
         EntityShininess(orb, 1);
@@ -93,11 +93,11 @@ void caveboss::moveOrbs() {
         orbtargety = {y, y};
     } else if (orbaction == 1 && dotargets1 == 1) {
         dotargets1 = 0;
-        orbtargetx = {kOrbLeftX, kOrbRightX};
+        orbtargetx = {kCavebossOrbLeftX, kCavebossOrbRightX};
         orbtargety = {kOrbY, kOrbY};
     } else if (orbaction == 2) {
-        orbtargetx = {kCentreX + kOrbCircle * sinDeg(2 * t), kCentreX + kOrbCircle * sinDeg(2 * t + 180)};
-        orbtargety = {kOrbY + kOrbCircle * cosDeg(2 * t), kOrbY + kOrbCircle * cosDeg(2 * t + 180)};
+        orbtargetx = {kCavebossCentreX + kCavebossOrbCircle * sinDeg(2 * t), kCavebossCentreX + kCavebossOrbCircle * sinDeg(2 * t + 180)};
+        orbtargety = {kOrbY + kCavebossOrbCircle * cosDeg(2 * t), kOrbY + kCavebossOrbCircle * cosDeg(2 * t + 180)};
     }
     for (std::size_t k = 0; k < 2; ++k) {
         orbDX[k] = kOrbFollow * (orbtargetx[k] - orbx[k]);
@@ -111,13 +111,13 @@ void caveboss::moveOrbs() {
             orbpausetime = kOrbRest;
         orbpausetime -= 1;
         if (orbpausetime == 1) {
-            if (orbtargetx[0] == kOrbLeftX) orbtargetx = {kOrbRightX, kOrbLeftX};
-            else orbtargetx = {kOrbLeftX, kOrbRightX};
+            if (orbtargetx[0] == kCavebossOrbLeftX) orbtargetx = {kCavebossOrbRightX, kCavebossOrbLeftX};
+            else orbtargetx = {kCavebossOrbLeftX, kCavebossOrbRightX};
         }
     }
     orbangle[0] += kOrbSpin;
     orbangle[1] -= kOrbSpin;
-    orbradius = {kOrbWobble, kOrbWobble};
+    orbradius = {kCavebossOrbWobble, kCavebossOrbWobble};
     for (int k = 0; k < 2; ++k) {
         TMesh* orb = Orbs[static_cast<std::size_t>(k)];
         if (orb == nullptr) continue;
@@ -129,19 +129,19 @@ void caveboss::moveOrbs() {
 }
 
 int caveboss::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
-    if (ypos < kHoverY && startstuff == 0) ypos += kDescentStep;
-    if (ypos >= kHoverY && startstuff == 0) startstuff = 1;
-    circleHeart(*this, kCentreX, ypos, radius2);
+    if (ypos < kCavebossHoverY && startstuff == 0) ypos += kCavebossDescentStep;
+    if (ypos >= kCavebossHoverY && startstuff == 0) startstuff = 1;
+    circleHeart(*this, kCavebossCentreX, ypos, radius2);
     if (startstuff == 1) {
         begintimer += 1;
-        if (begintimer >= kWaitTicks) {
+        if (begintimer >= kCavebossWaitTicks) {
             beginattack = 1;
             if (attackpattern == 0) attackpattern = 1;
         }
     }
     if (startstuff == 1 && beginattack == 1) crown.stepWings();
-    poseHeart(entity, x, y - kHeartRaise, 0, orbit, kCaveBeat);
-    showHeartFlash(entity, flash, kPink);
+    poseHeart(entity, x, y - kCavebossHeartRaise, 0, orbit, kCaveBeat);
+    showHeartFlash(entity, flash, kCavebossPink);
     crown.place(x, y, kCrownZ, static_cast<float>(orbit));
     moveOrbs();
     collrect = rect{x - 30, y - 30, 60, 50};
@@ -169,7 +169,7 @@ int caveboss::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapLi
 }
 
 int caveboss::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    if (time % kGlowEvery != 0) return 0;
+    if (time % kCavebossGlowEvery != 0) return 0;
     for (int k = 0; k < 2; ++k) {
         const auto at = orbWorld(k);
         auto glow = glshrap::Create(at[0], at[1], static_cast<float>(Rand(0, 359)), 255, 100, 0, 3, 0, 0, 0);

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr float kStart = 20;  // every bullet starts this far out along its angle
+constexpr float kCavebossPatternsStart = 20;  // every bullet starts this far out along its angle
 constexpr float kFixedY = 350;
-constexpr float kLeftX = 4825, kRightX = 5175, kMiddleX = 5000;
+constexpr float kCavebossPatternsLeftX = 4825, kCavebossPatternsRightX = 5175, kMiddleX = 5000;
 
-std::shared_ptr<enemybullet> fire(EnemyList& enemylist, float x, float y, const char* look, float speed,
+std::shared_ptr<enemybullet> cavebossPatternsFire(EnemyList& enemylist, float x, float y, const char* look, float speed,
                                   float angle) {
-    auto shot = enemybullet::Create(x, y, look, speed, angle, kStart);
+    auto shot = enemybullet::Create(x, y, look, speed, angle, kCavebossPatternsStart);
     enemylist.addLast(shot);
     return shot;
 }
@@ -67,7 +67,7 @@ void caveboss::patternOne(EnemyList& enemylist) {
             for (int k = 0; k < 2; ++k) {
                 const float turn = k == 0 ? 0.25f * t : -0.25f * t;
                 for (int q = 0; q < 4; ++q)
-                    fire(enemylist, orbx[static_cast<std::size_t>(k)], orby[static_cast<std::size_t>(k)], "ring", 4,
+                    cavebossPatternsFire(enemylist, orbx[static_cast<std::size_t>(k)], orby[static_cast<std::size_t>(k)], "ring", 4,
                          turn + 90 * static_cast<float>(q));
             }
         }
@@ -76,7 +76,7 @@ void caveboss::patternOne(EnemyList& enemylist) {
     }
     if (time % 30 == 0) {
         for (const float angle : kFanAngles[static_cast<std::size_t>(mainpattern)])
-            for (const float s : kFanSpeeds) fire(enemylist, x, y, "ball", s, angle);
+            for (const float s : kFanSpeeds) cavebossPatternsFire(enemylist, x, y, "ball", s, angle);
         mainpattern = (mainpattern + 1) % 4;
     }
 }
@@ -86,10 +86,10 @@ void caveboss::patternTwo(EnemyList& enemylist) {
     if (attacktimer >= 1100) return;
     const auto t = static_cast<float>(time);
     if (time % 4 == 0)
-        for (int i = 0; i < 12; ++i) fire(enemylist, orbx[0], orby[0], "ball", 3, 30 * static_cast<float>(i));
+        for (int i = 0; i < 12; ++i) cavebossPatternsFire(enemylist, orbx[0], orby[0], "ball", 3, 30 * static_cast<float>(i));
     if (time % 10 == 0)
         for (const float angle : {t - 5, t + 5, 85 - t, 95 - t, t + 175, t + 185, 265 - t, 275 - t})
-            fire(enemylist, orbx[1], orby[1], "", 4, angle);
+            cavebossPatternsFire(enemylist, orbx[1], orby[1], "", 4, angle);
 }
 
 // A turning circle of slowly accelerating bullets round the boss; orb rings in turn.
@@ -99,12 +99,12 @@ void caveboss::patternThree(EnemyList& enemylist) {
         for (int i = 0; i <= 30; ++i) {
             const float fi = 12 * static_cast<float>(i);
             const float around = 2 * t + 90 - fi;
-            fire(enemylist, x + 100 * sinDeg(around), y + 100 * cosDeg(around), "", 0.05f, fi)->doaccell = 1;
+            cavebossPatternsFire(enemylist, x + 100 * sinDeg(around), y + 100 * cosDeg(around), "", 0.05f, fi)->doaccell = 1;
         }
     }
     if (time % 90 == 0) {
         const auto k = static_cast<std::size_t>(orbshoot);
-        for (int i = 0; i < 18; ++i) fire(enemylist, orbx[k], orby[k], "ball", 4, 20 * static_cast<float>(i));
+        for (int i = 0; i < 18; ++i) cavebossPatternsFire(enemylist, orbx[k], orby[k], "ball", 4, 20 * static_cast<float>(i));
         orbshoot = 1 - orbshoot;
     }
 }
@@ -114,7 +114,7 @@ void caveboss::patternFour(EnemyList& enemylist) {
     if (attacktimer >= 1100) return;
     if (time % 90 == 0) {
         const auto k = static_cast<std::size_t>(orbshoot);
-        for (int i = 0; i < 36; ++i) fire(enemylist, orbx[k], orby[k], "ball", 3, 10 * static_cast<float>(i));
+        for (int i = 0; i < 36; ++i) cavebossPatternsFire(enemylist, orbx[k], orby[k], "ball", 3, 10 * static_cast<float>(i));
         orbshoot = 1 - orbshoot;
     }
     if (time % 2 == 0) fireCounterTurningFans(enemylist, x, y, "ring", 4, 3.9f, attacktimer);
@@ -130,7 +130,7 @@ void caveboss::patternFive(EnemyList& enemylist) {
             const float swing = k == 0 ? 90 + 15 * sinDeg(t) : 90 + 15 * sinDeg(-t);
             const float centreSwing = k == 0 ? swing : 90 + 10 * sinDeg(-t);
             for (const CurtainStream& s : kCurtain) {
-                auto shot = fire(enemylist, orbx[ki] + s.dxAmp * sinDeg(s.dxFreq * t), orby[ki] + s.dy, s.look, 6,
+                auto shot = cavebossPatternsFire(enemylist, orbx[ki] + s.dxAmp * sinDeg(s.dxFreq * t), orby[ki] + s.dy, s.look, 6,
                                  s.centre ? centreSwing : swing);
                 shot->clearable = 0;
                 if (s.centre) shot->gr = 0;
@@ -142,8 +142,8 @@ void caveboss::patternFive(EnemyList& enemylist) {
         const float w = 90 + 45 * sinDeg(3 * t);
         for (int i = 0; i < 4; ++i) {
             const float step = 45 * static_cast<float>(i);
-            fire(enemylist, kMiddleX, kFixedY, "ball", 3, w - 67.5f + step);
-            fire(enemylist, kMiddleX, kFixedY, "ball", 3, 180 - w - 67.5f + step);
+            cavebossPatternsFire(enemylist, kMiddleX, kFixedY, "ball", 3, w - 67.5f + step);
+            cavebossPatternsFire(enemylist, kMiddleX, kFixedY, "ball", 3, 180 - w - 67.5f + step);
         }
     }
 }
@@ -156,7 +156,7 @@ void caveboss::patternSix(EnemyList& enemylist) {
         fireCounterTurningFans(enemylist, orbx[0], orby[0], "ring", 5, 9.9f, attacktimer);
     if (orbpausetime > 20 && orbpausetime < 100 && time % 2 == 0) {
         for (const CurtainStream& s : kCurtain)
-            fire(enemylist, orbx[1] + s.dxAmp * sinDeg(s.dxFreq * t), orby[1] + s.dy, "", 16,
+            cavebossPatternsFire(enemylist, orbx[1] + s.dxAmp * sinDeg(s.dxFreq * t), orby[1] + s.dy, "", 16,
                  s.centre ? 90 + 10 * sinDeg(-t) : 90 + 15 * sinDeg(-t));
     }
 }
@@ -169,7 +169,7 @@ void caveboss::patternSeven(EnemyList& enemylist) {
         const auto k = static_cast<std::size_t>(orbshoot);
         const auto count = static_cast<float>(patterncount);
         const float angle = pattern1 == 1 ? 225 - 10 * count : 315 + 10 * count;
-        for (int i = 0; i <= 10; ++i) fire(enemylist, orbx[k], orby[k], "", 1.2f + 0.5f * static_cast<float>(i), angle);
+        for (int i = 0; i <= 10; ++i) cavebossPatternsFire(enemylist, orbx[k], orby[k], "", 1.2f + 0.5f * static_cast<float>(i), angle);
         patterncount += 1;
     }
     pausepattern -= 1;
@@ -180,7 +180,7 @@ void caveboss::patternSeven(EnemyList& enemylist) {
         orbshoot = 1 - orbshoot;
     }
     if (time > 300 && time % 60 == 0)
-        for (int i = 0; i < 36; ++i) fire(enemylist, x, y, "ball", 4, t + 10 * static_cast<float>(i));
+        for (int i = 0; i < 36; ++i) cavebossPatternsFire(enemylist, x, y, "ball", 4, t + 10 * static_cast<float>(i));
 }
 
 // Twin fountains at the sides, rings of 36 and a diamond of four at the ship.
@@ -189,16 +189,16 @@ void caveboss::patternEight(EnemyList& enemylist, float px, float py) {
     if (time % 4 == 0) {
         for (int i = 0; i <= 25; ++i) {
             const float angle = 10 * sinDeg(t / 2) + 14.4f * static_cast<float>(i);
-            fire(enemylist, kLeftX, kFixedY, "ring", 6, angle);
-            fire(enemylist, kRightX, kFixedY, "ring", 6, angle);
+            cavebossPatternsFire(enemylist, kCavebossPatternsLeftX, kFixedY, "ring", 6, angle);
+            cavebossPatternsFire(enemylist, kCavebossPatternsRightX, kFixedY, "ring", 6, angle);
         }
     }
     if (time % 60 == 0)
-        for (int i = 0; i < 36; ++i) fire(enemylist, x, y, "ball", 4, 0.7f * t + 10 * static_cast<float>(i));
+        for (int i = 0; i < 36; ++i) cavebossPatternsFire(enemylist, x, y, "ball", 4, 0.7f * t + 10 * static_cast<float>(i));
     if (time % 90 == 0) {
         const float aim = aimFrom(x, y, px, py);
         for (const auto& [dx, dy] : {std::pair{0.0f, 0.0f}, {-20.0f, -30.0f}, {20.0f, -30.0f}, {0.0f, -60.0f}})
-            fire(enemylist, x + dx, y + dy, "ball", 5, aim);
+            cavebossPatternsFire(enemylist, x + dx, y + dy, "ball", 5, aim);
     }
 }
 
@@ -206,6 +206,6 @@ void caveboss::patternEight(EnemyList& enemylist, float px, float py) {
 void caveboss::patternNine(EnemyList& enemylist, float px, float py) {
     if (time % 4 != 0) return;
     const auto t = static_cast<float>(time);
-    for (int i = 0; i < 36; ++i) fire(enemylist, x, y, "ball", 4, t + 10 * static_cast<float>(i));
-    for (std::size_t k = 0; k < 2; ++k) fire(enemylist, orbx[k], orby[k], "ring", 5, aimFrom(orbx[k], orby[k], px, py));
+    for (int i = 0; i < 36; ++i) cavebossPatternsFire(enemylist, x, y, "ball", 4, t + 10 * static_cast<float>(i));
+    for (std::size_t k = 0; k < 2; ++k) cavebossPatternsFire(enemylist, orbx[k], orby[k], "ring", 5, aimFrom(orbx[k], orby[k], px, py));
 }

@@ -11,20 +11,20 @@
 
 namespace {
 
-constexpr float kScale = 12;
-constexpr int kCollisionType = 1;  // slides along the border (type 2)
+constexpr float kChallenge5abombScale = 12;
+constexpr int kChallenge5abombCollisionType = 1;  // slides along the border (type 2)
 constexpr float kCollisionRadius = 10;
-constexpr float kBox = 30;
+constexpr float kChallenge5abombBox = 30;
 
-constexpr int kOrbitStep = 6;
-constexpr int kRingsAfter = 120, kRingEvery = 6;
-constexpr int kLifetime = 240;
+constexpr int kChallenge5abombOrbitStep = 6;
+constexpr int kChallenge5abombRingsAfter = 120, kChallenge5abombRingEvery = 6;
+constexpr int kChallenge5abombLifetime = 240;
 
-constexpr int kRingBullets = 8;
-constexpr float kRingSpeed = 3, kRingStart = 20;
+constexpr int kChallenge5abombRingBullets = 8;
+constexpr float kChallenge5abombRingSpeed = 3, kChallenge5abombRingStart = 20;
 
 void fireBombRing(const challenge5abomb& bomb, EnemyList& enemylist) {
-    fireRing(enemylist, bomb.x, bomb.y, "ball", kRingSpeed, 0, kRingBullets, kRingStart);
+    fireRing(enemylist, bomb.x, bomb.y, "ball", kChallenge5abombRingSpeed, 0, kChallenge5abombRingBullets, kChallenge5abombRingStart);
 }
 
 }  // namespace
@@ -45,12 +45,12 @@ std::shared_ptr<challenge5abomb> challenge5abomb::Create(float x, float y, const
 int challenge5abomb::createEnt() {
     if (mesh15bspikey == nullptr) return 0;
     entity = CopyMesh(mesh15bspikey);
-    ScaleEntity(entity, kScale, kScale, kScale);
+    ScaleEntity(entity, kChallenge5abombScale, kChallenge5abombScale, kChallenge5abombScale);
     EntityTexture(entity, metaltex);
     EntityColor(entity, 255, 100, 100);
     PositionEntity(entity, x, -y, 0);
     EntityShininess(entity, 1);
-    EntityType(entity, kCollisionType);
+    EntityType(entity, kChallenge5abombCollisionType);
     EntityRadius(entity, kCollisionRadius);
     return 0;
 }
@@ -58,14 +58,14 @@ int challenge5abomb::createEnt() {
 int challenge5abomb::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
     time += 1;
     Angle = angleBetween(x, y, p1.x, -p1.y) - 90;
-    pulsingStep(*this, kOrbitStep);
+    pulsingStep(*this, kChallenge5abombOrbitStep);
     if (entity != nullptr) {
         const auto phase = static_cast<float>(orbit);
         RotateEntity(entity, phase / 2, phase / 2, phase / 8);  // the tumble
     }
-    followModel(*this, kBox);  // slid along the border by its collision, kept in the arena plane
-    if (time > kRingsAfter && time % kRingEvery == 0) fireBombRing(*this, enemylist);
-    return time == kLifetime ? 1 : 0;
+    followModel(*this, kChallenge5abombBox);  // slid along the border by its collision, kept in the arena plane
+    if (time > kChallenge5abombRingsAfter && time % kChallenge5abombRingEvery == 0) fireBombRing(*this, enemylist);
+    return time == kChallenge5abombLifetime ? 1 : 0;
 }
 
 int challenge5abomb::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapList&) {

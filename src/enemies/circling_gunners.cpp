@@ -20,34 +20,34 @@ using platform::Rnd;
 
 namespace {
 
-constexpr float kTumble = 2;  // degrees per attack tick on every axis
-constexpr float kBulletStart = 20;
+constexpr float kCirclingGunnersTumble = 2;  // degrees per attack tick on every axis
+constexpr float kCirclingGunnersBulletStart = 20;
 
 // straight
 constexpr int kStraightEnergy = 3, kStraightValue = 30;
-constexpr int kLeft = 430, kRight = 1170, kTop = 330, kBottom = 450;
+constexpr int kCirclingGunnersLeft = 430, kCirclingGunnersRight = 1170, kCirclingGunnersTop = 330, kCirclingGunnersBottom = 450;
 constexpr float kWrapAt = 1180;
 constexpr float kStraightTurn = 5;
 constexpr float kStraightBox = 30;
-constexpr float kDown = 90;
+constexpr float kCirclingGunnersDown = 90;
 
 // orbiter2
 constexpr int kOrbiterEnergy = 4, kOrbiterValue = 80;
 constexpr float kSpiralX = 850, kSpiralY = 650;
 constexpr float kStartAngle = 200;
-constexpr float kOuter = 400;
+constexpr float kCirclingGunnersOuter = 400;
 constexpr int kOuterJitter = 30;
-constexpr float kInner = 10;
+constexpr float kCirclingGunnersInner = 10;
 constexpr float kShrink = 0.65f;
 constexpr int kAimedEvery = 120;
-constexpr float kOrbiterBox = 20;
+constexpr float kCirclingGunnersOrbiterBox = 20;
 constexpr float kBallSpeed = 2;
-constexpr float kRingSpeed = 3;
-constexpr int kRingBullets = 8;
+constexpr float kCirclingGunnersRingSpeed = 3;
+constexpr int kCirclingGunnersRingBullets = 8;
 
 // A green ball: red and blue off.
 void dropGreenBall(EnemyList& enemylist, float x, float y, float speed, float heading) {
-    auto ball = enemybullet::Create(x, y, "ball", speed, heading, kBulletStart);
+    auto ball = enemybullet::Create(x, y, "ball", speed, heading, kCirclingGunnersBulletStart);
     ball->rd = 0;
     ball->bl = 0;
     enemylist.addLast(ball);
@@ -58,7 +58,7 @@ TMesh* orbiterModel(int attacktimer, float x, float y) {
     TMesh* m = CopyMesh(neworbitermesh);
     ScaleEntity(m, 12, 12, 20);
     EntityShininess(m, 1);
-    const auto tumble = kTumble * static_cast<float>(attacktimer);
+    const auto tumble = kCirclingGunnersTumble * static_cast<float>(attacktimer);
     RotateEntity(m, tumble, tumble, tumble);
     PositionEntity(m, x, -y, 0);
     return m;
@@ -66,12 +66,12 @@ TMesh* orbiterModel(int attacktimer, float x, float y) {
 
 void tumbleTo(TMesh* m, int attacktimer, float x, float y) {
     if (m == nullptr) return;
-    const auto tumble = kTumble * static_cast<float>(attacktimer);
+    const auto tumble = kCirclingGunnersTumble * static_cast<float>(attacktimer);
     RotateEntity(m, tumble, tumble, tumble);
     PositionEntity(m, x, -y, 0);
 }
 
-bool due(int attacktimer, float firerate) {
+bool circlingGunnersDue(int attacktimer, float firerate) {
     return firerate > 0 && std::fmod(static_cast<float>(attacktimer), firerate) == 0;
 }
 
@@ -86,8 +86,8 @@ std::shared_ptr<straight> straight::Create(float, float, const std::string&, flo
     s->energy = kStraightEnergy;
     s->value = kStraightValue;
     s->firerate = rate;
-    s->x = static_cast<float>(Rand(kLeft, kRight));
-    s->y = static_cast<float>(Rand(kTop, kBottom));
+    s->x = static_cast<float>(Rand(kCirclingGunnersLeft, kCirclingGunnersRight));
+    s->y = static_cast<float>(Rand(kCirclingGunnersTop, kCirclingGunnersBottom));
     s->Angle = static_cast<float>(Rand(0, 359));
     s->radius = static_cast<float>(Rand(10, 30));
     s->speed = static_cast<float>(Rand(2, 10));
@@ -114,8 +114,8 @@ int straight::Update(player&, EnemyList& enemylist, float levelEnemyFactor, Resc
         y2 = at.y;
     }
     tumbleTo(entity, attacktimer, x2, y2);
-    if (x > kWrapAt) x = static_cast<float>(kLeft);
-    if (due(attacktimer, firerate)) dropGreenBall(enemylist, x2, y2, levelEnemyFactor, kDown);
+    if (x > kWrapAt) x = static_cast<float>(kCirclingGunnersLeft);
+    if (circlingGunnersDue(attacktimer, firerate)) dropGreenBall(enemylist, x2, y2, levelEnemyFactor, kCirclingGunnersDown);
     collrect = centredBox(x2, y2, kStraightBox);
     return 0;
 }
@@ -142,7 +142,7 @@ std::shared_ptr<orbiter2> orbiter2::Create(float, float, const std::string&, flo
     o->value = kOrbiterValue;
     o->firerate = rate;
     o->Angle = kStartAngle;
-    o->radius = kOuter + static_cast<float>(Rand(-kOuterJitter, kOuterJitter));
+    o->radius = kCirclingGunnersOuter + static_cast<float>(Rand(-kOuterJitter, kOuterJitter));
     o->attacktimer = 0;
     const OrbitPoint at = pointOnOrbit(kSpiralX, kSpiralY, o->radius, o->radius, o->Angle);
     o->x = at.x;
@@ -158,9 +158,9 @@ int orbiter2::createEnt() {
 
 int orbiter2::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
     radius -= kShrink * speed;
-    if (radius <= kInner) {
+    if (radius <= kCirclingGunnersInner) {
         Angle = kStartAngle;
-        radius = kOuter + static_cast<float>(Rand(-kOuterJitter, kOuterJitter));
+        radius = kCirclingGunnersOuter + static_cast<float>(Rand(-kOuterJitter, kOuterJitter));
     }
     time += 1;
     attacktimer += 1;
@@ -170,10 +170,10 @@ int orbiter2::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
     y = at.y;
     tumbleTo(entity, attacktimer, x, y);
     if (firerate > 0) {
-        if (due(attacktimer, firerate)) dropGreenBall(enemylist, x, y, kBallSpeed, static_cast<float>(Rand(0, 359)));
+        if (circlingGunnersDue(attacktimer, firerate)) dropGreenBall(enemylist, x, y, kBallSpeed, static_cast<float>(Rand(0, 359)));
         if (attacktimer % kAimedEvery == 0) dropGreenBall(enemylist, x, y, kBallSpeed, headingTo(x, y, p1.x, -p1.y));
     }
-    collrect = centredBox(x, y, kOrbiterBox);
+    collrect = centredBox(x, y, kCirclingGunnersOrbiterBox);
     return 0;
 }
 
@@ -182,7 +182,7 @@ int orbiter2::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapList
     if (energy > 0) return 0;
     if (spawned == 0) {
         spawned = 1;
-        fireRing(enemylist, x, y, "ring", kRingSpeed, 0, kRingBullets, kBulletStart);
+        fireRing(enemylist, x, y, "ring", kCirclingGunnersRingSpeed, 0, kCirclingGunnersRingBullets, kCirclingGunnersBulletStart);
     }
     return 1;
 }

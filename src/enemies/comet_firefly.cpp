@@ -20,7 +20,7 @@ using platform::Rand;
 namespace {
 
 // Both circle the arena centre at this distance plus their radius.
-constexpr float kCentreX = 800, kCentreY = 600, kCircle = 300;
+constexpr float kCometFireflyCentreX = 800, kCometFireflyCentreY = 600, kCometFireflyCircle = 300;
 
 const ModelLook kCometLook = {.mesh = &asteroid1mesh, .scale = {12, 12, 12}, .blend = 3};
 constexpr float kCometAlpha = 0.8f;
@@ -30,20 +30,20 @@ constexpr float kCometPuff = 150;
 
 const ModelLook kFireflyLook = {.mesh = &newfirebugmesh, .scale = {8, 8, 8}, .texture = &metaltex2tex};
 constexpr float kFireflyZ = -1;
-constexpr int kCollisionType = 1;  // stopped by the stage's solid scenery (type 2)
-constexpr int kTrailPoints = 10;
-constexpr float kTurnStep = 5;
-constexpr int kJitter = 20;
-constexpr float kOrbitStep = 6;
+constexpr int kCometFireflyCollisionType = 1;  // stopped by the stage's solid scenery (type 2)
+constexpr int kCometFireflyTrailPoints = 10;
+constexpr float kCometFireflyTurnStep = 5;
+constexpr int kCometFireflyJitter = 20;
+constexpr float kCometFireflyOrbitStep = 6;
 constexpr float kFireflyBox = 10;
 constexpr int kPuffEvery = 8;
 constexpr float kPuffSize = 20, kPuffAlpha = 0.4f;
 
 // skippause set time to 60 before the first Update, so the movers step from their first tick.
-constexpr int kPause = 60;
+constexpr int kCometFireflyPause = 60;
 
-std::array<float, 2> onCircle(float angle, float offset) {
-    return {kCentreX + (kCircle + offset) * cosDeg(angle), kCentreY + (kCircle + offset) * sinDeg(angle)};
+std::array<float, 2> cometFireflyOnCircle(float angle, float offset) {
+    return {kCometFireflyCentreX + (kCometFireflyCircle + offset) * cosDeg(angle), kCometFireflyCentreY + (kCometFireflyCircle + offset) * sinDeg(angle)};
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::shared_ptr<comet> comet::Create(float, float, const std::string&, float, fl
     c->Angle = a4;
     c->radius = 0;
     c->attacktimer = Rand(0, 120);
-    const auto at = onCircle(a4, 0);
+    const auto at = cometFireflyOnCircle(a4, 0);
     c->x = at[0];
     c->y = at[1];
     c->collrect = rect{0, 0, 0, 0};
@@ -78,10 +78,10 @@ int comet::createEnt() {
 
 int comet::Update(player&, EnemyList&, float, RescuableList&) {
     time += 1;
-    if (time > kPause) {
+    if (time > kCometFireflyPause) {
         attacktimer += 1;
         Angle += kCometStep;
-        const auto at = onCircle(Angle, radius);
+        const auto at = cometFireflyOnCircle(Angle, radius);
         x = at[0];
         y = at[1];
     }
@@ -125,7 +125,7 @@ std::shared_ptr<firefly> firefly::Create(float x, float y, const std::string&, f
     if (a5 == 0) f->anglemod = 1;
     if (a5 == 1) f->anglemod = -1;
     f->trail = tstreak::Create(x, -y, 255, 255, 0);
-    f->trail->maxpoints = kTrailPoints;
+    f->trail->maxpoints = kCometFireflyTrailPoints;
     f->collrect = rect{0, 0, 0, 0};
     f->energy = 2;
     f->value = 20;
@@ -137,14 +137,14 @@ int firefly::createEnt() {
     if (entity != nullptr) PositionEntity(entity, x, -y, kFireflyZ);
     if (behaviour == 2) {
         radius = x;  // the circle's offset
-        const auto at = onCircle(Angle, radius);
+        const auto at = cometFireflyOnCircle(Angle, radius);
         x = at[0];
         y = at[1];
         if (entity != nullptr) PositionEntity(entity, x, -y, kFireflyZ);
         trail = tstreak::Create(x, -y, 255, 255, 0);
-        trail->maxpoints = kTrailPoints;
+        trail->maxpoints = kCometFireflyTrailPoints;
     }
-    if (entity != nullptr) EntityType(entity, kCollisionType, 0);
+    if (entity != nullptr) EntityType(entity, kCometFireflyCollisionType, 0);
     return 0;
 }
 
@@ -154,7 +154,7 @@ int firefly::Update(player& p1, EnemyList&, float, RescuableList&) {
     } else {
         chase(p1);
     }
-    orbit += kOrbitStep;
+    orbit += kCometFireflyOrbitStep;
     if (entity != nullptr && EntityZ(entity, 1) != kFireflyZ)
         PositionEntity(entity, EntityX(entity, 1), EntityY(entity, 1), kFireflyZ);
     const float ex = getentityx(), ey = getentityy();
@@ -165,11 +165,11 @@ int firefly::Update(player& p1, EnemyList&, float, RescuableList&) {
 // The stored position steps along the heading and is not read back from the model, which the
 // scenery may hold.
 void firefly::chase(const player& p1) {
-    Angle = stepTowardsBearing(Angle, headingTo(x, y, p1.x, -p1.y), kTurnStep);
+    Angle = stepTowardsBearing(Angle, headingTo(x, y, p1.x, -p1.y), kCometFireflyTurnStep);
     radius = speed;
     time += 1;
-    Angle += static_cast<float>(Rand(-kJitter, kJitter));
-    if (time > kPause) stepAlong(*this, radius);
+    Angle += static_cast<float>(Rand(-kCometFireflyJitter, kCometFireflyJitter));
+    if (time > kCometFireflyPause) stepAlong(*this, radius);
     if (entity != nullptr) {
         // angleBetween(0, 0, 10, 1.5 sin orbit) - 100 is atan2(1.5 sin orbit, 10) - 10: a rocking
         RotateEntity(entity, angleBetween(0, 0, 10, 1.5f * sinDeg(orbit)) - 100, 0, -Angle);
@@ -181,11 +181,11 @@ void firefly::chase(const player& p1) {
 void firefly::circle() {
     time += 1;
     Angle += anglemod;
-    const auto at = onCircle(Angle, radius);
+    const auto at = cometFireflyOnCircle(Angle, radius);
     x = at[0];
     y = at[1];
     if (entity != nullptr) {
-        RotateEntity(entity, 0, 0, 90 - Angle + static_cast<float>(Rand(-kJitter, kJitter)));
+        RotateEntity(entity, 0, 0, 90 - Angle + static_cast<float>(Rand(-kCometFireflyJitter, kCometFireflyJitter)));
         PositionEntity(entity, x, -y, 0);
         x = EntityX(entity, 1);
         y = -EntityY(entity, 1);

@@ -11,7 +11,7 @@ namespace {
 constexpr float kTopRoll = 270;
 constexpr float kBladeStep = 0.1f;
 constexpr float kBladeTurnEnd = 10;
-constexpr float kSway = 22;
+constexpr float kCrownedHeartSway = 22;
 constexpr float kOuterShift = 5;  // the third wing plates stand this much further out
 constexpr float kShellGrowth = 0.1f;
 constexpr float kShellAlpha = 0.7f;
@@ -108,7 +108,7 @@ void CrownedHeart::stepWings() {
 }
 
 void CrownedHeart::place(float x, float y, float z, float orbit) const {
-    const float tilt = kSway * sinDeg(orbit * 0.25f);
+    const float tilt = kCrownedHeartSway * sinDeg(orbit * 0.25f);
     for (const Plate& p : plates()) {
         for (TMesh* piece : {*p.mesh, *p.shell}) {
             if (piece == nullptr) continue;

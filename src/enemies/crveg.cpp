@@ -18,21 +18,21 @@ struct VegLook {
     float scale;
 };
 // By kind.
-const std::array<VegLook, 4> kLooks = {{
+const std::array<VegLook, 4> kCrvegLooks = {{
     {&carrotmesh, 20},
     {&caulimesh, 13},
     {&onionmesh, 13},
     {&mayomesh, 13},
 }};
 
-constexpr float kBox = 40;
+constexpr float kCrvegBox = 40;
 constexpr int kGlintEvery = 4;
 constexpr int kGlintSpread = 20;
 constexpr float kTrailAlpha = 0.4f;
 
-const VegLook& lookOf(int kind) {
-    const bool known = kind >= 0 && kind < static_cast<int>(kLooks.size());
-    return kLooks[known ? static_cast<std::size_t>(kind) : 0];
+const VegLook& crvegLookOf(int kind) {
+    const bool known = kind >= 0 && kind < static_cast<int>(kCrvegLooks.size());
+    return kCrvegLooks[known ? static_cast<std::size_t>(kind) : 0];
 }
 
 }  // namespace
@@ -58,13 +58,13 @@ int crveg::Update(player&, EnemyList&, float, RescuableList&) {
     y += speed * cosDeg(Angle);
     ang += 1;
     if (entity == nullptr) {
-        collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+        collrect = rect{x - kCrvegBox / 2, y - kCrvegBox / 2, kCrvegBox, kCrvegBox};
         return 0;
     }
     RotateEntity(entity, ang, ang, ang);
     PositionEntity(entity, x, -y, 0);
     const float ex = EntityX(entity, 1), ey = -EntityY(entity, 1);
-    collrect = rect{ex - kBox / 2, ey - kBox / 2, kBox, kBox};
+    collrect = rect{ex - kCrvegBox / 2, ey - kCrvegBox / 2, kCrvegBox, kCrvegBox};
     return EntityCollided(entity, 2) != nullptr ? 1 : 0;
 }
 
@@ -86,7 +86,7 @@ int crveg::addeffects(ShrapList&, GlShrapList& glshriplist) {
 }
 
 int crveg::createEnt() {
-    const VegLook& look = lookOf(vegtype);
+    const VegLook& look = crvegLookOf(vegtype);
     if (*look.mesh == nullptr) return 0;
     entity = static_cast<TMesh*>(CopyEntity(*look.mesh));
     ScaleEntity(entity, look.scale, look.scale, look.scale);

@@ -10,7 +10,7 @@ namespace {
 const ModelLook kHelix = {.mesh = &newdnamesh, .scale = {7, 5, 7}, .texture = &metaltex2tex, .fx = 1, .blend = 3};
 constexpr int kUnhittableTicks = 10;
 // The box: 20 wide, from 10 above the centre to 30 below.
-constexpr float kHalfWidth = 10, kAbove = 10, kHeight = 40;
+constexpr float kHalfWidth = 10, kAbove = 10, kDnastrandHeight = 40;
 }  // namespace
 
 std::shared_ptr<dnastrand> dnastrand::Create(float x, float y, const std::string&, float speed, float a, float) {
@@ -27,7 +27,7 @@ int dnastrand::Update(player& p1, EnemyList&, float, RescuableList&) {
         PositionEntity(entity, x, -y, 0);
         RotateEntity(entity, 0, spin, 0);
     }
-    collrect = rect{x - kHalfWidth, y - kAbove, 2 * kHalfWidth, kHeight};
+    collrect = rect{x - kHalfWidth, y - kAbove, 2 * kHalfWidth, kDnastrandHeight};
     return 0;
 }
 

@@ -16,18 +16,18 @@ using platform::Rand;
 
 namespace {
 
-constexpr float kArenaX = 5000, kArenaY = 600, kArenaReach = 450;
-constexpr float kEnergy = 100;
-constexpr int kValue = 1000;
+constexpr float kDragonArenaX = 5000, kDragonArenaY = 600, kArenaReach = 450;
+constexpr float kDragonEnergy = 100;
+constexpr int kDragonValue = 1000;
 constexpr int kShielded = 10;  // no hit while time is this or less
-constexpr float kBox = 15;
-constexpr float kScale = 40;
+constexpr float kDragonBox = 15;
+constexpr float kDragonScale = 40;
 
 // The volley: four bullets slanting backwards every 4 ticks.
-constexpr int kVolleyEvery = 4;
+constexpr int kDragonVolleyEvery = 4;
 constexpr std::array<float, 4> kVolley = {-115, 115, 125, -125};
-constexpr float kVolleySpeed = 4, kVolleyReach = 60;
-constexpr int kVolleyLife = 240;
+constexpr float kDragonVolleySpeed = 4, kVolleyReach = 60;
+constexpr int kDragonVolleyLife = 240;
 
 // The death burst: 18 spokes 21.176 degrees apart, five speeds each.
 constexpr int kSpokes = 18;
@@ -51,8 +51,8 @@ constexpr std::array<Flame, 4> kFlames = {{{110, {1, 0, 0}, 2, 0},
 std::shared_ptr<dragon> dragon::Create(float x, float y, const std::string&, float speed, float angle, float) {
     auto d = std::make_shared<dragon>();
     startRowChase(*d, x, y, speed, angle, kDragonSteering);
-    d->energy = kEnergy;
-    d->value = kValue;
+    d->energy = kDragonEnergy;
+    d->value = kDragonValue;
     d->isinv = 1;
     return d;
 }
@@ -60,7 +60,7 @@ std::shared_ptr<dragon> dragon::Create(float x, float y, const std::string&, flo
 int dragon::createEnt() {
     if (dragonmesh == nullptr) return 0;
     entity = CopyMesh(dragonmesh);
-    ScaleEntity(entity, kScale, kScale, kScale);
+    ScaleEntity(entity, kDragonScale, kDragonScale, kDragonScale);
     EntityShininess(entity, 1);
     EntityTexture(entity, metaltex2tex);
     PositionEntity(entity, x, -y, -10);
@@ -68,7 +68,7 @@ int dragon::createEnt() {
     return 0;
 }
 
-bool dragon::insideArena() const { return rectOverlapsCircle(collrect, kArenaX, kArenaY, kArenaReach) == 1; }
+bool dragon::insideArena() const { return rectOverlapsCircle(collrect, kDragonArenaX, kDragonArenaY, kArenaReach) == 1; }
 
 int dragon::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
     time += 1;
@@ -85,13 +85,13 @@ int dragon::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
     } else {
         flash = 0;
     }
-    collrect = rect{x - kBox, y - kBox, 2 * kBox, 2 * kBox};
-    if (time % kVolleyEvery == 0 && insideArena()) {
+    collrect = rect{x - kDragonBox, y - kDragonBox, 2 * kDragonBox, 2 * kDragonBox};
+    if (time % kDragonVolleyEvery == 0 && insideArena()) {
         for (const float turn : kVolley) {
-            auto shot = enemybullet::Create(x, y, "", kVolleySpeed, direction + turn, 20);
+            auto shot = enemybullet::Create(x, y, "", kDragonVolleySpeed, direction + turn, 20);
             enemylist.addLast(shot);
             shot->radius = kVolleyReach;
-            shot->life = kVolleyLife;
+            shot->life = kDragonVolleyLife;
         }
     }
     return 0;

@@ -15,27 +15,27 @@
 
 namespace {
 
-constexpr float kCentreX = 800;
-constexpr float kCentreY = 600;
+constexpr float kDriftingRocksCentreX = 800;
+constexpr float kDriftingRocksCentreY = 600;
 
 // The vortex rock's sizes: look, toughness and points.
-struct RockRow {
+struct DriftingRocksRockRow {
     ModelLook look;
     float energy;
     int value;
 };
-const std::array<RockRow, 4> kRocks = {{
+const std::array<DriftingRocksRockRow, 4> kDriftingRocksRocks = {{
     {{.mesh = &asteroid1mesh, .scale = {20, 20, 20}, .texture = &astex}, 3, 30},         // 1 rock
     {{.mesh = &asteroid1mesh, .scale = {10, 10, 10}, .texture = &astex}, 1, 10},         // 2 fragment
     {{.mesh = &mesh15bspikey, .scale = {15, 15, 15}, .texture = &metaltex2tex}, 4, 40},  // 3 mine
     {{.mesh = &mesh15bspikey, .scale = {15, 15, 15}, .texture = &metaltex2tex}, 4, 40},  // 4 mine
 }};
-const RockRow& rockRow(int size) { return kRocks[static_cast<std::size_t>(size >= 1 && size <= 4 ? size - 1 : 0)]; }
+const DriftingRocksRockRow& rockRow(int size) { return kDriftingRocksRocks[static_cast<std::size_t>(size >= 1 && size <= 4 ? size - 1 : 0)]; }
 
 constexpr int kFragment = 2;
 constexpr int kGrace = 10;  // a fragment ignores shots while colltime is 10 or less
 constexpr float kRockBox = 40;
-constexpr int kPieces = 6;
+constexpr int kDriftingRocksPieces = 6;
 
 // The mines' bullets: how many, their look, base speed and curve.
 struct MineBurst {
@@ -80,7 +80,7 @@ std::shared_ptr<vortexasteroid> vortexasteroid::Create(float orbitRadius, float 
     v->colltime = v->size == kFragment ? 0 : kGrace;
     v->speed = speed;
     v->Angle = angle;
-    const OrbitPoint at = pointOnOrbit(kCentreX, kCentreY, orbitRadius, orbitRadius, angle);
+    const OrbitPoint at = pointOnOrbit(kDriftingRocksCentreX, kDriftingRocksCentreY, orbitRadius, orbitRadius, angle);
     v->x = at.x;
     v->y = at.y;
     v->collrect = rect{0, 0, 0, 0};
@@ -96,7 +96,7 @@ int vortexasteroid::Update(player&, EnemyList&, float, RescuableList&) {
     if (entity != nullptr) RotateEntity(entity, static_cast<float>(orbit), 0, static_cast<float>(orbit));
     // One unit of radius a tick at every speed, 0 included.
     stepOrbit(Angle, -speed, radius, -1);
-    const OrbitPoint at = pointOnOrbit(kCentreX, kCentreY, radius, radius, Angle);
+    const OrbitPoint at = pointOnOrbit(kDriftingRocksCentreX, kDriftingRocksCentreY, radius, radius, Angle);
     x = at.x;
     y = at.y;
     if (entity != nullptr) {
@@ -119,7 +119,7 @@ int vortexasteroid::damage(float amount, ShrapList&, EnemyList& enemylist, GlShr
     if (spawned == 0) {
         spawned = 1;
         if (size == 1) {
-            for (int i = 0; i < kPieces; ++i) {
+            for (int i = 0; i < kDriftingRocksPieces; ++i) {
                 const float r = radius + randF(-30, 30);
                 const float s = 1.5f + platform::Rnd(-0.5f, 0.5f);
                 const float a = Angle + randF(-10, 10);

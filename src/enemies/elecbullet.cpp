@@ -9,14 +9,14 @@
 namespace {
 
 constexpr int kLifeTicks = 180;
-constexpr int kHarmlessTicks = 10;
+constexpr int kElecbulletHarmlessTicks = 10;
 constexpr int kSparksPerBurst = 3;
 constexpr int kSparkJitter = 5;
-constexpr float kSparkSpeed = 2;
-constexpr float kBox = 30;
-constexpr int kSphereSegments = 8;
-constexpr float kSphereScale = 15;
-constexpr float kModelZ = -10;
+constexpr float kElecbulletSparkSpeed = 2;
+constexpr float kElecbulletBox = 30;
+constexpr int kElecbulletSphereSegments = 8;
+constexpr float kElecbulletSphereScale = 15;
+constexpr float kElecbulletModelZ = -10;
 
 }  // namespace
 
@@ -27,12 +27,12 @@ std::shared_ptr<elecbullet> elecbullet::Create(float x, float y, const std::stri
 }
 
 int elecbullet::createEnt() {
-    entity = CreateSphere(kSphereSegments);
-    ScaleEntity(entity, kSphereScale, kSphereScale, kSphereScale);
+    entity = CreateSphere(kElecbulletSphereSegments);
+    ScaleEntity(entity, kElecbulletSphereScale, kElecbulletSphereScale, kElecbulletSphereScale);
     EntityBlend(entity, 3);
     EntityShininess(entity, 1);
     EntityTexture(entity, metaltex2tex);
-    PositionEntity(entity, x, -y, kModelZ);
+    PositionEntity(entity, x, -y, kElecbulletModelZ);
     RotateEntity(entity, 0, 0, direction);
     return 0;
 }
@@ -47,21 +47,21 @@ int elecbullet::Update(player& p1, EnemyList& enemylist, float, RescuableList&) 
             const auto dx = static_cast<float>(platform::Rand(-kSparkJitter, kSparkJitter));
             const auto dy = static_cast<float>(platform::Rand(-kSparkJitter, kSparkJitter));
             const auto heading = static_cast<float>(platform::Rand(0, 359));
-            enemylist.addLast(enemybullet2::Create(x + dx, y + dy, "", kSparkSpeed, heading, 0));
+            enemylist.addLast(enemybullet2::Create(x + dx, y + dy, "", kElecbulletSparkSpeed, heading, 0));
         }
     }
     if (entity != nullptr) {
         RotateEntity(entity, 0, 0, -direction);
         PositionEntity(entity, x, -y, 0);
     }
-    collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    collrect = rect{x - kElecbulletBox / 2, y - kElecbulletBox / 2, kElecbulletBox, kElecbulletBox};
     return time > kLifeTicks ? 1 : 0;
 }
 
 int elecbullet::checkcollisions(const rect&) { return 0; }
 
 int elecbullet::checkplayercollisions(const rect& r) {
-    return time <= kHarmlessTicks ? 0 : enemybase::checkplayercollisions(r);
+    return time <= kElecbulletHarmlessTicks ? 0 : enemybase::checkplayercollisions(r);
 }
 
 int elecbullet::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList&) {

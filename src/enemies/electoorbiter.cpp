@@ -11,17 +11,17 @@ using platform::Rand;
 
 namespace {
 
-constexpr float kCentreX = 800;
-constexpr float kCentreY = 600;
+constexpr float kElectoorbiterCentreX = 800;
+constexpr float kElectoorbiterCentreY = 600;
 constexpr float kInStep = 2;
 constexpr float kOutStep = 4;
 constexpr float kOutLimit = 400;
-constexpr float kBox = 20;
-constexpr float kSparkSpeed = 1;
+constexpr float kElectoorbiterBox = 20;
+constexpr float kElectoorbiterSparkSpeed = 1;
 
 void placeOnCircle(electoorbiter& o) {
-    o.x = kCentreX + o.radius * cosDeg(o.Angle);
-    o.y = kCentreY + o.radius * sinDeg(o.Angle);
+    o.x = kElectoorbiterCentreX + o.radius * cosDeg(o.Angle);
+    o.y = kElectoorbiterCentreY + o.radius * sinDeg(o.Angle);
 }
 
 }  // namespace
@@ -63,9 +63,9 @@ int electoorbiter::Update(player&, EnemyList& enemylist, float, RescuableList&) 
     }
     if (time % 2 == 0) {
         const auto heading = static_cast<float>(Rand(0, 359));
-        enemylist.addLast(enemybullet2::Create(x, y, "ball", kSparkSpeed, heading, 0));
+        enemylist.addLast(enemybullet2::Create(x, y, "ball", kElectoorbiterSparkSpeed, heading, 0));
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kElectoorbiterBox);
     return 0;
 }
 

@@ -17,12 +17,12 @@ namespace {
 const ModelLook kBall = {.mesh = &newelectrodemesh, .scale = {15, 15, 15}, .texture = &metaltex2tex,
                          .colour = {150, 150, 150}, .fx = 1};
 
-constexpr float kBox = 60;
+constexpr float kElectrodeBox = 60;
 constexpr int kSparksPerSpray = 3;
-constexpr int kSparkScatter = 5;
-constexpr float kSparkSpeed = 5;
+constexpr int kElectrodeSparkScatter = 5;
+constexpr float kElectrodeSparkSpeed = 5;
 
-constexpr float kFadeStep = 0.03f;
+constexpr float kElectrodeFadeStep = 0.03f;
 constexpr float kHarmlessAtOrBelow = 0.2f;
 constexpr float kSparkBox = 6;
 // The quad: 80 from the centre to each corner, the atlas cell from (0.2, 0) to (0.4, 0.2).
@@ -54,16 +54,16 @@ int electrode::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
         PositionEntity(entity, x, -y, 0);
     }
     if (attacktimer % 2 == 0) sprayElectrodeSparks(enemylist, x, y);
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kElectrodeBox);
     return 0;
 }
 
 void sprayElectrodeSparks(EnemyList& enemylist, float x, float y) {
     for (int i = 0; i < kSparksPerSpray; ++i) {
-        const auto dx = static_cast<float>(Rand(-kSparkScatter, kSparkScatter));
-        const auto dy = static_cast<float>(Rand(-kSparkScatter, kSparkScatter));
+        const auto dx = static_cast<float>(Rand(-kElectrodeSparkScatter, kElectrodeSparkScatter));
+        const auto dy = static_cast<float>(Rand(-kElectrodeSparkScatter, kElectrodeSparkScatter));
         const auto heading = static_cast<float>(Rand(0, 359));
-        enemylist.addLast(enemybullet2::Create(x + dx, y + dy, "", kSparkSpeed, heading, 0));
+        enemylist.addLast(enemybullet2::Create(x + dx, y + dy, "", kElectrodeSparkSpeed, heading, 0));
     }
 }
 
@@ -94,7 +94,7 @@ std::shared_ptr<enemybullet2> enemybullet2::Create(float x, float y, const std::
 
 int enemybullet2::Update(player&, EnemyList&, float, RescuableList&) {
     radius += speed;
-    Alpha -= kFadeStep;
+    Alpha -= kElectrodeFadeStep;
     x = oldx + cosDeg(Angle) * radius;
     y = oldy + sinDeg(Angle) * radius;
     collrect = centredBox(x, y, kSparkBox);

@@ -42,7 +42,7 @@ constexpr std::array<float, 4> kOrbCell = {0.21f, 0.8f, 0.099f, 0.099f};
 constexpr std::array<float, 3> kYellowBurst = {255, 255, 0};
 
 // The first row is the plain bullet every other look makes.
-constexpr std::array<BulletKind, 4> kKinds = {{
+constexpr std::array<BulletKind, 4> kEnemybulletKinds = {{
     {"", 0, Path::Ray, kDotCell, false, 270, 8, Tint::Flags, kYellowBurst},
     {"ring", 2, Path::Ring, kOrbCell, true, 0, 3.5f, Tint::Flicker, kYellowBurst},
     {"ball", 3, Path::Ray, kOrbCell, true, 0, 4.5f, Tint::Custom, {1, 1, 1}},
@@ -50,15 +50,15 @@ constexpr std::array<BulletKind, 4> kKinds = {{
 }};
 
 const BulletKind& kindOfLook(const std::string& look) {
-    for (const BulletKind& k : kKinds)
+    for (const BulletKind& k : kEnemybulletKinds)
         if (look == k.look) return k;
-    return kKinds[0];
+    return kEnemybulletKinds[0];
 }
 
-const BulletKind& kindOf(int m) {
-    for (const BulletKind& k : kKinds)
+const BulletKind& enemybulletKindOf(int m) {
+    for (const BulletKind& k : kEnemybulletKinds)
         if (m == k.m) return k;
-    return kKinds[0];
+    return kEnemybulletKinds[0];
 }
 
 constexpr float kFallDrag = 0.0075f;
@@ -126,7 +126,7 @@ int enemybullet::Update(player&, EnemyList&, float, RescuableList&) {
         clearable = speed >= 1 ? 1 : 0;
     }
     Angle += anglemod;
-    switch (kindOf(m).path) {
+    switch (enemybulletKindOf(m).path) {
         case Path::Ray:
             if (anglemod == 0)
                 moveOnRay(*this);
@@ -150,7 +150,7 @@ int enemybullet::checkcollisions(const rect&) { return 0; }
 int enemybullet::damage(float, ShrapList&, EnemyList&, GlShrapList&) { return 0; }
 
 int enemybullet::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList&) {
-    const std::array<float, 3>& c = kindOf(m).burst;
+    const std::array<float, 3>& c = enemybulletKindOf(m).burst;
     explosionlist.addLast(explosion::Create(x, y, c[0], c[1], c[2], 16, 4, 1, 0, 0));
     return 0;
 }
@@ -162,7 +162,7 @@ float enemybullet::getentityx() { return x; }
 float enemybullet::getentityy() { return -y; }
 
 int enemybullet::drawGL() {
-    const BulletKind& k = kindOf(m);
+    const BulletKind& k = enemybulletKindOf(m);
     const std::array<float, 3> c = tintOf(*this, k.tint);
     quadbatch::colour(c[0], c[1], c[2], 1);
     const float rot = k.spins ? static_cast<float>(orbit) : k.rot;

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr int kStraightTicks = 60;  // the own time up to which the heading holds
-constexpr float kMaxTurn = 12;
+constexpr int kEnemymissileStraightTicks = 60;  // the own time up to which the heading holds
+constexpr float kEnemymissileMaxTurn = 12;
 constexpr float kTrailSize = 4;
 constexpr float kFlightScale = 11;
 constexpr float kPitchSwing = 10;
-constexpr float kBox = 20;
+constexpr float kEnemymissileBox = 20;
 
 const ModelLook kMissileLook = {.mesh = &newrocketmesh, .scale = {15, 15, 15}, .texture = &metaltex2tex, .fx = 1};
 
@@ -37,13 +37,13 @@ int enemymissile::createEnt() {
 
 int enemymissile::Update(player& p1, EnemyList&, float, RescuableList&) {
     time += 1;
-    homeAfterStraightLaunch(*this, p1, kStraightTicks, kMaxTurn);
+    homeAfterStraightLaunch(*this, p1, kEnemymissileStraightTicks, kEnemymissileMaxTurn);
     if (entity != nullptr) {
         PositionEntity(entity, x, -y, 0);
         RotateEntity(entity, kPitchSwing * sinDeg(Angle), 0, -direction);
         ScaleEntity(entity, kFlightScale, kFlightScale, kFlightScale);
     }
-    collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    collrect = rect{x - kEnemymissileBox / 2, y - kEnemymissileBox / 2, kEnemymissileBox, kEnemymissileBox};
     trail->add(x, -y);
     return 0;
 }

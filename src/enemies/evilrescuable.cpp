@@ -10,7 +10,7 @@
 
 namespace {
 const ModelLook kPodLook = {.mesh = &rescuablemesh, .scale = {18, 18, 18}, .colour = {0, 255, 0}, .fx = 1};
-constexpr float kBox = 10;
+constexpr float kEvilrescuableBox = 10;
 }  // namespace
 
 std::shared_ptr<evilrescuable> evilrescuable::Create(float x, float y, const std::string&, float speed, float,
@@ -37,7 +37,7 @@ int evilrescuable::Update(player& p1, EnemyList&, float, RescuableList&) {
         PositionEntity(entity, x, -y, 0);
         RotateEntity(entity, static_cast<float>(orbit), 0, 180 - Angle);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kEvilrescuableBox);
     return 0;
 }
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kBox = 30;
-constexpr float kCentreX = 800, kCentreY = 600;
+constexpr float kFalconSunBox = 30;
+constexpr float kFalconSunCentreX = 800, kFalconSunCentreY = 600;
 
 const ModelLook kFalconLook = {.mesh = &newfalcmesh, .scale = {9, 9, 9}, .texture = &metaltex2tex};
 const ModelLook kSunLook = {.mesh = &mesh8bsun, .scale = {12, 12, 12}, .colour = {255, 255, 0}, .blend = 3};
@@ -52,14 +52,14 @@ int bluefalcon::Update(player&, EnemyList&, float, RescuableList&) {
     lastx = x;
     lasty = y;
     Angle += speed;
-    x = kCentreX + radius * cosDeg(Angle);
-    y = kCentreY + radius2 * sinDeg(Angle);
+    x = kFalconSunCentreX + radius * cosDeg(Angle);
+    y = kFalconSunCentreY + radius2 * sinDeg(Angle);
     orbit += 6;
     if (entity != nullptr) {
         PositionEntity(entity, x, -y, 0);
         RotateEntity(entity, rockingPitch(orbit), 0, -angleBetween(x, y, lastx, lasty));
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kFalconSunBox);
     return 0;
 }
 
@@ -122,7 +122,7 @@ int wotsit10c::Update(player& p1, EnemyList&, float, RescuableList&) {
         const float pitch = rockingPitch(orbit);
         RotateEntity(entity, pitch, pitch, static_cast<float>(orbit));
     }
-    followModel(*this, kBox);
+    followModel(*this, kFalconSunBox);
     return 0;
 }
 

@@ -6,8 +6,8 @@
 
 namespace {
 constexpr int kFlameCollisionType = 4;
-constexpr int kSceneryCollisionType = 2;
-constexpr float kBox = 20;
+constexpr int kFlamebulletSceneryCollisionType = 2;
+constexpr float kFlamebulletBox = 20;
 }  // namespace
 
 std::shared_ptr<flamebullet> flamebullet::Create(float x, float y, const std::string&, float speed, float angle,
@@ -43,9 +43,9 @@ int flamebullet::Update(player&, EnemyList&, float, RescuableList&) {
     // (kill texts, combo areas) lands on it.
     x = EntityX(entity, 1);
     y = -EntityY(entity, 1);
-    collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    collrect = rect{x - kFlamebulletBox / 2, y - kFlamebulletBox / 2, kFlamebulletBox, kFlamebulletBox};
     if (life <= 0) return 1;
-    return EntityCollided(entity, kSceneryCollisionType) != nullptr ? 1 : 0;
+    return EntityCollided(entity, kFlamebulletSceneryCollisionType) != nullptr ? 1 : 0;
 }
 
 int flamebullet::checkcollisions(const rect&) { return 0; }

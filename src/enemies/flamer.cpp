@@ -16,7 +16,7 @@ namespace {
 
 const ModelLook kFlamerLook = {.mesh = &newflamermesh, .scale = {12, 12, 12}, .texture = &metaltex};
 
-constexpr float kBox = 20;
+constexpr float kFlamerBox = 20;
 constexpr float kNozzle = 35;   // the fireball's distance towards the ship
 constexpr float kMuzzle = 10;   // where a flame leaves
 
@@ -57,7 +57,7 @@ int flamer::Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, Res
     time += 1;
     orbit += 6;
     rockingMove(*this);
-    followModel(*this, kBox);
+    followModel(*this, kFlamerBox);
     attacktimer += 1;
     if (time > 60 && static_cast<float>(attacktimer) > firerate) {
         playSound(channel, 0, 1);

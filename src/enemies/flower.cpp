@@ -22,12 +22,12 @@ struct FlowerPlace {
     float arenaY;                        // the box's centre line (arena y)
     float stalkSign;                     // the stalk and roots hang upside down from the top
 };
-constexpr FlowerPlace kTop = {-300, -180, -300, -180, -350, 350, -1};
-constexpr FlowerPlace kBottom = {-900, -1020, -900, -1020, -850, 850, 1};
-const FlowerPlace& placeOf(int position) { return position == 0 ? kTop : kBottom; }
+constexpr FlowerPlace kFlowerTop = {-300, -180, -300, -180, -350, 350, -1};
+constexpr FlowerPlace kFlowerBottom = {-900, -1020, -900, -1020, -850, 850, 1};
+const FlowerPlace& placeOf(int position) { return position == 0 ? kFlowerTop : kFlowerBottom; }
 
-constexpr float kCentreX = 800;
-constexpr float kFullSize = 40;
+constexpr float kFlowerCentreX = 800;
+constexpr float kFlowerFullSize = 40;
 constexpr float kRootGrowth = 0.25f;
 constexpr float kStemGrowth = 0.2f;
 constexpr float kHeadGrowth = 0.2f;
@@ -36,9 +36,9 @@ constexpr float kPetalFull = 30;
 constexpr float kPetalStagger = -0.2f;  // petal i starts at this times i
 constexpr float kThrownPetal = -20;
 constexpr float kSwayX = 40, kSwayXLead = 100, kSwayY = 5;
-constexpr float kHeadZ = -70;
+constexpr float kFlowerHeadZ = -70;
 constexpr float kNodPitch = 13, kNodYaw = 33;
-constexpr float kBox = 80;
+constexpr float kFlowerBox = 80;
 constexpr int kThrowEvery = 10;
 constexpr int kPetalsPerVolley = 8;
 constexpr float kPetalSpeed = 1.5f;
@@ -53,7 +53,7 @@ constexpr int kPetalHarmlessTicks = 10;
 constexpr float kPetalBox = 30;
 constexpr int kPetalTrail = 20;
 
-void colourAll(TMesh* m, float r, float g, float b) {
+void flowerColourAll(TMesh* m, float r, float g, float b) {
     if (m != nullptr) EntityColor(m, r, g, b);
 }
 
@@ -83,7 +83,7 @@ int flower::createEnt() {
         if (petalmesh == nullptr) continue;
         TMesh* petal = CopyMesh(petalmesh);
         ScaleEntity(petal, 0, 0, 0);
-        PositionEntity(petal, kCentreX, at.petalY, -5);
+        PositionEntity(petal, kFlowerCentreX, at.petalY, -5);
         RotateEntity(petal, 0, 0, 45 * static_cast<float>(i));
         EntityColor(petal, 241, 171, 240);
         EntityShininess(petal, 1);
@@ -93,7 +93,7 @@ int flower::createEnt() {
         if (source == nullptr) return nullptr;
         TMesh* m = CopyMesh(source);
         ScaleEntity(m, 0, 0, 0);
-        PositionEntity(m, kCentreX, y, z);
+        PositionEntity(m, kFlowerCentreX, y, z);
         EntityFX(m, 1);
         EntityShininess(m, 1);
         return m;
@@ -121,28 +121,28 @@ int flower::Free() {
 
 void flower::grow() {
     const float sign = placeOf(Position).stalkSign;
-    rootsize = std::min(rootsize + kRootGrowth, kFullSize);
+    rootsize = std::min(rootsize + kRootGrowth, kFlowerFullSize);
     // From the top the roots and the stalk hang upside down.
     const float flip = sign < 0 ? -1.0f : 1.0f;
     if (ent3 != nullptr) ScaleEntity(ent3, rootsize, flip * rootsize, rootsize);
     if (entity != nullptr) ScaleEntity(entity, stemsize, flip * stemsize, stemsize);
-    if (rootsize >= kFullSize) stemsize = std::min(stemsize + kStemGrowth, kFullSize);
-    if (stemsize >= kFullSize) headsize = std::min(headsize + kHeadGrowth, kFullSize);
+    if (rootsize >= kFlowerFullSize) stemsize = std::min(stemsize + kStemGrowth, kFlowerFullSize);
+    if (stemsize >= kFlowerFullSize) headsize = std::min(headsize + kHeadGrowth, kFlowerFullSize);
     if (e != nullptr) ScaleEntity(e, headsize, headsize, headsize);
 }
 
 void flower::placeHeadAndPetals() {
     const FlowerPlace& at = placeOf(Position);
-    const float hx = kCentreX + kSwayX * sinDeg(Angle + kSwayXLead);
+    const float hx = kFlowerCentreX + kSwayX * sinDeg(Angle + kSwayXLead);
     const float hy = at.swayY + kSwayY * sinDeg(Angle);
     const float pitch = kNodPitch * cosDeg(Angle);
     const float yaw = kNodYaw * cosDeg(Angle);
     if (e != nullptr) {
-        PositionEntity(e, hx, hy, kHeadZ);
+        PositionEntity(e, hx, hy, kFlowerHeadZ);
         RotateEntity(e, pitch, yaw, 0);
     }
     for (std::size_t i = 0; i < petals.size(); ++i) {
-        if (headsize >= kFullSize) petalsize[i] = std::min(petalsize[i] + kPetalGrowth, kPetalFull);
+        if (headsize >= kFlowerFullSize) petalsize[i] = std::min(petalsize[i] + kPetalGrowth, kPetalFull);
         TMesh* petal = petals[i];
         if (petal == nullptr) continue;
         if (petalsize[i] < 0) {
@@ -151,7 +151,7 @@ void flower::placeHeadAndPetals() {
             ShowEntity(petal);
         }
         ScaleEntity(petal, petalsize[i], petalsize[i], petalsize[i]);
-        PositionEntity(petal, hx, hy, kHeadZ);
+        PositionEntity(petal, hx, hy, kFlowerHeadZ);
         RotateEntity(petal, pitch, yaw, Angle + 45 * static_cast<float>(i));
     }
 }
@@ -177,25 +177,25 @@ int flower::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     grow();
     if (flash == 1) {
         flash = 0;
-        colourAll(e, 255, 0, 0);
+        flowerColourAll(e, 255, 0, 0);
     } else {
-        colourAll(e, 255, 255, 255);
+        flowerColourAll(e, 255, 255, 255);
     }
     if (entity != nullptr) RotateEntity(entity, 0, Angle, 0);
     placeHeadAndPetals();
     if (petalsize[7] >= kPetalFull) ready = 1;
-    x = kCentreX + kSwayX * sinDeg(Angle + kSwayXLead);
+    x = kFlowerCentreX + kSwayX * sinDeg(Angle + kSwayXLead);
     y = placeOf(Position).arenaY + kSwayY * sinDeg(Angle);
-    collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    collrect = rect{x - kFlowerBox / 2, y - kFlowerBox / 2, kFlowerBox, kFlowerBox};
     throwPetals(enemylist);
     return 0;
 }
 
 int flower::checkplayercollisions(const rect& r) {
-    return headsize < kFullSize ? 0 : enemybase::checkcollisions(r);
+    return headsize < kFlowerFullSize ? 0 : enemybase::checkcollisions(r);
 }
 
-int flower::checkcollisions(const rect& r) { return headsize < kFullSize ? 0 : enemybase::checkcollisions(r); }
+int flower::checkcollisions(const rect& r) { return headsize < kFlowerFullSize ? 0 : enemybase::checkcollisions(r); }
 
 int flower::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
     energy -= amount;
@@ -209,7 +209,7 @@ int flower::makeExplosions(ExplosionList&, ShrapList&, GlShrapList& glshriplist)
 }
 
 int flower::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    if (headpop != 0 || stemsize < kFullSize) return 0;
+    if (headpop != 0 || stemsize < kFlowerFullSize) return 0;
     for (int i = 0; i < kPopSparks; ++i) {
         const auto dx = static_cast<float>(platform::Rand(-kPopSpread, kPopSpread));
         const auto angle = static_cast<float>(platform::Rand(0, 359));

@@ -29,7 +29,7 @@ struct RandomChannel {
 
 // One trail spark of an emission. Its place is the grunt's centre, or the point (k1, k2, a)
 // turns with the heading: (x - k2 sin(a - Angle), -y - k1 cos(a - Angle)) in world units.
-struct TrailSpark {
+struct GruntTrailSpark {
     std::array<float, 3> rgb;
     RandomChannel random = {};
     float scale = 0, speed = 0;
@@ -44,7 +44,7 @@ struct GruntLook {
     std::string_view name;
     ModelLook model;
     int angleoffset;
-    std::vector<TrailSpark> sparks;
+    std::vector<GruntTrailSpark> sparks;
     bool quietAtBehaviourZero = false;  // no trail while behaviour is 0
     bool accelerates = false;           // speed + 0.01 a tick, without limit
     bool tumbles = false;               // the model spins on all axes after each step
@@ -52,13 +52,13 @@ struct GruntLook {
     bool generated = false;             // isgen, time 60 from the start, counts as a triple
 };
 
-constexpr std::array<float, 3> kOrange = {1, 0.6f, 0};
+constexpr std::array<float, 3> kGruntOrange = {1, 0.6f, 0};
 constexpr RandomChannel kAnyGreen = {.channel = 1, .lo = 0, .hi = 255};
-const TrailSpark kFlame = {.rgb = {255, 0, 0}, .random = kAnyGreen, .scale = 2, .speed = 0};
-const TrailSpark kGreen = {.rgb = {0, 255, 0}, .scale = 2.5f, .speed = 0};
+const GruntTrailSpark kFlame = {.rgb = {255, 0, 0}, .random = kAnyGreen, .scale = 2, .speed = 0};
+const GruntTrailSpark kGreen = {.rgb = {0, 255, 0}, .scale = 2.5f, .speed = 0};
 
 // A spark placed on the hull at (k1, k2, a).
-TrailSpark onHull(TrailSpark s, float k1, float k2, float a) {
+GruntTrailSpark onHull(GruntTrailSpark s, float k1, float k2, float a) {
     s.offset = true;
     s.k1 = k1;
     s.k2 = k2;
@@ -70,13 +70,13 @@ constexpr RandomChannel kAnyBlue100 = {.channel = 2, .lo = 0, .hi = 100};
 
 // Their order is the look number m - 1.
 // clang-format off
-const std::array<GruntLook, 15> kLooks = {{
+const std::array<GruntLook, 15> kGruntLooks = {{
     {.name = "g", .model = {.mesh = &grunt1mesh, .scale = {12, 9, 12}}, .angleoffset = 90, .sparks = {},
      .generated = true},
     {.name = "grunt1", .model = {.mesh = &newg1mesh, .scale = {18, 14, 15}, .texture = &metaltex2tex, .fx = 1},
      .angleoffset = 90, .sparks = {kFlame}},
     {.name = "grunt2", .model = {.mesh = &newg2mesh, .scale = {18, 18, 18}, .texture = &metaltex},
-     .angleoffset = 90, .sparks = {{.rgb = kOrange, .scale = 2.5f, .speed = 1, .grow = 1}},
+     .angleoffset = 90, .sparks = {{.rgb = kGruntOrange, .scale = 2.5f, .speed = 1, .grow = 1}},
      .quietAtBehaviourZero = true},
     {.name = "grunt3", .model = {.mesh = &newgrunt3mesh, .scale = {14, 14, 14}, .texture = &metaltex, .fx = 1},
      .angleoffset = 180, .sparks = {kGreen}},
@@ -101,9 +101,9 @@ const std::array<GruntLook, 15> kLooks = {{
     {.name = "grunt8",
      .model = {.mesh = &newgrunt8mesh, .scale = {11, 11, 11}, .texture = &metaltex2tex, .fx = 1, .blend = 3},
      .angleoffset = 0,
-     .sparks = {onHull({.rgb = kOrange, .scale = 2, .speed = 1, .texv = 0.8f, .shrink = 1, .moving = 0},
+     .sparks = {onHull({.rgb = kGruntOrange, .scale = 2, .speed = 1, .texv = 0.8f, .shrink = 1, .moving = 0},
                        -15, 15, 90),
-                {.rgb = kOrange, .scale = 3, .speed = 1, .shrink = 1}}},
+                {.rgb = kGruntOrange, .scale = 3, .speed = 1, .shrink = 1}}},
     {.name = "grunt9", .model = {.mesh = &newgrunt9mesh, .scale = {14, 14, 14}}, .angleoffset = 0,
      .sparks = {onHull({.rgb = {255, 0, 0}, .random = kAnyGreen, .scale = 2, .speed = 1}, -10, 10, 90)}},
     {.name = "grunt10", .model = {.mesh = &newgrunt102mesh, .scale = {10, 10, 10}, .texture = &metaltex},
@@ -130,19 +130,19 @@ const std::array<GruntLook, 15> kLooks = {{
 constexpr std::size_t kFallbackLook = 1;  // "grunt1"
 
 const GruntLook* findLook(std::string_view name) {
-    for (const GruntLook& look : kLooks)
+    for (const GruntLook& look : kGruntLooks)
         if (look.name == name) return &look;
     return nullptr;
 }
 
-const GruntLook& lookOf(int m) {
-    const bool known = m >= 1 && m <= static_cast<int>(kLooks.size());
-    return kLooks[known ? static_cast<std::size_t>(m - 1) : kFallbackLook];
+const GruntLook& gruntLookOf(int m) {
+    const bool known = m >= 1 && m <= static_cast<int>(kGruntLooks.size());
+    return kGruntLooks[known ? static_cast<std::size_t>(m - 1) : kFallbackLook];
 }
 
 // The spark's random values are drawn in the order the rule names them: the heading's spread,
 // then the colour, then the spark's own (its spin and speed, drawn as it is made).
-std::shared_ptr<glshrap> makeSpark(const grunt& g, const TrailSpark& s) {
+std::shared_ptr<glshrap> makeSpark(const grunt& g, const GruntTrailSpark& s) {
     float px = g.x;
     float py = -g.y;
     if (s.offset) {
@@ -175,7 +175,7 @@ std::shared_ptr<grunt> grunt::Create(float x, float y, const std::string& look, 
     const GruntLook* row = findLook(look);
     if (row == nullptr) {
         platform::debugLog("grunt: unknown look \"" + look + "\", made as grunt1");
-        row = &kLooks[kFallbackLook];
+        row = &kGruntLooks[kFallbackLook];
     }
     g->x = x;
     g->y = y;
@@ -185,7 +185,7 @@ std::shared_ptr<grunt> grunt::Create(float x, float y, const std::string& look, 
     g->value = 10;
     g->collrect = rect{0, 0, 0, 0};
     g->behaviour = static_cast<int>(mode);
-    g->m = static_cast<int>(row - kLooks.data()) + 1;
+    g->m = static_cast<int>(row - kGruntLooks.data()) + 1;
     g->angleoffset = row->angleoffset;
     if (row->generated) {
         g->isgen = 1;
@@ -195,7 +195,7 @@ std::shared_ptr<grunt> grunt::Create(float x, float y, const std::string& look, 
 }
 
 int grunt::Update(player& p1, EnemyList&, float, RescuableList&) {
-    const GruntLook& look = lookOf(m);
+    const GruntLook& look = gruntLookOf(m);
     if (constantdirection != 1) Angle = headingTo(x, y, p1.x, -p1.y);
     if (look.accelerates) speed += 0.01f;
     radius = speed;
@@ -243,7 +243,7 @@ int grunt::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapList&) 
         burst = 0;
         fireBulletFan(enemylist, x, y, "", 2.5f, 20, Angle, 0, 45, 8);
     }
-    if (lookOf(m).spreadsAtDeath && spawned == 0) {
+    if (gruntLookOf(m).spreadsAtDeath && spawned == 0) {
         spawned = 1;
         fireBulletFan(enemylist, x, y, "", 2.5f, 20, Angle, -5, 5, 3);
     }
@@ -252,15 +252,15 @@ int grunt::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapList&) 
 
 int grunt::addeffects(ShrapList&, GlShrapList& glshriplist) {
     if (drawtrails != 1 || time % 4 != 0) return 0;
-    const GruntLook& look = lookOf(m);
+    const GruntLook& look = gruntLookOf(m);
     if (look.quietAtBehaviourZero && behaviour == 0) return 0;
-    for (const TrailSpark& s : look.sparks) glshriplist.addLast(makeSpark(*this, s));
+    for (const GruntTrailSpark& s : look.sparks) glshriplist.addLast(makeSpark(*this, s));
     return 0;
 }
 
 int grunt::createEnt() {
-    entity = buildModel(lookOf(m).model, x, y);
+    entity = buildModel(gruntLookOf(m).model, x, y);
     return 0;
 }
 
-int grunt::tripleval() { return lookOf(m).generated ? 1 : 0; }
+int grunt::tripleval() { return gruntLookOf(m).generated ? 1 : 0; }

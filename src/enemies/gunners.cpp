@@ -45,34 +45,34 @@ struct GunnerRow {
     int isRingshot = 0;  // the flag the scripts of some stages look for
 };
 
-constexpr std::array<int, 3> kGrey = {150, 150, 150};
-constexpr std::array<int, 3> kFire = {255, 255, 255};
+constexpr std::array<int, 3> kGunnersGrey = {150, 150, 150};
+constexpr std::array<int, 3> kGunnersFire = {255, 255, 255};
 constexpr std::array<float, 3> scaled(float s) { return {s, s, s}; }
 
 // clang-format off
-const GunnerRow kMinigunner = {.energy = 5, .value = 50, .box = 14, .nodK = 6, .burstSize = 12, .burstColour = kFire,
-    .look = {.mesh = &newminigunnermesh, .scale = scaled(30), .texture = &metaltex, .colour = kGrey, .fx = 1}};
-const GunnerRow kTank = {.energy = 12, .value = 120, .box = 60, .nodK = 6, .burstSize = 20, .burstColour = kFire,
-    .look = {.mesh = &newminigunnermesh, .scale = scaled(32), .texture = &metaltex2tex, .colour = kGrey, .fx = 1,
+const GunnerRow kGunnersMinigunner = {.energy = 5, .value = 50, .box = 14, .nodK = 6, .burstSize = 12, .burstColour = kGunnersFire,
+    .look = {.mesh = &newminigunnermesh, .scale = scaled(30), .texture = &metaltex, .colour = kGunnersGrey, .fx = 1}};
+const GunnerRow kGunnersTank = {.energy = 12, .value = 120, .box = 60, .nodK = 6, .burstSize = 20, .burstColour = kGunnersFire,
+    .look = {.mesh = &newminigunnermesh, .scale = scaled(32), .texture = &metaltex2tex, .colour = kGunnersGrey, .fx = 1,
              .blend = 3},
     .volley = {.radius = 50, .spread = 5}};
-const GunnerRow kThreeway = {.energy = 1, .value = 50, .box = 30, .nodK = 10, .burstSize = 12, .burstColour = kFire,
-    .look = {.mesh = &newthreewaymesh, .scale = scaled(12), .texture = &metaltex, .colour = kGrey},
+const GunnerRow kGunnersThreeway = {.energy = 1, .value = 50, .box = 30, .nodK = 10, .burstSize = 12, .burstColour = kGunnersFire,
+    .look = {.mesh = &newthreewaymesh, .scale = scaled(12), .texture = &metaltex, .colour = kGunnersGrey},
     .volley = {.offsets = {0, -45, 45}, .count = 3}};
-const GunnerRow kTriplering = {.energy = 5, .value = 50, .box = 30, .nodK = 10, .burstSize = 12, .burstColour = kFire,
-    .look = {.mesh = &tripleringmesh, .scale = scaled(13), .colour = kGrey, .fx = 1},
+const GunnerRow kGunnersTriplering = {.energy = 5, .value = 50, .box = 30, .nodK = 10, .burstSize = 12, .burstColour = kGunnersFire,
+    .look = {.mesh = &tripleringmesh, .scale = scaled(13), .colour = kGunnersGrey, .fx = 1},
     .volley = {.look = "ring", .offsets = {0, -45, 45}, .count = 3}};
-const GunnerRow kRingshot = {.energy = 3, .value = 30, .box = 30, .nodK = 10, .burstSize = 10,
+const GunnerRow kGunnersRingshot = {.energy = 3, .value = 30, .box = 30, .nodK = 10, .burstSize = 10,
     .burstColour = {255, 255, 0},
     .look = {.mesh = &newringshotmesh, .scale = scaled(13), .texture = &metaltex2tex, .fx = 1},
     .volley = {.look = "ring"}, .isRingshot = 1};
-const GunnerRow kSpinner = {.energy = 20, .value = 400, .box = 60, .nodK = 10, .burstSize = 25, .burstColour = kFire,
-    .look = {.mesh = &newspinmesh, .scale = scaled(15), .texture = &metaltex, .colour = kGrey, .blend = 3}};
+const GunnerRow kGunnersSpinner = {.energy = 20, .value = 400, .box = 60, .nodK = 10, .burstSize = 25, .burstColour = kGunnersFire,
+    .look = {.mesh = &newspinmesh, .scale = scaled(15), .texture = &metaltex, .colour = kGunnersGrey, .blend = 3}};
 const GunnerRow kEvillauncher = {.energy = 1, .value = 30, .box = 20, .nodK = 10, .burstSize = 12,
-    .burstColour = kFire,
-    .look = {.mesh = &newevillaunchermesh, .scale = scaled(13), .texture = &metaltex2tex, .colour = kGrey, .fx = 1}};
-const GunnerRow kFourway = {.energy = 10, .value = 100, .box = 40, .nodK = 10, .burstSize = 20, .burstColour = kFire,
-    .look = {.mesh = &newfourwaymesh, .scale = scaled(15), .texture = &metaltex, .colour = kGrey, .fx = 1}};
+    .burstColour = kGunnersFire,
+    .look = {.mesh = &newevillaunchermesh, .scale = scaled(13), .texture = &metaltex2tex, .colour = kGunnersGrey, .fx = 1}};
+const GunnerRow kGunnersFourway = {.energy = 10, .value = 100, .box = 40, .nodK = 10, .burstSize = 20, .burstColour = kGunnersFire,
+    .look = {.mesh = &newfourwaymesh, .scale = scaled(15), .texture = &metaltex, .colour = kGunnersGrey, .fx = 1}};
 // clang-format on
 
 template <class G>
@@ -114,7 +114,7 @@ float volleyHeading(const enemybase& g) { return g.Angle; }
 float volleyHeading(const threeway& g) { return g.Angle + g.amod; }
 
 template <class G>
-void fire(G& g, const GunnerRow& row, EnemyList& enemylist, float levelEnemyFactor) {
+void gunnersFire(G& g, const GunnerRow& row, EnemyList& enemylist, float levelEnemyFactor) {
     const Volley& v = row.volley;
     float heading = volleyHeading(g);
     if (v.spread != 0) heading += static_cast<float>(Rand(-v.spread, v.spread));
@@ -122,10 +122,10 @@ void fire(G& g, const GunnerRow& row, EnemyList& enemylist, float levelEnemyFact
         enemylist.addLast(enemybullet::Create(g.x, g.y, v.look, levelEnemyFactor, heading + v.offsets[i], v.radius));
 }
 // The cross of four at ang, ang + 270, ang + 180, ang + 90, each starting 60 out.
-void fire(spinner& g, const GunnerRow&, EnemyList& enemylist, float levelEnemyFactor) {
+void gunnersFire(spinner& g, const GunnerRow&, EnemyList& enemylist, float levelEnemyFactor) {
     fireRing(enemylist, g.x, g.y, "", levelEnemyFactor, g.ang, 4, 60, true);
 }
-void fire(evillauncher& g, const GunnerRow&, EnemyList& enemylist, float) {
+void gunnersFire(evillauncher& g, const GunnerRow&, EnemyList& enemylist, float) {
     enemylist.addLast(evilrescuable::Create(g.x, g.y, "", evilrescuablespeed, 0, 0));
     g.shot += 1;
 }
@@ -139,7 +139,7 @@ int gunnerTick(G& g, const GunnerRow& row, const player& p1, EnemyList& enemylis
     aimAndCreep(g, p1);
     beforeNod(g);
     nodModel(g, row.nodK, nodRoll(g));
-    if (volleyDue(g)) fire(g, row, enemylist, levelEnemyFactor);
+    if (volleyDue(g)) gunnersFire(g, row, enemylist, levelEnemyFactor);
     g.collrect = centredBox(g.x, g.y, row.box);
     return finished(g);
 }
@@ -162,12 +162,12 @@ int gunnerTick(G& g, const GunnerRow& row, const player& p1, EnemyList& enemylis
         return deathBurst(*this, row, explosionlist);                                                       \
     }
 
-GUNNER_FROM_ROW(minigunner, kMinigunner)
-GUNNER_FROM_ROW(tank, kTank)
-GUNNER_FROM_ROW(threeway, kThreeway)
-GUNNER_FROM_ROW(triplering, kTriplering)
-GUNNER_FROM_ROW(ringshot, kRingshot)
-GUNNER_FROM_ROW(spinner, kSpinner)
+GUNNER_FROM_ROW(minigunner, kGunnersMinigunner)
+GUNNER_FROM_ROW(tank, kGunnersTank)
+GUNNER_FROM_ROW(threeway, kGunnersThreeway)
+GUNNER_FROM_ROW(triplering, kGunnersTriplering)
+GUNNER_FROM_ROW(ringshot, kGunnersRingshot)
+GUNNER_FROM_ROW(spinner, kGunnersSpinner)
 GUNNER_FROM_ROW(evillauncher, kEvillauncher)
 #undef GUNNER_FROM_ROW
 
@@ -219,7 +219,7 @@ int evillauncher::addeffects(ShrapList&, GlShrapList& glshriplist) {
 // fourway
 
 std::shared_ptr<fourway> fourway::Create(float x, float y, const std::string&, float speed, float, float firerate) {
-    return makeGunner<fourway>(kFourway, x, y, speed, firerate);
+    return makeGunner<fourway>(kGunnersFourway, x, y, speed, firerate);
 }
 
 int fourway::Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList&) {
@@ -239,15 +239,15 @@ int fourway::Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, Re
     RotateEntity(entity, nod, nod, static_cast<float>(orbit));
     x = EntityX(entity, 1);
     y = -EntityY(entity, 1);
-    collrect = centredBox(x, y, kFourway.box);
+    collrect = centredBox(x, y, kGunnersFourway.box);
     return 0;
 }
 
 int fourway::createEnt() {
-    entity = buildModel(kFourway.look, x, y);
+    entity = buildModel(kGunnersFourway.look, x, y);
     return 0;
 }
 
 int fourway::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList&) {
-    return deathBurst(*this, kFourway, explosionlist);
+    return deathBurst(*this, kGunnersFourway, explosionlist);
 }

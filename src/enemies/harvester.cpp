@@ -11,11 +11,11 @@
 #include "stages/stage_params.h"
 
 namespace {
-const ModelLook kLook = {.mesh = &harvestermesh, .scale = {13, 13, 13}, .colour = {150, 150, 150}};
-constexpr float kBox = 30;
+const ModelLook kHarvesterLook = {.mesh = &harvestermesh, .scale = {13, 13, 13}, .colour = {150, 150, 150}};
+constexpr float kHarvesterBox = 30;
 constexpr float kReach = 10;    // a pod strictly closer than this on both axes is taken ...
 constexpr int kTakeAfter = 90;  // ... once time is above this
-constexpr float kNodK = 10;
+constexpr float kHarvesterNodK = 10;
 
 bool within(float a, float b) { return a > b - kReach && a < b + kReach; }
 }  // namespace
@@ -62,11 +62,11 @@ void harvester::chooseTarget(const player& p1, EnemyList& enemylist, RescuableLi
 
 int harvester::Update(player& p1, EnemyList& enemylist, float, RescuableList& rescuablelist) {
     chooseTarget(p1, enemylist, rescuablelist);
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kHarvesterBox);
     Angle = headingTo(x, y, targetx, targety);
     time += 1;
     if (time > 60) stepAlong(*this, speed);
-    nodModel(*this, kNodK, -Angle);
+    nodModel(*this, kHarvesterNodK, -Angle);
     return 0;
 }
 
@@ -76,6 +76,6 @@ int harvester::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapL
 }
 
 int harvester::createEnt() {
-    entity = buildModel(kLook, x, y);
+    entity = buildModel(kHarvesterLook, x, y);
     return 0;
 }

@@ -9,12 +9,12 @@
 #include "session/effects/glshrap.h"
 
 namespace {
-constexpr float kSway = 10;
+constexpr float kHeartBossSway = 10;
 constexpr float kBlastSize = 20;
-constexpr float kFanStart = 20;
+constexpr float kHeartBossFanStart = 20;
 constexpr float kRosetteSpeed = 3.5f, kRosetteStart = 50, kRosetteSpread = 45;
 constexpr std::array<float, 4> kRosetteOffsets = {3, 6, 9, 0};
-constexpr float kCrossStart = 40;
+constexpr float kHeartBossCrossStart = 40;
 }  // namespace
 
 void circleHeart(enemybase& e, float cx, float cy, float radius2) {
@@ -34,7 +34,7 @@ std::array<float, 3> heartBeatScale(const HeartBeat& beat, int orbit) {
 void poseHeart(TMesh* model, float x, float y, float z, int orbit, const HeartBeat& beat) {
     if (model == nullptr) return;
     const auto o = static_cast<float>(orbit);
-    if (beat.sway) RotateEntity(model, kSway * cosDeg(o), kSway * sinDeg(o), 0);
+    if (beat.sway) RotateEntity(model, kHeartBossSway * cosDeg(o), kHeartBossSway * sinDeg(o), 0);
     PositionEntity(model, x, -y, z);
     const auto s = heartBeatScale(beat, orbit);
     ScaleEntity(model, s[0], s[1], s[2]);
@@ -66,7 +66,7 @@ void fireHeartRosette(EnemyList& enemylist, float x, float y, float t) {
 
 void fireHeartCross(EnemyList& enemylist, float x, float y, float speed, float heading) {
     for (int k = 0; k < 4; ++k)
-        enemylist.addLast(enemybullet::Create(x, y, "", speed, heading + 90 * static_cast<float>(k), kCrossStart));
+        enemylist.addLast(enemybullet::Create(x, y, "", speed, heading + 90 * static_cast<float>(k), kHeartBossCrossStart));
 }
 
 void fireCounterTurningFans(EnemyList& enemylist, float x, float y, const char* look, float speed, float turn,
@@ -74,7 +74,7 @@ void fireCounterTurningFans(EnemyList& enemylist, float x, float y, const char* 
     const float a = turn * static_cast<float>(tick);
     for (int j = 0; j < count; ++j) {
         const float offset = spacing * static_cast<float>(j);
-        enemylist.addLast(enemybullet::Create(x, y, look, speed, a + offset, kFanStart));
-        enemylist.addLast(enemybullet::Create(x, y, look, speed, -a + offset, kFanStart));
+        enemylist.addLast(enemybullet::Create(x, y, look, speed, a + offset, kHeartBossFanStart));
+        enemylist.addLast(enemybullet::Create(x, y, look, speed, -a + offset, kHeartBossFanStart));
     }
 }

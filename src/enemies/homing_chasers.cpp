@@ -11,8 +11,8 @@ namespace {
 
 const ModelLook kBlobLook = {.mesh = &mesh13cblob, .scale = {10, 10, 10}, .texture = &metaltex};
 const ModelLook kSpikedLook = {.mesh = &mesh12cspikey, .scale = {18, 18, 18}, .texture = &metaltex2tex};
-const ModelLook kSpinnerLook = {.mesh = &mesh14aspinner, .scale = {12, 12, 12}, .texture = &metaltex};
-const ModelLook kBombLook = {.mesh = &mesh14cbomb, .scale = {12, 12, 12}, .texture = &metaltex, .colour = {255, 100, 100}};
+const ModelLook kHomingChasersSpinnerLook = {.mesh = &mesh14aspinner, .scale = {12, 12, 12}, .texture = &metaltex};
+const ModelLook kHomingChasersBombLook = {.mesh = &mesh14cbomb, .scale = {12, 12, 12}, .texture = &metaltex, .colour = {255, 100, 100}};
 
 // The family's model: radius 10; solid (collision type 1, so the arena border stops it) unless
 // it may cross the border.
@@ -37,7 +37,7 @@ std::shared_ptr<C> makeMember(float x, float y, float speed, float energy, int v
     return c;
 }
 
-constexpr float kBurstStep = 21.176f;
+constexpr float kHomingChasersBurstStep = 21.176f;
 constexpr int kBurstDirections = 18;
 
 }  // namespace
@@ -123,7 +123,7 @@ int spinner14a::addeffects(ShrapList&, GlShrapList& glshriplist) {
 }
 
 int spinner14a::createEnt() {
-    entity = familyModel(kSpinnerLook, x, y, true);
+    entity = familyModel(kHomingChasersSpinnerLook, x, y, true);
     return 0;
 }
 
@@ -148,7 +148,7 @@ int bomb::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapList&) {
     if (spawned == 0) {
         spawned = 1;
         for (int i = 0; i < kBurstDirections; ++i) {
-            const float heading = static_cast<float>(i) * kBurstStep;
+            const float heading = static_cast<float>(i) * kHomingChasersBurstStep;
             fireHeadings(enemylist, x, y, "", 3, 20, {heading});
             fireHeadings(enemylist, x, y, "", 2, 20, {heading});
         }
@@ -162,6 +162,6 @@ int bomb::addeffects(ShrapList&, GlShrapList& glshriplist) {
 }
 
 int bomb::createEnt() {
-    entity = familyModel(kBombLook, x, y, true);
+    entity = familyModel(kHomingChasersBombLook, x, y, true);
     return 0;
 }

@@ -30,13 +30,13 @@ const ModelLook kGunnerLook = {.mesh = &new10cgunnermesh, .scale = {12, 10, 10},
 
 constexpr int kOrbitStepCraft = -18;
 constexpr int kOrbitStepGunner = 6;
-constexpr float kSparkSpeed = -3;    // against the heading: the sparks trail behind
-constexpr float kSparkZ = -5;
+constexpr float kHomingCraftSparkSpeed = -3;    // against the heading: the sparks trail behind
+constexpr float kHomingCraftSparkZ = -5;
 constexpr float kGunnerZ = -50;
 constexpr float kGunnerBox = 60;
 constexpr int kBurstFrom = 120;      // time above which a burst fires
 constexpr int kBurstShots = 5;
-constexpr int kBurstSpread = 5;      // a random whole -5..5 degrees off the heading per shot
+constexpr int kHomingCraftBurstSpread = 5;      // a random whole -5..5 degrees off the heading per shot
 constexpr float kGunnerShotStart = 20;
 
 // Create's common part: 1 energy, 10 points, an empty box, the pace and the place.
@@ -85,8 +85,8 @@ int homingcraft::Update(player& p1, EnemyList&, float, RescuableList&) {
 int homingcraft::addeffects(ShrapList&, GlShrapList& glshriplist) {
     if (time % row().sparkEvery != 0) return 0;
     const auto green = static_cast<float>(Rand(0, 255));
-    auto spark = glshrap::Create(x, -y, -Angle, 255, green, 0, 1, kSparkSpeed, 0, 0);
-    spark->z = kSparkZ;
+    auto spark = glshrap::Create(x, -y, -Angle, 255, green, 0, 1, kHomingCraftSparkSpeed, 0, 0);
+    spark->z = kHomingCraftSparkZ;
     glshriplist.addLast(spark);
     return 0;
 }
@@ -131,7 +131,7 @@ int gunner10c::Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, 
         MoveEntity(entity, speed, 0, 0);
     }
     if (time > kBurstFrom && firerate > 0 && std::fmod(static_cast<float>(attacktimer), firerate) == 0) {
-        const float heading = Angle + static_cast<float>(Rand(-kBurstSpread, kBurstSpread));
+        const float heading = Angle + static_cast<float>(Rand(-kHomingCraftBurstSpread, kHomingCraftBurstSpread));
         auto bullet = enemybullet::Create(x, y, shottype == 1 ? "ring" : "", levelEnemyFactor, heading,
                                           kGunnerShotStart);
         if (shottype == 1) {

@@ -10,9 +10,9 @@
 
 namespace {
 constexpr float kThrustPerScale = 0.5f;  // thrust in an 800-pixel-wide window
-constexpr float kMaxTurn = 3;            // degrees per tick either way
+constexpr float kInertialSteeringMaxTurn = 3;            // degrees per tick either way
 constexpr float kOnCourse = 1;           // within this many degrees the turn stops at once
-constexpr float kAngleLead = 13;         // added to Angle after the turn
+constexpr float kInertialSteeringAngleLead = 13;         // added to Angle after the turn
 }  // namespace
 
 void inertialchaser::startChase(float atX, float atY, float speed, float heading) {
@@ -35,8 +35,8 @@ void inertialchaser::steerTowards(const player& p1) {
     y += YS;
     topSpeed = 2 * maxspeed;
     acceleration = kThrustPerScale * screenScaleX;
-    settleTurn(toShip.apart, kMaxTurn);
-    Angle += kAngleLead;
+    settleTurn(toShip.apart, kInertialSteeringMaxTurn);
+    Angle += kInertialSteeringAngleLead;
 }
 
 void inertialchaser::thrustCapped() {
@@ -137,5 +137,5 @@ void homeAfterStraightLaunch(inertialchaser& c, const player& p1, int holdTicks,
     c.topSpeed = 2 * c.maxspeed;
     c.acceleration = kThrustPerScale * screenScaleX;
     c.settleTurn(toShip.apart, maxTurn);
-    c.Angle += kAngleLead;
+    c.Angle += kInertialSteeringAngleLead;
 }

@@ -16,10 +16,10 @@ using platform::Rand;
 
 namespace {
 
-constexpr float kModelZ = -1;
-constexpr float kBox = 10;
+constexpr float kInsectsModelZ = -1;
+constexpr float kInsectsBox = 10;
 constexpr float kDeadBand = 10;  // bug8a turns only when further off the ship than this
-constexpr int kJitter = 20;      // the most a ladybug swerves either way each tick
+constexpr int kInsectsJitter = 20;      // the most a ladybug swerves either way each tick
 
 const ModelLook kBugLook = {.mesh = &newbug8amesh, .scale = {7, 7, 7}, .texture = &metaltex2tex, .fx = 1, .blend = 3};
 const ModelLook kLadybugLook = {.mesh = &newladybugmesh, .scale = {8, 8, 8}, .texture = &metaltex2tex};
@@ -43,7 +43,7 @@ std::shared_ptr<C> makeInsect(float x, float y, float speed, float angle, int tr
 
 TMesh* insectModel(const ModelLook& look, float x, float y) {
     TMesh* model = buildModel(look, x, y);
-    if (model != nullptr) PositionEntity(model, x, -y, kModelZ);
+    if (model != nullptr) PositionEntity(model, x, -y, kInsectsModelZ);
     return model;
 }
 
@@ -62,9 +62,9 @@ void crawlinginsect::moveModelAndTrail() {
 }
 
 void crawlinginsect::settleModel() {
-    if (entity != nullptr && EntityZ(entity, 1) != kModelZ)
-        PositionEntity(entity, EntityX(entity, 1), EntityY(entity, 1), kModelZ);
-    collrect = centredBox(getentityx(), -getentityy(), kBox);
+    if (entity != nullptr && EntityZ(entity, 1) != kInsectsModelZ)
+        PositionEntity(entity, EntityX(entity, 1), EntityY(entity, 1), kInsectsModelZ);
+    collrect = centredBox(getentityx(), -getentityy(), kInsectsBox);
 }
 
 bug8a::bug8a() { orbit = Rand(0, 359); }
@@ -116,7 +116,7 @@ int ladybug::Update(player& p1, EnemyList&, float, RescuableList&) {
     Angle = stepTowardsBearing(Angle, headingTo(x, y, p1.x, -p1.y));
     radius = speed;
     time += 1;
-    Angle += static_cast<float>(Rand(-kJitter, kJitter));
+    Angle += static_cast<float>(Rand(-kInsectsJitter, kInsectsJitter));
     // skippause set time to 60 before the first Update, so this steps from the first tick on
     if (time > 60) stepAlong(*this, radius);
     moveModelAndTrail();

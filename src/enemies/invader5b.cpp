@@ -17,7 +17,7 @@ using platform::Rnd;
 
 namespace {
 
-struct Kind {
+struct Invader5bKind {
     const char* look;
     TMesh* const* mesh;
     float scale;
@@ -25,7 +25,7 @@ struct Kind {
     int firstAttacktimer;  // -1: Rand(0, 700)
     float roll;
 };
-const std::array<Kind, 3> kKinds = {{
+const std::array<Invader5bKind, 3> kInvader5bKinds = {{
     {"", &newinvader1mesh, 16, 1, -1, -90},
     {"grunt1", &newinvader2mesh, 12, 2, 100, -90},
     {"grunt2", &newinvader3mesh, 16, 3, -1, 0},
@@ -39,10 +39,10 @@ const std::array<Generation, 3> kGenerations = {{{{255, 255, 255}, 900}, {{0, 25
 
 constexpr int kShowAt = 120;  // invtime: shown from here, hurt above it
 constexpr int kLastGeneration = 2;
-constexpr float kSwing = 10;
-constexpr float kTilt = 33;
-constexpr float kBox = 20;
-constexpr int kBurstSparks = 40;
+constexpr float kInvader5bSwing = 10;
+constexpr float kInvader5bTilt = 33;
+constexpr float kInvader5bBox = 20;
+constexpr int kInvader5bBurstSparks = 40;
 
 // The flame ring of the base death burst.
 std::shared_ptr<flameexplosion> flameRing(float x, float y) {
@@ -69,14 +69,14 @@ std::shared_ptr<invader5b> invader5b::Create(float x, float y, const std::string
     v->speed = speed;
     v->colour = static_cast<int>(generation);
     v->m = look == "grunt1" ? 1 : look == "grunt2" ? 2 : 0;
-    const Kind& kind = kKinds[static_cast<std::size_t>(v->m)];
+    const Invader5bKind& kind = kInvader5bKinds[static_cast<std::size_t>(v->m)];
     v->energy = kind.energy;
     v->attacktimer = kind.firstAttacktimer >= 0 ? kind.firstAttacktimer : Rand(0, 700);
     return v;
 }
 
 int invader5b::createEnt() {
-    const Kind& kind = kKinds[static_cast<std::size_t>(m)];
+    const Invader5bKind& kind = kInvader5bKinds[static_cast<std::size_t>(m)];
     const Generation& gen = kGenerations[static_cast<std::size_t>(colour)];
     entity = buildModel({.mesh = kind.mesh, .scale = {kind.scale, kind.scale, kind.scale}, .texture = &metaltex2tex,
                          .fx = 1},
@@ -97,15 +97,15 @@ int invader5b::createEnt() {
 int invader5b::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     invtime += 1;
     if (invtime >= kShowAt && entity != nullptr) ShowEntity(entity);
-    radius = kSwing;
+    radius = kInvader5bSwing;
     Angle += speed;
     x = oldx + radius * sinDeg(Angle);
     y = oldy + radius * 0.5f * cosDeg(2 * Angle);
     if (entity != nullptr) {
-        RotateEntity(entity, 0, kTilt * sinDeg(Angle), kKinds[static_cast<std::size_t>(m)].roll);
+        RotateEntity(entity, 0, kInvader5bTilt * sinDeg(Angle), kInvader5bKinds[static_cast<std::size_t>(m)].roll);
         PositionEntity(entity, x, -y, 0);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kInvader5bBox);
     dropInvaderBolt(*this, enemylist);
     return 0;
 }
@@ -116,7 +116,7 @@ int invader5b::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapLis
     if (spawned == 0) {
         spawned = 1;
         if (colour < kLastGeneration)
-            enemylist.addLast(invader5b::Create(x, y, kKinds[static_cast<std::size_t>(m)].look, speed, Angle,
+            enemylist.addLast(invader5b::Create(x, y, kInvader5bKinds[static_cast<std::size_t>(m)].look, speed, Angle,
                                                 static_cast<float>(colour + 1)));
     }
     return 1;
@@ -131,7 +131,7 @@ int invader5b::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapL
 int invader5b::addeffects(ShrapList&, GlShrapList& glshriplist) {
     if (invtime != kShowAt) return 0;
     const float wx = getentityx(), wy = getentityy();
-    for (int i = 0; i < kBurstSparks; ++i) {
+    for (int i = 0; i < kInvader5bBurstSparks; ++i) {
         const auto angle = static_cast<float>(Rand(0, 359));
         const float scale = Rnd(0.25f, 3);
         const float sparkSpeed = Rnd(1, 8);

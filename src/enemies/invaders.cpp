@@ -24,13 +24,13 @@ struct InvaderKind {
     float sway;   // radius: x moves sway * sin(Angle) a tick
     float roll;   // of the model
 };
-const std::array<InvaderKind, 3> kKinds = {{
+const std::array<InvaderKind, 3> kInvadersKinds = {{
     {&newinvader1mesh, 1, 0, 200, 300, 4, -90},
     {&newinvader2mesh, 2, 100, 200, 300, 4, -90},
     {&newinvader3mesh, 3, 0, 40, 90, 6, 0},
 }};
 constexpr float kSink = 0.3f;
-constexpr float kTilt = 33;
+constexpr float kInvadersTilt = 33;
 constexpr float kInvaderBox = 20;
 constexpr float kSunkBelow = 750;
 
@@ -39,7 +39,7 @@ constexpr float kBoltSpin = 10;
 constexpr float kBoltBox = 6;
 constexpr float kBoltGoneBelow = 950;
 
-int kindOf(const std::string& look) { return look == "grunt1" ? 1 : look == "grunt2" ? 2 : 0; }
+int invadersKindOf(const std::string& look) { return look == "grunt1" ? 1 : look == "grunt2" ? 2 : 0; }
 
 }  // namespace
 
@@ -59,8 +59,8 @@ std::shared_ptr<invader1> invader1::Create(float x, float y, const std::string& 
     v->value = 10;
     v->firerate = static_cast<float>(Rand(200, 300));
     v->speed = speed;
-    v->m = kindOf(look);
-    const InvaderKind& kind = kKinds[static_cast<std::size_t>(v->m)];
+    v->m = invadersKindOf(look);
+    const InvaderKind& kind = kInvadersKinds[static_cast<std::size_t>(v->m)];
     v->energy = kind.energy;
     v->attacktimer = kind.firstAttacktimer;
     if (v->m == 2) v->firerate = static_cast<float>(Rand(kind.fireLo, kind.fireHi));
@@ -68,19 +68,19 @@ std::shared_ptr<invader1> invader1::Create(float x, float y, const std::string& 
 }
 
 int invader1::createEnt() {
-    const InvaderKind& kind = kKinds[static_cast<std::size_t>(m)];
+    const InvaderKind& kind = kInvadersKinds[static_cast<std::size_t>(m)];
     entity = buildModel({.mesh = kind.mesh, .scale = {12, 12, 12}, .texture = &metaltex2tex}, x, y);
     return 0;
 }
 
 int invader1::Update(player&, EnemyList& enemylist, float, RescuableList&) {
-    const InvaderKind& kind = kKinds[static_cast<std::size_t>(m)];
+    const InvaderKind& kind = kInvadersKinds[static_cast<std::size_t>(m)];
     radius = kind.sway;
     Angle += speed;
     x += radius * sinDeg(Angle);
     y += kSink;
     if (entity != nullptr) {
-        RotateEntity(entity, 0, kTilt * sinDeg(Angle), kind.roll);
+        RotateEntity(entity, 0, kInvadersTilt * sinDeg(Angle), kind.roll);
         PositionEntity(entity, x, -y, 0);
     }
     collrect = centredBox(x, y, kInvaderBox);

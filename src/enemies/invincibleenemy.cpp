@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kSphereScale = 10, kHaloScale = 13;
+constexpr float kInvincibleenemySphereScale = 10, kHaloScale = 13;
 constexpr int kSegments = 16;
 constexpr float kHaloZ = 5;
 
@@ -43,7 +43,7 @@ std::shared_ptr<invincibleenemy> invincibleenemy::Create(float x, float y, const
 
 int invincibleenemy::createEnt() {
     entity = CreateSphere(kSegments);
-    ScaleEntity(entity, kSphereScale, kSphereScale, kSphereScale);
+    ScaleEntity(entity, kInvincibleenemySphereScale, kInvincibleenemySphereScale, kInvincibleenemySphereScale);
     EntityColor(entity, 80, 80, 80);
     PositionEntity(entity, x, -y, 0);
     EntityShininess(entity, 1);

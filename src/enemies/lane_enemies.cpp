@@ -16,9 +16,9 @@
 namespace {
 
 const ModelLook kPaddleLook = {.mesh = &newpaddleswitch2mesh, .scale = {12, 12, 12}, .texture = &metaltex2tex, .fx = 1};
-const ModelLook kSpinnerLook = {.mesh = &new6cspinnermesh, .scale = {25, 25, 25}, .texture = &metaltex2tex, .fx = 1};
+const ModelLook kLaneEnemiesSpinnerLook = {.mesh = &new6cspinnermesh, .scale = {25, 25, 25}, .texture = &metaltex2tex, .fx = 1};
 
-constexpr float kBox = 20;
+constexpr float kLaneEnemiesBox = 20;
 constexpr int kLeavesAt = 1200;
 constexpr float kPaddleBob = 15;
 constexpr float kPaddleRadius = 2.5f;
@@ -90,7 +90,7 @@ int paddle::Update(player&, EnemyList&, float, RescuableList&) {
         RotateEntity(entity, 0, 2 * static_cast<float>(orbit), 20 * sinDeg(static_cast<float>(orbit / 2)));
         PositionEntity(entity, x, -(y + kPaddleBob * sinDeg(static_cast<float>(orbit))), 0);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kLaneEnemiesBox);
     return moved >= kLeavesAt ? 1 : 0;
 }
 
@@ -139,7 +139,7 @@ int l6cspinner::Update(player&, EnemyList& enemylist, float, RescuableList&) {
         RotateEntity(entity, 0, 0, static_cast<float>(orbit));
         PositionEntity(entity, x, -y2, 0);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kLaneEnemiesBox);
     return moved >= kLeavesAt ? 1 : 0;
 }
 
@@ -149,6 +149,6 @@ int l6cspinner::addeffects(ShrapList&, GlShrapList& glshriplist) {
 }
 
 int l6cspinner::createEnt() {
-    entity = buildModel(kSpinnerLook, x, y);
+    entity = buildModel(kLaneEnemiesSpinnerLook, x, y);
     return 0;
 }

@@ -15,7 +15,7 @@ namespace {
 
 const ModelLook kCannonLook = {.mesh = &newlasercannonmesh, .scale = {15, 15, 15}, .texture = &metaltex2tex, .fx = 1};
 
-constexpr float kBox = 40;
+constexpr float kLasercannonBox = 40;
 constexpr float kBobCentre = 600;
 constexpr float kBobReach = 150;
 constexpr float kGoneLeftOf = -500;
@@ -60,7 +60,7 @@ int lasercannon::Update(player&, EnemyList& enemylist, float, RescuableList&) {
         RotateEntity(entity, 5 * static_cast<float>(time), 0, 180);
         PositionEntity(entity, x, -y, -50);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kLasercannonBox);
     return x < kGoneLeftOf ? 1 : 0;
 }
 

@@ -13,18 +13,18 @@
 
 namespace {
 
-const ModelLook kLook = {.mesh = &new12blasermesh, .scale = {15, 15, 15}, .texture = &metaltex2tex};
+const ModelLook kLasergit12bLook = {.mesh = &new12blasermesh, .scale = {15, 15, 15}, .texture = &metaltex2tex};
 
 constexpr float kBodyZ = -1;
-constexpr float kBox = 16;
-constexpr int kTrailPoints = 20;
-constexpr int kVolleyEvery = 8;
+constexpr float kLasergit12bBox = 16;
+constexpr int kLasergit12bTrailPoints = 20;
+constexpr int kLasergit12bVolleyEvery = 8;
 constexpr int kBurstsOfRate = 4;  // the burst ends at 4 x firerate
 constexpr int kRest = -180;
-constexpr float kShotSpeed = 3;
-constexpr float kShotRadius = 20;
+constexpr float kLasergit12bShotSpeed = 3;
+constexpr float kLasergit12bShotRadius = 20;
 constexpr float kSide = 45;
-constexpr int kOrbitStep = 6;
+constexpr int kLasergit12bOrbitStep = 6;
 constexpr float kExhaustOut = 15;
 
 }  // namespace
@@ -44,7 +44,7 @@ std::shared_ptr<lasergit12b> lasergit12b::Create(float x, float y, const std::st
     g->Angle = angle;
     g->firerate = firerate;
     g->trail = tstreak::Create(x, -y, 255, 255, 0);
-    g->trail->maxpoints = kTrailPoints;
+    g->trail->maxpoints = kLasergit12bTrailPoints;
     return g;
 }
 
@@ -59,9 +59,9 @@ int lasergit12b::Update(player& p1, EnemyList& enemylist, float, RescuableList&)
     if (burst > firerate) {
         if (burst >= kBurstsOfRate * firerate) {
             attacktimer = kRest;
-        } else if (attacktimer % kVolleyEvery == 0) {
-            fireHeadings(enemylist, x, y, "ring", kShotSpeed, kShotRadius, {Angle});
-            fireHeadings(enemylist, x, y, "", kShotSpeed, kShotRadius, {Angle - kSide, Angle + kSide});
+        } else if (attacktimer % kLasergit12bVolleyEvery == 0) {
+            fireHeadings(enemylist, x, y, "ring", kLasergit12bShotSpeed, kLasergit12bShotRadius, {Angle});
+            fireHeadings(enemylist, x, y, "", kLasergit12bShotSpeed, kLasergit12bShotRadius, {Angle - kSide, Angle + kSide});
         }
     }
     if (entity != nullptr) {
@@ -69,10 +69,10 @@ int lasergit12b::Update(player& p1, EnemyList& enemylist, float, RescuableList&)
         trail->add(EntityX(entity, 1), EntityY(entity, 1));
         RotateEntity(entity, 0, 0, 360 - Angle);
     }
-    orbit += kOrbitStep;
+    orbit += kLasergit12bOrbitStep;
     if (entity == nullptr) return 0;
     if (EntityZ(entity, 1) != kBodyZ) PositionEntity(entity, EntityX(entity, 1), EntityY(entity, 1), kBodyZ);
-    collrect = centredBox(EntityX(entity, 1), -EntityY(entity, 1), kBox);
+    collrect = centredBox(EntityX(entity, 1), -EntityY(entity, 1), kLasergit12bBox);
     return 0;
 }
 
@@ -99,7 +99,7 @@ int lasergit12b::drawlines(ShrapList&) {
 }
 
 int lasergit12b::createEnt() {
-    entity = buildModel(kLook, x, y);
+    entity = buildModel(kLasergit12bLook, x, y);
     if (entity == nullptr) return 0;
     PositionEntity(entity, x, -y, kBodyZ);
     EntityType(entity, 1);

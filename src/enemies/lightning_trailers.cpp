@@ -18,10 +18,10 @@
 #include "session/effects/lightning.h"
 
 namespace {
-constexpr float kSphereScale = 10;
-constexpr int kSphereSegments = 16;
-constexpr float kRingScale = 12, kRingAlpha = 0.8f;
-constexpr int kOrbitStep = 3;
+constexpr float kLightningTrailersSphereScale = 10;
+constexpr int kLightningTrailersSphereSegments = 16;
+constexpr float kLightningTrailersRingScale = 12, kLightningTrailersRingAlpha = 0.8f;
+constexpr int kLightningTrailersOrbitStep = 3;
 constexpr float kLineMargin = 10;
 constexpr float kSphereBox = 20;
 
@@ -32,7 +32,7 @@ constexpr int kShrinkTicks = 60;
 
 constexpr float kTrailerReach = 880;
 constexpr int kBuzzEvery = 10;
-constexpr int kSparkEvery = 4;
+constexpr int kLightningTrailersSparkEvery = 4;
 
 // The dotted line: a 16-step pattern (bit i on: step i drawn), each step kStippleFactor scene
 // units long, repeated from the anchor. The glow band is a polygon, which GL's line stipple
@@ -70,18 +70,18 @@ void lightningtrailer::start(float atX, float atY, float moveSpeed, float headin
 int lightningtrailer::damage(float, ShrapList&, EnemyList&, GlShrapList&) { return 0; }
 
 int lightningtrailer::createEnt() {
-    entity = CreateSphere(kSphereSegments);
-    ScaleEntity(entity, kSphereScale, kSphereScale, kSphereScale);
+    entity = CreateSphere(kLightningTrailersSphereSegments);
+    ScaleEntity(entity, kLightningTrailersSphereScale, kLightningTrailersSphereScale, kLightningTrailersSphereScale);
     PositionEntity(entity, x, -y, 0);
     EntityShininess(entity, 1);
     EntityTexture(entity, metaltex);
     if (ringbullet3mesh != nullptr) {
         e = CopyMesh(ringbullet3mesh);
-        ScaleEntity(e, kRingScale, kRingScale, kRingScale);
+        ScaleEntity(e, kLightningTrailersRingScale, kLightningTrailersRingScale, kLightningTrailersRingScale);
         EntityColor(e, 30, 30, 255);
         EntityBlend(e, 3);
         EntityShininess(e, 1);
-        EntityAlpha(e, kRingAlpha);
+        EntityAlpha(e, kLightningTrailersRingAlpha);
         EntityFX(e, 1);
         PositionEntity(e, x, -y, 0);
     }
@@ -95,7 +95,7 @@ void lightningtrailer::move() {
 }
 
 void lightningtrailer::turnRing() {
-    orbit += kOrbitStep;
+    orbit += kLightningTrailersOrbitStep;
     const auto o = static_cast<float>(orbit);
     if (e != nullptr) {
         RotateEntity(e, o, o, o);
@@ -111,7 +111,7 @@ rect lightningtrailer::lineBox() const {
 }
 
 void lightningtrailer::spark(GlShrapList& glshriplist, float scale, float growmod) {
-    if (attacktimer % kSparkEvery != 0) return;
+    if (attacktimer % kLightningTrailersSparkEvery != 0) return;
     const auto angle = static_cast<float>(platform::Rand(0, 359));
     const float green = platform::Rnd(0.1f, 0.8f);
     auto s = glshrap::Create(x, -y, angle, 1, green, 0, scale, 2, 0, 0.8f);

@@ -13,8 +13,8 @@
 
 namespace {
 
-const StarLook kStar = {.name = "star8b", .orbitStep = 18, .facesShip = false, .trail = 0, .tinted = true};
-const StarLook kSpinner = {.name = "spinner9c", .orbitStep = 18, .facesShip = false, .trail = 1, .tinted = false};
+const StarLook kLoopingStarStar = {.name = "star8b", .orbitStep = 18, .facesShip = false, .trail = 0, .tinted = true};
+const StarLook kLoopingStarSpinner = {.name = "spinner9c", .orbitStep = 18, .facesShip = false, .trail = 1, .tinted = false};
 const StarLook kLaserGit = {.name = "lasergit8c", .orbitStep = 6, .facesShip = true, .trail = 2, .tinted = false};
 
 // None of the three is given a shininess (no highlight).
@@ -24,23 +24,23 @@ const ModelLook kLaserGitModel = {.mesh = &new8clasergitmesh, .scale = {16, 16, 
                                   .shine = 0};
 
 constexpr float kLoopStep = 2;      // units a tick along the heading `time` degrees
-constexpr float kBox = 20;
+constexpr float kLoopingStarBox = 20;
 constexpr float kTrailSpeed = -3;   // the trail drifts back against the heading
 constexpr float kTrailSpread = 20;  // degrees either side of the middle spark
-constexpr int kBurstSparks = 21;
-constexpr int kBurstSpread = 20;
-constexpr float kBurstSpeed = 4;
+constexpr int kLoopingStarBurstSparks = 21;
+constexpr int kLoopingStarBurstSpread = 20;
+constexpr float kLoopingStarBurstSpeed = 4;
 constexpr float kGitRock = 0.3f;    // the laser craft's rocking pitch: atan(0.3 sin(orbit)) - 10
 constexpr float kSpinSparkZ = -5;
 
 template <class C>
-std::shared_ptr<C> make(const StarLook& row, float x, float y, float speed) {
+std::shared_ptr<C> loopingStarMake(const StarLook& row, float x, float y, float speed) {
     auto e = std::make_shared<C>();
     e->look = &row;
     e->x = x;
     e->y = y;
     e->speed = speed;
-    e->collrect = rect{0, 0, kBox, kBox};
+    e->collrect = rect{0, 0, kLoopingStarBox, kLoopingStarBox};
     e->energy = 1;
     e->value = 10;
     return e;
@@ -49,7 +49,7 @@ std::shared_ptr<C> make(const StarLook& row, float x, float y, float speed) {
 }  // namespace
 
 std::shared_ptr<star8b> star8b::Create(float x, float y, const std::string&, float speed, float, float) {
-    auto e = make<star8b>(kStar, x, y, speed);
+    auto e = loopingStarMake<star8b>(kLoopingStarStar, x, y, speed);
     e->r = platform::Rand(0, 255);
     e->g = platform::Rand(0, 255);
     e->b = platform::Rand(0, 255);
@@ -57,17 +57,17 @@ std::shared_ptr<star8b> star8b::Create(float x, float y, const std::string&, flo
 }
 
 std::shared_ptr<spinner9c> spinner9c::Create(float x, float y, const std::string&, float speed, float, float) {
-    return make<spinner9c>(kSpinner, x, y, speed);
+    return loopingStarMake<spinner9c>(kLoopingStarSpinner, x, y, speed);
 }
 
 std::shared_ptr<lasergit8c> lasergit8c::Create(float x, float y, const std::string&, float speed, float, float last) {
-    auto e = make<lasergit8c>(kLaserGit, x, y, speed);
+    auto e = loopingStarMake<lasergit8c>(kLaserGit, x, y, speed);
     e->firerate = last;
     return e;
 }
 
 int loopingstar::createEnt() {
-    const ModelLook& model = look == &kStar ? kStarModel : look == &kSpinner ? kSpinnerModel : kLaserGitModel;
+    const ModelLook& model = look == &kLoopingStarStar ? kStarModel : look == &kLoopingStarSpinner ? kSpinnerModel : kLaserGitModel;
     entity = buildModel(model, x, y);
     if (entity != nullptr && look->tinted)
         EntityColor(entity, static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
@@ -95,7 +95,7 @@ int loopingstar::Update(player& p1, EnemyList&, float, RescuableList&) {
             RotateEntity(entity, wobble, wobble, o);
         }
     }
-    collrect = rect{px - kBox / 2, py - kBox / 2, kBox, kBox};
+    collrect = rect{px - kLoopingStarBox / 2, py - kLoopingStarBox / 2, kLoopingStarBox, kLoopingStarBox};
     x = px;
     y = py;
     if (look->facesShip && firerate > 0 && std::fmod(static_cast<float>(attacktimer), firerate) == 0) shoot = 1;
@@ -125,9 +125,9 @@ int loopingstar::addeffects(ShrapList&, GlShrapList& glshriplist) {
     for (const float a : angles) glshriplist.addLast(glshrap::Create(x, -y, a, 255, 255, 0, 1, kTrailSpeed, 0, 0));
     if (shoot == 1) {
         shoot = 0;
-        for (int i = 0; i < kBurstSparks; ++i) {
-            const auto spread = static_cast<float>(platform::Rand(-kBurstSpread, kBurstSpread));
-            glshriplist.addLast(glshrap::Create(x, -y, heading + spread, 255, 255, 0, 1, kBurstSpeed, 0, 0));
+        for (int i = 0; i < kLoopingStarBurstSparks; ++i) {
+            const auto spread = static_cast<float>(platform::Rand(-kLoopingStarBurstSpread, kLoopingStarBurstSpread));
+            glshriplist.addLast(glshrap::Create(x, -y, heading + spread, 255, 255, 0, 1, kLoopingStarBurstSpeed, 0, 0));
         }
     }
     return 0;

@@ -15,13 +15,13 @@ using platform::Rand;
 
 namespace {
 
-const ModelLook kLook = {.mesh = &mouse2mesh, .scale = {11, 11, 11}, .texture = &metaltex2tex};
-constexpr int kCollisionType = 1;  // stopped by the stage's walls (type 2)
-constexpr int kTrailPoints = 10;
-constexpr float kTurnStep = 5;     // degrees a tick the wanderer turns towards the ship
-constexpr int kJitter = 20;        // and the most it then swerves either way
-constexpr float kOrbitStep = 6;
-constexpr float kBox = 10;
+const ModelLook kMouseLook = {.mesh = &mouse2mesh, .scale = {11, 11, 11}, .texture = &metaltex2tex};
+constexpr int kMouseCollisionType = 1;  // stopped by the stage's walls (type 2)
+constexpr int kMouseTrailPoints = 10;
+constexpr float kMouseTurnStep = 5;     // degrees a tick the wanderer turns towards the ship
+constexpr int kMouseJitter = 20;        // and the most it then swerves either way
+constexpr float kMouseOrbitStep = 6;
+constexpr float kMouseBox = 10;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ std::shared_ptr<mouse> mouse::Create(float x, float y, const std::string&, float
     mo->energy = 1;
     mo->value = 10;
     mo->trail = tstreak::Create(x, -y, 255, 255, 0);
-    mo->trail->maxpoints = kTrailPoints;
+    mo->trail->maxpoints = kMouseTrailPoints;
     return mo;
 }
 
@@ -43,11 +43,11 @@ int mouse::Update(player& p1, EnemyList&, float, RescuableList&) {
     trail->add(getentityx(), getentityy());
     radius = speed;
     time += 1;
-    orbit += kOrbitStep;
+    orbit += kMouseOrbitStep;
     const float bearing = headingTo(x, y, p1.x, -p1.y);
     if (nowobble == 0) {
-        Angle = stepTowardsBearing(Angle, bearing, kTurnStep);
-        Angle += static_cast<float>(Rand(-kJitter, kJitter));
+        Angle = stepTowardsBearing(Angle, bearing, kMouseTurnStep);
+        Angle += static_cast<float>(Rand(-kMouseJitter, kMouseJitter));
         // skippause set time to 60 before the first Update, so this steps from the first tick on
         if (time > 60) stepAlong(*this, radius);
     } else {
@@ -61,7 +61,7 @@ int mouse::Update(player& p1, EnemyList&, float, RescuableList&) {
         if (EntityZ(entity) != 0) PositionEntity(entity, EntityX(entity), EntityY(entity), 0);
     }
     const float ex = getentityx(), ey = getentityy();
-    collrect = rect{ex - kBox / 2, -ey - kBox / 2, kBox, kBox};
+    collrect = rect{ex - kMouseBox / 2, -ey - kMouseBox / 2, kMouseBox, kMouseBox};
     // The wanderer's stored position is never read back: it runs on through a wall that holds
     // its model, and its bearing and death burst are taken from there.
     if (nowobble != 0) {
@@ -77,8 +77,8 @@ int mouse::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList&
 }
 
 int mouse::createEnt() {
-    entity = buildModel(kLook, x, y);
-    if (entity != nullptr) EntityType(entity, kCollisionType, 0);
+    entity = buildModel(kMouseLook, x, y);
+    if (entity != nullptr) EntityType(entity, kMouseCollisionType, 0);
     return 0;
 }
 

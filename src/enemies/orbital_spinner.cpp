@@ -8,20 +8,20 @@
 
 namespace {
 
-const ModelLook kLook = {.mesh = &newspinmesh, .scale = {15, 15, 15}, .texture = &metaltex, .colour = {150, 150, 150}};
+const ModelLook kOrbitalSpinnerLook = {.mesh = &newspinmesh, .scale = {15, 15, 15}, .texture = &metaltex, .colour = {150, 150, 150}};
 
 // Its circle: x on the sine, y on the cosine, so angle 0 is straight below the centre.
-constexpr float kCentreX = 800;
-constexpr float kCentreY = 600;
-constexpr float kCircle = 400;
+constexpr float kOrbitalSpinnerCentreX = 800;
+constexpr float kOrbitalSpinnerCentreY = 600;
+constexpr float kOrbitalSpinnerCircle = 400;
 
 constexpr float kSpinGain = 0.02f;
 constexpr float kSpinLimit = 15;  // reached on the 750th tick
-constexpr float kNodK = 10;
+constexpr float kOrbitalSpinnerNodK = 10;
 constexpr float kArmStart = 60;  // the arms' bullets start this far out
-constexpr float kBox = 60;
+constexpr float kOrbitalSpinnerBox = 60;
 
-OrbitPoint onCircle(float angle) { return pointOnOrbit(kCentreX, kCentreY, kCircle, kCircle, angle, OrbitTrig::SinCos); }
+OrbitPoint orbitalSpinnerOnCircle(float angle) { return pointOnOrbit(kOrbitalSpinnerCentreX, kOrbitalSpinnerCentreY, kOrbitalSpinnerCircle, kOrbitalSpinnerCircle, angle, OrbitTrig::SinCos); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ std::shared_ptr<orbitalspinner> orbitalspinner::Create(float, float, const std::
     s->value = 400;
     s->firerate = firerate;
     s->speed = speed;
-    const OrbitPoint at = onCircle(angle);
+    const OrbitPoint at = orbitalSpinnerOnCircle(angle);
     s->x = at.x;
     s->y = at.y;
     return s;
@@ -44,17 +44,17 @@ int orbitalspinner::Update(player&, EnemyList& enemylist, float levelEnemyFactor
     attacktimer += 1;
     radius = speed;
     time += 1;
-    float circle = kCircle;
+    float circle = kOrbitalSpinnerCircle;
     stepOrbit(Angle, speed, circle);
-    const OrbitPoint at = onCircle(Angle);
+    const OrbitPoint at = orbitalSpinnerOnCircle(Angle);
     x = at.x;
     y = at.y;
     spinspeed += kSpinGain;
     ang += spinspeed;
-    nodModel(*this, kNodK, -ang);
+    nodModel(*this, kOrbitalSpinnerNodK, -ang);
     // the arms at ang, ang + 270, ang + 180, ang + 90
     if (volleyDue(*this)) fireRing(enemylist, x, y, "", levelEnemyFactor, ang, 4, kArmStart, true);
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kOrbitalSpinnerBox);
     if (spinspeed >= kSpinLimit) {
         autokill = 1;
         autokilltime = 1;
@@ -68,6 +68,6 @@ int orbitalspinner::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlS
 }
 
 int orbitalspinner::createEnt() {
-    entity = buildModel(kLook, x, y);
+    entity = buildModel(kOrbitalSpinnerLook, x, y);
     return 0;
 }

@@ -15,9 +15,9 @@ namespace {
 
 constexpr float kBaseScale = 12;
 constexpr float kThrob = 5;        // the scale swings this much either way
-constexpr int kPhaseStep = 6;      // degrees a tick of the throb and of the rocking
-constexpr float kRock = 1.5f;      // degrees of the rocking pitch
-constexpr float kBox = 20;
+constexpr int kPulsersPhaseStep = 6;      // degrees a tick of the throb and of the rocking
+constexpr float kPulsersRock = 1.5f;      // degrees of the rocking pitch
+constexpr float kPulsersBox = 20;
 
 constexpr int kWaveGrowth = 2;     // dist and scale per tick
 constexpr int kWaveFadeAbove = 300;
@@ -27,7 +27,7 @@ constexpr float kWaveReach = 1.5f; // disc radius per scale unit
 constexpr int kWaveSparkTicks = 10;
 constexpr int kWaveSparksPerTick = 10;
 
-constexpr int kGlowEvery = 4;
+constexpr int kPulsersGlowEvery = 4;
 constexpr int kBurstPairs = 40;
 
 }  // namespace
@@ -47,18 +47,18 @@ std::shared_ptr<pulser> pulser::Create(float x, float y, const std::string&, flo
 }
 
 int pulser::Update(player&, EnemyList&, float, RescuableList&) {
-    Angle += kPhaseStep;
+    Angle += kPulsersPhaseStep;
     time += 1;
     attacktimer += 1;
     scale = kThrob * sinDeg(Angle);
-    orbit += kPhaseStep;
+    orbit += kPulsersPhaseStep;
     if (entity != nullptr) {
-        RotateEntity(entity, kRock * sinDeg(static_cast<float>(orbit)), 0, 0);
+        RotateEntity(entity, kPulsersRock * sinDeg(static_cast<float>(orbit)), 0, 0);
         const float s = kBaseScale + scale;
         ScaleEntity(entity, s, s, s);
         PositionEntity(entity, x, -y, 0);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kPulsersBox);
     return 0;
 }
 
@@ -95,7 +95,7 @@ int pulser2::Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, Re
 }
 
 int pulser2::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    if (time % kGlowEvery == 0) {
+    if (time % kPulsersGlowEvery == 0) {
         const auto angle = static_cast<float>(Rand(0, 359));
         auto glow = glshrap::Create(x, -y, angle, 1, 0, 0, 3, 0, 0, 0.8f);
         glow->moving = 0;

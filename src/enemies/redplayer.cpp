@@ -28,19 +28,19 @@ namespace {
 constexpr float kFlightSpeed = 6;
 constexpr float kArrivalReach = 10;
 constexpr int kStopTicks = 120;
-constexpr float kArenaX = 800, kArenaY = 600, kArenaRadius = 490;
+constexpr float kRedplayerArenaX = 800, kRedplayerArenaY = 600, kArenaRadius = 490;
 constexpr int kTargetRadiusMax = 350;
-constexpr float kReboundDecay = 0.25f;
-constexpr float kBox = 20;
+constexpr float kRedplayerReboundDecay = 0.25f;
+constexpr float kRedplayerBox = 20;
 constexpr float kPulseReach = 90;
 constexpr float kShieldReach = 80;
 constexpr int kShieldRestTicks = 5;
 constexpr int kPulseTicks = 10;
 constexpr int kMissileEvery = 8;
 constexpr float kMissileSpeed = 7;
-constexpr float kBulletSpeed = 16, kBulletStart = 20;
+constexpr float kRedplayerBulletSpeed = 16, kRedplayerBulletStart = 20;
 constexpr int kRingMissiles = 30;
-constexpr float kRingStep = 12, kRingSpeed = 5;
+constexpr float kRedplayerRingStep = 12, kRedplayerRingSpeed = 5;
 constexpr float kSpinRoll = 9;
 constexpr float kBobSwing = 10;
 
@@ -54,15 +54,15 @@ TMesh* copyHull(TMesh* source, float sx, float sy, float sz, float x, float y) {
 }
 
 // 0.3 becomes 0.05, and 0.05 becomes 0 on the next tick.
-float decayRebound(float v) {
-    if (v > kReboundDecay) return v - kReboundDecay;
-    if (v < -kReboundDecay) return v + kReboundDecay;
+float redplayerDecayRebound(float v) {
+    if (v > kRedplayerReboundDecay) return v - kRedplayerReboundDecay;
+    if (v < -kRedplayerReboundDecay) return v + kRedplayerReboundDecay;
     return 0;
 }
 
 void fireMissileRing(EnemyList& enemylist, float x, float y) {
     for (int i = 0; i < kRingMissiles; ++i)
-        enemylist.addLast(enemymissile::Create(x, y, "", kRingSpeed, -kRingStep * static_cast<float>(i), 0));
+        enemylist.addLast(enemymissile::Create(x, y, "", kRedplayerRingSpeed, -kRedplayerRingStep * static_cast<float>(i), 0));
 }
 
 }  // namespace
@@ -147,15 +147,15 @@ int redplayer::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
             pausemode = 0;
             const auto r = static_cast<float>(Rand(0, kTargetRadiusMax));
             const auto a = static_cast<float>(Rand(0, 359));
-            targetx = kArenaX + r * sinDeg(a);
-            targety = kArenaY + r * cosDeg(a);
+            targetx = kRedplayerArenaX + r * sinDeg(a);
+            targety = kRedplayerArenaY + r * cosDeg(a);
         }
     }
-    reboundxvel = decayRebound(reboundxvel);
-    reboundyvel = decayRebound(reboundyvel);
+    reboundxvel = redplayerDecayRebound(reboundxvel);
+    reboundyvel = redplayerDecayRebound(reboundyvel);
     x -= reboundxvel;
     y -= reboundyvel;
-    if (pointDistance(kArenaX, kArenaY, x, y) > kArenaRadius) {
+    if (pointDistance(kRedplayerArenaX, kRedplayerArenaY, x, y) > kArenaRadius) {
         x = x0;
         y = y0;
         reboundxvel = 0;
@@ -179,7 +179,7 @@ int redplayer::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
         x = wx;
         y = -wy;
     }
-    collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    collrect = rect{x - kRedplayerBox / 2, y - kRedplayerBox / 2, kRedplayerBox, kRedplayerBox};
     powerradiustime -= 1;
     powerradiuswaittime += 1;
     attacktimer += 1;
@@ -190,7 +190,7 @@ int redplayer::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
                     enemylist.addLast(enemymissile::Create(x, y, "", kMissileSpeed, d, 0));
         } else if (time % 2 == 0) {
             for (const float d : {90 - Angle, 120 - Angle, 60 - Angle})
-                enemylist.addLast(enemybullet::Create(x, y, "", kBulletSpeed, d, kBulletStart));
+                enemylist.addLast(enemybullet::Create(x, y, "", kRedplayerBulletSpeed, d, kRedplayerBulletStart));
         }
     }
     if (spinouttime == 1) fireMissileRing(enemylist, x, y);

@@ -20,19 +20,19 @@ using platform::Rnd;
 
 namespace {
 
-constexpr float kCentreX = 800, kCentreY = 600;
-constexpr int kEnergy = 3, kValue = 30;
+constexpr float kRingOrbitersCentreX = 800, kRingOrbitersCentreY = 600;
+constexpr int kRingOrbitersEnergy = 3, kRingOrbitersValue = 30;
 
 // orbiter10a
-constexpr float kOrbiterBox = 20;
+constexpr float kRingOrbitersOrbiterBox = 20;
 constexpr int kOrbiterTimeStep = 5;
 constexpr float kOrbiterTumble = 2;  // degrees per tick on every axis
 constexpr float kOrbiterBulletStart = 20;
 constexpr int kSparksEveryWhileFiring = 4;
 
 // laser10b
-constexpr float kLaserBox = 60;
-constexpr float kLaserScale = 20;
+constexpr float kRingOrbitersLaserBox = 60;
+constexpr float kRingOrbitersLaserScale = 20;
 constexpr int kLaserFireEvery = 120;
 constexpr float kLaserBulletSpeed = 2, kLaserBulletStart = 20, kLaserBulletRadius = 40;
 
@@ -47,15 +47,15 @@ std::shared_ptr<orbiter10a> orbiter10a::Create(float radius, float, const std::s
     o->radius = radius;
     o->speed = speed;
     o->Angle = angle;
-    const OrbitPoint at = pointOnOrbit(kCentreX, kCentreY, radius, radius, angle);
+    const OrbitPoint at = pointOnOrbit(kRingOrbitersCentreX, kRingOrbitersCentreY, radius, radius, angle);
     o->x = at.x;
     o->y = at.y;
-    o->energy = kEnergy;
-    o->value = kValue;
+    o->energy = kRingOrbitersEnergy;
+    o->value = kRingOrbitersValue;
     o->firerate = firerate;
     o->attacktimer = Rand(0, 120);
     o->time = Rand(0, 359);
-    o->collrect = centredBox(o->x, o->y, kOrbiterBox);
+    o->collrect = centredBox(o->x, o->y, kRingOrbitersOrbiterBox);
     return o;
 }
 
@@ -76,7 +76,7 @@ int orbiter10a::Update(player& p1, EnemyList& enemylist, float levelEnemyFactor,
     ++attacktimer;
     // The radius breathes: the steps sin(time) swing it about 22.9 units every 72 ticks.
     stepOrbit(Angle, speed, radius, sinDeg(static_cast<float>(time)));
-    const OrbitPoint at = pointOnOrbit(kCentreX, kCentreY, radius, radius, Angle);
+    const OrbitPoint at = pointOnOrbit(kRingOrbitersCentreX, kRingOrbitersCentreY, radius, radius, Angle);
     x = at.x;
     y = at.y;
     if (entity != nullptr) {
@@ -91,7 +91,7 @@ int orbiter10a::Update(player& p1, EnemyList& enemylist, float levelEnemyFactor,
         ball->bl = 0;
         ball->rd = 0;
     }
-    collrect = centredBox(x, y, kOrbiterBox);
+    collrect = centredBox(x, y, kRingOrbitersOrbiterBox);
     return Kill == 1 ? 1 : 0;
 }
 
@@ -128,23 +128,23 @@ std::shared_ptr<laser10b> laser10b::Create(float radius, float z, const std::str
     l->speed = speed;
     l->Angle = angle;
     // Create puts it on the opposite point; the first Update places it at Angle before any draw.
-    const OrbitPoint at = pointOnOrbit(kCentreX, kCentreY, radius, radius, angle + 180);
+    const OrbitPoint at = pointOnOrbit(kRingOrbitersCentreX, kRingOrbitersCentreY, radius, radius, angle + 180);
     l->x = at.x;
     l->y = at.y;
-    l->energy = kEnergy;
-    l->value = kValue;
+    l->energy = kRingOrbitersEnergy;
+    l->value = kRingOrbitersValue;
     l->attacktimer = static_cast<int>(phase);
     l->time = 0;
     l->clearable = 0;
     l->isCrawl = 1;
-    l->collrect = centredBox(l->x, l->y, kLaserBox);
+    l->collrect = centredBox(l->x, l->y, kRingOrbitersLaserBox);
     return l;
 }
 
 int laser10b::createEnt() {
     if (mesh10blaser != nullptr) {
         entity = CopyMesh(mesh10blaser);
-        ScaleEntity(entity, kLaserScale, kLaserScale, kLaserScale);
+        ScaleEntity(entity, kRingOrbitersLaserScale, kRingOrbitersLaserScale, kRingOrbitersLaserScale);
         EntityColor(entity, 150, 150, 150);
         PositionEntity(entity, x, -y, z);
         EntityShininess(entity, 1);
@@ -152,13 +152,13 @@ int laser10b::createEnt() {
         RotateEntity(entity, 0, 0, -Angle);
     }
     e = nullptr;
-    collrect = centredBox(x, y, kLaserBox);
+    collrect = centredBox(x, y, kRingOrbitersLaserBox);
     return 0;
 }
 
 int laser10b::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     ++time;
-    const OrbitPoint at = pointOnOrbit(kCentreX, kCentreY, radius, radius, Angle);
+    const OrbitPoint at = pointOnOrbit(kRingOrbitersCentreX, kRingOrbitersCentreY, radius, radius, Angle);
     x = at.x;
     y = at.y;
     canNudge = 0;
@@ -175,7 +175,7 @@ int laser10b::Update(player&, EnemyList& enemylist, float, RescuableList&) {
         enemylist.addLast(ring);
         ring->radius = kLaserBulletRadius;
     }
-    collrect = centredBox(x, y, kLaserBox);
+    collrect = centredBox(x, y, kRingOrbitersLaserBox);
     return Kill == 1 ? 1 : 0;
 }
 

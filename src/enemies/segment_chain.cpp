@@ -6,7 +6,7 @@
 #include "session/effects/explosion.h"
 
 namespace {
-constexpr int kBurstCount = 16;
+constexpr int kSegmentChainBurstCount = 16;
 constexpr float kBurstSize = 7;
 
 int wholeClamped(float v, int high) {
@@ -61,7 +61,7 @@ void SegmentChain::explode(ExplosionList& explosionlist) {
         freeModel(i);
         const TailPoint* link = tail[static_cast<std::size_t>(i)].get();
         if (link == nullptr) continue;
-        explosionlist.addLast(explosion::Create(link->x, -link->y, 255, 255, 255, kBurstCount, kBurstSize, 0, 0, 0));
+        explosionlist.addLast(explosion::Create(link->x, -link->y, 255, 255, 255, kSegmentChainBurstCount, kBurstSize, 0, 0, 0));
     }
 }
 

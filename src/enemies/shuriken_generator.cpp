@@ -17,17 +17,17 @@ using platform::Rand;
 
 namespace {
 
-constexpr int kEnergy = 30, kValue = 1000;
-constexpr float kBox = 20;
-constexpr int kTumble = 3;
+constexpr int kShurikenGeneratorEnergy = 30, kShurikenGeneratorValue = 1000;
+constexpr float kShurikenGeneratorBox = 20;
+constexpr int kShurikenGeneratorTumble = 3;
 constexpr float kShurikenSpeed = 4;
-constexpr float kGruntSpeed = 3;
+constexpr float kShurikenGeneratorGruntSpeed = 3;
 constexpr const char* kGruntLook = "grunt13";
 
 constexpr int kSparksEvery = 8;
 constexpr int kSparkSets = 9;  // the ninth repeats the first heading
 constexpr float kSparkStep = 45;
-constexpr int kSparkScatter = 60;
+constexpr int kShurikenGeneratorSparkScatter = 60;
 
 std::size_t nonBullets(EnemyList& enemylist) {
     std::size_t n = 0;
@@ -41,15 +41,15 @@ std::size_t nonBullets(EnemyList& enemylist) {
 std::shared_ptr<newGenerator> newGenerator::Create(float x, float y, const std::string&, float speed, float,
                                                    float firerate) {
     auto g = std::make_shared<newGenerator>();
-    g->energy = kEnergy;
-    g->value = kValue;
+    g->energy = kShurikenGeneratorEnergy;
+    g->value = kShurikenGeneratorValue;
     g->speed = speed;
     g->x = x;
     g->y = y;
     g->firerate = firerate;
     g->orbit = Rand(0, 359);
     g->canNudge = 1;
-    g->collrect = rect{0, 0, kBox, kBox};
+    g->collrect = rect{0, 0, kShurikenGeneratorBox, kShurikenGeneratorBox};
     return g;
 }
 
@@ -78,20 +78,20 @@ int newGenerator::Update(player& p1, EnemyList& enemylist, float, RescuableList&
             if (gentype == 1)
                 enemylist.addLast(shuriken::Create(x, y, "", kShurikenSpeed, 0, 0));
             else
-                enemylist.addLast(grunt::Create(x, y, kGruntLook, kGruntSpeed, 0, 0));
+                enemylist.addLast(grunt::Create(x, y, kGruntLook, kShurikenGeneratorGruntSpeed, 0, 0));
         }
     }
     Angle = headingTo(x, y, p1.x, -p1.y);
     x += speed * cosDeg(Angle);
     y += speed * sinDeg(Angle);
-    orbit -= kTumble;
+    orbit -= kShurikenGeneratorTumble;
     const auto tumble = static_cast<float>(orbit);
     if (entity != nullptr) {
         RotateEntity(entity, 0, 0, -Angle);
         MoveEntity(entity, speed, 0, 0);
         RotateEntity(entity, tumble, tumble, tumble);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kShurikenGeneratorBox);
     if (entity != nullptr) {
         x = EntityX(entity);
         y = -EntityY(entity);
@@ -109,14 +109,14 @@ int newGenerator::addeffects(ShrapList&, GlShrapList& glshriplist) {
         flame->grow = 1;
         flame->growmod *= 0.6f;
         glshriplist.addLast(flame);
-        const auto wx = x + static_cast<float>(Rand(-kSparkScatter, kSparkScatter));
-        const auto wy = -y + static_cast<float>(Rand(-kSparkScatter, kSparkScatter));
+        const auto wx = x + static_cast<float>(Rand(-kShurikenGeneratorSparkScatter, kShurikenGeneratorSparkScatter));
+        const auto wy = -y + static_cast<float>(Rand(-kShurikenGeneratorSparkScatter, kShurikenGeneratorSparkScatter));
         auto white = glshrap::Create(wx, wy, heading, 1, 1, 1, 0.05f, 1, 0.4f, 0);
         white->grow = 1;
         white->moving = 0;
         glshriplist.addLast(white);
-        const auto yx = x + static_cast<float>(Rand(-kSparkScatter, kSparkScatter));
-        const auto yy = -y + static_cast<float>(Rand(-kSparkScatter, kSparkScatter));
+        const auto yx = x + static_cast<float>(Rand(-kShurikenGeneratorSparkScatter, kShurikenGeneratorSparkScatter));
+        const auto yy = -y + static_cast<float>(Rand(-kShurikenGeneratorSparkScatter, kShurikenGeneratorSparkScatter));
         const auto yellow = static_cast<float>(Rand(0, 255));
         auto spark = glshrap::Create(yx, yy, heading, 1, yellow, 0, 0.2f, 1, 0, 0);
         spark->grow = 1;

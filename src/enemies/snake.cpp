@@ -11,22 +11,22 @@
 
 namespace {
 constexpr float kStartThrust = 0.5f;
-constexpr float kTurnAcceleration = 3.75f;
-constexpr float kWiggle = 5, kSpinStep = 8;
-constexpr float kChaseSpeed = 3, kChaseThrust = 0.5f, kChaseTurn = 3;
-constexpr float kFleeSpeed = 6, kFleeThrust = 3, kFleeTurn = 180;
+constexpr float kSnakeTurnAcceleration = 3.75f;
+constexpr float kSnakeWiggle = 5, kSnakeSpinStep = 8;
+constexpr float kSnakeChaseSpeed = 3, kSnakeChaseThrust = 0.5f, kChaseTurn = 3;
+constexpr float kFleeSpeed = 6, kSnakeFleeThrust = 3, kFleeTurn = 180;
 constexpr int kFleeTicks = 30;
-constexpr float kTaper = 10;
-constexpr float kHeadBox = 20;
+constexpr float kSnakeTaper = 10;
+constexpr float kSnakeHeadBox = 20;
 constexpr float kShipBox = 80;        // a snake touching this box round the ship does not dodge
-constexpr float kDodgeBox = 140;      // shots inside this box round the head make it jump
+constexpr float kSnakeDodgeBox = 140;      // shots inside this box round the head make it jump
 constexpr float kDodgeTurn = 13, kDodgeJump = 3.5f;
 constexpr float kCloseAttackBox = 60, kCloseAttackReach = 180;
 constexpr float kTurnApart = 30;
-constexpr int kSparkEvery = 8;
-constexpr float kHeadZ = -30;
+constexpr int kSnakeSparkEvery = 8;
+constexpr float kSnakeHeadZ = -30;
 
-const ModelLook kHead = {.mesh = &snakeheadmesh, .scale = {11, 11, 19}, .texture = &metaltex, .fx = 1};
+const ModelLook kSnakeHeadLook = {.mesh = &snakeheadmesh, .scale = {11, 11, 19}, .texture = &metaltex, .fx = 1};
 
 float shipArenaX(const player& p1) { return p1.entity != nullptr ? EntityX(p1.entity) : p1.x; }
 float shipArenaY(const player& p1) { return -(p1.entity != nullptr ? EntityY(p1.entity) : p1.y); }
@@ -41,7 +41,7 @@ std::shared_ptr<snake> snake::Create(float x, float y, const std::string&, float
     auto s = std::make_shared<snake>();
     s->startChase(x, y, speed, heading);
     s->acceleration = kStartThrust;
-    s->TurnAcceleration = kTurnAcceleration;
+    s->TurnAcceleration = kSnakeTurnAcceleration;
     s->body.setCount(count);
     s->energy = count;
     s->value = 100;
@@ -49,7 +49,7 @@ std::shared_ptr<snake> snake::Create(float x, float y, const std::string&, float
 }
 
 int snake::createEnt() {
-    entity = buildModel(kHead, x, y);
+    entity = buildModel(kSnakeHeadLook, x, y);
     if (entity != nullptr) RotateEntity(entity, 0, 0, spin);
     body.make(x, -y);
     return 0;
@@ -57,7 +57,7 @@ int snake::createEnt() {
 
 int snake::Update(player& p1, EnemyList&, float, RescuableList&) {
     enemybase::time += 1;
-    spin += kSpinStep;
+    spin += kSnakeSpinStep;
     thrustCapped();
     const ShipBearing toShip = turnTowardsShip(p1);
     repeltime -= 1;
@@ -66,24 +66,24 @@ int snake::Update(player& p1, EnemyList&, float, RescuableList&) {
     y += YS;
     float turnLimit = kChaseTurn;
     if (repel == 0) {
-        topSpeed = kChaseSpeed * maxspeed;
-        acceleration = kChaseThrust * screenScaleX;
+        topSpeed = kSnakeChaseSpeed * maxspeed;
+        acceleration = kSnakeChaseThrust * screenScaleX;
     } else {
         direction = toShip.bearing - 180;  // straight away from the ship
         topSpeed = kFleeSpeed * maxspeed;
-        acceleration = kFleeThrust * screenScaleX;
+        acceleration = kSnakeFleeThrust * screenScaleX;
         turnLimit = kFleeTurn;
     }
     settleTurn(toShip.apart, turnLimit);
-    direction += kWiggle * sinDeg(spin);
+    direction += kSnakeWiggle * sinDeg(spin);
 
-    body.follow(x, -y, kTaper, &TailPoint::createent2, &TailPoint::createent2);
+    body.follow(x, -y, kSnakeTaper, &TailPoint::createent2, &TailPoint::createent2);
     if (entity != nullptr) {
         RotateEntity(entity, 0, 0, 0);
-        PositionEntity(entity, x, -y, kHeadZ);
+        PositionEntity(entity, x, -y, kSnakeHeadZ);
         RotateEntity(entity, 0, 0, -direction);
     }
-    collrect = centredBox(x, y, kHeadBox);
+    collrect = centredBox(x, y, kSnakeHeadBox);
     return 0;
 }
 
@@ -110,7 +110,7 @@ int snake::Free() {
 }
 
 int snake::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    if (enemybase::time % kSparkEvery != 0) return 0;
+    if (enemybase::time % kSnakeSparkEvery != 0) return 0;
     struct Spark {
         float scale, texv;
     };
@@ -145,7 +145,7 @@ int snake::repelCRA(player& p1, int powerradiusactive) {
 int snake::dodgebullets(const rect& r, player& p1, int) {
     if (allowdodge != 1) return 0;
     if (rectOverlapsRect(centredBox(shipArenaX(p1), shipArenaY(p1), kShipBox), collrect) != 0) return 0;
-    if (rectOverlapsRect(centredBox(x, y, kDodgeBox), r) == 0) return 0;
+    if (rectOverlapsRect(centredBox(x, y, kSnakeDodgeBox), r) == 0) return 0;
     // The head jumps away from the shot's corner on both axes.
     const bool right = r.x > x, below = r.y >= y;
     direction += (right == below) ? -kDodgeTurn : kDodgeTurn;

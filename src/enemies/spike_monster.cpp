@@ -27,28 +27,28 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The wheel.
 
-constexpr float kTurnAcceleration = 0.5f;
-constexpr float kMaxTurn = 6;
+constexpr float kSpikeMonsterTurnAcceleration = 0.5f;
+constexpr float kSpikeMonsterMaxTurn = 6;
 constexpr float kCruiseThrustPerScale = 0.2f;  // from the end of the first tick on
-constexpr float kSpinStep = 6;
-constexpr float kAngleLead = 13;
-constexpr float kModelZ = -10;
-constexpr float kBox = 70;
-constexpr int kHarmlessTicks = 10;
-constexpr float kEnergy = 1e9f;
-constexpr int kValue = 1000;
+constexpr float kSpikeMonsterSpinStep = 6;
+constexpr float kSpikeMonsterAngleLead = 13;
+constexpr float kSpikeMonsterModelZ = -10;
+constexpr float kSpikeMonsterBox = 70;
+constexpr int kSpikeMonsterHarmlessTicks = 10;
+constexpr float kSpikeMonsterEnergy = 1e9f;
+constexpr int kSpikeMonsterValue = 1000;
 
-const ModelLook kHub = {.mesh = &new12aspikesmiddlemesh, .scale = {40, 40, 40}, .texture = &metaltex2tex};
-const ModelLook kRing = {.mesh = &mesh12aspikering, .scale = {40, 40, 40}, .texture = &metaltex};
+const ModelLook kSpikeMonsterHub = {.mesh = &new12aspikesmiddlemesh, .scale = {40, 40, 40}, .texture = &metaltex2tex};
+const ModelLook kSpikeMonsterRing = {.mesh = &mesh12aspikering, .scale = {40, 40, 40}, .texture = &metaltex};
 const ModelLook kHat = {.mesh = &bowlerhatmesh, .scale = {60, 60, 60}, .texture = &brushedtex, .shine = 0};
 constexpr float kHatRaise = 50;
 
 constexpr int kMineEvery = 5;
-constexpr int kVolleyEvery = 4;
-constexpr int kGruntEvery = 10;
-constexpr float kVolleySpeed = 4;
+constexpr int kSpikeMonsterVolleyEvery = 4;
+constexpr int kSpikeMonsterGruntEvery = 10;
+constexpr float kSpikeMonsterVolleySpeed = 4;
 constexpr float kVolleyStart = 60;  // the four straight bullets start this far out
-constexpr int kVolleyLife = 240;
+constexpr int kSpikeMonsterVolleyLife = 240;
 constexpr float kBulletRadius = 20;
 
 // The challenge's circling bullets: they leave from the centre and turn by anglemod a tick.
@@ -73,16 +73,16 @@ constexpr std::array<float, 2> kExhaustSides = {110, 70};
 // ---------------------------------------------------------------------------------------------
 // The mine.
 
-constexpr float kMineEnergy = 3;
-constexpr int kMineValue = 30;
+constexpr float kSpikeMonsterMineEnergy = 3;
+constexpr int kSpikeMonsterMineValue = 30;
 constexpr float kMineScale = 8;
 constexpr float kMineBuildScale = 10;
 constexpr float kMineBox = 20;
 constexpr int kArmedAt = 100;   // own time: the 40th update after skippause's 60
-constexpr int kBurstAt = 200;   // the 140th update
-constexpr float kSparkSpeed = 2.5f;
-constexpr int kSparkScatter = 5;
-const ModelLook kMine = {.mesh = &mesh11bmine, .scale = {kMineBuildScale, kMineBuildScale, kMineBuildScale},
+constexpr int kSpikeMonsterBurstAt = 200;   // the 140th update
+constexpr float kSpikeMonsterSparkSpeed = 2.5f;
+constexpr int kSpikeMonsterSparkScatter = 5;
+const ModelLook kSpikeMonsterMine = {.mesh = &mesh11bmine, .scale = {kMineBuildScale, kMineBuildScale, kMineBuildScale},
                          .texture = &metaltex, .fx = 1};
 
 }  // namespace
@@ -93,22 +93,22 @@ std::shared_ptr<spikesmonster11b> spikesmonster11b::Create(float x, float y, con
                                                            float heading, float) {
     auto m = std::make_shared<spikesmonster11b>();
     m->startChase(x, y, speed, heading);
-    m->TurnAcceleration = kTurnAcceleration;
+    m->TurnAcceleration = kSpikeMonsterTurnAcceleration;
     m->canNudge = 1;
     m->isinv = 1;
-    m->energy = kEnergy;
-    m->value = kValue;
+    m->energy = kSpikeMonsterEnergy;
+    m->value = kSpikeMonsterValue;
     return m;
 }
 
 int spikesmonster11b::createEnt() {
-    entity = buildModel(kHub, x, y);
+    entity = buildModel(kSpikeMonsterHub, x, y);
     if (entity != nullptr) {
-        PositionEntity(entity, x, -y, kModelZ);
+        PositionEntity(entity, x, -y, kSpikeMonsterModelZ);
         RotateEntity(entity, 0, 0, direction);
     }
-    e = buildModel(kRing, x, y);
-    if (e != nullptr) PositionEntity(e, x, -y, kModelZ);
+    e = buildModel(kSpikeMonsterRing, x, y);
+    if (e != nullptr) PositionEntity(e, x, -y, kSpikeMonsterModelZ);
     if (givehat == 1) hat = buildModel(kHat, x, y);
     return 0;
 }
@@ -124,7 +124,7 @@ void spikesmonster11b::steer(const player& p1) {
     y += YS;
     topSpeed = 2 * maxspeed;
     acceleration = kCruiseThrustPerScale * screenScaleX;
-    settleTurn(toShip.apart, kMaxTurn);
+    settleTurn(toShip.apart, kSpikeMonsterMaxTurn);
 }
 
 void spikesmonster11b::pose() {
@@ -147,16 +147,16 @@ void spikesmonster11b::attack(EnemyList& enemylist) {
     const bool inside = insidePlayBox();
     if (givehat == 0) {
         if (time % kMineEvery == 0 && inside) enemylist.addLast(dropmine::Create(x, y, "", 0, 0, 0));
-        if (time % kVolleyEvery == 0 && inside)
-            fireRing(enemylist, x, y, "", kVolleySpeed, 0, 4, kVolleyStart, false, kVolleyLife);
+        if (time % kSpikeMonsterVolleyEvery == 0 && inside)
+            fireRing(enemylist, x, y, "", kSpikeMonsterVolleySpeed, 0, 4, kVolleyStart, false, kSpikeMonsterVolleyLife);
         return;
     }
-    if (time % kGruntEvery == 0) enemylist.addLast(grunt::Create(x, y, "grunt13", 1, 0, 0));
-    if (time % kVolleyEvery != 0 || !inside) return;
+    if (time % kSpikeMonsterGruntEvery == 0) enemylist.addLast(grunt::Create(x, y, "grunt13", 1, 0, 0));
+    if (time % kSpikeMonsterVolleyEvery != 0 || !inside) return;
     for (const CirclingShot& s : kCircling) {
         auto b = enemybullet::Create(x, y, "", s.speed, s.angle, kBulletRadius);
         b->radius = kVolleyStart;
-        b->life = kVolleyLife;
+        b->life = kSpikeMonsterVolleyLife;
         b->anglemod = s.anglemod;
         enemylist.addLast(b);
     }
@@ -165,21 +165,21 @@ void spikesmonster11b::attack(EnemyList& enemylist) {
 int spikesmonster11b::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
     time += 1;
     Angle = angleBetween(x, y, p1.x, -p1.y);
-    spin += kSpinStep;
+    spin += kSpikeMonsterSpinStep;
     steer(p1);
-    Angle += kAngleLead;
+    Angle += kSpikeMonsterAngleLead;
     pose();
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kSpikeMonsterBox);
     attack(enemylist);
     return 0;
 }
 
 int spikesmonster11b::checkcollisions(const rect& r) {
-    return time > kHarmlessTicks ? enemybase::checkcollisions(r) : 0;
+    return time > kSpikeMonsterHarmlessTicks ? enemybase::checkcollisions(r) : 0;
 }
 
 int spikesmonster11b::checkplayercollisions(const rect& r) {
-    return time > kHarmlessTicks ? enemybase::checkplayercollisions(r) : 0;
+    return time > kSpikeMonsterHarmlessTicks ? enemybase::checkplayercollisions(r) : 0;
 }
 
 int spikesmonster11b::nudge() { return 0; }
@@ -214,15 +214,15 @@ std::shared_ptr<dropmine> dropmine::Create(float x, float y, const std::string&,
     m->y = y;
     m->isbullet = 1;
     m->collrect = rect{0, 0, 0, 0};
-    m->value = kMineValue;
-    m->energy = kMineEnergy;
+    m->value = kSpikeMonsterMineValue;
+    m->energy = kSpikeMonsterMineEnergy;
     m->canNudge = 0;
     m->nomissiles = 1;
     return m;
 }
 
 int dropmine::createEnt() {
-    entity = buildModel(kMine, x, y);
+    entity = buildModel(kSpikeMonsterMine, x, y);
     return 0;
 }
 
@@ -238,11 +238,11 @@ int dropmine::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     }
     collrect = centredBox(x, y, kMineBox);
     if (time == kArmedAt) playSound(mineactivesnd, 1, 1.0f);
-    if (time != kBurstAt) return 0;
+    if (time != kSpikeMonsterBurstAt) return 0;
     for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        const auto dx = static_cast<float>(Rand(-kSparkScatter, kSparkScatter));
-        const auto dy = static_cast<float>(Rand(-kSparkScatter, kSparkScatter));
-        enemylist.addLast(enemybullet2::Create(x + dx, y + dy, "", kSparkSpeed, angle, 0));
+        const auto dx = static_cast<float>(Rand(-kSpikeMonsterSparkScatter, kSpikeMonsterSparkScatter));
+        const auto dy = static_cast<float>(Rand(-kSpikeMonsterSparkScatter, kSpikeMonsterSparkScatter));
+        enemylist.addLast(enemybullet2::Create(x + dx, y + dy, "", kSpikeMonsterSparkSpeed, angle, 0));
     }
     return 1;
 }

@@ -14,15 +14,15 @@
 using platform::Rand;
 
 namespace {
-const ModelLook kLook = {.mesh = &newspikermesh, .scale = {9, 12, 12}, .texture = &metaltex, .fx = 1};
+const ModelLook kSpikerLook = {.mesh = &newspikermesh, .scale = {9, 12, 12}, .texture = &metaltex, .fx = 1};
 constexpr float kAccel = 0.1f;
-constexpr float kTopSpeed = 5;
+constexpr float kSpikerTopSpeed = 5;
 constexpr float kLevelX = 10;  // level with the ship in x within this
 constexpr float kLevelY = 40;  // in y the window is wider
-constexpr float kBox = 20;
+constexpr float kSpikerBox = 20;
 
 // The facings, in the spiker's own convention (the model's roll is 90 - Angle).
-constexpr float kRight = 90, kLeft = 270, kDown = 180, kUp = 0;
+constexpr float kSpikerRight = 90, kSpikerLeft = 270, kSpikerDown = 180, kSpikerUp = 0;
 
 // One leg's speed-up towards the ship; none when exactly level. `own` and `ship` are the world
 // coordinates on the leg's axis.
@@ -55,7 +55,7 @@ std::shared_ptr<spiker> spiker::Create(float x, float y, const std::string&, flo
 int spiker::Update(player& p1, EnemyList&, float, RescuableList&) {
     if (entity == nullptr) return 0;
     if (seekx == 1) {
-        closeIn(*this, EntityX(entity), p1.x, kLeft, kRight);
+        closeIn(*this, EntityX(entity), p1.x, kSpikerLeft, kSpikerRight);
         const float ex = EntityX(entity);
         if (ex > p1.x - kLevelX && ex < p1.x + kLevelX) {
             speed = 0;
@@ -65,7 +65,7 @@ int spiker::Update(player& p1, EnemyList&, float, RescuableList&) {
     }
     // also in the tick the x leg ended: the y leg's facing then wins
     if (seeky == 1) {
-        closeIn(*this, EntityY(entity), p1.y, kDown, kUp);
+        closeIn(*this, EntityY(entity), p1.y, kSpikerDown, kSpikerUp);
         const float ey = EntityY(entity);
         if (ey > p1.y - kLevelY && ey < p1.y + kLevelY) {
             speed = 0;
@@ -73,15 +73,15 @@ int spiker::Update(player& p1, EnemyList&, float, RescuableList&) {
             seeky = 0;
         }
     }
-    if (speed > kTopSpeed) speed = kTopSpeed;
+    if (speed > kSpikerTopSpeed) speed = kSpikerTopSpeed;
     orbit += 6;
     const float rock = angleBetween(0, 0, 10, 5 * sinDeg(static_cast<float>(orbit))) - 100;
-    RotateEntity(entity, rock, 0, kRight - Angle);
+    RotateEntity(entity, rock, 0, kSpikerRight - Angle);
     if (EntityZ(entity) != 0) PositionEntity(entity, EntityX(entity), EntityY(entity), 0);
     MoveEntity(entity, speed, 0, 0);
     x = EntityX(entity);
     y = -EntityY(entity);
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kSpikerBox);
     return 0;
 }
 
@@ -103,6 +103,6 @@ int spiker::addeffects(ShrapList&, GlShrapList& glshriplist) {
 }
 
 int spiker::createEnt() {
-    entity = buildModel(kLook, x, y);
+    entity = buildModel(kSpikerLook, x, y);
     return 0;
 }

@@ -17,12 +17,12 @@ using platform::Rand;
 
 namespace {
 
-constexpr int kAtom = 0;
-constexpr int kRocket = 1;
+constexpr int kSpinner2Atom = 0;
+constexpr int kSpinner2Rocket = 1;
 constexpr int kSpikedBall = 3;
 
 // One trail spark, thrown backwards: its angle is Rand(-5, 5) - direction - 180.
-struct TrailSpark {
+struct Spinner2TrailSpark {
     std::array<float, 3> rgb;
     bool randomGreen = false;  // green drawn Rand(0, 255) for every spark
     float scale = 0;
@@ -35,23 +35,23 @@ struct SpinnerLook {
     int model, col;
     ModelLook body;
     int every;  // trail on the own ticks that are multiples of this
-    std::vector<TrailSpark> trail;
+    std::vector<Spinner2TrailSpark> trail;
 };
 
-constexpr std::array<float, 3> kOrange = {1, 0.6f, 0};
+constexpr std::array<float, 3> kSpinner2Orange = {1, 0.6f, 0};
 
 // clang-format off
-const std::array<SpinnerLook, 4> kLooks = {{
-    {.name = "", .model = kAtom, .col = 0,
+const std::array<SpinnerLook, 4> kSpinner2Looks = {{
+    {.name = "", .model = kSpinner2Atom, .col = 0,
      .body = {.mesh = &newspinnermesh, .scale = {11, 11, 11}, .texture = &metaltex2tex, .fx = 1},
      .every = 4,
-     .trail = {{.rgb = kOrange, .scale = 2, .texv = 0.8f, .moving = 0},
-               {.rgb = kOrange, .scale = 3, .texv = 0, .moving = 0}}},
-    {.name = "rocket", .model = kRocket, .col = 0,
+     .trail = {{.rgb = kSpinner2Orange, .scale = 2, .texv = 0.8f, .moving = 0},
+               {.rgb = kSpinner2Orange, .scale = 3, .texv = 0, .moving = 0}}},
+    {.name = "rocket", .model = kSpinner2Rocket, .col = 0,
      .body = {.mesh = &newgrunt9mesh, .scale = {12, 12, 12}, .texture = &metaltex2tex, .blend = 3},
      .every = 4,
-     .trail = {{.rgb = kOrange, .scale = 1, .texv = 0.8f, .moving = 0},  // the glow
-               {.rgb = kOrange, .scale = 1.5f, .texv = 0}}},            // the flame
+     .trail = {{.rgb = kSpinner2Orange, .scale = 1, .texv = 0.8f, .moving = 0},  // the glow
+               {.rgb = kSpinner2Orange, .scale = 1.5f, .texv = 0}}},            // the flame
     {.name = "13b", .model = kSpikedBall, .col = 0,
      .body = {.mesh = &mesh13bspikey, .scale = {13, 13, 13}, .texture = &metaltex, .colour = {255, 255, 0},
               .fx = 1, .blend = 3},
@@ -67,19 +67,19 @@ const std::array<SpinnerLook, 4> kLooks = {{
 
 // Any name not in the table makes the atom.
 const SpinnerLook& lookNamed(std::string_view name) {
-    for (const SpinnerLook& look : kLooks)
+    for (const SpinnerLook& look : kSpinner2Looks)
         if (look.name == name) return look;
-    return kLooks[0];
+    return kSpinner2Looks[0];
 }
 
 // The look of a model (a script may change model or col after Create); unknown models are atoms.
-const SpinnerLook& lookOf(int model, int col) {
-    for (const SpinnerLook& look : kLooks)
+const SpinnerLook& spinner2LookOf(int model, int col) {
+    for (const SpinnerLook& look : kSpinner2Looks)
         if (look.model == model && (model != kSpikedBall || look.col == (col == 1 ? 1 : 0))) return look;
-    return kLooks[0];
+    return kSpinner2Looks[0];
 }
 
-constexpr float kBox = 20;
+constexpr float kSpinner2Box = 20;
 constexpr float kHoverDepth = -80;  // the rocket and the ball fly below the arena plane
 
 }  // namespace
@@ -98,9 +98,9 @@ int spinner2::Update(player& p1, EnemyList&, float, RescuableList&) {
     spin += 6;
     steerTowards(p1);
     if (entity != nullptr) {
-        if (model == kRocket || model == kSpikedBall) {
+        if (model == kSpinner2Rocket || model == kSpikedBall) {
             // The roll shows the heading, the pitch rocks.
-            if (model == kRocket) {
+            if (model == kSpinner2Rocket) {
                 RotateEntity(entity, 10 * sinDeg(Angle), 0, -direction);
             } else {
                 RotateEntity(entity, 5 * sinDeg(Angle), 0, 180 - direction);
@@ -113,14 +113,14 @@ int spinner2::Update(player& p1, EnemyList&, float, RescuableList&) {
             RotateEntity(entity, spin, spin / 2, spin);
         }
     }
-    collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    collrect = rect{x - kSpinner2Box / 2, y - kSpinner2Box / 2, kSpinner2Box, kSpinner2Box};
     return 0;
 }
 
 int spinner2::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    const SpinnerLook& look = lookOf(model, col);
+    const SpinnerLook& look = spinner2LookOf(model, col);
     if (time % look.every != 0) return 0;
-    for (const TrailSpark& s : look.trail) {
+    for (const Spinner2TrailSpark& s : look.trail) {
         const float angle = static_cast<float>(Rand(-5, 5)) - direction - 180;
         const float green = s.randomGreen ? static_cast<float>(Rand(0, 255)) : s.rgb[1];
         auto spark = glshrap::Create(x, -y, angle, s.rgb[0], green, s.rgb[2], s.scale, 1, 0, s.texv);
@@ -132,7 +132,7 @@ int spinner2::addeffects(ShrapList&, GlShrapList& glshriplist) {
 }
 
 int spinner2::createEnt() {
-    entity = buildModel(lookOf(model, col).body, x, y);
+    entity = buildModel(spinner2LookOf(model, col).body, x, y);
     if (entity == nullptr) return 0;
     EntityAlpha(entity, 1);
     RotateEntity(entity, 0, 0, spin);

@@ -18,8 +18,8 @@ using platform::Rand;
 
 namespace {
 
-constexpr int kAtom = 0;
-constexpr int kRocket = 1;
+constexpr int kSplitterAtom = 0;
+constexpr int kSplitterRocket = 1;
 constexpr int kTanker = 2;
 
 // Exhaust sparks. A spark from behind leaves 10 units behind the enemy heading backwards
@@ -68,13 +68,13 @@ const std::array<SplitLook, 3> kSphereLooks = {{
 // clang-format on
 
 int modelNamed(std::string_view name) {
-    if (name == "rocket") return kRocket;
+    if (name == "rocket") return kSplitterRocket;
     if (name == "12b") return kTanker;
-    return kAtom;
+    return kSplitterAtom;
 }
 
 // Unknown models (set by a script after Create) look like the atom.
-const SplitLook& lookOf(const std::array<SplitLook, 3>& looks, int model) {
+const SplitLook& splitterLookOf(const std::array<SplitLook, 3>& looks, int model) {
     return looks[model >= 0 && model < 3 ? static_cast<std::size_t>(model) : 0];
 }
 
@@ -85,7 +85,7 @@ void startPiece(Piece& p, float x, float y, const std::string& look, float speed
     p.tail = tstreak::Create(x, -y, 255, 255, 255);
 }
 
-constexpr float kBox = 20;
+constexpr float kSplitterBox = 20;
 
 // One tick of either class: the trail, the own clock, the spin, the chase, the pose, the box.
 void chaseAndPose(inertialchaser& e, tstreak* tail, const player& p1, const SplitLook& look) {
@@ -108,7 +108,7 @@ void chaseAndPose(inertialchaser& e, tstreak* tail, const player& p1, const Spli
             ScaleEntity(e.entity, across, 10 + 2 * sinDeg(e.spin + 90), across);
         }
     }
-    e.collrect = rect{e.x - kBox / 2, e.y - kBox / 2, kBox, kBox};
+    e.collrect = rect{e.x - kSplitterBox / 2, e.y - kSplitterBox / 2, kSplitterBox, kSplitterBox};
 }
 
 void emitExhaust(const inertialchaser& e, const Exhaust& ex, GlShrapList& glshriplist) {
@@ -133,7 +133,7 @@ TMesh* buildPieceModel(const inertialchaser& e, const SplitLook& look) {
 }
 
 constexpr int kImmuneTicks = 10;  // a piece is harmless and unhittable until its time exceeds this
-constexpr float kPieceSpread = 25;
+constexpr float kSplitterPieceSpread = 25;
 
 }  // namespace
 
@@ -142,12 +142,12 @@ std::shared_ptr<splitter> splitter::Create(float x, float y, const std::string& 
     s->spin = static_cast<float>(Rand(0, 359));
     startPiece(*s, x, y, look, speed, a);
     s->tail->maxpoints = 10;
-    if (s->model == kRocket) s->energy = 4;
+    if (s->model == kSplitterRocket) s->energy = 4;
     return s;
 }
 
 int splitter::Update(player& p1, EnemyList&, float, RescuableList&) {
-    chaseAndPose(*this, tail.get(), p1, lookOf(kSplitterLooks, model));
+    chaseAndPose(*this, tail.get(), p1, splitterLookOf(kSplitterLooks, model));
     return 0;
 }
 
@@ -161,21 +161,21 @@ int splitter::damage(float amount, ShrapList&, EnemyList& enemylist, GlShrapList
     const std::array<float, 3> headings = {direction, direction - 120, direction + 120};
     for (std::size_t i = 0; i < headings.size(); ++i) {
         const float a = headings[i];
-        const char* name = model == kRocket ? "rocket" : model == kTanker ? "12b" : kAtomNames[i];
-        const float speed = model == kRocket ? 1.2f : 1;
+        const char* name = model == kSplitterRocket ? "rocket" : model == kTanker ? "12b" : kAtomNames[i];
+        const float speed = model == kSplitterRocket ? 1.2f : 1;
         enemylist.addLast(
-            splitsphere::Create(x + kPieceSpread * sinDeg(a), y + kPieceSpread * cosDeg(a), name, speed, a, 0));
+            splitsphere::Create(x + kSplitterPieceSpread * sinDeg(a), y + kSplitterPieceSpread * cosDeg(a), name, speed, a, 0));
     }
     return 1;
 }
 
 int splitter::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    emitExhaust(*this, lookOf(kSplitterLooks, model).exhaust, glshriplist);
+    emitExhaust(*this, splitterLookOf(kSplitterLooks, model).exhaust, glshriplist);
     return 0;
 }
 
 int splitter::createEnt() {
-    entity = buildPieceModel(*this, lookOf(kSplitterLooks, model));
+    entity = buildPieceModel(*this, splitterLookOf(kSplitterLooks, model));
     return 0;
 }
 
@@ -192,7 +192,7 @@ std::shared_ptr<splitsphere> splitsphere::Create(float x, float y, const std::st
 }
 
 int splitsphere::Update(player& p1, EnemyList&, float, RescuableList&) {
-    chaseAndPose(*this, tail.get(), p1, lookOf(kSphereLooks, model));
+    chaseAndPose(*this, tail.get(), p1, splitterLookOf(kSphereLooks, model));
     return 0;
 }
 
@@ -208,12 +208,12 @@ int splitsphere::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShra
 }
 
 int splitsphere::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    emitExhaust(*this, lookOf(kSphereLooks, model).exhaust, glshriplist);
+    emitExhaust(*this, splitterLookOf(kSphereLooks, model).exhaust, glshriplist);
     return 0;
 }
 
 int splitsphere::createEnt() {
-    entity = buildPieceModel(*this, lookOf(kSphereLooks, model));
+    entity = buildPieceModel(*this, splitterLookOf(kSphereLooks, model));
     return 0;
 }
 

@@ -8,10 +8,10 @@
 #include "session/effects/glshrap.h"
 
 namespace {
-const ModelLook kLook = {.mesh = &newspreadermesh, .scale = {12, 12, 12}, .texture = &metaltex2tex, .fx = 1};
-constexpr float kNodK = 10;
-constexpr float kBox = 40;
-constexpr float kExplosionSize = 12;
+const ModelLook kSpreaderLook = {.mesh = &newspreadermesh, .scale = {12, 12, 12}, .texture = &metaltex2tex, .fx = 1};
+constexpr float kSpreaderNodK = 10;
+constexpr float kSpreaderBox = 40;
+constexpr float kSpreaderExplosionSize = 12;
 }  // namespace
 
 std::shared_ptr<spreader> spreader::Create(float x, float y, const std::string&, float speed, float, float rate) {
@@ -31,7 +31,7 @@ int spreader::Update(player&, EnemyList& enemylist, float levelEnemyFactor, Resc
     attacktimer += 1;
     time += 1;
     ang += spinspeed;
-    nodModel(*this, kNodK, -ang);
+    nodModel(*this, kSpreaderNodK, -ang);
     if (volleyDue(*this)) {
         if (wibble == 0) {
             fireHeadings(enemylist, x, y, "", levelEnemyFactor, 20, {ang, ang - 15, ang - 30, ang + 15, ang + 30});
@@ -42,7 +42,7 @@ int spreader::Update(player&, EnemyList& enemylist, float levelEnemyFactor, Resc
                          {ang + 0.5f * s, ang - 15 + 15 * s, ang - 30 + 15 * s, ang + 15 + 15 * s, ang + 30 + 15 * s});
         }
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kSpreaderBox);
     return 0;
 }
 
@@ -51,7 +51,7 @@ int spreader::checkselfcollisions(EnemyList&) { return 0; }
 int spreader::nudge() { return 0; }
 
 int spreader::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList&) {
-    explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, kExplosionSize, 0, 0, 0));
+    explosionlist.addLast(explosion::Create(x, y, 255, 255, 255, 16, kSpreaderExplosionSize, 0, 0, 0));
     return 0;
 }
 
@@ -61,6 +61,6 @@ int spreader::addeffects(ShrapList&, GlShrapList& glshriplist) {
 }
 
 int spreader::createEnt() {
-    entity = buildModel(kLook, x, y);
+    entity = buildModel(kSpreaderLook, x, y);
     return 0;
 }

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr float kStep = 5;
-constexpr int kPhaseStep = 6;
-constexpr float kRock = 10;  // degrees of the dropper's rocking pitch
+constexpr float kSquareDropperStep = 5;
+constexpr int kSquareDropperPhaseStep = 6;
+constexpr float kSquareDropperRock = 10;  // degrees of the dropper's rocking pitch
 constexpr float kDropperBox = 20;
 constexpr float kSquareBox = 10;
 const ModelLook kDropperLook = {.mesh = &newsquaredroppermesh, .scale = {12, 12, 12}, .texture = &metaltex2tex};
@@ -21,7 +21,7 @@ const ModelLook kDropperLook = {.mesh = &newsquaredroppermesh, .scale = {12, 12,
 // The square's quad: white (the colour saturates) at alpha 0.6, in front of the models.
 constexpr float kSquareR = 150, kSquareG = 150, kSquareB = 255, kSquareAlpha = 0.6f;
 constexpr float kSquareZ = 50;
-constexpr float kBreathMid = 2.5f, kBreath = 0.5f;
+constexpr float kBreathMid = 2.5f, kSquareDropperBreath = 0.5f;
 constexpr float kHalfDiagonalPerScale = 5;
 const quadbatch::QuadUV kSquareCell = quadbatch::cellUV(0.8f, 0.6f, 0.2f, 0.2f);
 
@@ -44,15 +44,15 @@ std::shared_ptr<squaredropper> squaredropper::Create(float x, float y, const std
 
 int squaredropper::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     attacktimer += 1;
-    moved += static_cast<int>(kStep);
-    radius = kStep;
-    x += sinDeg(Angle) * kStep;
-    y += cosDeg(Angle) * kStep;
+    moved += static_cast<int>(kSquareDropperStep);
+    radius = kSquareDropperStep;
+    x += sinDeg(Angle) * kSquareDropperStep;
+    y += cosDeg(Angle) * kSquareDropperStep;
     if (firerate > 0 && std::fmod(static_cast<float>(attacktimer), firerate) == 0)
         enemylist.addLast(dropsquare::Create(x, y, "", 0, 0, 0));
-    orbit += kPhaseStep;
+    orbit += kSquareDropperPhaseStep;
     if (entity != nullptr) {
-        RotateEntity(entity, kRock * sinDeg(static_cast<float>(orbit)), 0, Angle - 90);
+        RotateEntity(entity, kSquareDropperRock * sinDeg(static_cast<float>(orbit)), 0, Angle - 90);
         PositionEntity(entity, x, -y, 0);
     }
     collrect = centredBox(x, y, kDropperBox);
@@ -79,8 +79,8 @@ std::shared_ptr<dropsquare> dropsquare::Create(float x, float y, const std::stri
 }
 
 int dropsquare::Update(player&, EnemyList&, float, RescuableList&) {
-    Angle += kPhaseStep;
-    orbit += kPhaseStep;
+    Angle += kSquareDropperPhaseStep;
+    orbit += kSquareDropperPhaseStep;
     collrect = centredBox(x, y, kSquareBox);
     return 0;
 }
@@ -94,7 +94,7 @@ float dropsquare::getentityx() { return x; }
 float dropsquare::getentityy() { return -y; }
 
 int dropsquare::drawGL() {
-    scale = kBreathMid + kBreath * sinDeg(Angle);
+    scale = kBreathMid + kSquareDropperBreath * sinDeg(Angle);
     quadbatch::colour(kSquareR, kSquareG, kSquareB, kSquareAlpha);
     quadbatch::quad(x, -y, kHalfDiagonalPerScale * scale, kSquareZ, kSquareCell, static_cast<float>(orbit) - Angle);
     return 0;

@@ -12,30 +12,30 @@
 namespace {
 
 const CraftLook kThingy = {.name = "thingy8b", .energy = 1, .value = 10, .exhaust = 0};
-const CraftLook kShip = {.name = "ship8c", .energy = 2, .value = 20, .exhaust = 1};
+const CraftLook kSteeringCraftShip = {.name = "ship8c", .energy = 2, .value = 20, .exhaust = 1};
 const CraftLook kNorita = {.name = "norita8c", .energy = 2, .value = 20, .exhaust = 2};
 
 const ModelLook kThingyModel = {.mesh = &new8bthingmesh, .scale = {6, 6, 6}, .texture = &metaltex2tex};
 const ModelLook kShipModel = {.mesh = &new8cshipmesh, .scale = {12, 12, 12}, .texture = &metaltex};
 const ModelLook kNoritaModel = {.mesh = &newnorita8cmesh, .scale = {15, 15, 15}, .texture = &metaltex2tex};
 
-constexpr float kTurnAcceleration = 0.8f;
-constexpr int kStraightTicks = 30;  // the start heading holds this long
-constexpr int kHarmlessTicks = 10;  // out of the collision tests this long
-constexpr float kBox = 30;
-constexpr float kModelZ = -10;
+constexpr float kSteeringCraftTurnAcceleration = 0.8f;
+constexpr int kSteeringCraftStraightTicks = 30;  // the start heading holds this long
+constexpr int kSteeringCraftHarmlessTicks = 10;  // out of the collision tests this long
+constexpr float kSteeringCraftBox = 30;
+constexpr float kSteeringCraftModelZ = -10;
 constexpr int kExhaustJitter = 5;
 constexpr float kExhaustSpeed = 0.1f;
 
 template <class C>
-std::shared_ptr<C> make(const CraftLook& row, float x, float y, float speed, float direction) {
+std::shared_ptr<C> steeringCraftMake(const CraftLook& row, float x, float y, float speed, float direction) {
     auto c = std::make_shared<C>();
     c->look = &row;
     c->startChase(x, y, speed, direction);
-    c->TurnAcceleration = kTurnAcceleration;
+    c->TurnAcceleration = kSteeringCraftTurnAcceleration;
     c->energy = row.energy;
     c->value = row.value;
-    c->collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    c->collrect = rect{x - kSteeringCraftBox / 2, y - kSteeringCraftBox / 2, kSteeringCraftBox, kSteeringCraftBox};
     return c;
 }
 
@@ -52,43 +52,43 @@ std::shared_ptr<glshrap> exhaust(const steeringcraft& c, float back, float off, 
 }  // namespace
 
 std::shared_ptr<thingy8b> thingy8b::Create(float x, float y, const std::string&, float speed, float direction, float) {
-    return make<thingy8b>(kThingy, x, y, speed, direction);
+    return steeringCraftMake<thingy8b>(kThingy, x, y, speed, direction);
 }
 
 std::shared_ptr<ship8c> ship8c::Create(float x, float y, const std::string&, float speed, float direction, float) {
-    return make<ship8c>(kShip, x, y, speed, direction);
+    return steeringCraftMake<ship8c>(kSteeringCraftShip, x, y, speed, direction);
 }
 
 std::shared_ptr<norita8c> norita8c::Create(float x, float y, const std::string&, float speed, float direction, float) {
-    return make<norita8c>(kNorita, x, y, speed, direction);
+    return steeringCraftMake<norita8c>(kNorita, x, y, speed, direction);
 }
 
 int steeringcraft::createEnt() {
-    const ModelLook& model = look == &kThingy ? kThingyModel : look == &kShip ? kShipModel : kNoritaModel;
+    const ModelLook& model = look == &kThingy ? kThingyModel : look == &kSteeringCraftShip ? kShipModel : kNoritaModel;
     entity = buildModel(model, x, y);
     if (entity == nullptr) return 0;
-    PositionEntity(entity, x, -y, kModelZ);
+    PositionEntity(entity, x, -y, kSteeringCraftModelZ);
     RotateEntity(entity, 0, 0, direction);
     return 0;
 }
 
 int steeringcraft::Update(player& p1, EnemyList&, float, RescuableList&) {
     time += 1;
-    steerAfterLaunch(*this, p1, kStraightTicks);
+    steerAfterLaunch(*this, p1, kSteeringCraftStraightTicks);
     if (entity != nullptr) {
         RotateEntity(entity, 0, 0, -direction);
         PositionEntity(entity, x, -y, 0);
     }
-    collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    collrect = rect{x - kSteeringCraftBox / 2, y - kSteeringCraftBox / 2, kSteeringCraftBox, kSteeringCraftBox};
     return 0;
 }
 
 int steeringcraft::checkcollisions(const rect& r) {
-    return time <= kHarmlessTicks ? 0 : enemybase::checkcollisions(r);
+    return time <= kSteeringCraftHarmlessTicks ? 0 : enemybase::checkcollisions(r);
 }
 
 int steeringcraft::checkplayercollisions(const rect& r) {
-    return time <= kHarmlessTicks ? 0 : enemybase::checkplayercollisions(r);
+    return time <= kSteeringCraftHarmlessTicks ? 0 : enemybase::checkplayercollisions(r);
 }
 
 int steeringcraft::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList&) {

@@ -14,21 +14,21 @@
 using platform::Rand;
 
 namespace {
-constexpr float kTurnAcceleration = 0.8f;
-constexpr float kSpinStep = 13;
-constexpr float kModelZ = -10;
-constexpr float kBox = 30;
-constexpr int kHarmlessTicks = 10;
+constexpr float kSteeringHuntersTurnAcceleration = 0.8f;
+constexpr float kSteeringHuntersSpinStep = 13;
+constexpr float kSteeringHuntersModelZ = -10;
+constexpr float kSteeringHuntersBox = 30;
+constexpr int kSteeringHuntersHarmlessTicks = 10;
 constexpr float kSlither = 8;
-constexpr float kRock = 3;
+constexpr float kSteeringHuntersRock = 3;
 
-const ModelLook kShip = {.mesh = &mesh14bship, .scale = {16, 12, 12}, .texture = &metaltex};
+const ModelLook kSteeringHuntersShip = {.mesh = &mesh14bship, .scale = {16, 12, 12}, .texture = &metaltex};
 const ModelLook kSnakeHead = {.mesh = &snake2mesh, .scale = {12, 12, 12}, .texture = &metaltex};
 
 TMesh* buildHunter(const ModelLook& look, float x, float y, float direction) {
     TMesh* model = buildModel(look, x, y);
     if (model == nullptr) return nullptr;
-    PositionEntity(model, x, -y, kModelZ);
+    PositionEntity(model, x, -y, kSteeringHuntersModelZ);
     RotateEntity(model, 0, 0, direction);
     return model;
 }
@@ -37,7 +37,7 @@ template <typename Hunter>
 std::shared_ptr<Hunter> makeHunter(float x, float y, float speed, float heading, float energy, int value) {
     auto h = std::make_shared<Hunter>();
     h->startChase(x, y, speed, heading);
-    h->TurnAcceleration = kTurnAcceleration;
+    h->TurnAcceleration = kSteeringHuntersTurnAcceleration;
     h->energy = energy;
     h->value = value;
     return h;
@@ -46,7 +46,7 @@ std::shared_ptr<Hunter> makeHunter(float x, float y, float speed, float heading,
 
 void steeringhunter::hunt(const player& p1) {
     time += 1;
-    spin += kSpinStep;
+    spin += kSteeringHuntersSpinStep;
     steerTowards(p1);
 }
 
@@ -65,7 +65,7 @@ std::shared_ptr<ship14b> ship14b::Create(float x, float y, const std::string& na
 }
 
 int ship14b::createEnt() {
-    entity = buildHunter(kShip, x, y, direction);
+    entity = buildHunter(kSteeringHuntersShip, x, y, direction);
     return 0;
 }
 
@@ -73,17 +73,17 @@ int ship14b::Update(player& p1, EnemyList&, float, RescuableList&) {
     hunt(p1);
     if (entity != nullptr) {
         PositionEntity(entity, x, -y, 0);
-        RotateEntity(entity, kRock * sinDeg(3 * static_cast<float>(time)), 0, -direction);
+        RotateEntity(entity, kSteeringHuntersRock * sinDeg(3 * static_cast<float>(time)), 0, -direction);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kSteeringHuntersBox);
     return 0;
 }
 
 int ship14b::checkplayercollisions(const rect& r) {
-    return time > kHarmlessTicks ? enemybase::checkplayercollisions(r) : 0;
+    return time > kSteeringHuntersHarmlessTicks ? enemybase::checkplayercollisions(r) : 0;
 }
 
-int ship14b::checkcollisions(const rect& r) { return time > kHarmlessTicks ? enemybase::checkcollisions(r) : 0; }
+int ship14b::checkcollisions(const rect& r) { return time > kSteeringHuntersHarmlessTicks ? enemybase::checkcollisions(r) : 0; }
 
 int ship14b::addeffects(ShrapList&, GlShrapList& glshriplist) {
     if (time % 4 != 0) return 0;
@@ -117,7 +117,7 @@ int snake2::Update(player& p1, EnemyList&, float, RescuableList&) {
         PositionEntity(entity, x, -y, 0);
         RotateEntity(entity, 180, 0, direction);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kSteeringHuntersBox);
     return 0;
 }
 

@@ -12,7 +12,7 @@ using platform::Rnd;
 namespace {
 
 constexpr float kSlow = 0.3f;  // a component below this in size is pushed to full speed
-constexpr float kBox = 30;
+constexpr float kStraightBouncersBox = 30;
 
 const ModelLook kShurikenLook{.mesh = &newshuriken2mesh, .scale = {11, 11, 30}, .texture = &metaltex2tex, .fx = 1};
 const ModelLook kMineLook{.mesh = &minemesh, .scale = {15, 15, 15}, .colour = {150, 150, 150}, .fx = 1};
@@ -22,7 +22,7 @@ constexpr float kShurikenYawDivisor = 5;
 constexpr int kShurikenOrbitStep = 6;
 constexpr int kShurikenEnergy = 1, kShurikenValue = 10;
 constexpr float kMineTumble = 1;
-constexpr int kMineEnergy = 3, kMineValue = 30;
+constexpr int kStraightBouncersMineEnergy = 3, kStraightBouncersMineValue = 30;
 
 float pushedToSpeed(float v, float speed) {
     if (v > 0 && v < kSlow) return speed;
@@ -65,7 +65,7 @@ void straightbouncer::stepAndBounce(const BounceBox& box) {
     }
     bounceAxis(x, xVel, box.left, box.right, box.inset);
     bounceAxis(y, yvel, box.top, box.bottom, box.inset);
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kStraightBouncersBox);
 }
 
 int straightbouncer::checkselfcollisions(EnemyList&) { return 0; }
@@ -107,8 +107,8 @@ int shuriken::tripleval() { return 1; }
 
 std::shared_ptr<mine> mine::Create(float x, float y, const std::string&, float speed, float, float) {
     auto m = std::make_shared<mine>();
-    m->energy = kMineEnergy;
-    m->value = kMineValue;
+    m->energy = kStraightBouncersMineEnergy;
+    m->value = kStraightBouncersMineValue;
     m->launch(x, y, speed);
     return m;
 }

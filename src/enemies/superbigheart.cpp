@@ -14,22 +14,22 @@ using platform::Rand;
 
 namespace {
 
-constexpr float kCentreX = 800, kCentreY = 450;
-constexpr float kRadius = 50, kRadius2 = 20;
-constexpr float kModelZ = -80, kStartScale = 40;
-constexpr float kBox = 70;
-constexpr int kEnergy = 600, kValue = 5000;
-constexpr int kQuietUntil = 100;  // no attack until time is above this
+constexpr float kSuperbigheartCentreX = 800, kSuperbigheartCentreY = 450;
+constexpr float kSuperbigheartRadius = 50, kRadius2 = 20;
+constexpr float kSuperbigheartModelZ = -80, kStartScale = 40;
+constexpr float kSuperbigheartBox = 70;
+constexpr int kSuperbigheartEnergy = 600, kSuperbigheartValue = 5000;
+constexpr int kSuperbigheartQuietUntil = 100;  // no attack until time is above this
 constexpr std::array<float, 3> kBlack = {0, 0, 0};
-constexpr int kBlastCount = 100;
-constexpr float kBulletStart = 20;
+constexpr int kSuperbigheartBlastCount = 100;
+constexpr float kSuperbigheartBulletStart = 20;
 
 // Pattern 1: bursts of 35 rings every 5 ticks while the switch is on; it flips every 30.
 constexpr int kPatternOneLength = 400;
-constexpr int kBurstSwitchEvery = 30, kBurstEvery = 5, kBurstCount = 35;
-constexpr float kBurstSpeed = 6, kBurstSwing = 33, kBurstStep = 18, kBurstDrop = 10;
+constexpr int kBurstSwitchEvery = 30, kSuperbigheartBurstEvery = 5, kSuperbigheartBurstCount = 35;
+constexpr float kSuperbigheartBurstSpeed = 6, kBurstSwing = 33, kSuperbigheartBurstStep = 18, kBurstDrop = 10;
 // Patterns 2 to 4 last 600 ticks each.
-constexpr int kPatternLength = 600;
+constexpr int kSuperbigheartPatternLength = 600;
 // Pattern 2: the cross from the arena centre every tick, turning 41 a tick; aimed pairs.
 constexpr float kCentreCrossSpeed = 4, kCentreCrossTurn = 41;
 constexpr int kPairEveryTwo = 60;
@@ -43,7 +43,7 @@ constexpr int kRosetteEvery = 20;
 constexpr float kSlowCrossSpeed = 3, kSlowCrossTurn = 1;
 // Pattern 5: the counter-turning fans every 4 ticks, aimed pairs every 30.
 constexpr int kFansEvery = 4, kPairEveryFive = 30;
-constexpr float kFanSpeed = 3, kFanTurn = 3.9f;
+constexpr float kSuperbigheartFanSpeed = 3, kSuperbigheartFanTurn = 3.9f;
 
 // A bullet whose tick counter starts from 0.
 void addFresh(EnemyList& enemylist, float x, float y, const char* look, float speed, float heading, float start) {
@@ -63,12 +63,12 @@ std::shared_ptr<superbigheart> superbigheart::Create(float x, float y, const std
     h->y = y;
     h->collrect = rect{0, 0, 0, 0};
     h->Angle = angle;
-    h->value = kValue;
-    h->radius = kRadius;
+    h->value = kSuperbigheartValue;
+    h->radius = kSuperbigheartRadius;
     h->radius2 = kRadius2;
     h->canHitTraps = 1;
     h->isbigheart = 1;
-    h->energy = kEnergy;
+    h->energy = kSuperbigheartEnergy;
     return h;
 }
 
@@ -83,14 +83,14 @@ int superbigheart::createEnt() {
 }
 
 int superbigheart::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
-    circleHeart(*this, kCentreX, ypos, radius2);
+    circleHeart(*this, kSuperbigheartCentreX, ypos, radius2);
     showHeartFlash(entity, flash, kBlack);
-    poseHeart(entity, x, y, kModelZ, orbit, kHeartBeat60);
-    collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    poseHeart(entity, x, y, kSuperbigheartModelZ, orbit, kHeartBeat60);
+    collrect = rect{x - kSuperbigheartBox / 2, y - kSuperbigheartBox / 2, kSuperbigheartBox, kSuperbigheartBox};
     ++time;
     ++attacktimer;
     ++attackphasetimer;
-    if (time > kQuietUntil) attack(p1, enemylist);
+    if (time > kSuperbigheartQuietUntil) attack(p1, enemylist);
     return Kill == 1 ? 1 : 0;
 }
 
@@ -104,29 +104,29 @@ void superbigheart::attack(const player& p1, EnemyList& enemylist) {
             }
             break;
         case 2:
-            fireHeartCross(enemylist, kCentreX, kCentreY, kCentreCrossSpeed, laserangle);
+            fireHeartCross(enemylist, kSuperbigheartCentreX, kSuperbigheartCentreY, kCentreCrossSpeed, laserangle);
             if (time % kPairEveryTwo == 0) aimedPair(p1, enemylist);
             laserangle += kCentreCrossTurn;
-            nextPatternAfter(kPatternLength);
+            nextPatternAfter(kSuperbigheartPatternLength);
             break;
         case 3:
             if (attacktimer % 2 == 0) {
                 const float w = kWildSwing * sinDeg(static_cast<float>(time));
                 for (int k = 0; k < 4; ++k)
                     addFresh(enemylist, x, y + kBurstDrop, "ball", kWildSpeed, w + 90 * static_cast<float>(k),
-                             kBulletStart);
+                             kSuperbigheartBulletStart);
             }
-            nextPatternAfter(kPatternLength);
+            nextPatternAfter(kSuperbigheartPatternLength);
             break;
         case 4:
             if (time % kRosetteEvery == 0) fireHeartRosette(enemylist, x, y, static_cast<float>(time));
             fireHeartCross(enemylist, x, y, kSlowCrossSpeed, laserangle);
             laserangle += kSlowCrossTurn;
-            nextPatternAfter(kPatternLength);
+            nextPatternAfter(kSuperbigheartPatternLength);
             break;
         default:
             if (attacktimer % kFansEvery == 0)
-                fireCounterTurningFans(enemylist, x, y, "ring", kFanSpeed, kFanTurn, attacktimer);
+                fireCounterTurningFans(enemylist, x, y, "ring", kSuperbigheartFanSpeed, kSuperbigheartFanTurn, attacktimer);
             if (time % kPairEveryFive == 0) aimedPair(p1, enemylist);
             break;
     }
@@ -134,11 +134,11 @@ void superbigheart::attack(const player& p1, EnemyList& enemylist) {
 
 void superbigheart::ringBursts(EnemyList& enemylist) {
     if (attacktimer % kBurstSwitchEvery == 0) shooting8 = shooting8 == 1 ? 0 : 1;
-    if (shooting8 != 1 || attacktimer % kBurstEvery != 0) return;
+    if (shooting8 != 1 || attacktimer % kSuperbigheartBurstEvery != 0) return;
     const float swing = kBurstSwing * sinDeg(2 * static_cast<float>(attacktimer));
-    for (int i = 0; i < kBurstCount; ++i)
-        addFresh(enemylist, x, y + kBurstDrop, "ring", kBurstSpeed, swing + kBurstStep * static_cast<float>(i),
-                 kBulletStart);
+    for (int i = 0; i < kSuperbigheartBurstCount; ++i)
+        addFresh(enemylist, x, y + kBurstDrop, "ring", kSuperbigheartBurstSpeed, swing + kSuperbigheartBurstStep * static_cast<float>(i),
+                 kSuperbigheartBulletStart);
 }
 
 void superbigheart::aimedPair(const player& p1, EnemyList& enemylist) {
@@ -162,7 +162,7 @@ int superbigheart::damage(float amount, ShrapList&, EnemyList&, GlShrapList&) {
 }
 
 int superbigheart::makeExplosions(ExplosionList& explosionlist, ShrapList&, GlShrapList& glshriplist) {
-    heartBlast(explosionlist, glshriplist, x, y, kBlastCount);
+    heartBlast(explosionlist, glshriplist, x, y, kSuperbigheartBlastCount);
     return 0;
 }
 

@@ -21,7 +21,7 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // swooper
 
-const ModelLook kHead = {.mesh = &newswooperheadmesh, .scale = {12, 12, 12}, .texture = &metaltex2tex, .fx = 1};
+const ModelLook kSwooperUfoHead = {.mesh = &newswooperheadmesh, .scale = {12, 12, 12}, .texture = &metaltex2tex, .fx = 1};
 const ModelLook kWing = {.mesh = &newswooperwingmesh, .scale = {10, 10, 10}, .texture = &metaltex2tex, .fx = 1};
 constexpr float kArenaMiddleX = 800;
 constexpr float kLeaveStep = 2;
@@ -32,8 +32,8 @@ constexpr float kArriveBrake = 0.11f, kClimbAccel = 0.05f;
 constexpr float kArriveFlap = 1, kLeaveFlap = 5;
 constexpr float kWingRoll = 35;
 constexpr float kCircleX = 5, kCircleY = 19;
-constexpr float kSwooperBox = 40;
-constexpr float kWingZ = -15;
+constexpr float kSwooperUfoSwooperBox = 40;
+constexpr float kSwooperUfoWingZ = -15;
 constexpr float kBlastApart = 30;
 
 void rollWings(swooper& s) {
@@ -41,7 +41,7 @@ void rollWings(swooper& s) {
     if (s.wing2 != nullptr) RotateEntity(s.wing2, 0, 0, kWingRoll * sinDeg(-s.ang));
 }
 
-void colourAll(swooper& s, int r, int g, int b) {
+void swooperUfoColourAll(swooper& s, int r, int g, int b) {
     for (TMesh* m : {s.entity, s.wing1, s.wing2})
         if (m != nullptr) EntityColor(m, r, g, b);
 }
@@ -74,7 +74,7 @@ std::shared_ptr<swooper> swooper::Create(float x, float y, const std::string&, f
 }
 
 int swooper::createEnt() {
-    entity = buildModel(kHead, x, y);
+    entity = buildModel(kSwooperUfoHead, x, y);
     wing1 = buildModel(kWing, x, y);
     wing2 = buildModel(kWing, x, y);
     if (wing2 != nullptr) ScaleEntity(wing2, -kWing.scale[0], kWing.scale[1], kWing.scale[2]);
@@ -105,7 +105,7 @@ int swooper::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     rollWings(*this);
     x2 = x + kCircleX * cosDeg(ang);
     y2 = y + kCircleY * sinDeg(ang);
-    collrect = centredBox(x, y, kSwooperBox);
+    collrect = centredBox(x, y, kSwooperUfoSwooperBox);
     if (entity != nullptr) {
         PositionEntity(entity, x2, -y2, 0);
         HideEntity(entity);
@@ -113,12 +113,12 @@ int swooper::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     }
     if (flash == 1) {
         flash = 0;
-        colourAll(*this, 255, 0, 0);
+        swooperUfoColourAll(*this, 255, 0, 0);
     } else {
-        colourAll(*this, 255, 255, 255);
+        swooperUfoColourAll(*this, 255, 255, 255);
     }
     for (TMesh* wing : {wing1, wing2})
-        if (wing != nullptr) PositionEntity(wing, x2, -y2, kWingZ);
+        if (wing != nullptr) PositionEntity(wing, x2, -y2, kSwooperUfoWingZ);
     if (time > kFireAfter && firerate > 0 && std::fmod(static_cast<float>(attacktimer), firerate) == 0)
         enemylist.addLast(lasercannonbullet2::Create(x, y, "", 0, 0, 0));
     return time >= kDoneAt ? 1 : 0;

@@ -16,10 +16,10 @@ namespace {
 const ModelLook kLeftWing = {.mesh = &newtankerwingsmesh, .scale = {-12, 15, 12}, .texture = &metaltex2tex};
 const ModelLook kRightWing = {.mesh = &newtankerwingsmesh, .scale = {12, 15, 12}, .texture = &metaltex2tex};
 
-constexpr int kOrbitStep = 2;
-constexpr float kFlap = 30;
+constexpr int kTankerOrbitStep = 2;
+constexpr float kTankerFlap = 30;
 
-constexpr int kVolleyEvery = 10;
+constexpr int kTankerVolleyEvery = 10;
 constexpr int kEmitterLife = 50;
 
 
@@ -45,10 +45,10 @@ int tanker::Free() {
 
 int tanker::Update(player& p1, EnemyList&, float, RescuableList&) {
     turnToShip(p1);
-    pulsingStep(*this, kOrbitStep);
+    pulsingStep(*this, kTankerOrbitStep);
     followBody();
     if (entity != nullptr) HideEntity(entity);
-    const float flap = kFlap * sinDeg(6 * static_cast<float>(orbit));
+    const float flap = kTankerFlap * sinDeg(6 * static_cast<float>(orbit));
     if (e != nullptr) {
         PositionEntity(e, x, -y, 0);
         RotateEntity(e, 0, 0, -Angle + flap);
@@ -100,7 +100,7 @@ std::shared_ptr<bulletemitter> bulletemitter::Create(float x, float y, const std
 
 int bulletemitter::Update(player&, EnemyList& enemylist, float, RescuableList&) {
     time += 1;
-    if (time % kVolleyEvery == 0) {
+    if (time % kTankerVolleyEvery == 0) {
         const auto fanSpeed = static_cast<float>(time / 20 + 2);
         fireBulletFan(enemylist, x, y, "", fanSpeed, 20, Angle, -30, 15, 5);
     }

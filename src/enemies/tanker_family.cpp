@@ -6,7 +6,7 @@
 #include "session/player.h"
 
 namespace {
-constexpr float kBox = 30;
+constexpr float kTankerFamilyBox = 30;
 }  // namespace
 
 tankerfamily::tankerfamily() { orbit = platform::Rand(0, 359); }
@@ -18,7 +18,7 @@ int tankerfamily::checkselfcollisions(EnemyList& enemylist) {
 
 void tankerfamily::turnToShip(const player& p1) { Angle = headingTo(x, y, p1.x, -p1.y); }
 
-void tankerfamily::followBody() { followModel(*this, kBox); }
+void tankerfamily::followBody() { followModel(*this, kTankerFamilyBox); }
 
 float randomAngle() { return static_cast<float>(platform::Rand(0, 359)); }
 

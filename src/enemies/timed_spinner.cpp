@@ -11,11 +11,11 @@
 
 namespace {
 constexpr int kLife = 1000;
-constexpr float kBox = 20;
-constexpr float kNodK = 10;
-constexpr float kCrossStart = 60;  // the cross starts this far out
+constexpr float kTimedSpinnerBox = 20;
+constexpr float kTimedSpinnerNodK = 10;
+constexpr float kTimedSpinnerCrossStart = 60;  // the cross starts this far out
 constexpr int kCrossLife = 180;
-const ModelLook kLook = {.mesh = &newspinmesh, .scale = {15, 15, 15}, .texture = &metaltex2tex,
+const ModelLook kTimedSpinnerLook = {.mesh = &newspinmesh, .scale = {15, 15, 15}, .texture = &metaltex2tex,
                          .colour = {150, 150, 150}, .fx = 1};
 }  // namespace
 
@@ -37,10 +37,10 @@ std::shared_ptr<timedSpinner> timedSpinner::Create(float x, float y, const std::
 int timedSpinner::Update(player& p1, EnemyList& enemylist, float levelEnemyFactor, RescuableList&) {
     aimAndCreep(*this, p1);
     ang += spinspeed;
-    nodModel(*this, kNodK, -ang);
+    nodModel(*this, kTimedSpinnerNodK, -ang);
     // the cross at ang, ang + 270, ang + 180, ang + 90
-    if (volleyDue(*this)) fireRing(enemylist, x, y, "", levelEnemyFactor, ang, 4, kCrossStart, true, kCrossLife);
-    collrect = centredBox(x, y, kBox);  // shots pass through, the ship still dies on contact
+    if (volleyDue(*this)) fireRing(enemylist, x, y, "", levelEnemyFactor, ang, 4, kTimedSpinnerCrossStart, true, kCrossLife);
+    collrect = centredBox(x, y, kTimedSpinnerBox);  // shots pass through, the ship still dies on contact
     life -= 1;
     return life < 0 ? 1 : 0;
 }
@@ -65,6 +65,6 @@ int timedSpinner::addeffects(ShrapList&, GlShrapList& glshriplist) {
 }
 
 int timedSpinner::createEnt() {
-    entity = buildModel(kLook, x, y);
+    entity = buildModel(kTimedSpinnerLook, x, y);
     return 0;
 }

@@ -16,23 +16,23 @@ const ModelLook kBladeMirrored = {.mesh = &mesh13cwing, .scale = {12, -12, 12}, 
 const ModelLook kBlade = {.mesh = &mesh13cwing, .scale = {12, 12, 12}, .texture = &metaltex};
 const ModelLook kBirdWing = {.mesh = &birdwingmesh, .scale = {25, 25, 25}, .texture = &metaltex2tex};
 
-constexpr float kBox = 30;
+constexpr float kWingedZappersBox = 30;
 
 // The wing zapper's cycle: quiet until time passes 120, a fan every 8 ticks, restart at 160.
-constexpr int kQuietUntil = 120;
-constexpr int kFanEvery = 8;
-constexpr int kCycle = 160;
-constexpr float kFanSpeed = 3;
+constexpr int kWingedZappersQuietUntil = 120;
+constexpr int kWingedZappersFanEvery = 8;
+constexpr int kWingedZappersCycle = 160;
+constexpr float kWingedZappersFanSpeed = 3;
 constexpr int kFanLife = 300;
 
 constexpr int kBirdPairEvery = 20;
 constexpr float kBirdShotSpeed = 3;
 constexpr float kBirdShotCurve = 0.6f;
 
-constexpr float kShotRadius = 20;
+constexpr float kWingedZappersShotRadius = 20;
 
 void addBullet(EnemyList& enemylist, float x, float y, float heading, float speed, int life, float anglemod) {
-    auto b = enemybullet::Create(x, y, "", speed, heading, kShotRadius);
+    auto b = enemybullet::Create(x, y, "", speed, heading, kWingedZappersShotRadius);
     if (life > 0) b->life = life;
     b->anglemod = anglemod;
     enemylist.addLast(b);
@@ -82,13 +82,13 @@ int wingzapper13c::Update(player& p1, EnemyList& enemylist, float, RescuableList
         RotateEntity(e, rockingPitch(orbit), 0, -Angle - 30 - scissor);
     }
     time += 1;
-    if (time > kQuietUntil) {
-        if (time % kFanEvery == 0)
+    if (time > kWingedZappersQuietUntil) {
+        if (time % kWingedZappersFanEvery == 0)
             for (float offset : {-10.0f, 10.0f, 20.0f, -20.0f})
-                addBullet(enemylist, x, y, Angle + offset, kFanSpeed, kFanLife, 0);
-        if (time == kCycle) time = 0;
+                addBullet(enemylist, x, y, Angle + offset, kWingedZappersFanSpeed, kFanLife, 0);
+        if (time == kWingedZappersCycle) time = 0;
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kWingedZappersBox);
     if (entity != nullptr) {
         x = EntityX(entity, 1);
         y = -EntityY(entity, 1);
@@ -127,7 +127,7 @@ int bird::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
         x = EntityX(entity, 1);
         y = -EntityY(entity, 1);
     }
-    collrect = centredBox(x, y, kBox);
+    collrect = centredBox(x, y, kWingedZappersBox);
     if (time % kBirdPairEvery == 0) {
         addBullet(enemylist, x, y, Angle + 90 + flap, kBirdShotSpeed, 0, -kBirdShotCurve);
         addBullet(enemylist, x, y, Angle + 270 + flap, kBirdShotSpeed, 0, kBirdShotCurve);

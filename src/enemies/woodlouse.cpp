@@ -11,22 +11,22 @@
 #include "session/effects/glshrap.h"
 
 namespace {
-constexpr float kTurnAcceleration = 6.8f;
-constexpr float kWiggle = 5, kSpinStep = 8;
-constexpr float kChaseSpeed = 3, kThrust = 0.5f, kMaxTurn = 3;
-constexpr float kTaper = 15;
-constexpr float kHeadBox = 20;
-constexpr float kHeadZ = 10, kHeadPitch = 180;
+constexpr float kWoodlouseTurnAcceleration = 6.8f;
+constexpr float kWoodlouseWiggle = 5, kWoodlouseSpinStep = 8;
+constexpr float kWoodlouseChaseSpeed = 3, kThrust = 0.5f, kWoodlouseMaxTurn = 3;
+constexpr float kWoodlouseTaper = 15;
+constexpr float kWoodlouseHeadBox = 20;
+constexpr float kWoodlouseHeadZ = 10, kHeadPitch = 180;
 constexpr float kPuffBehind = 10;
 
-const ModelLook kHead = {.mesh = &newwoodlouseheadmesh, .scale = {25, 25, 25}, .texture = &metaltex};
+const ModelLook kWoodlouseHead = {.mesh = &newwoodlouseheadmesh, .scale = {25, 25, 25}, .texture = &metaltex};
 }  // namespace
 
 std::shared_ptr<woodlouse> woodlouse::Create(float x, float y, const std::string&, float speed, float direction,
                                              float segments) {
     auto w = std::make_shared<woodlouse>();
     w->startChase(x, y, speed, direction);
-    w->TurnAcceleration = kTurnAcceleration;
+    w->TurnAcceleration = kWoodlouseTurnAcceleration;
     w->body.setCount(segments);
     w->energy = segments;
     w->value = 100;
@@ -34,30 +34,30 @@ std::shared_ptr<woodlouse> woodlouse::Create(float x, float y, const std::string
 }
 
 int woodlouse::createEnt() {
-    entity = buildModel(kHead, x, y);
+    entity = buildModel(kWoodlouseHead, x, y);
     if (entity != nullptr) RotateEntity(entity, 0, 0, spin);
     body.make(x, -y);
     return 0;
 }
 
 int woodlouse::Update(player& p1, EnemyList&, float, RescuableList&) {
-    spin += kSpinStep;
+    spin += kWoodlouseSpinStep;
     thrustCapped();
     const ShipBearing toShip = turnTowardsShip(p1);
     x += XS;
     y += YS;
-    topSpeed = kChaseSpeed * maxspeed;
+    topSpeed = kWoodlouseChaseSpeed * maxspeed;
     acceleration = kThrust * screenScaleX;
-    settleTurn(toShip.apart, kMaxTurn);
-    direction += kWiggle * sinDeg(spin);
+    settleTurn(toShip.apart, kWoodlouseMaxTurn);
+    direction += kWoodlouseWiggle * sinDeg(spin);
 
-    body.follow(x, -y, kTaper, &TailPoint::createent3, &TailPoint::createent4);
+    body.follow(x, -y, kWoodlouseTaper, &TailPoint::createent3, &TailPoint::createent4);
     if (entity != nullptr) {
         RotateEntity(entity, 0, 0, 0);
-        PositionEntity(entity, x, -y, kHeadZ);
+        PositionEntity(entity, x, -y, kWoodlouseHeadZ);
         RotateEntity(entity, kHeadPitch, 0, direction);
     }
-    collrect = centredBox(x, y, kHeadBox);
+    collrect = centredBox(x, y, kWoodlouseHeadBox);
     return 0;
 }
 

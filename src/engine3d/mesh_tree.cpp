@@ -14,7 +14,7 @@ CBox emptyBox() { return CBox{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}}; }
 
 float axisValue(const CVector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-bool finite(const CBox& b) {
+bool meshTreeFinite(const CBox& b) {
     return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) && std::isfinite(b.max.x) &&
            std::isfinite(b.max.y) && std::isfinite(b.max.z);
 }
@@ -125,7 +125,7 @@ bool CMeshTree::Sweep(const CLine& line, float r, const CTransform& transform, C
     for (int k = 0; k < 8; ++k) {
         query.expand(inverse * CVector{(k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z});
     }
-    if (!finite(query) || nodes.empty()) {
+    if (!meshTreeFinite(query) || nodes.empty()) {
         return false;  // a transform that cannot be inverted flattens the mesh: nothing to hit
     }
 

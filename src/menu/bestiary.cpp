@@ -26,11 +26,11 @@
 
 namespace {
 
-constexpr int kColumns = 5, kRows = 30, kShownRows = 20;
-constexpr float kEase = 0.1f, kWobble = 0.06f;
-constexpr int kStickGate = 10;
+constexpr int kBestiaryColumns = 5, kBestiaryRows = 30, kShownRows = 20;
+constexpr float kBestiaryEase = 0.1f, kBestiaryWobble = 0.06f;
+constexpr int kBestiaryStickGate = 10;
 
-std::size_t at(int n) { return static_cast<std::size_t>(n); }
+std::size_t bestiaryAt(int n) { return static_cast<std::size_t>(n); }
 
 // One stage of a found test: "3a" visited, "9b*" with its challenge open.
 bool stageReached(std::string_view term) {
@@ -40,7 +40,7 @@ bool stageReached(std::string_view term) {
     if (i >= term.size() || level < 1 || level > 15) return false;
     const int variant = term[i++] - 'a';
     if (variant < 0 || variant > 2) return false;
-    const levelprofiledata& rec = levelProfiles[at(level - 1)][at(variant)];
+    const levelprofiledata& rec = levelProfiles[bestiaryAt(level - 1)][bestiaryAt(variant)];
     const bool challenge = i < term.size() && term[i] == '*';
     return challenge ? rec.exits == 3 : rec.visited == 1;
 }
@@ -62,7 +62,7 @@ TMesh* makeLook(const gallery::Look& look) {
 // Set the 2D scale for virtual text scale s.
 void textScale(float s) { platform::setScale(s * screenScaleX, s * screenScaleY); }
 
-void text(std::string_view s, float x, float y) { drawText(s, x * screenScaleX, y * screenScaleY, 1); }
+void bestiaryText(std::string_view s, float x, float y) { drawText(s, x * screenScaleX, y * screenScaleY, 1); }
 
 }  // namespace
 
@@ -83,8 +83,8 @@ bool stagesReached(std::string_view test) {
 }
 
 void bestiary::buildEntry(int k) {
-    const std::size_t col = at(k % kColumns), row = at(k / kColumns);
-    const gallery::Entry& e = gallery::entries()[at(k)];
+    const std::size_t col = bestiaryAt(k % kBestiaryColumns), row = bestiaryAt(k / kBestiaryColumns);
+    const gallery::Entry& e = gallery::entries()[bestiaryAt(k)];
     if (!stagesReached(e.found)) {
         TMesh* mark = questionmesh ? static_cast<TMesh*>(CopyEntity(questionmesh)) : CreateMesh();
         EntityTexture(mark, (k == 4 || k == 6 || k == 12) ? metaltex2tex : metaltex);
@@ -124,15 +124,15 @@ int bestiary::createent() {
     FlipMesh(stars);
     EntityBlend(stars, 3);
     for (int k = 0; k < gallery::kEntries; ++k) buildEntry(k);
-    for (int col = 0; col < kColumns; ++col)
-        for (int row = 0; row < kRows; ++row) {
+    for (int col = 0; col < kBestiaryColumns; ++col)
+        for (int row = 0; row < kBestiaryRows; ++row) {
             const float x = static_cast<float>(col - 2), y = static_cast<float>(1 - row);
-            meshrot[at(col)][at(row)] = static_cast<float>(platform::Rand(0, 359));
-            if (TSprite* glow = sprites[at(col)][at(row)]) {
+            meshrot[bestiaryAt(col)][bestiaryAt(row)] = static_cast<float>(platform::Rand(0, 359));
+            if (TSprite* glow = sprites[bestiaryAt(col)][bestiaryAt(row)]) {
                 PositionEntity(glow, x, y, 0);
                 EntityBlend(glow, 3);
             }
-            for (TMesh* m : {meshes[at(col)][at(row)], extrameshes[at(col)][at(row)]})
+            for (TMesh* m : {meshes[bestiaryAt(col)][bestiaryAt(row)], extrameshes[bestiaryAt(col)][bestiaryAt(row)]})
                 if (m) {
                     PositionEntity(m, x, y, 0);
                     EntityShininess(m, 1);
@@ -150,18 +150,18 @@ int bestiary::Free() {
     freeEntityRef(light);
     freeEntityRef(stars);
     freeEntityRef(cursormesh);
-    for (int col = 0; col < kColumns; ++col)
-        for (int row = 0; row < kRows; ++row) {
-            freeEntityRef(meshes[at(col)][at(row)]);
-            freeEntityRef(extrameshes[at(col)][at(row)]);
-            freeEntityRef(sprites[at(col)][at(row)]);
+    for (int col = 0; col < kBestiaryColumns; ++col)
+        for (int row = 0; row < kBestiaryRows; ++row) {
+            freeEntityRef(meshes[bestiaryAt(col)][bestiaryAt(row)]);
+            freeEntityRef(extrameshes[bestiaryAt(col)][bestiaryAt(row)]);
+            freeEntityRef(sprites[bestiaryAt(col)][bestiaryAt(row)]);
         }
     return 0;
 }
 
 void bestiary::navigate() {
     // The stick steps only 11 frames after the last step of any kind.
-    const auto stickReady = [this] { return usejoy == 1 && joytimer > kStickGate; };
+    const auto stickReady = [this] { return usejoy == 1 && joytimer > kBestiaryStickGate; };
     const auto step = [this] {
         joytimer = 0;
         playSound(fliptileendsnd, 1, 1.0f);
@@ -187,34 +187,34 @@ void bestiary::navigate() {
 int bestiary::Update() {
     time += 1;
     joytimer += 1;
-    camdx = (camtargetx - camx) * kEase;
-    camdy = (camtargety - camy) * kEase;
-    camdz = (camtargetz - camz) * kEase;
+    camdx = (camtargetx - camx) * kBestiaryEase;
+    camdy = (camtargety - camy) * kBestiaryEase;
+    camdz = (camtargetz - camz) * kBestiaryEase;
     camx += camdx;
     camy += camdy;
     camz += camdz;
     if (cam) PositionEntity(cam, camx + 1.5f, camy, camz - 2.6f);
     if (light) PositionEntity(light, camx, camy, camz);
     cursory = camy;
-    cursordx = (cursortargetx - cursorx) * kEase;
+    cursordx = (cursortargetx - cursorx) * kBestiaryEase;
     cursorx += cursordx;
     if (cursormesh) PositionEntity(cursormesh, cursorx, cursory, -0.2f);
     if (stars) TurnEntity(stars, 0, 0.01f, 0);
     const float t = static_cast<float>(time);
-    for (int col = 0; col < kColumns; ++col)
-        for (int row = 0; row < kRows; ++row) {
-            TMesh* m = meshes[at(col)][at(row)];
+    for (int col = 0; col < kBestiaryColumns; ++col)
+        for (int row = 0; row < kBestiaryRows; ++row) {
+            TMesh* m = meshes[bestiaryAt(col)][bestiaryAt(row)];
             if (!m) continue;
-            const float phi = meshrot[at(col)][at(row)];
-            const float s = kWobble * sinDeg(phi + t), c = kWobble * cosDeg(phi + t);
+            const float phi = meshrot[bestiaryAt(col)][bestiaryAt(row)];
+            const float s = kBestiaryWobble * sinDeg(phi + t), c = kBestiaryWobble * cosDeg(phi + t);
             RotateEntity(m, EntityPitch(m) + s, EntityYaw(m) + c, EntityRoll(m) + s);
-            if (TMesh* second = extrameshes[at(col)][at(row)])
+            if (TMesh* second = extrameshes[bestiaryAt(col)][bestiaryAt(row)])
                 RotateEntity(second, EntityPitch(m) + s, EntityYaw(m) + c,
-                             EntityRoll(second) + kWobble * sinDeg(phi - t));
+                             EntityRoll(second) + kBestiaryWobble * sinDeg(phi - t));
         }
     navigate();
     if (platform::keyHit(27) > 0 ||
-        (usejoy == 1 && joytimer > kStickGate && platform::joyHit(jFireRightButton, joystickport) > 0)) {
+        (usejoy == 1 && joytimer > kBestiaryStickGate && platform::joyHit(jFireRightButton, joystickport) > 0)) {
         playSound(incorrectsnd, 1, 1.0f);
         return 1;
     }
@@ -238,27 +238,27 @@ void bestiary::dogl() {
 int bestiary::draw2d() {
     resetDrawState();
     textScale(1);
-    text("Bestiary", 400, 20);
+    bestiaryText("Bestiary", 400, 20);
     textScale(0.75f);
     platform::setColour(150, 150, 150);
-    text("Enemy Name", 620, 150);
-    text("Appears in", 620, 250);
-    text("press esc to go back", 620, 500);
-    text("to main menu", 620, 520);
+    bestiaryText("Enemy Name", 620, 150);
+    bestiaryText("Appears in", 620, 250);
+    bestiaryText("press esc to go back", 620, 500);
+    bestiaryText("to main menu", 620, 520);
     platform::setColour(255, 255, 255);
     drawTextRight("found " + std::to_string(enemiesfound) + "/100", 790 * screenScaleX, 10 * screenScaleY);
-    const std::size_t col = at(xindex), row = at(yindex);
-    const bool known = col < at(kColumns) && row < at(kShownRows) && shownames[col][row] == 1;
+    const std::size_t col = bestiaryAt(xindex), row = bestiaryAt(yindex);
+    const bool known = col < bestiaryAt(kBestiaryColumns) && row < bestiaryAt(kShownRows) && shownames[col][row] == 1;
     const auto& record = known ? enemyDescriptions[col][row] : nullptr;
     if (!known || !record) {
-        text("???", 620, 180);
-        text("???", 620, 280);
+        bestiaryText("???", 620, 180);
+        bestiaryText("???", 620, 280);
         return 0;
     }
-    text(record->Name, 620, 180);
-    text(record->name2, 620, 200);
+    bestiaryText(record->Name, 620, 180);
+    bestiaryText(record->name2, 620, 200);
     const std::string* lines[7] = {&record->level1, &record->level2, &record->level3, &record->level4,
                                    &record->level5, &record->level6, &record->level7};
-    for (int i = 0; i < 7; ++i) text(*lines[i], 620, 280 + 20 * static_cast<float>(i));
+    for (int i = 0; i < 7; ++i) bestiaryText(*lines[i], 620, 280 + 20 * static_cast<float>(i));
     return 0;
 }

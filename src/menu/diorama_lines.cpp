@@ -16,7 +16,7 @@
 
 namespace {
 
-std::size_t at(int n) { return static_cast<std::size_t>(n); }
+std::size_t dioramaLinesAt(int n) { return static_cast<std::size_t>(n); }
 
 constexpr float kFlatDepth = 200;
 
@@ -31,14 +31,14 @@ void line(Pt a, Pt b) { drawGlowLine2(a.x, a.y, a.z, b.x, b.y, b.z); }
 // The figures of the red pass, in drawing order.
 enum class Figure { Pairs, Sweep, Bar, Ring11a, Loops, Ring14c };
 
-struct Lines {
+struct DioramaLinesLines {
     int level, variant;
     Figure figure;
     std::vector<std::pair<int, int>> pairs{};  // E slots joined
 };
 
-const std::vector<Lines>& figures() {
-    static const std::vector<Lines> rows = {
+const std::vector<DioramaLinesLines>& figures() {
+    static const std::vector<DioramaLinesLines> rows = {
         {4, 0, Figure::Pairs, {{223, 222}}},
         {10, 2, Figure::Sweep},
         {10, 1, Figure::Bar},
@@ -66,8 +66,8 @@ void halfCircle(float cx, float cy, float r, float from) {
 
 void newmenu::drawDioramaLines() {
     const float t = static_cast<float>(bgtimer);
-    const auto visited = [](int level, int variant) { return levelProfiles[at(level)][at(variant)].visited == 1; };
-    const auto E = [this](int n) { return levelextras[at(n)]; };
+    const auto visited = [](int level, int variant) { return levelProfiles[dioramaLinesAt(level)][dioramaLinesAt(variant)].visited == 1; };
+    const auto E = [this](int n) { return levelextras[dioramaLinesAt(n)]; };
     const bool gl = platform::drawingToGl();
     if (gl) {
         glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT);
@@ -102,7 +102,7 @@ void newmenu::drawDioramaLines() {
     };
 
     const auto drawFigures = [&] {
-        for (const Lines& f : figures()) {
+        for (const DioramaLinesLines& f : figures()) {
             if (!visited(f.level, f.variant)) continue;
             switch (f.figure) {
                 case Figure::Pairs:
@@ -135,7 +135,7 @@ void newmenu::drawDioramaLines() {
                     const auto& p = points[10][0];
                     const auto vertex = [&](int j) {
                         const float a = lineang + 10 * static_cast<float>(j);
-                        return Pt{p->x + linerad[at(j)] * sinDeg(a), p->y + linerad[at(j)] * cosDeg(a), kFlatDepth};
+                        return Pt{p->x + linerad[dioramaLinesAt(j)] * sinDeg(a), p->y + linerad[dioramaLinesAt(j)] * cosDeg(a), kFlatDepth};
                     };
                     for (int j = 0; j < 36; ++j) line(vertex(j), vertex((j + 1) % 36));
                     break;

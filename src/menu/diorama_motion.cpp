@@ -16,7 +16,7 @@
 
 namespace {
 
-std::size_t at(int n) { return static_cast<std::size_t>(n); }
+std::size_t dioramaMotionAt(int n) { return static_cast<std::size_t>(n); }
 
 // One axis of a spin: t × bgtimer + phi × φ(n) + perItem × n + fixed.
 struct Angle {
@@ -117,7 +117,7 @@ const Drift kDrifts[] = {
     {4, 1, 224, 8, 1, &newmenu::rockspd5b, &newmenu::rockalpha5b, true, -6, -4, 0.02f, 12, 0.05f},
 };
 
-float along(TEntity* e, int axis) { return axis == 0 ? EntityX(e) : axis == 1 ? EntityY(e) : EntityZ(e); }
+float dioramaMotionAlong(TEntity* e, int axis) { return axis == 0 ? EntityX(e) : axis == 1 ? EntityY(e) : EntityZ(e); }
 
 void shift(TEntity* e, int axis, float d) {
     TranslateEntity(e, axis == 0 ? d : 0, axis == 1 ? d : 0, axis == 2 ? d : 0, 1);
@@ -157,20 +157,20 @@ const Emit kEmits[] = {
 
 void driftRocks(newmenu& m, const Drift& d) {
     for (int n = 0; n < d.count; ++n) {
-        TEntity* rock = m.levelextras[at(d.first + n)];
+        TEntity* rock = m.levelextras[dioramaMotionAt(d.first + n)];
         if (!rock) continue;
-        float& alpha = (m.*d.alpha)[at(n)];
-        shift(rock, d.axis, (m.*d.speed)[at(n)]);
+        float& alpha = (m.*d.alpha)[dioramaMotionAt(n)];
+        shift(rock, d.axis, (m.*d.speed)[dioramaMotionAt(n)]);
         if (d.jumpFirst) {
-            if (along(rock, d.axis) < d.jumpLine && alpha <= 0) shift(rock, d.axis, d.jump);
-            if (along(rock, d.axis) < d.fadeLine && alpha > 0) alpha -= d.fade;
-            if (along(rock, d.axis) > 0 && alpha < 1) alpha += d.fadeIn;
+            if (dioramaMotionAlong(rock, d.axis) < d.jumpLine && alpha <= 0) shift(rock, d.axis, d.jump);
+            if (dioramaMotionAlong(rock, d.axis) < d.fadeLine && alpha > 0) alpha -= d.fade;
+            if (dioramaMotionAlong(rock, d.axis) > 0 && alpha < 1) alpha += d.fadeIn;
         } else {
-            if (along(rock, d.axis) < d.fadeLine) {
+            if (dioramaMotionAlong(rock, d.axis) < d.fadeLine) {
                 alpha -= d.fade;
                 if (alpha <= 0) shift(rock, d.axis, d.jump);
             }
-            if (along(rock, d.axis) > 0) alpha = std::min(alpha + d.fadeIn, 1.0f);
+            if (dioramaMotionAlong(rock, d.axis) > 0) alpha = std::min(alpha + d.fadeIn, 1.0f);
         }
         EntityAlpha(rock, alpha);
     }
@@ -178,10 +178,10 @@ void driftRocks(newmenu& m, const Drift& d) {
 
 void spin(newmenu& m, const Spin& s, float t) {
     for (int i = s.first; i <= s.last; ++i) {
-        TEntity* e = s.onPivots ? static_cast<TEntity*>(m.pivots[at(i)]) : m.levelextras[at(i)];
+        TEntity* e = s.onPivots ? static_cast<TEntity*>(m.pivots[dioramaMotionAt(i)]) : m.levelextras[dioramaMotionAt(i)];
         if (!e) continue;
         const int n = i - s.base;
-        const float phase = n >= 0 && at(n) < m.iconrotation.size() ? m.iconrotation[at(n)] : 0;
+        const float phase = n >= 0 && dioramaMotionAt(n) < m.iconrotation.size() ? m.iconrotation[dioramaMotionAt(n)] : 0;
         const auto value = [&](const Angle& a) {
             return a.t * t + a.phi * phase + a.perItem * static_cast<float>(n) + a.fixed;
         };
@@ -194,10 +194,10 @@ void spin(newmenu& m, const Spin& s, float t) {
 void emit(newmenu& m, const Emit& e, float t) {
     float x = 0, y = 0, z = 0;
     if (e.from == Emit::From::Point) {
-        const auto& p = m.points[at(e.level)][at(e.variant)];
+        const auto& p = m.points[dioramaMotionAt(e.level)][dioramaMotionAt(e.variant)];
         x = p->x, y = p->y;
     } else {
-        TEntity* src = e.from == Emit::From::Extra ? m.levelextras[at(e.slot)] : m.levelIcons[at(e.slot)];
+        TEntity* src = e.from == Emit::From::Extra ? m.levelextras[dioramaMotionAt(e.slot)] : m.levelIcons[dioramaMotionAt(e.slot)];
         if (!src) return;
         x = EntityX(src, 1), y = EntityY(src, 1), z = EntityZ(src, 1);
     }
@@ -226,7 +226,7 @@ void newmenu::animateDioramas() {
                 }
             }
             const int slot = stageIconSlot(level, variant);
-            if (levelProfiles[at(level)][at(variant)].visited != 1 || nearlevelcheck[at(slot == 43 ? 42 : slot)] != 1)
+            if (levelProfiles[dioramaMotionAt(level)][dioramaMotionAt(variant)].visited != 1 || nearlevelcheck[dioramaMotionAt(slot == 43 ? 42 : slot)] != 1)
                 continue;
             moveStageParts(level, variant);
             for (const Drift& d : kDrifts)

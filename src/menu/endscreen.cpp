@@ -19,12 +19,12 @@
 
 namespace {
 
-using Lines = std::array<const char*, 8>;
+using EndscreenLines = std::array<const char*, 8>;
 
 struct Ending {
     int reward;             // flag of achievementFlags
     TMesh* const* trophy;   // the biscuit's template; none for the note
-    Lines lines;            // str4 … str11
+    EndscreenLines lines;            // str4 … str11
     const TextureRef* texture = nullptr;  // a texture over the template's own
     int shiny = 0;                        // 1: shininess 1
 };
@@ -66,10 +66,10 @@ const std::array<Ending, 7> kEndings = {{
 constexpr int kNoteEnding = 6;          // row of kEndings for the full expert run
 constexpr int kFullRunLevels = 14;
 constexpr float kTrophyX = 6, kTrophyY = 3.7f;
-constexpr int kGrowFrom = 200, kCheerAt = 220, kBurstEvery = 60;
-constexpr float kGrowStep = 0.025f, kFullScale = 1.5f, kNoteScale = 0.7f;
+constexpr int kGrowFrom = 200, kCheerAt = 220, kEndscreenBurstEvery = 60;
+constexpr float kEndscreenGrowStep = 0.025f, kFullScale = 1.5f, kNoteScale = 0.7f;
 
-const MessageLook kLook = {
+const MessageLook kEndscreenLook = {
     .header = "Incoming Transmission...",
     .lineY = {80, 110, kUndrawnLine, 160, 210, 240, 270, 330, 370, 420, 490},
     .additiveOverlay = true,
@@ -126,17 +126,17 @@ int endscreen::Update() {
     if (biscuit) TurnEntity(biscuit, 0, 0.2f * sinDeg(t), 0.5f);
     if (notemesh) TurnEntity(notemesh, 0, 0.2f * sinDeg(t), 0.1f * sinDeg(t));
     if (time == 1) playSound(transmissionsnd, 1, 1.0f);
-    if (time > kGrowFrom && biscuitscale < kFullScale) biscuitscale += kGrowStep;
+    if (time > kGrowFrom && biscuitscale < kFullScale) biscuitscale += kEndscreenGrowStep;
     if (time == kCheerAt) playSound(oooosnd, 1, 1.0f);
     if (biscuit) ScaleEntity(biscuit, biscuitscale, biscuitscale, biscuitscale);
     const float noteScale = kNoteScale * biscuitscale;
     if (notemesh) ScaleEntity(notemesh, noteScale, noteScale, noteScale);
-    if (time % kBurstEvery == 0) {
+    if (time % kEndscreenBurstEvery == 0) {
         const float x = static_cast<float>(platform::Rand(0, 800));
         const float y = static_cast<float>(platform::Rand(300, 600));
         burstlist.push_back(Pixelburst2d::Create(x, y));
     }
-    messageFrame(*this, kLook);
+    messageFrame(*this, kEndscreenLook);
     std::erase_if(burstlist, [](const std::shared_ptr<Pixelburst2d>& burst) { return burst->Update() == 1; });
     return done;
 }

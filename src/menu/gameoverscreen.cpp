@@ -41,11 +41,11 @@
 
 namespace {
 
-constexpr float kSceneX = -1000;
-constexpr DriftLayout kFloor = {.floorY = -27, .ceilingY = 27, .alphaMax = 0.4f};
+constexpr float kGameoverscreenSceneX = -1000;
+constexpr DriftLayout kGameoverscreenFloor = {.floorY = -27, .ceilingY = 27, .alphaMax = 0.4f};
 constexpr float kRockFar = 500, kRockGone = -115;
 constexpr int kFlashHold = 100;
-constexpr int kJoyGate = 10;
+constexpr int kGameoverscreenJoyGate = 10;
 
 // A statistic line's fade-in: its alpha grows by 0.1 per frame once phase1timer is above the
 // threshold, and its cue plays when phase1timer equals threshold + 1.
@@ -62,7 +62,7 @@ const LineFade kFades[] = {
     {&GameOverScreen::finishalpha, 270, &iloveyousnd}, {&GameOverScreen::challengealpha, 310, &ahhhsnd},
 };
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string gameoverscreenTwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 void setTextScale(float scale) { platform::setScale(scale * screenScaleX, scale * screenScaleY); }
 
@@ -74,7 +74,7 @@ void drawStatLine(std::string_view label, const std::string& value, float y, flo
     drawTextRight(value, 700 * screenScaleX, y * screenScaleY);
 }
 
-void drawCentred(std::string_view text, float x, float y, float scale, float alpha) {
+void gameoverscreenDrawCentred(std::string_view text, float x, float y, float scale, float alpha) {
     setTextScale(scale);
     platform::setAlpha(alpha);
     drawText(text, x * screenScaleX, y * screenScaleY, 1);
@@ -92,16 +92,16 @@ int runBoard(const newgame& game) { return game.expertmode == 1 ? kExpertRunBoar
 
 void GameOverScreen::createent() {
     cam = CreateCamera();
-    PositionEntity(cam, kSceneX, 0, -100);
+    PositionEntity(cam, kGameoverscreenSceneX, 0, -100);
     light = CreateLight(1);
-    PositionEntity(light, kSceneX, 0, -100);
+    PositionEntity(light, kGameoverscreenSceneX, 0, -100);
 
     skysphere1 = CreateSphere(16);
     EntityTexture(skysphere1, starstex);
     EntityAlpha(skysphere1, 0.25f);
     EntityFX(skysphere1, 1);
     ScaleEntity(skysphere1, 280, 280, 280);
-    PositionEntity(skysphere1, kSceneX, 0, 0);
+    PositionEntity(skysphere1, kGameoverscreenSceneX, 0, 0);
     FlipMesh(skysphere1);
 
     for (std::size_t i = 0; i < rocks.size(); ++i) {
@@ -112,7 +112,7 @@ void GameOverScreen::createent() {
         const float s = 1 + 2.5f * rockspd[i];
         ScaleEntity(rocks[i], s, s, s);
         const float a = 16 * static_cast<float>(i);
-        PositionEntity(rocks[i], kSceneX + r * sinDeg(a), r * cosDeg(a), rockz[i]);
+        PositionEntity(rocks[i], kGameoverscreenSceneX + r * sinDeg(a), r * cosDeg(a), rockz[i]);
         const float pitch = static_cast<float>(platform::Rand(0, 360));
         const float yaw = static_cast<float>(platform::Rand(0, 360));
         const float roll = static_cast<float>(platform::Rand(0, 360));
@@ -124,7 +124,7 @@ void GameOverScreen::createent() {
     for (int i = 0; i < kFloorTiles; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         flralpha[slot] = 0;
-        flr[slot] = makeDriftTile(flrsurf[slot], i, kFloor);
+        flr[slot] = makeDriftTile(flrsurf[slot], i, kGameoverscreenFloor);
         const float red = static_cast<float>(platform::Rand(100, 200));
         const float green = static_cast<float>(platform::Rand(0, 170));
         const float blue = static_cast<float>(100 + platform::Rand(-20, 100));
@@ -199,14 +199,14 @@ void GameOverScreen::moveRocks() {
 void GameOverScreen::moveFloor() {
     for (int i = 0; i < kFloorTiles; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        driftStarTile(flr[slot], flralpha[slot], i, timer, kFloor);
+        driftStarTile(flr[slot], flralpha[slot], i, timer, kGameoverscreenFloor);
     }
 }
 
 bool GameOverScreen::confirmation() {
     const bool hit = platform::mouseHit(1) > 0 || platform::keyHit(platform::vk::kReturn) > 0 ||
                      platform::keyHit(platform::vk::kSpace) > 0 ||
-                     (usejoy == 1 && joytimer > kJoyGate &&
+                     (usejoy == 1 && joytimer > kGameoverscreenJoyGate &&
                       (platform::joyHit(0, joystickport) > 0 || platform::joyHit(jFireDownButton, joystickport) > 0));
     if (hit) joytimer = 0;
     return hit;
@@ -233,7 +233,7 @@ void GameOverScreen::phaseGameOver() {
     coverScreen(phase0alpha);
     platform::setColour(0, 0, 0);
     platform::setImageFont(fontLarge);
-    drawCentred("Game Over", 400, 300, 1.4f, gameoveralpha);
+    gameoverscreenDrawCentred("Game Over", 400, 300, 1.4f, gameoveralpha);
     resetDrawState();
 }
 
@@ -245,26 +245,26 @@ void GameOverScreen::phaseStatistics(const newgame& game) {
     }
     platform::setColour(255, 255, 255);
     platform::setImageFont(fontLarge);
-    drawCentred("Stats", 400, 80, 1.3f, titlealpha);
+    gameoverscreenDrawCentred("Stats", 400, 80, 1.3f, titlealpha);
     platform::setImageFont(fontSmall);
     const std::string score = std::to_string(game.score);
     drawStatLine("Score: ", game.score > highscore ? "New Record!   " + score : score, 150, 1.0f, scorealpha);
-    drawStatLine("Time: ", twoDigits(game.Minutes) + ":" + twoDigits(game.Seconds), 190, 0.75f, timealpha);
+    drawStatLine("Time: ", gameoverscreenTwoDigits(game.Minutes) + ":" + gameoverscreenTwoDigits(game.Seconds), 190, 0.75f, timealpha);
     drawStatLine("Levels completed: ", std::to_string(game.totallevelscompleted), 230, 0.75f, levelsalpha);
     drawStatLine("hearts collected: ", std::to_string(game.totalheartscollected), 270, 0.75f, heartsalpha);
     drawStatLine("enemies defeated: ", std::to_string(game.totalenemiesshot), 310, 0.75f, enemiesalpha);
     drawStatLine("bullets spawned: ", std::to_string(bulletsSpawned), 350, 0.75f, bulletsalpha);
-    if (game.gamecompleted == 1) drawCentred("Earth Saved!", 400, 400, 1.0f, earthalpha);
-    else drawCentred("Earth Destroyed!", 400, 440, 1.0f, earthalpha);
+    if (game.gamecompleted == 1) gameoverscreenDrawCentred("Earth Saved!", 400, 400, 1.0f, earthalpha);
+    else gameoverscreenDrawCentred("Earth Destroyed!", 400, 440, 1.0f, earthalpha);
     if (game.newchallengecounter > 0) {
         platform::setColour(255, 255, 0);
-        drawCentred(std::to_string(game.newchallengecounter) + " new challenge levels unlocked!", 400, 480, 1.0f,
+        gameoverscreenDrawCentred(std::to_string(game.newchallengecounter) + " new challenge levels unlocked!", 400, 480, 1.0f,
                     challengealpha);
         platform::setColour(255, 255, 255);
     }
     platform::setAlpha(finishalpha > 0.5f ? 0.5f + 0.3f * sinDeg(3 * static_cast<float>(phase1timer)) : 0.0f);
     drawScaledImage(menubuttonimg, 400 * screenScaleX, 520 * screenScaleY, 0.45f, 0.5f);
-    drawCentred("Finish", 400, 520, 0.6f, finishalpha);
+    gameoverscreenDrawCentred("Finish", 400, 520, 0.6f, finishalpha);
     if (fadeout == 1) {
         fadeoutalpha += 0.1f;
         platform::setColour(0, 0, 0);

@@ -9,7 +9,7 @@
 namespace {
 
 // Texts are UTF-8; the image fonts cover code points up to 255, so the pound sign renders.
-constexpr const char* kLines[kMessageLines] = {
+constexpr const char* kIntroscreenLines[kMessageLines] = {
     "Sender: King of Earth",
     "Subject: Help!",
     "Message:",
@@ -24,7 +24,7 @@ constexpr const char* kLines[kMessageLines] = {
 };
 
 // "Message:" is typed (its characters count) but never drawn.
-const MessageLook kLook = {
+const MessageLook kIntroscreenLook = {
     .header = "Incoming Distress Message...",
     .lineY = {80, 110, kUndrawnLine, 180, 210, 240, 270, 330, 370, 420, 490},
     .additiveOverlay = false,
@@ -33,7 +33,7 @@ const MessageLook kLook = {
 }  // namespace
 
 introscreen::introscreen() {
-    for (int i = 0; i < kMessageLines; ++i) str[static_cast<std::size_t>(i)] = kLines[i];
+    for (int i = 0; i < kMessageLines; ++i) str[static_cast<std::size_t>(i)] = kIntroscreenLines[i];
 }
 
 int introscreen::createent() {
@@ -48,7 +48,7 @@ int introscreen::Update() {
         Begin2D();
     }
     if (time == 1) playSound(transmissionsnd, 1, 1.0f);
-    return messageFrame(*this, kLook);
+    return messageFrame(*this, kIntroscreenLook);
 }
 
 int introscreen::Free() {

@@ -13,18 +13,16 @@
 
 namespace {
 
-using namespace diorama;
-
-constexpr float kIconZ = -200;
+constexpr float kMenuDioramasIconZ = -200;
 constexpr int kRibbonsPerStage = 10;
 
-std::size_t at(int n) { return static_cast<std::size_t>(n); }
+std::size_t menuDioramasAt(int n) { return static_cast<std::size_t>(n); }
 
-float green(const Tint& c) {
+float green(const diorama::Tint& c) {
     return c.gMax >= 0 ? static_cast<float>(platform::Rand(static_cast<int>(c.g), static_cast<int>(c.gMax))) : c.g;
 }
 
-void colour(TEntity* e, const Tint& c) {
+void colour(TEntity* e, const diorama::Tint& c) {
     if (c.set()) EntityColor(e, c.r, green(c), c.b);
 }
 
@@ -33,10 +31,10 @@ class StageBuilder {
 public:
     StageBuilder(newmenu& m, TMesh* icon, float x, float y) : m_(m), icon_(icon), x_(x), y_(y) {}
 
-    void operator()(const Pivots& p) {
+    void operator()(const diorama::Pivots& p) {
         for (int n = p.first; n <= p.last; ++n) {
             TPivot* pivot = CreatePivot(p.onIcon ? icon_ : nullptr);
-            if (!p.onIcon) PositionEntity(pivot, x_, y_, kIconZ);
+            if (!p.onIcon) PositionEntity(pivot, x_, y_, kMenuDioramasIconZ);
             if (p.randomTurn) {
                 const auto& r = p.turnRange;
                 const float pitch = static_cast<float>(platform::Rand(r[0], r[1]));
@@ -46,15 +44,15 @@ public:
             } else if (p.roll != 0) {
                 RotateEntity(pivot, 0, 0, p.roll);
             }
-            if (p.withAstSpeed) m_.astspeed[at(n - p.first)] = platform::Rnd(0.2f, 3);
-            m_.pivots[at(n)] = pivot;
+            if (p.withAstSpeed) m_.astspeed[menuDioramasAt(n - p.first)] = platform::Rnd(0.2f, 3);
+            m_.pivots[menuDioramasAt(n)] = pivot;
         }
     }
 
-    void operator()(const Pieces& p) {
+    void operator()(const diorama::Pieces& p) {
         for (int n = p.first; n <= p.last; ++n) {
             const int k = n - p.first;
-            TEntity* parent = p.pivot >= 0 ? m_.pivots[at(p.pivot + (p.pivotPerPiece ? k : 0))] : nullptr;
+            TEntity* parent = p.pivot >= 0 ? m_.pivots[menuDioramasAt(p.pivot + (p.pivotPerPiece ? k : 0))] : nullptr;
             TMesh* piece = make(p, parent);
             if (p.tex) EntityTexture(piece, *p.tex);
             if (p.shiny) EntityShininess(piece, 1);
@@ -63,11 +61,11 @@ public:
             if (p.additive) EntityBlend(piece, 3);
             if (p.fullBright) EntityFX(piece, 1);
             ScaleEntity(piece, p.scale.x, p.scale.y, p.scale.z, p.worldScale ? 1 : 0);
-            const Vec3 pos = place(p, k);
+            const diorama::Vec3 pos = place(p, k);
             if (parent) PositionEntity(piece, pos.x, pos.y, pos.z);
-            else PositionEntity(piece, x_ + pos.x, y_ + pos.y, kIconZ + pos.z);
+            else PositionEntity(piece, x_ + pos.x, y_ + pos.y, kMenuDioramasIconZ + pos.z);
             if (p.rollOf) RotateEntity(piece, 0, 0, m_.*p.rollOf);
-            else if (!p.rolls.empty()) RotateEntity(piece, 0, 0, p.rolls[p.rolls.size() == 1 ? 0 : at(k)]);
+            else if (!p.rolls.empty()) RotateEntity(piece, 0, 0, p.rolls[p.rolls.size() == 1 ? 0 : menuDioramasAt(k)]);
             if (p.randomTurn) {
                 const float a = static_cast<float>(platform::Rand(0, 359));
                 const float b = static_cast<float>(platform::Rand(0, 359));
@@ -76,14 +74,14 @@ public:
             }
             for (int h : p.hidden)
                 if (h == n) HideEntity(piece);
-            m_.levelextras[at(n)] = piece;
+            m_.levelextras[menuDioramasAt(n)] = piece;
         }
     }
 
-    void operator()(const Glows& g) {
-        TPivot* pivot = m_.pivots[at(g.pivot)];
+    void operator()(const diorama::Glows& g) {
+        TPivot* pivot = m_.pivots[menuDioramasAt(g.pivot)];
         for (int k = 0; k < g.count; ++k) {
-            TEntity* piece = m_.levelextras[at(g.firstPiece + k)];
+            TEntity* piece = m_.levelextras[menuDioramasAt(g.firstPiece + k)];
             TSprite* s = CreateSprite();
             EntityParent(s, pivot, 1);
             EntityTexture(s, blobtex);
@@ -91,23 +89,23 @@ public:
             colour(s, g.colour);
             if (g.scale != 0) ScaleSprite(s, g.scale, g.scale);
             PositionEntity(s, EntityX(piece), EntityY(piece), EntityZ(piece));
-            m_.sprites[at(g.firstSprite + k)] = s;
+            m_.sprites[menuDioramasAt(g.firstSprite + k)] = s;
         }
     }
 
-    void operator()(const Sprite& s) {
-        TSprite* sprite = CreateSprite(s.pivot >= 0 ? m_.pivots[at(s.pivot)] : nullptr);
+    void operator()(const diorama::Sprite& s) {
+        TSprite* sprite = CreateSprite(s.pivot >= 0 ? m_.pivots[menuDioramasAt(s.pivot)] : nullptr);
         EntityTexture(sprite, blobtex);
         colour(sprite, s.colour);
         if (s.scale != 0) ScaleSprite(sprite, s.scale, s.scale);
         EntityBlend(sprite, 3);
         if (s.pivot >= 0) PositionEntity(sprite, s.at.x, s.at.y, s.at.z);
-        else PositionEntity(sprite, x_, y_, kIconZ);
-        m_.sprites[at(s.slot)] = sprite;
+        else PositionEntity(sprite, x_, y_, kMenuDioramasIconZ);
+        m_.sprites[menuDioramasAt(s.slot)] = sprite;
     }
 
-    void operator()(const Strip& s) {
-        TMesh* mesh = CreateMesh(m_.pivots[at(s.pivot)]);
+    void operator()(const diorama::Strip& s) {
+        TMesh* mesh = CreateMesh(m_.pivots[menuDioramasAt(s.pivot)]);
         m_.*s.surface = buildStripMesh(mesh, 128, 4.0f);
         colour(mesh, s.colour);
         RotateEntity(mesh, s.rotation.x, s.rotation.y, s.rotation.z);
@@ -118,7 +116,7 @@ public:
         m_.*s.mesh = mesh;
     }
 
-    void operator()(const Ribbons& r) {
+    void operator()(const diorama::Ribbons& r) {
         for (int i = 0; i < kRibbonsPerStage; ++i) {
             int red = 255, grn = 0, blu = 0;
             if (r.allRandom) {
@@ -138,15 +136,15 @@ public:
         }
     }
 
-    void operator()(const Drift& d) {
+    void operator()(const diorama::Drift& d) {
         for (int n = 0; n < d.count; ++n) {
-            (m_.*d.speed)[at(n)] = platform::Rnd(d.lo, d.hi);
-            (m_.*d.alpha)[at(n)] = 1;
+            (m_.*d.speed)[menuDioramasAt(n)] = platform::Rnd(d.lo, d.hi);
+            (m_.*d.alpha)[menuDioramasAt(n)] = 1;
         }
     }
 
-    void operator()(StateInit s) {
-        if (s == StateInit::Bolts) {
+    void operator()(diorama::StateInit s) {
+        if (s == diorama::StateInit::Bolts) {
             for (std::size_t n = 0; n < m_.boltstime.size(); ++n) {
                 m_.boltsalpha[n] = 0;
                 m_.boltstime[n] = platform::Rand(0, 99);
@@ -161,33 +159,33 @@ public:
     }
 
 private:
-    static TMesh* make(const Pieces& p, TEntity* parent) {
+    static TMesh* make(const diorama::Pieces& p, TEntity* parent) {
         switch (p.shape) {
-            case Shape::Sphere8: return CreateSphere(8, parent);
-            case Shape::Sphere16: return CreateSphere(16, parent);
-            case Shape::Cube: return CreateCube(parent);
-            case Shape::Cylinder8: return CreateCylinder(8, 1, parent);
-            case Shape::Copy: break;
+            case diorama::Shape::Sphere8: return CreateSphere(8, parent);
+            case diorama::Shape::Sphere16: return CreateSphere(16, parent);
+            case diorama::Shape::Cube: return CreateCube(parent);
+            case diorama::Shape::Cylinder8: return CreateCylinder(8, 1, parent);
+            case diorama::Shape::Copy: break;
         }
         TMesh* tmpl = p.model ? *p.model : nullptr;
         return tmpl ? static_cast<TMesh*>(CopyEntity(tmpl, parent)) : CreateMesh(parent);
     }
 
-    Vec3 place(const Pieces& p, int k) {
-        const Vec3& e = p.extent;
+    diorama::Vec3 place(const diorama::Pieces& p, int k) {
+        const diorama::Vec3& e = p.extent;
         switch (p.place) {
-            case Place::At:
+            case diorama::Place::At:
                 if (p.at.empty()) return {};
-                return p.at[p.at.size() == 1 ? 0 : at(k)];
-            case Place::Box: {
+                return p.at[p.at.size() == 1 ? 0 : menuDioramasAt(k)];
+            case diorama::Place::Box: {
                 const float px = platform::Rnd(-e.x, e.x), py = platform::Rnd(-e.y, e.y), pz = platform::Rnd(-e.z, e.z);
                 return {px, py, pz};
             }
-            case Place::Column: {
+            case diorama::Place::Column: {
                 const float px = platform::Rnd(-e.x, e.x), py = platform::Rnd(-e.y, e.y);
                 return {px, py, p.z0 + p.dz * static_cast<float>(k)};
             }
-            case Place::Polar: {
+            case diorama::Place::Polar: {
                 float a = 0, r = 0;
                 if (p.angleFirst) {
                     a = static_cast<float>(platform::Rand(0, 359));
@@ -200,16 +198,16 @@ private:
                 if (p.sinX) return {r * sinDeg(a), r * cosDeg(a), z};
                 return {r * cosDeg(a), r * sinDeg(a), z};
             }
-            case Place::Bolt: {
+            case diorama::Place::Bolt: {
                 const float px = platform::Rnd(-e.x, e.x);
                 const float py = static_cast<float>(platform::Rand(static_cast<int>(-e.y), static_cast<int>(e.y)));
                 const float pz = static_cast<float>(platform::Rand(static_cast<int>(-e.z), static_cast<int>(e.z)));
                 return {px, py, pz};
             }
-            case Place::Orbit:
-                m_.astrad[at(k)] = platform::Rnd(0, 10);
-                m_.astalpha[at(k)] = 1;
-                return {m_.astrad[at(k)], 0, 0};
+            case diorama::Place::Orbit:
+                m_.astrad[menuDioramasAt(k)] = platform::Rnd(0, 10);
+                m_.astalpha[menuDioramasAt(k)] = 1;
+                return {m_.astrad[menuDioramasAt(k)], 0, 0};
         }
         return {};
     }
@@ -222,17 +220,17 @@ private:
 }  // namespace
 
 void newmenu::buildDioramas() {
-    for (const Stage& row : stageTable(bgtimer)) {
-        const auto& rec = levelProfiles[at(row.level)][at(row.variant)];
-        const std::size_t slot = at(stageIconSlot(row.level, row.variant));
-        const auto& p = points[at(row.level)][at(row.variant)];
+    for (const diorama::Stage& row : diorama::stageTable(bgtimer)) {
+        const auto& rec = levelProfiles[menuDioramasAt(row.level)][menuDioramasAt(row.variant)];
+        const std::size_t slot = menuDioramasAt(stageIconSlot(row.level, row.variant));
+        const auto& p = points[menuDioramasAt(row.level)][menuDioramasAt(row.variant)];
         const float x = p->x, y = p->y;
         const bool fourteenC = row.level == 13 && row.variant == 2;
         if (rec.visited != 1) {
             // 14c shows its question mark only while never entered (0).
             if (fourteenC && rec.visited != 0) continue;
             TMesh* mark = questionmesh ? static_cast<TMesh*>(CopyEntity(questionmesh)) : CreateMesh();
-            PositionEntity(mark, x, y, kIconZ);
+            PositionEntity(mark, x, y, kMenuDioramasIconZ);
             EntityTexture(mark, metaltex);
             ScaleEntity(mark, 2, 2, 2);
             if (row.level == 1 && row.variant == 1) RotateEntity(mark, 0, 0, 45);
@@ -242,13 +240,13 @@ void newmenu::buildDioramas() {
         TMesh* icon = nullptr;
         if (row.icon) {
             icon = *row.icon ? static_cast<TMesh*>(CopyEntity(*row.icon)) : CreateMesh();
-            PositionEntity(icon, x, y, kIconZ);
+            PositionEntity(icon, x, y, kMenuDioramasIconZ);
             EntityTexture(icon, metaltex);
             ScaleEntity(icon, row.scale.x, row.scale.y, row.scale.z);
             if (row.roll != 0) RotateEntity(icon, 0, 0, row.roll);
         }
         levelIcons[slot] = icon;
         StageBuilder build(*this, icon, x, y);
-        for (const Step& step : row.steps) std::visit(build, step);
+        for (const diorama::Step& step : row.steps) std::visit(build, step);
     }
 }

@@ -21,7 +21,7 @@ constexpr int kKioskReturnPasses = 2400;
 constexpr int kShakePasses = 10;
 constexpr int kStickMoveGate = 20;
 constexpr float kZoomedOut = -300, kZoomedIn = -235;
-constexpr float kExitX = -105, kSetupX = -90, kScoresX = -75, kTrainingX = -50;
+constexpr float kMenuFlightExitX = -105, kSetupX = -90, kScoresX = -75, kTrainingX = -50;
 constexpr float kSetupY[4] = {-12, -6, 6, 12};
 constexpr float kScoresY[4] = {-12, -4, 4, 12};
 constexpr float kTrainingY[2] = {0, -10};
@@ -145,7 +145,7 @@ void newmenu::toArea(MapArea area, int sub) {
     inscoresarea = area == MapArea::Scores ? 1 : 0;
     switch (area) {
         case MapArea::Exit:
-            targetx = kExitX;
+            targetx = kMenuFlightExitX;
             targety = 0;
             break;
         case MapArea::Setup:

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kAllStages = 43;
-constexpr float kIconZ = -200, kMarkerZ = -210;
+constexpr float kMenuSceneIconZ = -200, kMarkerZ = -210;
 
 // Map position of every stage [level index][variant]; the two unused cells of level index 0 stay
 // at (0, 0).
@@ -60,7 +60,7 @@ Statistics readScoreTable(const char* sql, bool readLevel) {
 // build the map without the game's models).
 TMesh* copyTemplate(TMesh* tmpl) { return tmpl ? static_cast<TMesh*>(CopyEntity(tmpl)) : CreateMesh(); }
 
-TMesh* copyOf(TMesh* tmpl, const TextureRef& tex, float x, float y, float z, float scale) {
+TMesh* menuSceneCopyOf(TMesh* tmpl, const TextureRef& tex, float x, float y, float z, float scale) {
     TMesh* m = copyTemplate(tmpl);
     if (tex) EntityTexture(m, tex);
     PositionEntity(m, x, y, z);
@@ -97,7 +97,7 @@ int newmenu::createent() {
     highestexpertscore = expertStats.best;
     expertaverage = expertStats.average;
 
-    playerIcon = copyOf(menuplayermesh, metaltex2tex, cursorx, cursory, -310, 0.4f);
+    playerIcon = menuSceneCopyOf(menuplayermesh, metaltex2tex, cursorx, cursory, -310, 0.4f);
     playertail = tstreak::Create(-50, 0, 255, 255, 255);
     playertail->z = 210;
     playertail->menutype = 1;
@@ -138,7 +138,7 @@ int newmenu::createent() {
     if (levelProfiles[0][0].visited == 0) {
         startmesh = copyTemplate(startheremesh);
         EntityTexture(startmesh, metaltex2tex);
-        PositionEntity(startmesh, -50, 6, kIconZ);
+        PositionEntity(startmesh, -50, 6, kMenuSceneIconZ);
         RotateMesh(startmesh, 90, 0, 0);
         ScaleEntity(startmesh, 0.5f, 0.5f, 0.5f);
     }
@@ -174,7 +174,7 @@ int newmenu::createent() {
             const levelprofiledata& rec = levelProfiles[l][v];
             const float x = points[l][v]->x, y = points[l][v]->y;
             if (rec.exits >= 3 || rec.challenge == 1) {
-                TMesh* star = copyOf(mesh8bstar, brushedtex, x - 1.5f, y + 2.5f, kMarkerZ, 0.4f);
+                TMesh* star = menuSceneCopyOf(mesh8bstar, brushedtex, x - 1.5f, y + 2.5f, kMarkerZ, 0.4f);
                 if (rec.challenge == 1) EntityColor(star, 255, 255, 0);
                 EntityBlend(star, 3);
                 EntityFX(star, 1);
@@ -184,14 +184,14 @@ int newmenu::createent() {
     for (std::size_t l = 0; l < 15; ++l)
         for (std::size_t v = 0; v < 3; ++v)
             if (levelProfiles[l][v].medal == 1) {
-                medalsprites[l][v] = copyOf(silvermedalmesh, metaltex2tex, points[l][v]->x - 0.3f,
+                medalsprites[l][v] = menuSceneCopyOf(silvermedalmesh, metaltex2tex, points[l][v]->x - 0.3f,
                                             points[l][v]->y + 2.5f, kMarkerZ, 0.4f);
                 EntityFX(medalsprites[l][v], 1);
             }
     for (std::size_t l = 0; l < 15; ++l)
         for (std::size_t v = 0; v < 3; ++v)
             if (levelProfiles[l][v].expertmedal == 1) {
-                medalsprites2[l][v] = copyOf(medalmesh, metaltex2tex, points[l][v]->x + 0.9f,
+                medalsprites2[l][v] = menuSceneCopyOf(medalmesh, metaltex2tex, points[l][v]->x + 0.9f,
                                              points[l][v]->y + 2.5f, kMarkerZ, 0.4f);
                 EntityFX(medalsprites2[l][v], 1);
             }
@@ -200,10 +200,10 @@ int newmenu::createent() {
     const float trophyScale[6] = {2.4f, 2, 2, 2, 2, 2};
     for (std::size_t i = 0; i < 6; ++i)
         if (achievementFlags[12 + i] == 1)
-            biscuits[i] = copyOf(trophies[i], nullptr, -65 + 5 * static_cast<float>(i), 6, kIconZ, trophyScale[i]);
+            biscuits[i] = menuSceneCopyOf(trophies[i], nullptr, -65 + 5 * static_cast<float>(i), 6, kMenuSceneIconZ, trophyScale[i]);
     if (achievementFlags[18] == 1) {
         biscuits[6] = buildStripMesh(surf, segs, Width, notebrush);
-        PositionEntity(biscuits[6], -35, 6, kIconZ);
+        PositionEntity(biscuits[6], -35, 6, kMenuSceneIconZ);
         ScaleEntity(biscuits[6], 1.2f, 1.2f, 1.2f);
     }
 
@@ -232,7 +232,7 @@ int newmenu::createent() {
         if (a.slot == 54 && expertmodeunlocked != 1) continue;
         TMesh* icon = copyTemplate(*a.mesh);
         EntityShininess(icon, 0.25f);
-        PositionEntity(icon, a.x, a.y, kIconZ);
+        PositionEntity(icon, a.x, a.y, kMenuSceneIconZ);
         EntityTexture(icon, *a.tex);
         ScaleEntity(icon, a.scale, a.scale, a.scale);
         if (a.roll != 0) RotateEntity(icon, 0, 0, a.roll);

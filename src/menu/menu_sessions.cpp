@@ -52,13 +52,13 @@ void discardJoyButtons() {
 }
 
 // Keyboard, mouse and gamepad hits dropped, so nothing pressed during a screen acts on the map.
-void forgetInput() {
+void menuSessionsForgetInput() {
     platform::flushKeys();
     platform::flushMouse();
     discardJoyButtons();
 }
 
-void pauseIfPlaying(TBassStream stream) {
+void menuSessionsPauseIfPlaying(TBassStream stream) {
     if (platform::audioChannelIsActive(stream) == platform::AudioActivity::Playing) platform::audioChannelPause(stream);
 }
 
@@ -144,14 +144,14 @@ void newmenu::runIntro() {
     platform::flushKeys();
     platform::flushMouse();
     if (usejoy == 1) discardJoyButtons();
-    pauseIfPlaying(menumusic2);
+    menuSessionsPauseIfPlaying(menumusic2);
 }
 
 void newmenu::runSession(int kindValue) {
     const auto kind = static_cast<SessionKind>(kindValue);
     if (kind != SessionKind::Tutorial) playSound(yes3snd, 1, 1);
     bulletsSpawned = 0;
-    pauseIfPlaying(menumusic);
+    menuSessionsPauseIfPlaying(menumusic);
     if (kind == SessionKind::Tutorial) gamePaused = 0;
     freeall();
     if (kind == SessionKind::Tutorial) runIntro();
@@ -258,7 +258,7 @@ void newmenu::afterChallenge(SessionRunner& runner) {
     saveSettings();
     fadeout = 0;
     beginchallengegame = 0;
-    forgetInput();
+    menuSessionsForgetInput();
 }
 
 void newmenu::afterRun(SessionRunner& runner) {
@@ -294,9 +294,9 @@ void newmenu::afterRun(SessionRunner& runner) {
             platform::flip();
         });
         screen.Free();
-        forgetInput();
+        menuSessionsForgetInput();
     }
-    pauseIfPlaying(menumusic2);
+    menuSessionsPauseIfPlaying(menumusic2);
     platform::flushKeys();
     GameOverScreen over;
     over.createent();
@@ -311,7 +311,7 @@ void newmenu::afterRun(SessionRunner& runner) {
     helppanel.Reset();
     fadeout = 0;
     beginnewgame = 0;
-    forgetInput();
+    menuSessionsForgetInput();
 }
 
 void newmenu::afterTutorial(SessionRunner& runner) {
@@ -340,7 +340,7 @@ void newmenu::afterTutorial(SessionRunner& runner) {
     helppanel.Update(levelindex, sublevelindex, intrainingarea, insetuparea, setupsublevel, inexitarea, camerazoomed,
                      trainingsublevel, inscoresarea, scoressublevel);
     intrainingarea = 0;
-    forgetInput();
+    menuSessionsForgetInput();
 }
 
 void newmenu::runGallery() {
@@ -361,7 +361,7 @@ void newmenu::runGallery() {
     rebuildScene();
     dobestiary = 0;
     kioskmoderesettime = 0;
-    forgetInput();
+    menuSessionsForgetInput();
 }
 
 void newmenu::sendTags() {

@@ -14,7 +14,7 @@ namespace {
 
 // clang-format off
 // In slide order: body, title plate, Start, Back, challenge.
-constexpr std::array<ElementRow, 5> kRows = {{
+constexpr std::array<ElementRow, 5> kMenupanelRows = {{
     //  create          open           axis           shown  hidden
     {1200, 300,     1200, 300,    SlideAxis::X,   600,   1200},
     { 600, -100,     660, -100,   SlideAxis::Y,   110,   -110},
@@ -24,12 +24,12 @@ constexpr std::array<ElementRow, 5> kRows = {{
 }};
 // clang-format on
 
-constexpr int kItems = 3;
+constexpr int kMenupanelItems = 3;
 constexpr float kLabelX = 150;  // design distance of the value columns from the centre
 
 }  // namespace
 
-menupanel::menupanel() { createElements(kRows, {&panel, &header, &start, &back, &challenge}); }
+menupanel::menupanel() { createElements(kMenupanelRows, {&panel, &header, &start, &back, &challenge}); }
 
 int menupanel::Reset(int levelIndex, int variant, int expert) {
     displayexpert = expert;
@@ -38,27 +38,27 @@ int menupanel::Reset(int levelIndex, int variant, int expert) {
     Hidden = 0;
     iconselected = 2;
     headerstring = "Level " + std::to_string(levelIndex + 1) + variantLetter(variant);
-    openElements(kRows, {&panel, &header, &start, &back, &challenge});
+    openElements(kMenupanelRows, {&panel, &header, &start, &back, &challenge});
     return 0;
 }
 
 int menupanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &start, &back, &challenge});
+    hideElements(kMenupanelRows, {&panel, &header, &start, &back, &challenge});
     return 0;
 }
 
 int menupanel::Update() {
-    slideElements(kRows, {&panel, &header, &start, &back, &challenge});
+    slideElements(kMenupanelRows, {&panel, &header, &start, &back, &challenge});
     // The card steps with the configured aiming stick, unlike the option panels.
-    stepChoice({Hidden, iconselected, joytimer, timer, highlightstrength}, kItems, kStickGate, fireAxisX);
+    stepChoice({Hidden, iconselected, joytimer, timer, highlightstrength}, kMenupanelItems, kStickGate, fireAxisX);
     return confirmed(Hidden) ? iconselected : -1;
 }
 
 int menupanel::draw() {
     drawContainer(panel.x, panel.y, 0.41f, 4.95f, 160);
     drawHeaderPlate(header.x, header.y, 0.7f, 0.6f, headerstring);
-    const std::array<ButtonView, kItems> buttons = {{
+    const std::array<ButtonView, kMenupanelItems> buttons = {{
         {challenge.x, challenge.y, 0.6f, 0.5f, "challenge"},
         {back.x, back.y, 0.45f, 0.5f, "Back"},
         {start.x, start.y, 0.45f, 0.5f, "Start"},

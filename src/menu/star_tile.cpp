@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kSceneX = -1000;
+constexpr float kStarTileSceneX = -1000;
 constexpr float kTileFadeOutX = -1300;
 constexpr float kTileReturnX = -685;
 constexpr float kTileAlphaStep = 0.02f;
@@ -31,7 +31,7 @@ TMesh* makeStarTile(TSurface*& surf) {
 TMesh* makeDriftTile(TSurface*& surf, int i, const DriftLayout& layout) {
     TMesh* tile = makeStarTile(surf);
     RotateEntity(tile, 130, 0, i % 2 == 0 ? 0.0f : 180.0f);
-    const float x = kSceneX + static_cast<float>(platform::Rand(-300, 300));
+    const float x = kStarTileSceneX + static_cast<float>(platform::Rand(-300, 300));
     PositionEntity(tile, x, rowY(i, layout), static_cast<float>(platform::Rand(1, 500)));
     ScaleEntity(tile, 120, 120, 2);
     return tile;

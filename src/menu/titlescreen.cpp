@@ -24,20 +24,20 @@ const char* const kTitleCredit = "Blorptide - a game by the Blorptide team - 200
 
 namespace {
 
-constexpr int kFlushedJoyButtons = 15;
-constexpr float kSceneX = -1000;
-constexpr float kFadeStep = 0.05f;
+constexpr int kTitlescreenFlushedJoyButtons = 15;
+constexpr float kTitlescreenSceneX = -1000;
+constexpr float kTitlescreenFadeStep = 0.05f;
 constexpr DriftLayout kTileLayout = {.floorY = -7, .ceilingY = 87, .alphaMax = 0.2f};
 
 
-void forgetInput() {
+void titlescreenForgetInput() {
     platform::flushMouse();
     platform::flushKeys();
     if (usejoy == 1)
-        for (int button = 0; button < kFlushedJoyButtons; ++button) platform::joyHit(button, joystickport);
+        for (int button = 0; button < kTitlescreenFlushedJoyButtons; ++button) platform::joyHit(button, joystickport);
 }
 
-bool confirmHit() {
+bool titlescreenConfirmHit() {
     return platform::mouseHit(1) > 0 || (usejoy == 1 && platform::joyHit(jFireDownButton, joystickport) > 0) ||
            platform::keyHit(platform::vk::kReturn) > 0;
 }
@@ -63,25 +63,25 @@ void freeEntity(T*& entity) {
 int titlescreen::createent() {
     platform::debugLog("title screen");
     playSound(ohhhsnd, 1, 1.0f);
-    forgetInput();
+    titlescreenForgetInput();
 
     cam = CreateCamera();
-    PositionEntity(cam, kSceneX, 0, -100);
+    PositionEntity(cam, kTitlescreenSceneX, 0, -100);
     light = CreateLight(1);
-    PositionEntity(light, kSceneX, 0, -100);
+    PositionEntity(light, kTitlescreenSceneX, 0, -100);
 
     logosprite = CreateSprite();
     EntityTexture(logosprite, newlogo3tex);
     ScaleSprite(logosprite, 40, 40);
     EntityFX(logosprite, 33);  // full-bright, forced alpha blending
-    PositionEntity(logosprite, kSceneX, 0, 0);
+    PositionEntity(logosprite, kTitlescreenSceneX, 0, 0);
 
     skysphere1 = CreateSphere(16);
     ScaleTexture(starstex, 0.25f, 0.25f);
     EntityTexture(skysphere1, starstex);
     EntityAlpha(skysphere1, 0.6f);
     ScaleEntity(skysphere1, 280, 280, 280);
-    PositionEntity(skysphere1, kSceneX, 0, 1);
+    PositionEntity(skysphere1, kTitlescreenSceneX, 0, 1);
     FlipMesh(skysphere1);  // seen from inside
 
     for (int i = 0; i < kTiles; ++i) {
@@ -103,17 +103,17 @@ int titlescreen::Update() {
         const auto slot = static_cast<std::size_t>(i);
         driftStarTile(flr[slot], flralpha[slot], i, timer, kTileLayout);
     }
-    if (!confirmHit()) return 0;
+    if (!titlescreenConfirmHit()) return 0;
     playSound(ahhhsnd, 1, 1.0f);
     playSound(fliptileendsnd, 1, 1.0f);
-    forgetInput();
+    titlescreenForgetInput();
     return 1;
 }
 
 int titlescreen::draw2d() {
     platform::setAlpha(fadealpha);
     platform::setColour(0, 0, 0);
-    if (fadealpha > 0) fadealpha -= kFadeStep;
+    if (fadealpha > 0) fadealpha -= kTitlescreenFadeStep;
     // The whole window, whatever its size: 800 × 600 design units at the screen scale.
     platform::setScale(screenScaleX, screenScaleY);
     platform::drawRect(0, 0, 800, 600);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kTypingStart = 90;
-constexpr int kFlushedJoyButtons = 16;
+constexpr int kTypedMessageFlushedJoyButtons = 16;
 constexpr float kMessageX = 40;
 constexpr float kMessageScale = 0.75f;
 
@@ -26,7 +26,7 @@ bool fireHeld() {
     return platform::mouseDown(1) || (usejoy == 1 && platform::joyDown(jFireDownButton, joystickport));
 }
 
-void drawOverlay(bool additive) {
+void typedMessageDrawOverlay(bool additive) {
     platform::setImageHandle(screenoverlayimg, 0, 0);
     platform::setScale(screenScaleX, screenScaleY);
     platform::setAlpha(0.6f);
@@ -48,11 +48,11 @@ void typeAndDraw(TypedMessage& m, const MessageLook& look) {
     }
 }
 
-void forgetInput() {
+void typedMessageForgetInput() {
     platform::flushKeys();
     platform::flushMouse();
     if (usejoy == 1)
-        for (int button = 0; button < kFlushedJoyButtons; ++button) platform::joyHit(button, joystickport);
+        for (int button = 0; button < kTypedMessageFlushedJoyButtons; ++button) platform::joyHit(button, joystickport);
 }
 
 // The prompt of a frame after the flush, and its confirmation.
@@ -102,7 +102,7 @@ int messageFrame(TypedMessage& m, const MessageLook& look) {
     platform::setImageFont(fontSmall);
     if (m.time % (fireHeld() ? 5 : 15) == 0) m.flash = 1 - m.flash;
     m.time += 1;
-    drawOverlay(look.additiveOverlay);
+    typedMessageDrawOverlay(look.additiveOverlay);
     if (m.flash == 1) {
         platform::setScale(screenScaleX, screenScaleY);
         platform::drawText(look.header, 40 * screenScaleX, 20 * screenScaleY);
@@ -111,7 +111,7 @@ int messageFrame(TypedMessage& m, const MessageLook& look) {
     resetDrawState();
     if (m.linepos.back() >= characterCount(m.str.back())) {
         if (m.ready == 0) {
-            forgetInput();
+            typedMessageForgetInput();
             m.ready = 1;
         } else if (promptConfirmed(m.time)) {
             playSound(yes3snd, 1, 1.0f);

@@ -11,14 +11,14 @@
 
 namespace {
 
-enum Item { kDone = 0, kSoundRow = 1, kMusicRow = 2 };
-constexpr int kLastItem = kMusicRow;
+enum AudioPanelItem { kAudioPanelDone = 0, kSoundRow = 1, kMusicRow = 2 };
+constexpr int kAudioPanelLastItem = kMusicRow;
 constexpr int kUpDownGate = 20;  // the stick walks the rows more slowly than it changes them
 constexpr float kVolumeStep = 0.05f;
 constexpr float kMusicRowY = 260, kSoundRowY = 330;
 
 // clang-format off
-constexpr std::array<ElementRow, 7> kRows = {{
+constexpr std::array<ElementRow, 7> kAudioPanelRows = {{
     //  create          open           axis           shown   hidden
     {1200, 300,        1200, 300,     SlideAxis::X,   600,    1200},  // panel
     { 600, -100,        660, -100,    SlideAxis::Y,   150,    -100},  // header
@@ -29,7 +29,7 @@ constexpr std::array<ElementRow, 7> kRows = {{
     {1100, kSoundRowY, 1100, kSoundRowY, SlideAxis::X, 680,   1100},  // sound right
 }};
 
-const FramePiece kFrame[] = {
+const FramePiece kAudioPanelFrame[] = {
     {&containertop2img,    0.42f,  0.7f,  -120},
     {&containertop2img,   -0.42f, -0.7f,   130},
     {&containersides2img,  0.42f,  3.65f,    0},
@@ -59,31 +59,31 @@ std::array<PanelElement*, 7> audiopanel::parts() {
     return {&panel, &header, &apply, &musicArrows.left, &musicArrows.right, &soundArrows.left, &soundArrows.right};
 }
 
-audiopanel::audiopanel() { createParts(kRows, parts()); }
+audiopanel::audiopanel() { createParts(kAudioPanelRows, parts()); }
 
 void audiopanel::Reset() {
     Hidden = 0;
-    iconselected = kDone;
-    openParts(kRows, parts());
+    iconselected = kAudioPanelDone;
+    openParts(kAudioPanelRows, parts());
 }
 
 void audiopanel::hide() {
     Hidden = 1;
-    hideParts(kRows, parts());
+    hideParts(kAudioPanelRows, parts());
 }
 
 int audiopanel::Update() {
-    slideParts(kRows, parts());
+    slideParts(kAudioPanelRows, parts());
     joytimer += 1;
     if (Hidden == 0) {
         if (directionHit(Direction::Up, joytimer, kUpDownGate)) {
             joytimer = 0;
-            iconselected = wrapStep(iconselected, 1, 0, kLastItem);
+            iconselected = wrapStep(iconselected, 1, 0, kAudioPanelLastItem);
             playSound(fliptileendsnd, 1, 1.0f);
         }
         if (directionHit(Direction::Down, joytimer, kUpDownGate)) {
             joytimer = 0;
-            iconselected = wrapStep(iconselected, -1, 0, kLastItem);
+            iconselected = wrapStep(iconselected, -1, 0, kAudioPanelLastItem);
             playSound(fliptileendsnd, 1, 1.0f);
         }
         for (const Direction d : {Direction::Left, Direction::Right}) {
@@ -104,10 +104,10 @@ int audiopanel::Update() {
 }
 
 void audiopanel::draw() {
-    drawPanelFrame(kFrame, panel.x, panel.y);
+    drawPanelFrame(kAudioPanelFrame, panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, 0.7f, 0.6f, headerstring);
     const ButtonView done[] = {{apply.x, apply.y, 0.45f, 0.5f, "Done"}};
-    drawButtons(done, iconselected == kDone ? 0 : -1, highlightstrength);
+    drawButtons(done, iconselected == kAudioPanelDone ? 0 : -1, highlightstrength);
     resetDrawState();
     const ArrowPair* pairs[] = {&musicArrows, &soundArrows};
     drawArrowButtons(pairs);

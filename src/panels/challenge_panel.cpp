@@ -10,12 +10,12 @@ namespace {
 
 // clang-format off
 //                                          create        open         axis          shown  hidden
-constexpr ElementRow kBody        = {1200, 300,   1200, 300,   SlideAxis::X,  600,  1200};
-constexpr ElementRow kHeader      = { 600, -100,   625, -100,  SlideAxis::Y,  110,  -110};
-constexpr ElementRow kStart       = {1000, 500,   1000, 480,   SlideAxis::X,  550,  1000};
-constexpr ElementRow kBack        = { 600, 900,    650, 900,   SlideAxis::Y,  480,   900};
+constexpr ElementRow kChallengePanelBody        = {1200, 300,   1200, 300,   SlideAxis::X,  600,  1200};
+constexpr ElementRow kChallengePanelHeader      = { 600, -100,   625, -100,  SlideAxis::Y,  110,  -110};
+constexpr ElementRow kChallengePanelStart       = {1000, 500,   1000, 480,   SlideAxis::X,  550,  1000};
+constexpr ElementRow kChallengePanelBack        = { 600, 900,    650, 900,   SlideAxis::Y,  480,   900};
 constexpr ElementRow kLockedBack  = { 600, 900,    600, 900,   SlideAxis::Y,  480,   900};
-constexpr std::array<ElementRow, 4> kRows = {kBody, kHeader, kStart, kBack};
+constexpr std::array<ElementRow, 4> kChallengePanelRows = {kChallengePanelBody, kChallengePanelHeader, kChallengePanelStart, kChallengePanelBack};
 
 // The label before misc on each stage's record line, 1a then 2a to 15c; timed stages have none.
 constexpr std::array<const char*, kStageCount> kRecordLabels = {
@@ -40,7 +40,7 @@ constexpr std::array<const char*, kStageCount> kRecordLabels = {
 constexpr int kPerfectLevel = 9, kPerfectSublevel = 0;  // 10a: hit the score exactly
 constexpr int kPerfectScore = 28000;
 constexpr int kUnlockExits = 3;
-constexpr float kButtonScaleX = 0.45f, kButtonScaleY = 0.5f;
+constexpr float kChallengePanelButtonScaleX = 0.45f, kChallengePanelButtonScaleY = 0.5f;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ std::string challengeRecordLine(int level, int sublevel) {
     return label + std::to_string(record.misc);
 }
 
-challenge_panel::challenge_panel() { createElements(kRows, {&panel, &header, &start, &back}); }
+challenge_panel::challenge_panel() { createElements(kChallengePanelRows, {&panel, &header, &start, &back}); }
 
 bool challenge_panel::unlocked() const { return levelProfileAt(level, sublevel).exits >= kUnlockExits; }
 
@@ -65,11 +65,11 @@ void challenge_panel::Reset(int levelIndex, int variant) {
     Hidden = 0;
     iconselected = 0;
     headerstring = "Challenge " + std::to_string(levelIndex + 1) + variantLetter(variant);
-    openElement(panel, kBody);
-    openElement(header, kHeader);
+    openElement(panel, kChallengePanelBody);
+    openElement(header, kChallengePanelHeader);
     if (unlocked()) {
-        openElement(start, kStart);
-        openElement(back, kBack);
+        openElement(start, kChallengePanelStart);
+        openElement(back, kChallengePanelBack);
     } else {
         openElement(back, kLockedBack);
     }
@@ -77,11 +77,11 @@ void challenge_panel::Reset(int levelIndex, int variant) {
 
 void challenge_panel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &start, &back});
+    hideElements(kChallengePanelRows, {&panel, &header, &start, &back});
 }
 
 int challenge_panel::Update() {
-    slideElements(kRows, {&panel, &header, &start, &back});
+    slideElements(kChallengePanelRows, {&panel, &header, &start, &back});
     stepChoice({Hidden, iconselected, joytimer, timer, highlightstrength}, 2, kStickGate, moveAxisX);
     if (!confirmed(Hidden)) return -1;
     return unlocked() ? iconselected : 0;
@@ -90,7 +90,7 @@ int challenge_panel::Update() {
 void challenge_panel::draw() {
     drawContainer(panel.x, panel.y, 0.4f, 4.95f, 160);
     drawHeaderPlate(header.x, header.y, 0.9f, 0.6f, headerstring);
-    const ButtonView backButton = {back.x, back.y, kButtonScaleX, kButtonScaleY, "Back"};
+    const ButtonView backButton = {back.x, back.y, kChallengePanelButtonScaleX, kChallengePanelButtonScaleY, "Back"};
     if (!unlocked()) {
         static constexpr BodyLine kLockedBody[] = {
             {-60, 0.75f, kWhite, "Hit the hard exit"},
@@ -103,7 +103,7 @@ void challenge_panel::draw() {
         drawButtons(std::span(&backButton, 1), 0, highlightstrength);
         return;
     }
-    const std::array<ButtonView, 2> buttons = {backButton, {start.x, start.y, kButtonScaleX, kButtonScaleY, "Start"}};
+    const std::array<ButtonView, 2> buttons = {backButton, {start.x, start.y, kChallengePanelButtonScaleX, kChallengePanelButtonScaleY, "Start"}};
     drawButtons(buttons, iconselected, highlightstrength);
     const levelprofiledata& r = levelProfileAt(level, sublevel);
     const std::string record = challengeRecordLine(level, sublevel);

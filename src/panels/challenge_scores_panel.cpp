@@ -18,11 +18,11 @@ namespace {
 
 // clang-format off
 //                                  create        open          axis           shown  hidden
-constexpr ElementRow kBody       = {1200, 300,   1200, 300,    SlideAxis::X,  600,  1200};
-constexpr ElementRow kHeader     = { 600, -100,   640, -100,   SlideAxis::Y,   45,  -100};
-constexpr ElementRow kApply      = {1000, 500,   1000, 545,    SlideAxis::X,  600,  1000};
-constexpr ElementRow kLeftArrow  = {-100, 500,   -100, 545,    SlideAxis::X,  520,  -100};
-constexpr ElementRow kRightArrow = {1000, 500,   1000, 545,    SlideAxis::X,  680,  1000};
+constexpr ElementRow kChallengeScoresPanelBody       = {1200, 300,   1200, 300,    SlideAxis::X,  600,  1200};
+constexpr ElementRow kChallengeScoresPanelHeader     = { 600, -100,   640, -100,   SlideAxis::Y,   45,  -100};
+constexpr ElementRow kChallengeScoresPanelApply      = {1000, 500,   1000, 545,    SlideAxis::X,  600,  1000};
+constexpr ElementRow kChallengeScoresPanelLeftArrow  = {-100, 500,   -100, 545,    SlideAxis::X,  520,  -100};
+constexpr ElementRow kChallengeScoresPanelRightArrow = {1000, 500,   1000, 545,    SlideAxis::X,  680,  1000};
 
 // What each stage's challenge measures, 1a then 2a to 15c (the timed ones are marked by
 // isTimedChallenge).
@@ -44,7 +44,7 @@ constexpr std::array<const char*, kStageCount> kTypes = {
     "Fastest time", "highest score", "Fastest time",
 };
 // clang-format on
-constexpr std::array<ElementRow, 5> kRows = {kBody, kHeader, kApply, kLeftArrow, kRightArrow};
+constexpr std::array<ElementRow, 5> kChallengeScoresPanelRows = {kChallengeScoresPanelBody, kChallengeScoresPanelHeader, kChallengeScoresPanelApply, kChallengeScoresPanelLeftArrow, kChallengeScoresPanelRightArrow};
 constexpr int kLastLevelOfPage1 = 8;  // levels are numbered from 1 here
 constexpr int kLevels = 15;
 
@@ -71,7 +71,7 @@ std::vector<ChallengeScoreRow> challengeScoreRows(int page) {
 }
 
 challengescorespanel::challengescorespanel() {
-    createElements(kRows, {&panel, &header, &apply, &resArrowLeft, &resArrowRight});
+    createElements(kChallengeScoresPanelRows, {&panel, &header, &apply, &resArrowLeft, &resArrowRight});
     // The arrows are made with targets off to the sides.
     resArrowLeft.targetx = -100 * screenScaleX;
     resArrowRight.targetx = 1000 * screenScaleX;
@@ -80,16 +80,16 @@ challengescorespanel::challengescorespanel() {
 void challengescorespanel::Reset() {
     Hidden = 0;
     iconselected = 0;
-    openElements(kRows, {&panel, &header, &apply, &resArrowLeft, &resArrowRight});
+    openElements(kChallengeScoresPanelRows, {&panel, &header, &apply, &resArrowLeft, &resArrowRight});
 }
 
 void challengescorespanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &apply, &resArrowLeft, &resArrowRight});
+    hideElements(kChallengeScoresPanelRows, {&panel, &header, &apply, &resArrowLeft, &resArrowRight});
 }
 
 int challengescorespanel::Update() {
-    slideElements(kRows, {&panel, &header, &apply, &resArrowLeft, &resArrowRight});
+    slideElements(kChallengeScoresPanelRows, {&panel, &header, &apply, &resArrowLeft, &resArrowRight});
     joytimer += 1;
     if (Hidden == 0) {
         for (StepDirection d : {StepDirection::Left, StepDirection::Right}) {

@@ -9,13 +9,13 @@
 
 namespace {
 
-enum Item { kDone = 0, kGamepadSetup = 1, kConfigureKeys = 2, kMouseRow = 3, kControlRow = 4 };
-constexpr int kLastItem = kControlRow;
+enum ControlsPanelItem { kControlsPanelDone = 0, kGamepadSetup = 1, kConfigureKeys = 2, kMouseRow = 3, kControlRow = 4 };
+constexpr int kControlsPanelLastItem = kControlRow;
 constexpr int kConfirmGate = 10;  // frames after a navigation step in which a confirm is ignored
 constexpr float kControlRowY = 160, kMouseRowY = 230;
 
 // clang-format off
-constexpr std::array<ElementRow, 9> kRows = {{
+constexpr std::array<ElementRow, 9> kControlsPanelRows = {{
     //  create             open                 axis           shown  hidden
     {1200, 300,           1200, 300,           SlideAxis::X,   600,   1200},  // panel
     { 660, -100,           660, -100,          SlideAxis::Y,    50,   -100},  // header
@@ -48,7 +48,7 @@ void stepInputMode(int step) {
     keysonly = inputModeFlag == 1 ? 1 : 0;
 }
 
-controlsPanel::controlsPanel() { createParts(kRows, parts()); }
+controlsPanel::controlsPanel() { createParts(kControlsPanelRows, parts()); }
 
 std::array<PanelElement*, 9> controlsPanel::parts() {
     return {&panel, &header, &apply, &controlArrows.left, &controlArrows.right,
@@ -57,17 +57,17 @@ std::array<PanelElement*, 9> controlsPanel::parts() {
 
 void controlsPanel::Reset() {
     Hidden = 0;
-    iconselected = kDone;
-    openParts(kRows, parts());
+    iconselected = kControlsPanelDone;
+    openParts(kControlsPanelRows, parts());
 }
 
 void controlsPanel::hide() {
     Hidden = 1;
-    hideParts(kRows, parts());
+    hideParts(kControlsPanelRows, parts());
 }
 
 int controlsPanel::Update() {
-    slideParts(kRows, parts());
+    slideParts(kControlsPanelRows, parts());
     joytimer += 1;
     if (Hidden == 0) {
         auto stepped = [this] {
@@ -75,11 +75,11 @@ int controlsPanel::Update() {
             playSound(fliptileendsnd, 1, 1.0f);
         };
         if (directionHit(Direction::Up, joytimer, kStickGate)) {
-            iconselected = wrapStep(iconselected, 1, 0, kLastItem);
+            iconselected = wrapStep(iconselected, 1, 0, kControlsPanelLastItem);
             stepped();
         }
         if (directionHit(Direction::Down, joytimer, kStickGate)) {
-            iconselected = wrapStep(iconselected, -1, 0, kLastItem);
+            iconselected = wrapStep(iconselected, -1, 0, kControlsPanelLastItem);
             stepped();
         }
         if (directionHit(Direction::Left, joytimer, kStickGate)) {

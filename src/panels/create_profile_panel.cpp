@@ -11,7 +11,7 @@
 namespace {
 
 // clang-format off
-constexpr std::array<ElementRow, 5> kRows = {{
+constexpr std::array<ElementRow, 5> kCreateProfilePanelRows = {{
     //  create        open          axis           shown  hidden
     {1200, 300,      1200, 300,    SlideAxis::X,  600,   1200},   // panel
     {600, -100,      620, -100,    SlideAxis::Y,  110,   -110},   // header
@@ -20,7 +20,7 @@ constexpr std::array<ElementRow, 5> kRows = {{
     {-200, 500,      -200, 480,    SlideAxis::X,  500,   -200},   // challenge: "change"
 }};
 
-constexpr BodyLine kBody[] = {
+constexpr BodyLine kCreateProfilePanelBody[] = {
     {-140, 0.5f, kWhite, "create a new profile or log"},
     {-120, 0.5f, kWhite, "into an existing one here."},
     {-80,  0.5f, kWhite, "Choose either change or create"},
@@ -37,22 +37,22 @@ constexpr BodyLine kBody[] = {
 
 }  // namespace
 
-createprofilepanel::createprofilepanel() { createElements(kRows, {&panel, &header, &start, &back, &challenge}); }
+createprofilepanel::createprofilepanel() { createElements(kCreateProfilePanelRows, {&panel, &header, &start, &back, &challenge}); }
 
 void createprofilepanel::Reset() {
     Hidden = 0;
     iconselected = 2;
     headerstring = "change profile";
-    openElements(kRows, {&panel, &header, &start, &back, &challenge});
+    openElements(kCreateProfilePanelRows, {&panel, &header, &start, &back, &challenge});
 }
 
 void createprofilepanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &start, &back, &challenge});
+    hideElements(kCreateProfilePanelRows, {&panel, &header, &start, &back, &challenge});
 }
 
 int createprofilepanel::Update() {
-    slideElements(kRows, {&panel, &header, &start, &back, &challenge});
+    slideElements(kCreateProfilePanelRows, {&panel, &header, &start, &back, &challenge});
     stepChoice({Hidden, iconselected, joytimer, timer, highlightstrength}, 3, kStickGate, moveAxisX);
     return confirmed(Hidden) ? iconselected : -1;
 }
@@ -66,7 +66,7 @@ void createprofilepanel::draw() {
         {start.x, start.y, 0.45f, 0.5f, "back"},
     }};
     drawButtons(buttons, iconselected, highlightstrength);
-    drawBodyLines(kBody, panel.x, panel.y);
+    drawBodyLines(kCreateProfilePanelBody, panel.x, panel.y);
     if (alreadycreated == 1) {
         platform::setColour(255, 0, 0);
         setScreenScale(0.5f, 0.5f);

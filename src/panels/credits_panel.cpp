@@ -11,7 +11,7 @@
 namespace {
 
 // clang-format off
-constexpr std::array<ElementRow, 3> kRows = {{
+constexpr std::array<ElementRow, 3> kCreditsPanelRows = {{
     //  create        open          axis           shown  hidden
     {1200, 300,     1200, 300,     SlideAxis::X,   600,   1200},  // panel
     { 600, -100,     660, -100,    SlideAxis::Y,    50,   -100},  // header
@@ -54,22 +54,22 @@ constexpr float kThanksScale = 0.45f;
 
 }  // namespace
 
-creditspanel::creditspanel() { createElements(kRows, {&panel, &header, &back}); }
+creditspanel::creditspanel() { createElements(kCreditsPanelRows, {&panel, &header, &back}); }
 
 void creditspanel::Reset() {
     Hidden = 0;
     iconselected = 0;
     headerstring = "credits";
-    openElements(kRows, {&panel, &header, &back});
+    openElements(kCreditsPanelRows, {&panel, &header, &back});
 }
 
 void creditspanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &back});
+    hideElements(kCreditsPanelRows, {&panel, &header, &back});
 }
 
 int creditspanel::Update() {
-    slideElements(kRows, {&panel, &header, &back});
+    slideElements(kCreditsPanelRows, {&panel, &header, &back});
     joytimer += 1;
     advancePulse(timer, highlightstrength);
     if (Hidden != 0) return -1;

@@ -23,7 +23,7 @@ constexpr int kFirstYear = 2011;
 constexpr int kLastYear = 2050;
 
 // clang-format off
-constexpr std::array<ElementRow, 6> kRows = {{
+constexpr std::array<ElementRow, 6> kDateSearchPanelRows = {{
     //  create        open          axis           shown  hidden
     {620, -100,      620, -100,    SlideAxis::Y,  45,    -100},   // header
     {1000, 560,      1000, 560,    SlideAxis::X,  600,   1000},   // apply: "Done"
@@ -33,7 +33,7 @@ constexpr std::array<ElementRow, 6> kRows = {{
     {1000, 400,      1000, 400,    SlideAxis::X,  670,   1000},   // end: "end date"
 }};
 
-constexpr BodyLine kHelp[] = {
+constexpr BodyLine kDateSearchPanelHelp[] = {
     {80,  0.4f, kWhite, "push up to select either the start"},
     {90,  0.4f, kWhite, "or end date option, then push left"},
     {100, 0.4f, kWhite, "to select the day, wook and month"},
@@ -52,33 +52,33 @@ struct DateRef {
     int& day;
 };
 
-std::string twoDigits(int value) {
+std::string dateSearchPanelTwoDigits(int value) {
     char out[8];
     std::snprintf(out, sizeof out, "%02d", value);
     return out;
 }
 
-std::string dateText(int year, int month, int day) { return std::to_string(year) + twoDigits(month) + twoDigits(day); }
+std::string dateText(int year, int month, int day) { return std::to_string(year) + dateSearchPanelTwoDigits(month) + dateSearchPanelTwoDigits(day); }
 
 }  // namespace
 
-customsearch::customsearch() { createElements(kRows, {&header, &apply, &panel, &top, &start, &end}); }
+customsearch::customsearch() { createElements(kDateSearchPanelRows, {&header, &apply, &panel, &top, &start, &end}); }
 
 void customsearch::Reset() {
     monthdays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     Hidden = 0;
     iconselected = 0;
     iconselected2 = 0;
-    openElements(kRows, {&header, &apply, &panel, &top, &start, &end});
+    openElements(kDateSearchPanelRows, {&header, &apply, &panel, &top, &start, &end});
 }
 
 void customsearch::hide() {
     Hidden = 1;
-    hideElements(kRows, {&header, &apply, &panel, &top, &start, &end});
+    hideElements(kDateSearchPanelRows, {&header, &apply, &panel, &top, &start, &end});
 }
 
 int customsearch::Update() {
-    slideElements(kRows, {&header, &apply, &panel, &top, &start, &end});
+    slideElements(kDateSearchPanelRows, {&header, &apply, &panel, &top, &start, &end});
     joytimer += 1;
     if (Hidden == 0) {
         DateRef date = iconselected == 2 ? DateRef{thisYear2, thisMonth2, thisDay2} : DateRef{thisYear, thisMonth, thisDay};
@@ -160,15 +160,15 @@ void customsearch::draw() {
         drawBodyLine(labels[i].text, buttons[i].x, buttons[i].y, labels[i].scale,
                      pulsing ? pulseGrey(highlightstrength, GreyRule::Truncate) : 0);
     }
-    drawBodyLines(kHelp, panel.x, panel.y - 300 * screenScaleY);
+    drawBodyLines(kDateSearchPanelHelp, panel.x, panel.y - 300 * screenScaleY);
     const float sx = screenScaleX;
     for (const auto& [y, yr, mo, dy] : {std::tuple{start.y, thisYear, thisMonth, thisDay},
                                         std::tuple{end.y, thisYear2, thisMonth2, thisDay2}}) {
         platform::setColour(255, 255, 255);
         setScreenScale(0.6f, 0.6f);
         drawText(std::to_string(yr), panel.x - 90 * sx, y, 1);
-        drawText(twoDigits(mo), panel.x - 40 * sx, y, 1);
-        drawText(twoDigits(dy), panel.x, y, 1);
+        drawText(dateSearchPanelTwoDigits(mo), panel.x - 40 * sx, y, 1);
+        drawText(dateSearchPanelTwoDigits(dy), panel.x, y, 1);
         platform::setColour(150, 150, 150);
         setScreenScale(0.4f, 0.4f);
         drawText("Year", panel.x - 90 * sx, y - 45 * screenScaleY, 1);

@@ -6,14 +6,14 @@
 
 namespace {
 
-struct DirectionKeys {
+struct DirectionInputDirectionKeys {
     int arrow;
     const int* configured;
     float (*stick)();
     float sign;  // -1: the stick below -jThreshhold counts, 1: above jThreshhold
 };
 
-DirectionKeys keysOf(Direction direction) {
+DirectionInputDirectionKeys directionInputKeysOf(Direction direction) {
     switch (direction) {
         case Direction::Up: return {38, &upkey, moveAxisY, -1};
         case Direction::Down: return {40, &downkey, moveAxisY, 1};
@@ -26,7 +26,7 @@ DirectionKeys keysOf(Direction direction) {
 }  // namespace
 
 bool directionHit(Direction direction, int joytimer, int stickGate, bool configuredKeys) {
-    const DirectionKeys keys = keysOf(direction);
+    const DirectionInputDirectionKeys keys = directionInputKeysOf(direction);
     if (platform::keyHit(keys.arrow) > 0) return true;
     if (configuredKeys && platform::keyHit(*keys.configured) > 0) return true;
     return usejoy == 1 && keys.stick() * keys.sign > jThreshhold && joytimer > stickGate;

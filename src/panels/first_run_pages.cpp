@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr int kButtons = 16;
+constexpr int kFirstRunPagesButtons = 16;
 
-float px(float x) { return x * screenScaleX; }
-float py(float y) { return y * screenScaleY; }
+float firstRunPagesPx(float x) { return x * screenScaleX; }
+float firstRunPagesPy(float y) { return y * screenScaleY; }
 
 // ---- The Xbox question ------------------------------------------------------------------------
 
@@ -41,7 +41,7 @@ constexpr std::array<ElementRow, 4> kXboxRows = {{
 }};
 // clang-format on
 
-const FramePiece kShortFrame[] = {
+const FramePiece kFirstRunPagesShortFrame[] = {
     {&containertop2img, 0.42f, 0.7f, -120},
     {&containertop2img, -0.42f, -0.7f, 130},
     {&containersides2img, 0.42f, 3.65f, 0},
@@ -53,7 +53,7 @@ constexpr BodyLine kXboxBody[] = {
     {360, 0.75f, kGrey, "option"},
 };
 
-constexpr int kLeftArrow = 37, kRightArrow = 39, kReturn = 13, kSpace = 32;
+constexpr int kFirstRunPagesLeftArrow = 37, kFirstRunPagesRightArrow = 39, kFirstRunPagesReturn = 13, kSpace = 32;
 
 }  // namespace
 
@@ -75,22 +75,22 @@ int isXboxpanel::Update() {
     slideElements(kXboxRows, {&panel, &header, &start, &back});
     joytimer += 1;
     if (Hidden == 0) {
-        if (platform::keyHit(kLeftArrow) > 0 || platform::keyHit(leftkey) > 0) {
+        if (platform::keyHit(kFirstRunPagesLeftArrow) > 0 || platform::keyHit(leftkey) > 0) {
             iconselected = std::min(iconselected + 1, 1);
             playSound(fliptileendsnd, 1, 1.0f);
         }
-        if (platform::keyHit(kRightArrow) > 0 || platform::keyHit(rightkey) > 0) {
+        if (platform::keyHit(kFirstRunPagesRightArrow) > 0 || platform::keyHit(rightkey) > 0) {
             iconselected = std::max(iconselected - 1, 0);
             playSound(fliptileendsnd, 1, 1.0f);
         }
     }
     pulseHighlight(timer, highlightstrength);
-    if (Hidden == 0 && (platform::keyHit(kReturn) > 0 || platform::keyHit(kSpace) > 0)) return iconselected;
+    if (Hidden == 0 && (platform::keyHit(kFirstRunPagesReturn) > 0 || platform::keyHit(kSpace) > 0)) return iconselected;
     return -1;
 }
 
 void isXboxpanel::draw() {
-    drawPanelFrame(kShortFrame, panel.x, panel.y);
+    drawPanelFrame(kFirstRunPagesShortFrame, panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, 1.0f, 0.6f, headerstring);
     const std::array<ButtonView, 2> buttons = {{
         {start.x, start.y, 0.45f, 0.5f, "no"},
@@ -106,19 +106,19 @@ void isXboxpanel::draw() {
 namespace {
 
 // A text at a design offset from the body's centre (or absolute design x when absoluteX).
-struct PageText {
+struct FirstRunPagesPageText {
     float dx, dy;
     float scale;
     int grey;
     const char* text;
 };
 
-void drawPageTexts(const FirstRunSetupPage& p, std::span<const PageText> texts) {
+void drawPageTexts(const FirstRunSetupPage& p, std::span<const FirstRunPagesPageText> texts) {
     platform::setImageFont(fontSmall);
-    for (const PageText& t : texts) {
+    for (const FirstRunPagesPageText& t : texts) {
         platform::setColour(t.grey, t.grey, t.grey);
         setScreenScale(t.scale, t.scale);
-        drawText(t.text, p.panel.x + px(t.dx), p.panel.y + py(t.dy), 1);
+        drawText(t.text, p.panel.x + firstRunPagesPx(t.dx), p.panel.y + firstRunPagesPy(t.dy), 1);
     }
     resetDrawState();
 }
@@ -126,7 +126,7 @@ void drawPageTexts(const FirstRunSetupPage& p, std::span<const PageText> texts) 
 void drawLabel(const FirstRunSetupPage& p, std::string_view text, float dx, float dy, float scale) {
     platform::setColour(255, 255, 255);
     setScreenScale(scale, scale);
-    drawText(text, p.panel.x + px(dx), p.panel.y + py(dy), 1);
+    drawText(text, p.panel.x + firstRunPagesPx(dx), p.panel.y + firstRunPagesPy(dy), 1);
 }
 
 bool pointerOver(float x, float y, float w, float h) {
@@ -136,15 +136,15 @@ bool pointerOver(float x, float y, float w, float h) {
 
 // A 20 × 20 box with its top left at (dx, dy) from the body's centre; true while the pointer
 // is over it.
-bool drawBox(const FirstRunSetupPage& p, float dx, float dy) {
-    const float x = p.panel.x + px(dx), y = p.panel.y + py(dy);
-    const bool over = pointerOver(x, y, px(20), py(20));
+bool firstRunPagesDrawBox(const FirstRunSetupPage& p, float dx, float dy) {
+    const float x = p.panel.x + firstRunPagesPx(dx), y = p.panel.y + firstRunPagesPy(dy);
+    const bool over = pointerOver(x, y, firstRunPagesPx(20), firstRunPagesPy(20));
     platform::setScale(1, 1);
     platform::setColour(255, 255, 255);
-    platform::drawRect(x, y, px(20), py(20));
+    platform::drawRect(x, y, firstRunPagesPx(20), firstRunPagesPy(20));
     if (over) platform::setColour(150, 150, 150);
     else platform::setColour(0, 0, 0);
-    platform::drawRect(x + px(2), y + py(2), px(16), py(16));
+    platform::drawRect(x + firstRunPagesPx(2), y + firstRunPagesPy(2), firstRunPagesPx(16), firstRunPagesPy(16));
     return over;
 }
 
@@ -153,7 +153,7 @@ bool drawBox(const FirstRunSetupPage& p, float dx, float dy) {
 template <typename Step>
 void stepBox(const FirstRunSetupPage& p, float dx, float dy, const char* label, float labelScale, Step step,
              bool save = true) {
-    const bool over = drawBox(p, dx, dy);
+    const bool over = firstRunPagesDrawBox(p, dx, dy);
     drawLabel(p, label, dx + 10, dy + 10, labelScale);
     if (over && platform::mouseDown(1)) {
         step();
@@ -171,7 +171,7 @@ void axisBoxes(const FirstRunSetupPage& p, std::string& horizontal, std::string&
     stepBox(p, 120, -85, "-", 0.5f, [&] { vertical = nextAxisName(vertical); });
     drawLabel(p, horizontal, -100, -75, 0.5f);
     drawLabel(p, vertical, 100, -75, 0.5f);
-    constexpr PageText kNotes[] = {
+    constexpr FirstRunPagesPageText kNotes[] = {
         {-100, -100, 0.5f, kGrey, "horizontal"}, {-100, -90, 0.5f, kGrey, "axis"},
         {100, -100, 0.5f, kGrey, "vertical"},    {100, -90, 0.5f, kGrey, "axis"},
     };
@@ -183,18 +183,18 @@ void stickView(const FirstRunSetupPage& p, float stickX, float stickY) {
     const float cx = p.panel.x, cy = p.panel.y;
     platform::setScale(1, 1);
     platform::setColour(255, 255, 255);
-    platform::drawRect(cx + px(-50), cy + py(-125), px(100), py(100));
+    platform::drawRect(cx + firstRunPagesPx(-50), cy + firstRunPagesPy(-125), firstRunPagesPx(100), firstRunPagesPy(100));
     platform::setColour(0, 0, 0);
-    platform::drawRect(cx + px(-49), cy + py(-124), px(98), py(98));
+    platform::drawRect(cx + firstRunPagesPx(-49), cy + firstRunPagesPy(-124), firstRunPagesPx(98), firstRunPagesPy(98));
     platform::setColour(0, 255, 0);
     const float side = jThreshhold * 100;
-    platform::drawRect(cx - px(side / 2), cy + py(-75 - side / 2), px(side), py(side));
+    platform::drawRect(cx - firstRunPagesPx(side / 2), cy + firstRunPagesPy(-75 - side / 2), firstRunPagesPx(side), firstRunPagesPy(side));
     platform::setColour(255, 0, 0);
-    platform::drawOval(cx + px(-5 + 50 * stickX), cy + py(-80 + 50 * stickY), 10 * screenScaleX, 10 * screenScaleX);
+    platform::drawOval(cx + firstRunPagesPx(-5 + 50 * stickX), cy + firstRunPagesPy(-80 + 50 * stickY), 10 * screenScaleX, 10 * screenScaleX);
     resetDrawState();
 }
 
-constexpr PageText kMoveTexts[] = {
+constexpr FirstRunPagesPageText kMoveTexts[] = {
     {0, -200, 0.6f, kWhite, "set up the left stick here"},
     {0, -5, 0.6f, kWhite, "change deadzone"},
     {0, 85, 0.6f, kWhite, "Change gamepad port"},
@@ -224,7 +224,7 @@ void movementControls(FirstRunSetupPage& p) {
     stickView(p, moveAxisX(), moveAxisY());
 }
 
-constexpr PageText kShootTexts[] = {
+constexpr FirstRunPagesPageText kShootTexts[] = {
     {0, -200, 0.6f, kWhite, "set up the right stick here"},
     {0, -5, 0.6f, kWhite, "Face Buttons"},
     {0, -180, 0.5f, kGrey, "click the + and - boxes next to"},
@@ -252,8 +252,8 @@ constexpr PageText kShootTexts[] = {
 // A face-button box: while the pointer is over it every held button is assigned in turn, so
 // the highest held one wins.
 void buttonBox(const FirstRunSetupPage& p, float dx, float dy, int& setting, float numberDx, float numberDy) {
-    if (drawBox(p, dx, dy))
-        for (int b = 0; b < kButtons; ++b)
+    if (firstRunPagesDrawBox(p, dx, dy))
+        for (int b = 0; b < kFirstRunPagesButtons; ++b)
             if (platform::joyDown(b, joystickport)) setting = b;
     drawLabel(p, std::to_string(setting), numberDx, numberDy, 0.5f);
 }
@@ -269,7 +269,7 @@ void shootingControls(FirstRunSetupPage& p) {
     stickView(p, fireAxisX(), fireAxisY());
 }
 
-constexpr PageText kButtonTexts[] = {
+constexpr FirstRunPagesPageText kButtonTexts[] = {
     {0, -200, 0.6f, kWhite, "Pause Button"},
     {0, -90, 0.6f, kWhite, "Close range attack Buttons"},
     {0, 30, 0.6f, kWhite, "Made a mistake?"},
@@ -297,9 +297,9 @@ constexpr PageText kButtonTexts[] = {
 // hit becomes the pause button, stored at once.
 void pauseControls(FirstRunSetupPage& p) {
     drawPageTexts(p, kButtonTexts);
-    if (drawBox(p, -10, -135)) {
+    if (firstRunPagesDrawBox(p, -10, -135)) {
         p.allowCRA = 0;
-        for (int b = 0; b < kButtons; ++b) {
+        for (int b = 0; b < kFirstRunPagesButtons; ++b) {
             if (platform::joyHit(b, joystickport) > 0) {
                 jsuicideButton = b;
                 saveSettings();
@@ -342,7 +342,7 @@ const SetupPageLook kMovement = {"Movement", "next", "I don't want to use", true
                                  setupRows(520, 900)};
 const SetupPageLook kShooting = {"Shooting", "next", nullptr, false, 900, 0, 0, &shootingControls, setupRows(900, 900)};
 // Page 3's back item stays where it is when the page is hidden (it draws nothing then).
-const SetupPageLook kPause = {"Buttons", "finish", "restart", false, 420, 120, 40, &pauseControls, setupRows(420, 420)};
+const SetupPageLook kFirstRunPagesPause = {"Buttons", "finish", "restart", false, 420, 120, 40, &pauseControls, setupRows(420, 420)};
 
 }  // namespace
 
@@ -352,7 +352,7 @@ FirstRunSetupPage::FirstRunSetupPage(const SetupPageLook& look) : look_(&look) {
 
 firstrunjoysetup1::firstrunjoysetup1() : FirstRunSetupPage(kMovement) {}
 firstrunjoysetup2::firstrunjoysetup2() : FirstRunSetupPage(kShooting) {}
-firstrunjoysetup3::firstrunjoysetup3() : FirstRunSetupPage(kPause) {}
+firstrunjoysetup3::firstrunjoysetup3() : FirstRunSetupPage(kFirstRunPagesPause) {}
 
 void FirstRunSetupPage::Reset() {
     platform::flushMouse();
@@ -373,11 +373,11 @@ int FirstRunSetupPage::Update() {
     iconselected = -1;
     if (Hidden != 0) return -1;
     if (look_->backLabel != nullptr &&
-        pointerOver(back.x - px(look_->backW / 2), back.y - py(look_->backH / 2), px(look_->backW), py(look_->backH))) {
+        pointerOver(back.x - firstRunPagesPx(look_->backW / 2), back.y - firstRunPagesPy(look_->backH / 2), firstRunPagesPx(look_->backW), firstRunPagesPy(look_->backH))) {
         iconselected = 0;
         if (platform::mouseHit(1) > 0) return 0;
     }
-    if (pointerOver(start.x - px(60), start.y - py(20), px(120), py(40))) {
+    if (pointerOver(start.x - firstRunPagesPx(60), start.y - firstRunPagesPy(20), firstRunPagesPx(120), firstRunPagesPy(40))) {
         iconselected = 1;
         if (platform::mouseHit(1) > 0) return 1;
     }
@@ -419,8 +419,8 @@ void FirstRunSetupPage::draw() {
     drawBodyLine(look_->startLabel, start.x, start.y, 0.6f, labelGrey(1));
     if (look_->backLabel != nullptr) {
         if (look_->twoLineBack) {
-            drawBodyLine(look_->backLabel, back.x, back.y - py(10), 0.6f, labelGrey(0));
-            drawBodyLine("a gamepad thanks!", back.x, back.y + py(10), 0.6f, labelGrey(0));
+            drawBodyLine(look_->backLabel, back.x, back.y - firstRunPagesPy(10), 0.6f, labelGrey(0));
+            drawBodyLine("a gamepad thanks!", back.x, back.y + firstRunPagesPy(10), 0.6f, labelGrey(0));
         } else {
             drawBodyLine(look_->backLabel, back.x, back.y, 0.6f, labelGrey(0));
         }

@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr int kButtons = 16;
+constexpr int kFirstrunjoystickpanelButtons = 16;
 
 // The frame round the test area: the plain border (bordermeshes entry 1) stretched upright.
 constexpr int kFrameMesh = 1;
-constexpr float kShipStartX = 550, kShipStartY = 630;  // arena
+constexpr float kShipStartX = 550, kFirstrunjoystickpanelShipStartY = 630;  // arena
 constexpr float kAimX = 800, kAimY = 600;
 
 constexpr float kStarTextureScale = 0.2f;
@@ -39,9 +39,9 @@ constexpr int kSparksPerShot = 10;
 constexpr int kAttackSparks = 36;
 constexpr float kAttackRadius = 45;
 constexpr int kShrinkingRingPasses = 5;
-constexpr float kRingStep = 20;
+constexpr float kFirstrunjoystickpanelRingStep = 20;
 
-bool isFireOrPauseButton(int b) {
+bool firstrunjoystickpanelIsFireOrPauseButton(int b) {
     return b == jFireUpButton || b == jFireDownButton || b == jfireLeftButton || b == jFireRightButton ||
            b == jsuicideButton;
 }
@@ -171,12 +171,12 @@ int firstrunjoystickpanel::Update() {
 void firstrunjoystickpanel::createent() {
     bordermesh = CopyMesh(bordermeshes[kFrameMesh]);
     ScaleEntity(bordermesh, 70, 90, 70);
-    PositionEntity(bordermesh, kShipStartX, -kShipStartY, 0);
+    PositionEntity(bordermesh, kShipStartX, -kFirstrunjoystickpanelShipStartY, 0);
     EntityType(bordermesh, 2);
     EntityBlend(bordermesh, 3);
     EntityTexture(bordermesh, metaltex);
 
-    p1 = player::Create(kShipStartX, kShipStartY);
+    p1 = player::Create(kShipStartX, kFirstrunjoystickpanelShipStartY);
     p1->createent();
     p1->allowmove = 1;
     p1->canmove = 1;
@@ -236,8 +236,8 @@ void firstrunjoystickpanel::doPlayerarea() {
 
     if (buttonpanel.allowCRA == 1) {
         powerradiustime -= 1;
-        for (int b = 0; b < kButtons; ++b) {
-            if (platform::joyHit(b, joystickport) == 0 || isFireOrPauseButton(b)) continue;
+        for (int b = 0; b < kFirstrunjoystickpanelButtons; ++b) {
+            if (platform::joyHit(b, joystickport) == 0 || firstrunjoystickpanelIsFireOrPauseButton(b)) continue;
             playSound(cra2snd, 1, 1.0f);
             playSound(explosion2snd, 1, 1.0f);
             powerradiustime = kShrinkingRingPasses;
@@ -260,7 +260,7 @@ void firstrunjoystickpanel::doPlayerarea() {
     }
 
     if (powerradiustime > 0) {
-        const auto r = kRingStep * static_cast<float>(powerradiustime);
+        const auto r = kFirstrunjoystickpanelRingStep * static_cast<float>(powerradiustime);
         for (int j = 0; j < kAttackSparks; ++j) {
             const auto a = static_cast<float>(10 * j);
             const float speed = static_cast<float>(8 - powerradiustime) + static_cast<float>(platform::Rand(1, 6));

@@ -22,56 +22,56 @@
 
 namespace {
 
-constexpr int kLeftMouse = 1;
+constexpr int kGamepadConfigPanelLeftMouse = 1;
 constexpr int kCapturedButtons = 16;  // buttons 0..15 can be bound
-constexpr float kCentre = 400;
+constexpr float kGamepadConfigPanelCentre = 400;
 constexpr float kShownLow = 390, kShownHigh = 410;
-constexpr float kTextScale = 0.3f, kSmallTextScale = 0.25f;
+constexpr float kGamepadConfigPanelTextScale = 0.3f, kSmallTextScale = 0.25f;
 
 // clang-format off
-constexpr std::array<ElementRow, 3> kRows = {{
+constexpr std::array<ElementRow, 3> kGamepadConfigPanelRows = {{
     //  create        open          axis           shown  hidden
     {1200, 300,     1200, 300,     SlideAxis::X,   400,   1200},  // panel
     { 600, -100,     400, -100,    SlideAxis::Y,    50,   -100},  // header
     {1000, 500,     1000, 550,     SlideAxis::X,   400,   1000},  // "Done"
 }};
 
-const FramePiece kFrame[] = {
+const FramePiece kGamepadConfigPanelFrame[] = {
     {&containertop2img,    1.0f,  0.71f, -230},
     {&containertop2img,   -1.0f, -0.7f,   230},
     {&containersides2img,  1.0f,  7.2f,     0},
 };
 
-struct Colour {
+struct GamepadConfigPanelColour {
     int r, g, b;
 };
-constexpr Colour kWhiteText = {255, 255, 255};
-constexpr Colour kPink = {255, 166, 213};
-constexpr Colour kGreyText = {150, 150, 150};
+constexpr GamepadConfigPanelColour kWhiteText = {255, 255, 255};
+constexpr GamepadConfigPanelColour kGamepadConfigPanelPink = {255, 166, 213};
+constexpr GamepadConfigPanelColour kGreyText = {150, 150, 150};
 
 // A text of the page, centred on its design point in fontLarge.
-struct PageText {
+struct GamepadConfigPanelPageText {
     float x, y;
-    Colour colour;
+    GamepadConfigPanelColour colour;
     float scale;
     std::string_view text;
 };
-constexpr PageText kPage[] = {
-    {kCentre, 80,  kWhiteText, kTextScale, "You configure your gamepad or controller here, if you are using a"},
-    {kCentre, 95,  kWhiteText, kTextScale, "typical controller, you should find that it works just fine. If you are"},
-    {kCentre, 110, kWhiteText, kTextScale, "an XBox360 controller, click on the preset button below."},
-    {kCentre, 130, kWhiteText, kTextScale, "If you are using an non-standard controller, or you don't like the default "},
-    {kCentre, 145, kWhiteText, kTextScale, "you can use the various options below to get the results you want."},
-    {kCentre, 180, kPink, kTextScale, "Use mouse to change"},
-    {kCentre, 195, kPink, kTextScale, "settings."},
-    {kCentre, 210, kPink, kTextScale, "Press Return to finish"},
-    {150, 180, kGreyText, kTextScale, "Movement Axis"},
-    {650, 180, kGreyText, kTextScale, "Shooting Axis"},
-    {650, 410, kGreyText, kTextScale, "Shooting Buttons"},
-    {kCentre, 430, kGreyText, kTextScale, "gamepad Deadzone"},
-    {kCentre, 330, kGreyText, kTextScale, "gamepad Port"},
-    {kCentre, 230, kGreyText, kTextScale, "Pause Button"},
-    {150, 420, kGreyText, kTextScale, "Preset Configurations"},
+constexpr GamepadConfigPanelPageText kPage[] = {
+    {kGamepadConfigPanelCentre, 80,  kWhiteText, kGamepadConfigPanelTextScale, "You configure your gamepad or controller here, if you are using a"},
+    {kGamepadConfigPanelCentre, 95,  kWhiteText, kGamepadConfigPanelTextScale, "typical controller, you should find that it works just fine. If you are"},
+    {kGamepadConfigPanelCentre, 110, kWhiteText, kGamepadConfigPanelTextScale, "an XBox360 controller, click on the preset button below."},
+    {kGamepadConfigPanelCentre, 130, kWhiteText, kGamepadConfigPanelTextScale, "If you are using an non-standard controller, or you don't like the default "},
+    {kGamepadConfigPanelCentre, 145, kWhiteText, kGamepadConfigPanelTextScale, "you can use the various options below to get the results you want."},
+    {kGamepadConfigPanelCentre, 180, kGamepadConfigPanelPink, kGamepadConfigPanelTextScale, "Use mouse to change"},
+    {kGamepadConfigPanelCentre, 195, kGamepadConfigPanelPink, kGamepadConfigPanelTextScale, "settings."},
+    {kGamepadConfigPanelCentre, 210, kGamepadConfigPanelPink, kGamepadConfigPanelTextScale, "Press Return to finish"},
+    {150, 180, kGreyText, kGamepadConfigPanelTextScale, "Movement Axis"},
+    {650, 180, kGreyText, kGamepadConfigPanelTextScale, "Shooting Axis"},
+    {650, 410, kGreyText, kGamepadConfigPanelTextScale, "Shooting Buttons"},
+    {kGamepadConfigPanelCentre, 430, kGreyText, kGamepadConfigPanelTextScale, "gamepad Deadzone"},
+    {kGamepadConfigPanelCentre, 330, kGreyText, kGamepadConfigPanelTextScale, "gamepad Port"},
+    {kGamepadConfigPanelCentre, 230, kGreyText, kGamepadConfigPanelTextScale, "Pause Button"},
+    {150, 420, kGreyText, kGamepadConfigPanelTextScale, "Preset Configurations"},
     {150, 195, kWhiteText, kSmallTextScale, "Adjust the axis of your"},
     {150, 205, kWhiteText, kSmallTextScale, "controller by clicking the"},
     {150, 215, kWhiteText, kSmallTextScale, "axis names, the blue dot"},
@@ -89,31 +89,31 @@ constexpr PageText kPage[] = {
     {650, 465, kWhiteText, kSmallTextScale, "a button on your controller"},
     {150, 435, kWhiteText, kSmallTextScale, "Click a Button to change"},
     {150, 445, kWhiteText, kSmallTextScale, "to a preset configuration."},
-    {kCentre, 445, kWhiteText, kSmallTextScale, "Adjust the green box"},
-    {kCentre, 455, kWhiteText, kSmallTextScale, "to account for slack"},
-    {kCentre, 465, kWhiteText, kSmallTextScale, "joysticks."},
-    {kCentre, 345, kWhiteText, kSmallTextScale, "If you have more than"},
-    {kCentre, 355, kWhiteText, kSmallTextScale, "one gamepad connected,"},
-    {kCentre, 365, kWhiteText, kSmallTextScale, " adjust this value to "},
-    {kCentre, 375, kWhiteText, kSmallTextScale, "select the one you want."},
-    {kCentre, 245, kWhiteText, kSmallTextScale, "Mouse over the box then"},
-    {kCentre, 255, kWhiteText, kSmallTextScale, "press your pause button"},
+    {kGamepadConfigPanelCentre, 445, kWhiteText, kSmallTextScale, "Adjust the green box"},
+    {kGamepadConfigPanelCentre, 455, kWhiteText, kSmallTextScale, "to account for slack"},
+    {kGamepadConfigPanelCentre, 465, kWhiteText, kSmallTextScale, "joysticks."},
+    {kGamepadConfigPanelCentre, 345, kWhiteText, kSmallTextScale, "If you have more than"},
+    {kGamepadConfigPanelCentre, 355, kWhiteText, kSmallTextScale, "one gamepad connected,"},
+    {kGamepadConfigPanelCentre, 365, kWhiteText, kSmallTextScale, " adjust this value to "},
+    {kGamepadConfigPanelCentre, 375, kWhiteText, kSmallTextScale, "select the one you want."},
+    {kGamepadConfigPanelCentre, 245, kWhiteText, kSmallTextScale, "Mouse over the box then"},
+    {kGamepadConfigPanelCentre, 255, kWhiteText, kSmallTextScale, "press your pause button"},
 };
 
 // Drawn over the boxes, with the values.
-constexpr PageText kBoxLabels[] = {
-    {70, 340, kGreyText, kTextScale, "Horiz."},
-    {570, 340, kGreyText, kTextScale, "Horiz."},
-    {225, 340, kGreyText, kTextScale, "Vert."},
-    {725, 340, kGreyText, kTextScale, "Vert."},
-    {150, 470, kWhiteText, kTextScale, "XBox360"},
-    {150, 520, kWhiteText, kTextScale, "Generic"},
-    {360, 405, kWhiteText, kTextScale, "-"}, {440, 405, kWhiteText, kTextScale, "+"},
-    {360, 490, kWhiteText, kTextScale, "-"}, {440, 490, kWhiteText, kTextScale, "+"},
-    {60, 380, kWhiteText, kTextScale, "-"},  {80, 380, kWhiteText, kTextScale, "+"},
-    {215, 380, kWhiteText, kTextScale, "-"}, {235, 380, kWhiteText, kTextScale, "+"},
-    {560, 380, kWhiteText, kTextScale, "-"}, {580, 380, kWhiteText, kTextScale, "+"},
-    {715, 380, kWhiteText, kTextScale, "-"}, {735, 380, kWhiteText, kTextScale, "+"},
+constexpr GamepadConfigPanelPageText kBoxLabels[] = {
+    {70, 340, kGreyText, kGamepadConfigPanelTextScale, "Horiz."},
+    {570, 340, kGreyText, kGamepadConfigPanelTextScale, "Horiz."},
+    {225, 340, kGreyText, kGamepadConfigPanelTextScale, "Vert."},
+    {725, 340, kGreyText, kGamepadConfigPanelTextScale, "Vert."},
+    {150, 470, kWhiteText, kGamepadConfigPanelTextScale, "XBox360"},
+    {150, 520, kWhiteText, kGamepadConfigPanelTextScale, "Generic"},
+    {360, 405, kWhiteText, kGamepadConfigPanelTextScale, "-"}, {440, 405, kWhiteText, kGamepadConfigPanelTextScale, "+"},
+    {360, 490, kWhiteText, kGamepadConfigPanelTextScale, "-"}, {440, 490, kWhiteText, kGamepadConfigPanelTextScale, "+"},
+    {60, 380, kWhiteText, kGamepadConfigPanelTextScale, "-"},  {80, 380, kWhiteText, kGamepadConfigPanelTextScale, "+"},
+    {215, 380, kWhiteText, kGamepadConfigPanelTextScale, "-"}, {235, 380, kWhiteText, kGamepadConfigPanelTextScale, "+"},
+    {560, 380, kWhiteText, kGamepadConfigPanelTextScale, "-"}, {580, 380, kWhiteText, kGamepadConfigPanelTextScale, "+"},
+    {715, 380, kWhiteText, kGamepadConfigPanelTextScale, "-"}, {735, 380, kWhiteText, kGamepadConfigPanelTextScale, "+"},
 };
 // clang-format on
 
@@ -194,7 +194,7 @@ bool hovered(const PixelBox& b) {
 }
 
 // A white frame with an inner rectangle 2 in from every side, in `inner` grey.
-void drawBox(const PixelBox& b, int inner) {
+void gamepadConfigPanelDrawBox(const PixelBox& b, int inner) {
     resetDrawState();
     platform::drawRect(b.x, b.y, b.w, b.h);
     platform::setColour(inner, inner, inner);
@@ -205,7 +205,7 @@ void drawBox(const PixelBox& b, int inner) {
 void runControl(const Control& c) {
     const PixelBox box = pixels(c.x, c.y, c.w, c.h);
     const bool over = hovered(box);
-    drawBox(box, over ? 150 : 0);
+    gamepadConfigPanelDrawBox(box, over ? 150 : 0);
     if (!over) return;
     if (c.binding) {
         bool changed = false;
@@ -216,7 +216,7 @@ void runControl(const Control& c) {
             }
         }
         if (changed) saveSettings();
-    } else if (platform::mouseHit(kLeftMouse) > 0) {
+    } else if (platform::mouseHit(kGamepadConfigPanelLeftMouse) > 0) {
         platform::flushMouse();
         c.press();
         saveSettings();
@@ -225,7 +225,7 @@ void runControl(const Control& c) {
 
 // A stick square: the frame, the dead zone in green, the stick's dot in blue.
 void drawStick(float left, float h, float v) {
-    drawBox(pixels(left, 245, 100, 100), 0);
+    gamepadConfigPanelDrawBox(pixels(left, 245, 100, 100), 0);
     const float side = 100 * jThreshhold;
     platform::setColour(0, 255, 0);
     platform::drawRect((left + 50 - side / 2) * screenScaleX, (295 - side / 2) * screenScaleY, side * screenScaleX,
@@ -236,7 +236,7 @@ void drawStick(float left, float h, float v) {
     resetDrawState();
 }
 
-void drawPageText(float x, float y, Colour c, float scale, std::string_view text) {
+void drawPageText(float x, float y, GamepadConfigPanelColour c, float scale, std::string_view text) {
     platform::setColour(c.r, c.g, c.b);
     setScreenScale(scale, scale);
     drawText(text, x * screenScaleX, y * screenScaleY, 1);
@@ -250,9 +250,9 @@ struct ValueText {
     std::string (*text)();
 };
 const ValueText kValues[] = {
-    {kCentre, 405, [] { return std::to_string(joystickport); }},
-    {kCentre, 490, &shownDeadZone},
-    {kCentre, 290, [] { return std::to_string(jsuicideButton); }},
+    {kGamepadConfigPanelCentre, 405, [] { return std::to_string(joystickport); }},
+    {kGamepadConfigPanelCentre, 490, &shownDeadZone},
+    {kGamepadConfigPanelCentre, 290, [] { return std::to_string(jsuicideButton); }},
     {650, 490, [] { return std::to_string(jFireUpButton); }},
     {650, 525, [] { return std::to_string(jFireDownButton); }},
     {600, 525, [] { return std::to_string(jfireLeftButton); }},
@@ -265,24 +265,24 @@ const ValueText kValues[] = {
 
 }  // namespace
 
-joystickconfigpanel::joystickconfigpanel() { createElements(kRows, {&panel, &header, &start}); }
+joystickconfigpanel::joystickconfigpanel() { createElements(kGamepadConfigPanelRows, {&panel, &header, &start}); }
 
 void joystickconfigpanel::Reset() {
     Hidden = 0;
     iconselected = 0;
     headerstring = "Gamepad config";
-    openElements(kRows, {&panel, &header, &start});
+    openElements(kGamepadConfigPanelRows, {&panel, &header, &start});
     marks.rippletime = 0;
 }
 
 void joystickconfigpanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &start});
+    hideElements(kGamepadConfigPanelRows, {&panel, &header, &start});
     marks.ripplelist.clear();
 }
 
 int joystickconfigpanel::Update() {
-    slideElements(kRows, {&panel, &header, &start});
+    slideElements(kGamepadConfigPanelRows, {&panel, &header, &start});
     display = panel.x > kShownLow * screenScaleX && panel.x < kShownHigh * screenScaleX ? 1 : 0;
     joytimer += 1;
     marks.countRipples();
@@ -290,7 +290,7 @@ int joystickconfigpanel::Update() {
     if (Hidden != 0) return -1;
     if (platform::keyHit(platform::vk::kReturn) > 0 || platform::keyHit(platform::vk::kSpace) > 0) return 0;
     const PixelBox done = {start.x - 50 * screenScaleX, start.y - 20 * screenScaleY, 100 * screenScaleX, 40 * screenScaleY};
-    if (hovered(done) && platform::mouseHit(kLeftMouse) > 0) {
+    if (hovered(done) && platform::mouseHit(kGamepadConfigPanelLeftMouse) > 0) {
         platform::flushMouse();
         return 0;
     }
@@ -298,7 +298,7 @@ int joystickconfigpanel::Update() {
 }
 
 void joystickconfigpanel::draw() {
-    drawPanelFrame(kFrame, panel.x, panel.y);
+    drawPanelFrame(kGamepadConfigPanelFrame, panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, 1.0f, 0.6f, headerstring);
     const ButtonView done[] = {{start.x, start.y, 0.45f, 0.5f, "Done"}};
     drawButtons(done, 0, highlightstrength);
@@ -318,15 +318,15 @@ void joystickconfigpanel::draw() {
 
 void joystickconfigpanel::drawContents() {
     platform::setImageFont(fontLarge);
-    for (const PageText& t : kPage) drawPageText(t.x, t.y, t.colour, t.scale, t.text);
+    for (const GamepadConfigPanelPageText& t : kPage) drawPageText(t.x, t.y, t.colour, t.scale, t.text);
     resetDrawState();
     for (const Control& c : kControls) runControl(c);
     drawStick(100, moveAxisX(), moveAxisY());
     drawStick(600, fireAxisX(), fireAxisY());
 
     platform::setImageFont(fontLarge);
-    for (const ValueText& v : kValues) drawPageText(v.x, v.y, kWhiteText, kTextScale, v.text());
-    for (const PageText& t : kBoxLabels) drawPageText(t.x, t.y, t.colour, t.scale, t.text);
+    for (const ValueText& v : kValues) drawPageText(v.x, v.y, kWhiteText, kGamepadConfigPanelTextScale, v.text());
+    for (const GamepadConfigPanelPageText& t : kBoxLabels) drawPageText(t.x, t.y, t.colour, t.scale, t.text);
     resetDrawState();
     marks.draw(0.4f);
 }

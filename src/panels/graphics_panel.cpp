@@ -8,9 +8,9 @@
 
 namespace {
 
-enum Item { kApply = 0, kCancel = 1, kFrameSkip = 2, kCounter = 3, kReflections = 4, kBackgrounds = 5, kWindow = 6,
+enum GraphicsPanelItem { kGraphicsPanelApply = 0, kCancel = 1, kFrameSkip = 2, kCounter = 3, kReflections = 4, kBackgrounds = 5, kWindow = 6,
             kResolution = 7 };
-constexpr int kLastItem = kResolution;
+constexpr int kGraphicsPanelLastItem = kResolution;
 constexpr int kFullScreen = 1, kWindowed = 7;
 
 // clang-format off
@@ -28,7 +28,7 @@ constexpr ElementRow arrowRow(float start, float y, float shown) {
     return {start, y, start, y, SlideAxis::X, shown, start};
 }
 
-constexpr std::array<ElementRow, 16> kRows = {{
+constexpr std::array<ElementRow, 16> kGraphicsPanelRows = {{
     //  create        open          axis           shown  hidden
     {1200, 300,     1200, 300,     SlideAxis::X,   600,   1200},  // panel
     { 660, -100,     660, -100,    SlideAxis::Y,    50,   -100},  // header
@@ -55,7 +55,7 @@ std::string onOff(int value, int onValue, std::string_view on, std::string_view 
 }  // namespace
 
 graphicsPanel::graphicsPanel() : displayDepth(screendepth) {
-    createParts(kRows, parts());
+    createParts(kGraphicsPanelRows, parts());
     for (int i = 0; i < modeCount(); ++i) {
         const graphicsMode& mode = *graphicsModes[static_cast<std::size_t>(i)];
         if (mode.getWidth() != screenwidth || mode.getHeight() != screenheight) continue;
@@ -81,27 +81,27 @@ std::array<ArrowPair*, 6> graphicsPanel::rows() {
 void graphicsPanel::Reset() {
     Hidden = 0;
     iconselected = kCancel;
-    openParts(kRows, parts());
+    openParts(kGraphicsPanelRows, parts());
 }
 
 void graphicsPanel::hide() {
     Hidden = 1;
-    hideParts(kRows, parts());
+    hideParts(kGraphicsPanelRows, parts());
 }
 
 int graphicsPanel::Update() {
-    slideParts(kRows, parts());
+    slideParts(kGraphicsPanelRows, parts());
     joytimer += 1;
     if (Hidden == 0) {
         auto click = [] { playSound(fliptileendsnd, 1, 1.0f); };
         if (directionHit(Direction::Up, joytimer, kStickGate)) {
             joytimer = 0;
-            iconselected = wrapStep(iconselected, 1, 0, kLastItem);
+            iconselected = wrapStep(iconselected, 1, 0, kGraphicsPanelLastItem);
             click();
         }
         if (directionHit(Direction::Down, joytimer, kStickGate)) {
             joytimer = 0;
-            iconselected = wrapStep(iconselected, -1, 0, kLastItem);
+            iconselected = wrapStep(iconselected, -1, 0, kGraphicsPanelLastItem);
             click();
         }
         for (const int step : {-1, 1}) {
@@ -109,9 +109,9 @@ int graphicsPanel::Update() {
             joytimer = 0;
             // A switch flips whichever way is pressed; the buttons and the modes step.
             switch (iconselected) {
-                case kApply:
+                case kGraphicsPanelApply:
                 case kCancel:
-                    iconselected = wrapStep(iconselected, step, kApply, kCancel);
+                    iconselected = wrapStep(iconselected, step, kGraphicsPanelApply, kCancel);
                     click();
                     break;
                 case kFrameSkip: extraint1 = extraint1 == 1 ? 0 : 1; break;

@@ -18,12 +18,12 @@
 
 namespace {
 
-enum Item { kDone = 0, kChange = 1 };
-constexpr int kLeftMouse = 1;
+enum KeyConfigPanelItem { kKeyConfigPanelDone = 0, kChange = 1 };
+constexpr int kKeyConfigPanelLeftMouse = 1;
 constexpr int kCaptured = 10;  // inputstate once all nine keys are in
 
 // clang-format off
-constexpr std::array<ElementRow, 4> kRows = {{
+constexpr std::array<ElementRow, 4> kKeyConfigPanelRows = {{
     //  create        open          axis           shown  hidden
     {1200, 300,     1200, 300,     SlideAxis::X,   600,   1200},  // panel
     { 600, -100,     660, -100,    SlideAxis::Y,   110,   -100},  // header
@@ -52,34 +52,34 @@ const std::array<KeyAction, 9> kActions = {{
 
 constexpr float kLabelOffset = 100;
 
-bool confirmHit() {
+bool keyConfigPanelConfirmHit() {
     return platform::keyHit(platform::vk::kReturn) > 0 || platform::keyHit(platform::vk::kSpace) > 0 ||
-           platform::mouseHit(kLeftMouse) > 0 ||
+           platform::mouseHit(kKeyConfigPanelLeftMouse) > 0 ||
            (usejoy == 1 &&
             (platform::joyHit(0, joystickport) > 0 || platform::joyHit(jFireDownButton, joystickport) > 0));
 }
 
 }  // namespace
 
-keyconfigpanel::keyconfigpanel() { createElements(kRows, {&panel, &header, &start, &back}); }
+keyconfigpanel::keyconfigpanel() { createElements(kKeyConfigPanelRows, {&panel, &header, &start, &back}); }
 
 void keyconfigpanel::Reset() {
     Hidden = 0;
-    iconselected = kDone;
+    iconselected = kKeyConfigPanelDone;
     headerstring = "Key config";
-    openElements(kRows, {&panel, &header, &start, &back});
+    openElements(kKeyConfigPanelRows, {&panel, &header, &start, &back});
 }
 
 void keyconfigpanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &start, &back});
+    hideElements(kKeyConfigPanelRows, {&panel, &header, &start, &back});
 }
 
 int keyconfigpanel::Update() {
-    slideElements(kRows, {&panel, &header, &start, &back});
+    slideElements(kKeyConfigPanelRows, {&panel, &header, &start, &back});
     stepChoice({Hidden, iconselected, joytimer, timer, highlightstrength}, 2, kStickGate, moveAxisX);
-    if (Hidden != 0 || !confirmHit()) return -1;
-    if (iconselected == kDone) return 0;
+    if (Hidden != 0 || !keyConfigPanelConfirmHit()) return -1;
+    if (iconselected == kKeyConfigPanelDone) return 0;
     changekeys = 1;
     platform::flushKeys();
     return -1;
@@ -112,7 +112,7 @@ void keyconfigpanel::draw() {
             saveSettings();
             changekeys = 0;
             inputstate = 1;
-            iconselected = kDone;
+            iconselected = kKeyConfigPanelDone;
             return;
         }
         const int index = inputstate < 1 ? 0 : inputstate - 1;

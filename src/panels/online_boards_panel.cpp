@@ -30,7 +30,7 @@ constexpr int kRowCount = 50;
 constexpr float kRowStep = 50;
 
 // clang-format off
-constexpr std::array<ElementRow, 11> kRows = {{
+constexpr std::array<ElementRow, 11> kOnlineBoardsPanelRows = {{
     //  create        open          axis           shown  hidden
     {670, -100,      670, -100,    SlideAxis::Y,  45,    -100},   // header
     {1000, 560,      1000, 560,    SlideAxis::X,  650,   1000},   // apply: "Done"
@@ -45,7 +45,7 @@ constexpr std::array<ElementRow, 11> kRows = {{
     {1000, 260,      1000, 260,    SlideAxis::X,  650,   1000},   // custom: "dates"
 }};
 
-constexpr BodyLine kHelp[] = {
+constexpr BodyLine kOnlineBoardsPanelHelp[] = {
     {80,  0.4f, kWhite, "Select board, and choose top 50"},
     {90,  0.4f, kWhite, "or find me to get online scores"},
     {110, 0.4f, kWhite, "choose change tag to filter results"},
@@ -70,7 +70,7 @@ const RewardIcon kRewards[] = {
     {18, &noteimg, -295, 0.05f},
 };
 
-void text(const std::string& s, float x, float y, float scale, int r, int g, int b) {
+void onlineBoardsPanelText(const std::string& s, float x, float y, float scale, int r, int g, int b) {
     platform::setColour(r, g, b);
     setScreenScale(scale, scale);
     drawText(s, x, y, 1);
@@ -100,7 +100,7 @@ void drawBoardsFrame(float x, float y) {
 }
 
 onlinescorespanel::onlinescorespanel() {
-    createElements(kRows, {&header, &apply, &panel, &resArrowLeft, &resArrowRight, &tagArrowLeft, &tagArrowRight,
+    createElements(kOnlineBoardsPanelRows, {&header, &apply, &panel, &resArrowLeft, &resArrowRight, &tagArrowLeft, &tagArrowRight,
                            &top, &me, &newtag, &custom});
 }
 
@@ -129,13 +129,13 @@ void onlinescorespanel::Reset(int error, const std::string& start, const std::st
     errorID = error;
     startdate = start;
     enddate = end;
-    openElements(kRows, {&header, &apply, &panel, &resArrowLeft, &resArrowRight, &tagArrowLeft, &tagArrowRight, &top,
+    openElements(kOnlineBoardsPanelRows, {&header, &apply, &panel, &resArrowLeft, &resArrowRight, &tagArrowLeft, &tagArrowRight, &top,
                          &me, &newtag, &custom});
 }
 
 void onlinescorespanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&header, &apply, &panel, &resArrowLeft, &resArrowRight, &tagArrowLeft, &tagArrowRight, &top,
+    hideElements(kOnlineBoardsPanelRows, {&header, &apply, &panel, &resArrowLeft, &resArrowRight, &tagArrowLeft, &tagArrowRight, &top,
                          &me, &newtag, &custom});
 }
 
@@ -155,7 +155,7 @@ void onlinescorespanel::stepTag(int step) {
 int onlinescorespanel::Update() {
     if (nameandidarr[0].Name.empty()) fillBoards();
     iconrot += 1;
-    slideElements(kRows, {&header, &apply, &panel, &resArrowLeft, &resArrowRight, &tagArrowLeft, &tagArrowRight, &top,
+    slideElements(kOnlineBoardsPanelRows, {&header, &apply, &panel, &resArrowLeft, &resArrowRight, &tagArrowLeft, &tagArrowRight, &top,
                           &me, &newtag, &custom});
     scoresYdy = (scoresYtarget - scoresYpos) * 0.1f * screenScaleX;
     scoresYpos += scoresYdy;
@@ -390,29 +390,29 @@ void onlinescorespanel::draw() {
     drawButtons(buttons, inOptions == 1 ? kButtonOfItem[iconselected] : -1, highlightstrength);
     const float dy = panel.y - 300 * sy;
     resetDrawState();
-    text(inOptions == 1 ? "push left to scroll scores" : "push right to change options", panel.x, 530 * sy + dy, 0.4f,
+    onlineBoardsPanelText(inOptions == 1 ? "push left to scroll scores" : "push right to change options", panel.x, 530 * sy + dy, 0.4f,
          255, 255, 255);
-    drawBodyLines(kHelp, panel.x, dy);
-    text("Player name: " + playername, panel.x, 175 * sy + dy, 0.4f, 255, 255, 255);
-    text("current tag: " + currentTag, panel.x, 185 * sy + dy, 0.4f, 255, 255, 255);
-    if (!startdate.empty() || !enddate.empty()) text("Date range applied", panel.x, 200 * sy + dy, 0.4f, 255, 255, 0);
+    drawBodyLines(kOnlineBoardsPanelHelp, panel.x, dy);
+    onlineBoardsPanelText("Player name: " + playername, panel.x, 175 * sy + dy, 0.4f, 255, 255, 255);
+    onlineBoardsPanelText("current tag: " + currentTag, panel.x, 185 * sy + dy, 0.4f, 255, 255, 255);
+    if (!startdate.empty() || !enddate.empty()) onlineBoardsPanelText("Date range applied", panel.x, 200 * sy + dy, 0.4f, 255, 255, 0);
     if (errorID == 1) {
-        text("Error connecting to scores", panel.x, 220 * sy + dy, 0.4f, 255, 0, 0);
-        text("database. Try again later", panel.x, 230 * sy + dy, 0.4f, 255, 0, 0);
+        onlineBoardsPanelText("Error connecting to scores", panel.x, 220 * sy + dy, 0.4f, 255, 0, 0);
+        onlineBoardsPanelText("database. Try again later", panel.x, 230 * sy + dy, 0.4f, 255, 0, 0);
     } else if (errorID == 2) {
-        text("You must have a profile to", panel.x, 220 * sy + dy, 0.4f, 255, 0, 0);
-        text("use this feature", panel.x, 230 * sy + dy, 0.4f, 255, 0, 0);
+        onlineBoardsPanelText("You must have a profile to", panel.x, 220 * sy + dy, 0.4f, 255, 0, 0);
+        onlineBoardsPanelText("use this feature", panel.x, 230 * sy + dy, 0.4f, 255, 0, 0);
     } else if (errorID == 3) {
-        text("Tags added successfully :)", panel.x, 220 * sy + dy, 0.4f, 255, 255, 0);
+        onlineBoardsPanelText("Tags added successfully :)", panel.x, 220 * sy + dy, 0.4f, 255, 255, 0);
     } else if (scoreslist.empty() && donefirstcheck == 1) {
-        text("No records on this board :(", panel.x, 220 * sy + dy, 0.4f, 255, 255, 0);
+        onlineBoardsPanelText("No records on this board :(", panel.x, 220 * sy + dy, 0.4f, 255, 255, 0);
     }
-    text("board name", panel.x, 480 * sy + dy, 0.5f, 150, 150, 150);
-    text("change tag", panel.x, 340 * sy + dy, 0.5f, 150, 150, 150);
+    onlineBoardsPanelText("board name", panel.x, 480 * sy + dy, 0.5f, 150, 150, 150);
+    onlineBoardsPanelText("change tag", panel.x, 340 * sy + dy, 0.5f, 150, 150, 150);
     const displayBoardNameID& entry = nameandidarr[static_cast<std::size_t>(boardindex)];
-    text(entry.Name, panel.x, 500 * sy + dy, 0.5f, 255, 255, 255);
-    text(entry.challenge, panel.x, 520 * sy + dy, 0.5f, 255, 255, 255);
-    text(tags[static_cast<std::size_t>(tagindex)], panel.x, 370 * sy + dy, 0.5f, 255, 255, 255);
+    onlineBoardsPanelText(entry.Name, panel.x, 500 * sy + dy, 0.5f, 255, 255, 255);
+    onlineBoardsPanelText(entry.challenge, panel.x, 520 * sy + dy, 0.5f, 255, 255, 255);
+    onlineBoardsPanelText(tags[static_cast<std::size_t>(tagindex)], panel.x, 370 * sy + dy, 0.5f, 255, 255, 255);
     if (!scoreslist.empty() && Hidden == 0) drawRows();
     resetDrawState();
 }

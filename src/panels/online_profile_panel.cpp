@@ -14,7 +14,7 @@
 namespace {
 
 // clang-format off
-constexpr std::array<ElementRow, 4> kRows = {{
+constexpr std::array<ElementRow, 4> kOnlineProfilePanelRows = {{
     //  create        open          axis           shown  hidden
     {600, -100,      640, -100,    SlideAxis::Y,  150,   -100},   // header
     {1000, 500,      1000, 450,    SlideAxis::X,  640,   1000},   // apply: "change"
@@ -22,7 +22,7 @@ constexpr std::array<ElementRow, 4> kRows = {{
     {1200, 300,      1200, 300,    SlideAxis::X,  600,   1200},   // panel
 }};
 
-const FramePiece kFrame[] = {
+const FramePiece kOnlineProfilePanelFrame[] = {
     {&containertop2img,    0.42f,  0.7f, -120},
     {&containertop2img,   -0.42f, -0.7f,  130},
     {&containersides2img,  0.42f,  3.65f,   0},
@@ -59,28 +59,28 @@ void testProfile() {
 
 }  // namespace
 
-submitscorespanel::submitscorespanel() { createElements(kRows, {&header, &apply, &back, &panel}); }
+submitscorespanel::submitscorespanel() { createElements(kOnlineProfilePanelRows, {&header, &apply, &back, &panel}); }
 
 void submitscorespanel::Reset() {
     Hidden = 0;
     iconselected = 0;
-    openElements(kRows, {&header, &apply, &back, &panel});
+    openElements(kOnlineProfilePanelRows, {&header, &apply, &back, &panel});
     testProfile();
 }
 
 void submitscorespanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&header, &apply, &back, &panel});
+    hideElements(kOnlineProfilePanelRows, {&header, &apply, &back, &panel});
 }
 
 int submitscorespanel::Update() {
-    slideElements(kRows, {&header, &apply, &back, &panel});
+    slideElements(kOnlineProfilePanelRows, {&header, &apply, &back, &panel});
     stepChoice({Hidden, iconselected, joytimer, timer, highlightstrength}, 2, kStickGate, moveAxisX);
     return confirmed(Hidden) ? iconselected : -1;
 }
 
 void submitscorespanel::draw() {
-    drawPanelFrame(kFrame, panel.x, panel.y);
+    drawPanelFrame(kOnlineProfilePanelFrame, panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, 0.93f, 0.6f, headerstring);
     const std::array<ButtonView, 2> buttons = {{
         {back.x, back.y, 0.45f, 0.5f, "back"},

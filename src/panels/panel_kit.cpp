@@ -19,7 +19,7 @@ namespace {
 constexpr int kLeftKey = 37;
 constexpr int kRightKey = 39;
 constexpr float kSlideFraction = 0.1f;
-constexpr float kPulseDegreesPerFrame = 12.0f;
+constexpr float kPanelKitPulseDegreesPerFrame = 12.0f;
 constexpr float kLabelScale = 0.6f;
 
 // The short-circuit order is the point: a later key is not queried once an earlier one hit.
@@ -110,7 +110,7 @@ void stepChoice(const ChoiceFields& f, int itemCount, int stickGate, StickReader
 
 void pulseHighlight(int& timer, float& highlightstrength) {
     timer += 1;
-    highlightstrength = 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kPulseDegreesPerFrame);
+    highlightstrength = 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kPanelKitPulseDegreesPerFrame);
 }
 
 bool stepHit(StepDirection direction, int joytimer, int stickGate) {
@@ -215,4 +215,4 @@ std::string variantLetter(int variant) {
     }
 }
 
-float pulseStrength(int timer) { return 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kPulseDegreesPerFrame); }
+float pulseStrength(int timer) { return 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kPanelKitPulseDegreesPerFrame); }

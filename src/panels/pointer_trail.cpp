@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kAppendAfter = 0.05f;  // timer reaches this on every call: every call appends
-constexpr float kDropAfter = 0.5f;
+constexpr float kPointerTrailDropAfter = 0.5f;
 constexpr float kRippleFade = 0.075f, kRippleGrowth = 0.025f;
 constexpr int kRippleEvery = 4, kRippleBurstFrames = 60;
 
@@ -38,7 +38,7 @@ void tstreak2d::add(float x, float y) {
             timer = 0;
             PointList.push_back(tpoint{.x = x, .y = y});
         }
-    } else if (timer2 >= kDropAfter) {
+    } else if (timer2 >= kPointerTrailDropAfter) {
         timer2 = 0;
         PointList.pop_front();
     }

@@ -22,14 +22,14 @@
 namespace {
 
 // clang-format off
-constexpr std::array<ElementRow, 3> kRows = {{
+constexpr std::array<ElementRow, 3> kProfileDetailsPanelRows = {{
     //  create        open          axis           shown  hidden
     {1200, 300,      1200, 300,    SlideAxis::X,  600,   1200},   // panel
     {600, -100,      620, -100,    SlideAxis::Y,  150,   -100},   // header
     {1000, 500,      1000, 450,    SlideAxis::X,  600,   1000},   // apply: "Done"
 }};
 
-const FramePiece kFrame[] = {
+const FramePiece kProfileDetailsPanelFrame[] = {
     {&containertop2img,    0.42f,  0.7f, -120},
     {&containertop2img,   -0.42f, -0.7f,  130},
     {&containersides2img,  0.42f,  3.65f,   0},
@@ -54,7 +54,7 @@ void colouredLine(const char* text, float x, float y, float scale, int r, int g,
 }
 
 // A typed field's box: white border, black inside, at pixel offsets from the body.
-void drawBox(float x, float y, float width, float height) {
+void profileDetailsPanelDrawBox(float x, float y, float width, float height) {
     platform::setScale(1, 1);
     platform::setColour(255, 255, 255);
     platform::drawRect(x, y, width * screenScaleX, height * screenScaleY);
@@ -72,7 +72,7 @@ void drawCursor(float x, float y, const std::string& text) {
 
 }  // namespace
 
-enterprofiledetailspanel::enterprofiledetailspanel() { createElements(kRows, {&panel, &header, &apply}); }
+enterprofiledetailspanel::enterprofiledetailspanel() { createElements(kProfileDetailsPanelRows, {&panel, &header, &apply}); }
 
 void enterprofiledetailspanel::Reset(const std::string& mode) {
     headerstring = mode == "create" ? "create profile" : "log in";
@@ -82,12 +82,12 @@ void enterprofiledetailspanel::Reset(const std::string& mode) {
     success = 0;
     Hidden = 0;
     iconselected = 0;
-    openElements(kRows, {&panel, &header, &apply});
+    openElements(kProfileDetailsPanelRows, {&panel, &header, &apply});
 }
 
 void enterprofiledetailspanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &apply});
+    hideElements(kProfileDetailsPanelRows, {&panel, &header, &apply});
 }
 
 void enterprofiledetailspanel::submit() {
@@ -141,7 +141,7 @@ void enterprofiledetailspanel::submit() {
 }
 
 int enterprofiledetailspanel::Update() {
-    slideElements(kRows, {&panel, &header, &apply});
+    slideElements(kProfileDetailsPanelRows, {&panel, &header, &apply});
     if (joytimer % 30 == 0) cursorblink = 1 - cursorblink;
     joytimer += 1;
     const int last = creating() ? 1 : 2;
@@ -168,7 +168,7 @@ int enterprofiledetailspanel::Update() {
 }
 
 void enterprofiledetailspanel::draw() {
-    drawPanelFrame(kFrame, panel.x, panel.y);
+    drawPanelFrame(kProfileDetailsPanelFrame, panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, 1.0f, 0.6f, headerstring);
     const std::array<ButtonView, 1> done = {{{apply.x, apply.y, 0.45f, 0.5f, "Done"}}};
     drawButtons(done, iconselected == 0 ? 0 : -1, highlightstrength);
@@ -177,7 +177,7 @@ void enterprofiledetailspanel::draw() {
     const float sy = screenScaleY;
     if (creating()) {
         drawBodyLines(kCreateHelp, x, y);
-        drawBox(x - 150 * screenScaleX, y - 20 * sy, 300, 50);
+        profileDetailsPanelDrawBox(x - 150 * screenScaleX, y - 20 * sy, 300, 50);
         if (iconselected == 1 && cursorblink == 1) drawCursor(x, y - 5 * sy, nickname.text);
         platform::setImageFont(fontAlt);
         setScreenScale(0.6f, 0.6f);
@@ -196,8 +196,8 @@ void enterprofiledetailspanel::draw() {
     } else {
         drawBodyLines(kLogInHelp, x, y);
         colouredLine("UID:", x - 50 * screenScaleX, y + 25 * sy, 1.0f, 255, 255, 255);
-        drawBox(x - 150 * screenScaleX, y - 60 * sy, 300, 50);
-        drawBox(x, y, 100, 50);
+        profileDetailsPanelDrawBox(x - 150 * screenScaleX, y - 60 * sy, 300, 50);
+        profileDetailsPanelDrawBox(x, y, 100, 50);
         if (cursorblink == 1 && iconselected == 2) drawCursor(x, y - 45 * sy, nickname.text);
         if (cursorblink == 1 && iconselected == 1) drawCursor(x + 50 * screenScaleX, y + 15 * sy, id.text);
         platform::setImageFont(fontAlt);

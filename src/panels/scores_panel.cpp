@@ -21,17 +21,17 @@ namespace {
 
 // clang-format off
 //                                  create        open          axis           shown  hidden
-constexpr ElementRow kBody       = {1200, 300,   1200, 300,    SlideAxis::X,  600,  1200};
-constexpr ElementRow kHeader     = { 600, -100,   660, -100,   SlideAxis::Y,   50,  -100};
-constexpr ElementRow kBack       = { 600, 900,   1200, 550,    SlideAxis::X,  600,  1200};
-constexpr ElementRow kChallenge  = { 600, 900,   -300, 350,    SlideAxis::X,  600,  -400};
+constexpr ElementRow kScoresPanelBody       = {1200, 300,   1200, 300,    SlideAxis::X,  600,  1200};
+constexpr ElementRow kScoresPanelHeader     = { 600, -100,   660, -100,   SlideAxis::Y,   50,  -100};
+constexpr ElementRow kScoresPanelBack       = { 600, 900,   1200, 550,    SlideAxis::X,  600,  1200};
+constexpr ElementRow kScoresPanelChallenge  = { 600, 900,   -300, 350,    SlideAxis::X,  600,  -400};
 constexpr ElementRow kSubmit     = { 600, 900,   -400, 420,    SlideAxis::X,  600,  -400};
-constexpr ElementRow kLeftArrow  = {-100, 500,   -200, 490,    SlideAxis::X,  520,  -200};
-constexpr ElementRow kRightArrow = {1000, 500,   1100, 490,    SlideAxis::X,  680,  1100};
+constexpr ElementRow kScoresPanelLeftArrow  = {-100, 500,   -200, 490,    SlideAxis::X,  520,  -200};
+constexpr ElementRow kScoresPanelRightArrow = {1000, 500,   1100, 490,    SlideAxis::X,  680,  1100};
 // clang-format on
-constexpr std::array<ElementRow, 7> kRows = {kBody, kHeader, kBack, kChallenge, kSubmit, kLeftArrow, kRightArrow};
+constexpr std::array<ElementRow, 7> kScoresPanelRows = {kScoresPanelBody, kScoresPanelHeader, kScoresPanelBack, kScoresPanelChallenge, kSubmit, kScoresPanelLeftArrow, kScoresPanelRightArrow};
 
-constexpr int kItems = 4;
+constexpr int kScoresPanelItems = 4;
 constexpr int kSwitchItem = 1;
 constexpr int kSecondGrey = 100;
 constexpr const char* kRankLetters[] = {"F", "E", "D", "C", "B", "A", "S", "SSS"};
@@ -43,11 +43,11 @@ void forEachStage(F f) {
             if (isStage(level, variant)) f(levelProfileAt(level, variant));
 }
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string scoresPanelTwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
 
-std::string playTimeText(int h, int m, int s) { return twoDigits(h) + ":" + twoDigits(m) + ":" + twoDigits(s); }
+std::string playTimeText(int h, int m, int s) { return scoresPanelTwoDigits(h) + ":" + scoresPanelTwoDigits(m) + ":" + scoresPanelTwoDigits(s); }
 
 int stagesVisited() {
     int n = 0;
@@ -70,7 +70,7 @@ std::string averageRankLetter() {
 }
 
 ScoresPanel::ScoresPanel() {
-    createElements(kRows, {&panel, &header, &back, &challenge, &submit, &windowarrowleft, &windowarrowright});
+    createElements(kScoresPanelRows, {&panel, &header, &back, &challenge, &submit, &windowarrowleft, &windowarrowright});
 }
 
 void ScoresPanel::Reset(std::int64_t highest, std::int64_t average, int gamesPlayed, std::int64_t expertHighest,
@@ -84,12 +84,12 @@ void ScoresPanel::Reset(std::int64_t highest, std::int64_t average, int gamesPla
     Hidden = 0;
     iconselected = 0;
     headerstring = "Scores";
-    openElements(kRows, {&panel, &header, &back, &challenge, &submit, &windowarrowleft, &windowarrowright});
+    openElements(kScoresPanelRows, {&panel, &header, &back, &challenge, &submit, &windowarrowleft, &windowarrowright});
 }
 
 void ScoresPanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &back, &challenge, &submit, &windowarrowleft, &windowarrowright});
+    hideElements(kScoresPanelRows, {&panel, &header, &back, &challenge, &submit, &windowarrowleft, &windowarrowright});
 }
 
 void ScoresPanel::flipAutoSubmit() {
@@ -104,13 +104,13 @@ void ScoresPanel::flipAutoSubmit() {
 }
 
 int ScoresPanel::Update() {
-    slideElements(kRows, {&panel, &header, &back, &challenge, &submit, &windowarrowleft, &windowarrowright});
+    slideElements(kScoresPanelRows, {&panel, &header, &back, &challenge, &submit, &windowarrowleft, &windowarrowright});
     joytimer += 1;
     if (Hidden == 0) {
         const auto step = [this](StepDirection d, int move) {
             if (!stepHit(d, joytimer, kStickGate)) return;
             joytimer = 0;
-            if (move != 0) iconselected = (iconselected + move + kItems) % kItems;
+            if (move != 0) iconselected = (iconselected + move + kScoresPanelItems) % kScoresPanelItems;
             else if (iconselected == kSwitchItem) flipAutoSubmit();
             playSound(fliptileendsnd, 1, 1.0f);
         };

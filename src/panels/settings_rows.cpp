@@ -4,30 +4,11 @@
 #include "app/draw_helpers.h"
 #include "app/images.h"
 #include "app/settings.h"
-#include "app/stick_axes.h"
 #include "platform/draw2d_state.h"
-#include "platform/keyboard.h"
 
 namespace {
 
-constexpr float kPulseDegreesPerFrame = 12.0f;
-
-struct DirectionKeys {
-    int arrow;
-    const int* configured;
-    StickReader stick;
-    float sign;  // the stick counts when sign × value is above jThreshhold
-};
-
-DirectionKeys keysOf(Direction d) {
-    switch (d) {
-        case Direction::Up: return {38, &upkey, moveAxisY, -1};
-        case Direction::Down: return {40, &downkey, moveAxisY, 1};
-        case Direction::Left: return {37, &leftkey, moveAxisX, -1};
-        case Direction::Right: return {39, &rightkey, moveAxisX, 1};
-    }
-    return {0, &upkey, moveAxisY, 1};
-}
+constexpr float kSettingsRowsPulseDegreesPerFrame = 12.0f;
 
 }  // namespace
 
@@ -47,15 +28,9 @@ void slideParts(std::span<const ElementRow> rows, std::span<PanelElement* const>
     for (std::size_t i = 0; i < parts.size(); ++i) slideElement(*parts[i], rows[i].axis);
 }
 
-bool directionHit(Direction d, int joytimer, int stickGate) {
-    const DirectionKeys k = keysOf(d);
-    return platform::keyHit(k.arrow) > 0 || platform::keyHit(*k.configured) > 0 ||
-           (usejoy == 1 && k.sign * k.stick() > jThreshhold && joytimer > stickGate);
-}
-
 void advancePulse(int& timer, float& highlightstrength) {
     timer += 1;
-    highlightstrength = 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kPulseDegreesPerFrame);
+    highlightstrength = 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kSettingsRowsPulseDegreesPerFrame);
 }
 
 int wrapStep(int value, int step, int first, int last) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "panels/direction_input.h"
 #include "panels/panel_kit.h"
 
 // The kit's create, open, hide and slide for a panel that lists its parts once, in a member
@@ -13,14 +14,6 @@ void createParts(std::span<const ElementRow> rows, std::span<PanelElement* const
 void openParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts);
 void hideParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts);
 void slideParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts);
-
-enum class Direction { Up, Down, Left, Right };
-
-// A direction input: its arrow key (38 up, 40 down, 37 left, 39 right) hit, else the configured
-// key (upkey, downkey, leftkey, rightkey) hit, else with usejoy 1 the movement stick beyond
-// jThreshhold on its axis (moveAxisY below −jThreshhold for up, moveAxisX above it for right)
-// while joytimer is above stickGate. The tests stop at the first that succeeds.
-bool directionHit(Direction d, int joytimer, int stickGate);
 
 // timer + 1; highlightstrength = 0.5 + 0.5 × sin(12° × timer), period 30 frames.
 void advancePulse(int& timer, float& highlightstrength);

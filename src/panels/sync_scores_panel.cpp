@@ -14,7 +14,7 @@
 namespace {
 
 // clang-format off
-constexpr std::array<ElementRow, 4> kRows = {{
+constexpr std::array<ElementRow, 4> kSyncScoresPanelRows = {{
     //  create        open         axis           shown  hidden
     {660, -100,      660, -100,   SlideAxis::Y,  150,   -100},   // header
     {1000, 550,      1000, 550,   SlideAxis::X,  650,   1000},   // apply: "Back"
@@ -22,13 +22,13 @@ constexpr std::array<ElementRow, 4> kRows = {{
     {1200, 300,      1200, 300,   SlideAxis::X,  600,   1200},   // panel
 }};
 
-const FramePiece kFrame[] = {
+const FramePiece kSyncScoresPanelFrame[] = {
     {&containertop2img,    0.42f,  0.7f, -120},
     {&containertop2img,   -0.42f, -0.7f,  220},
     {&containersides2img,  0.42f,  5.0f,   49},
 };
 
-constexpr BodyLine kBody[] = {
+constexpr BodyLine kSyncScoresPanelBody[] = {
     {-110, 0.5f, kWhite, "Sync your scores with your online"},
     {-90,  0.5f, kWhite, "profile here. Choose sync."},
     {-60,  0.5f, kWhite, "If you have logged in to a profile"},
@@ -48,21 +48,21 @@ constexpr BodyLine kBody[] = {
 
 }  // namespace
 
-syncScoresPanel::syncScoresPanel() { createElements(kRows, {&header, &apply, &back, &panel}); }
+syncScoresPanel::syncScoresPanel() { createElements(kSyncScoresPanelRows, {&header, &apply, &back, &panel}); }
 
 void syncScoresPanel::Reset() {
     Hidden = 0;
     iconselected = 0;
-    openElements(kRows, {&header, &apply, &back, &panel});
+    openElements(kSyncScoresPanelRows, {&header, &apply, &back, &panel});
 }
 
 void syncScoresPanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&header, &apply, &back, &panel});
+    hideElements(kSyncScoresPanelRows, {&header, &apply, &back, &panel});
 }
 
 int syncScoresPanel::Update() {
-    slideElements(kRows, {&header, &apply, &back, &panel});
+    slideElements(kSyncScoresPanelRows, {&header, &apply, &back, &panel});
     joytimer += 1;
     if (Hidden == 0) {
         auto select = [this](int item) {
@@ -81,14 +81,14 @@ int syncScoresPanel::Update() {
 }
 
 void syncScoresPanel::draw() {
-    drawPanelFrame(kFrame, panel.x, panel.y);
+    drawPanelFrame(kSyncScoresPanelFrame, panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, 0.7f, 0.6f, headerstring);
     const std::array<ButtonView, 2> buttons = {{
         {apply.x, apply.y, 0.45f, 0.5f, "Back"},
         {back.x, back.y, 0.45f, 0.5f, "Sync"},
     }};
     drawButtons(buttons, iconselected, highlightstrength);
-    drawBodyLines(kBody, panel.x, panel.y);
+    drawBodyLines(kSyncScoresPanelBody, panel.x, panel.y);
 }
 
 void syncScoresPanel::showSyncingFrame(const char* status) {

@@ -20,14 +20,14 @@ constexpr int kTagStickGate = 20;
 constexpr std::size_t kTagLimit = 18;
 
 // clang-format off
-constexpr std::array<ElementRow, 3> kRows = {{
+constexpr std::array<ElementRow, 3> kTagPanelRows = {{
     //  create        open          axis           shown  hidden
     {620, -100,      620, -100,    SlideAxis::Y,  45,    -100},   // header
     {1000, 560,      1000, 560,    SlideAxis::X,  600,   1000},   // apply: "Done"
     {1200, 300,      1200, 300,    SlideAxis::X,  600,   1200},   // panel
 }};
 
-constexpr BodyLine kHelp[] = {
+constexpr BodyLine kTagPanelHelp[] = {
     {80,  0.4f, kWhite, "Select a box with the up/down key"},
     {95,  0.4f, kWhite, "type the name of the tag group"},
     {110, 0.4f, kWhite, "you wish to join or create."},
@@ -49,7 +49,7 @@ constexpr BoxPlace kBoxes[] = {{90, 100, 115}, {20, 30, 45}, {-50, -40, -25}};
 }  // namespace
 
 addtagpanel::addtagpanel() {
-    createElements(kRows, {&header, &apply, &panel});
+    createElements(kTagPanelRows, {&header, &apply, &panel});
     for (TextField& f : fields_) f.limit = kTagLimit;
 }
 
@@ -64,12 +64,12 @@ void addtagpanel::Reset() {
     usertypedstring1 = tags[1];
     usertypedstring2 = tags[2];
     usertypedstring3 = tags[3];
-    openElements(kRows, {&header, &apply, &panel});
+    openElements(kTagPanelRows, {&header, &apply, &panel});
 }
 
 void addtagpanel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&header, &apply, &panel});
+    hideElements(kTagPanelRows, {&header, &apply, &panel});
 }
 
 int addtagpanel::Update() {
@@ -79,7 +79,7 @@ int addtagpanel::Update() {
         stepTextField(field, true, nullptr);
         box(iconselected) = field.text;
     }
-    slideElements(kRows, {&header, &apply, &panel});
+    slideElements(kTagPanelRows, {&header, &apply, &panel});
     if (joytimer % 30 == 0) cursorblink = 1 - cursorblink;
     joytimer += 1;
     if (Hidden == 0) {
@@ -130,6 +130,6 @@ void addtagpanel::draw() {
         drawText(box(k), panel.x, panel.y + place.text * sy, 1);
     }
     platform::setImageFont(fontSmall);
-    drawBodyLines(kHelp, panel.x, panel.y - 300 * sy);
+    drawBodyLines(kTagPanelHelp, panel.x, panel.y - 300 * sy);
     resetDrawState();
 }

@@ -5,11 +5,11 @@
 
 namespace {
 constexpr int kBackspace = 8;
-constexpr int kReturn = 13;
+constexpr int kTextFieldReturn = 13;
 }  // namespace
 
 bool stepTextField(TextField& field, bool mayAppend, const std::function<void()>& submit) {
-    const bool submitted = submit && platform::keyHit(kReturn) > 0;
+    const bool submitted = submit && platform::keyHit(kTextFieldReturn) > 0;
     if (!submitted) {
         if (mayAppend && field.canenter == 1 && field.text.size() < field.limit && field.lastChar > 0 &&
             field.lastChar < 128 && isNameChar(std::string(1, static_cast<char>(field.lastChar))) == 1) {

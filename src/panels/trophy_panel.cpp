@@ -16,13 +16,13 @@ namespace {
 
 // clang-format off
 //                             create        open          axis           shown  hidden
-constexpr ElementRow kBody   = {1200, 300,   1200, 300,    SlideAxis::X,  600,  1200};
-constexpr ElementRow kHeader = { 600, -100,   640, -100,   SlideAxis::Y,   90,  -100};
-constexpr ElementRow kBack   = { 600, 900,   1200, 500,    SlideAxis::X,  600,  1200};
+constexpr ElementRow kTrophyPanelBody   = {1200, 300,   1200, 300,    SlideAxis::X,  600,  1200};
+constexpr ElementRow kTrophyPanelHeader = { 600, -100,   640, -100,   SlideAxis::Y,   90,  -100};
+constexpr ElementRow kTrophyPanelBack   = { 600, 900,   1200, 500,    SlideAxis::X,  600,  1200};
 // clang-format on
-constexpr std::array<ElementRow, 3> kRows = {kBody, kHeader, kBack};
+constexpr std::array<ElementRow, 3> kTrophyPanelRows = {kTrophyPanelBody, kTrophyPanelHeader, kTrophyPanelBack};
 
-constexpr int kColumns = 4;
+constexpr int kTrophyPanelColumns = 4;
 constexpr int kLastRowStart = 8;
 
 // The selection after one step in each direction: the ids run on from the end of one row to
@@ -31,10 +31,10 @@ int stepped(int selected, StepDirection d) {
     switch (d) {
         case StepDirection::Up:
             if (selected == TrophyPAnel::kBackItem) return 10;
-            return selected >= kColumns ? selected - kColumns : selected;
+            return selected >= kTrophyPanelColumns ? selected - kTrophyPanelColumns : selected;
         case StepDirection::Down:
             if (selected >= kLastRowStart) return TrophyPAnel::kBackItem;
-            return selected + kColumns;
+            return selected + kTrophyPanelColumns;
         case StepDirection::Left: return selected > 0 ? selected - 1 : 0;
         case StepDirection::Right: return selected < TrophyPAnel::kBackItem ? selected + 1 : TrophyPAnel::kBackItem;
     }
@@ -43,22 +43,22 @@ int stepped(int selected, StepDirection d) {
 
 }  // namespace
 
-TrophyPAnel::TrophyPAnel() { createElements(kRows, {&panel, &header, &back}); }
+TrophyPAnel::TrophyPAnel() { createElements(kTrophyPanelRows, {&panel, &header, &back}); }
 
 void TrophyPAnel::Reset() {
     Hidden = 0;
     iconselected = kBackItem;
     headerstring = "Achievements";
-    openElements(kRows, {&panel, &header, &back});
+    openElements(kTrophyPanelRows, {&panel, &header, &back});
 }
 
 void TrophyPAnel::hide() {
     Hidden = 1;
-    hideElements(kRows, {&panel, &header, &back});
+    hideElements(kTrophyPanelRows, {&panel, &header, &back});
 }
 
 int TrophyPAnel::Update() {
-    slideElements(kRows, {&panel, &header, &back});
+    slideElements(kTrophyPanelRows, {&panel, &header, &back});
     joytimer += 1;
     if (Hidden == 0) {
         for (StepDirection d : {StepDirection::Up, StepDirection::Down, StepDirection::Left, StepDirection::Right}) {
@@ -87,8 +87,8 @@ void TrophyPAnel::draw() {
     resetDrawState();
     for (int i = 0; i < kIcons; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        const float x = panel.x + static_cast<float>(-135 + 90 * (i % kColumns)) * screenScaleX;
-        const float y = static_cast<float>(150 + 100 * (i / kColumns)) * screenScaleY;
+        const float x = panel.x + static_cast<float>(-135 + 90 * (i % kTrophyPanelColumns)) * screenScaleX;
+        const float y = static_cast<float>(150 + 100 * (i / kTrophyPanelColumns)) * screenScaleY;
         const bool selected = i == iconselected;
         const float grow = selected ? 0.5f * highlightstrength : 0.0f;
         platform::setScale(screenScaleX + grow, screenScaleY + grow);

@@ -19,13 +19,13 @@
 
 namespace {
 
-float px(float x) { return x * screenScaleX; }
-float py(float y) { return y * screenScaleY; }
+float tutorialPageContentPx(float x) { return x * screenScaleX; }
+float tutorialPageContentPy(float y) { return y * screenScaleY; }
 
 enum class Align { Centre, Right };
 
 // A text at a design offset from the body's centre.
-struct Text {
+struct TutorialText {
     float dx, dy;
     int grey;
     const char* text;
@@ -39,14 +39,14 @@ void drawTextAt(const tutorialpage& p, std::string_view text, float dx, float dy
     platform::setImageFont(large ? fontLarge : fontSmall);
     platform::setColour(grey, grey, grey);
     setScreenScale(scale, scale);
-    const float x = p.panelx + px(dx), y = p.panely + py(dy);
+    const float x = p.panelx + tutorialPageContentPx(dx), y = p.panely + tutorialPageContentPy(dy);
     if (align == Align::Right) drawTextRight(text, x, y);
     else drawText(text, x, y, 1);
     platform::setImageFont(fontSmall);
 }
 
-void drawTexts(const tutorialpage& p, std::span<const Text> texts) {
-    for (const Text& t : texts) drawTextAt(p, t.text, t.dx, t.dy, t.grey, t.scale, t.align, t.large);
+void drawTexts(const tutorialpage& p, std::span<const TutorialText> texts) {
+    for (const TutorialText& t : texts) drawTextAt(p, t.text, t.dx, t.dy, t.grey, t.scale, t.align, t.large);
     resetDrawState();
 }
 
@@ -54,7 +54,7 @@ void drawPicture(const tutorialpage& p, const platform::ImageRef& image, float d
                  float rotation = 0) {
     platform::setColour(255, 255, 255);
     platform::setRotation(rotation);
-    drawScaledImage(image, p.panelx + px(dx), p.panely + py(dy), sx, sy);
+    drawScaledImage(image, p.panelx + tutorialPageContentPx(dx), p.panely + tutorialPageContentPy(dy), sx, sy);
     platform::setRotation(0);
 }
 
@@ -71,14 +71,14 @@ bool keysAndMouse() { return keysonly == 0 && usejoy == 0; }
 
 // ---- Page 1: the basics ----------------------------------------------------------------------
 
-constexpr Text kBasicsGamepad[] = {
+constexpr TutorialText kBasicsGamepad[] = {
     {0, -120, kGrey, "Move with:"},
     {0, 0, kGrey, "aim and shoot with:"},
     {0, 130, kGrey, "You can change gamepad Sticks"},
     {0, 140, kGrey, "and buttons in the pause menu."},
     {0, 165, kWhite, "press ESCAPE to pause"},
 };
-constexpr Text kBasicsKeys[] = {
+constexpr TutorialText kBasicsKeys[] = {
     {0, -120, kGrey, "Move with:"},
     {0, 0, kGrey, "aim and shoot with:"},
     {0, 100, kGrey, "You can change keys"},
@@ -86,7 +86,7 @@ constexpr Text kBasicsKeys[] = {
     {0, 150, kWhite, "press ESCAPE to pause"},
     {0, -90, kWhite, "or"},
 };
-constexpr Text kBasicsKeysAndMouse[] = {
+constexpr TutorialText kBasicsKeysAndMouse[] = {
     {0, -120, kGrey, "Move with:"},
     {0, -20, kGrey, "aim and shoot with:"},
     {0, -90, kGrey, "or"},
@@ -142,7 +142,7 @@ void drawBasics(const tutorialpage& p) {
 
 // ---- Page 2: combo ---------------------------------------------------------------------------
 
-constexpr Text kCombo[] = {
+constexpr TutorialText kCombo[] = {
     {0, -120, kWhite, "Shoot enemies quickly to"},
     {0, -100, kWhite, "build up your combo"},
     {-20, -70, kGrey, "combo", 0.75f, Align::Right},
@@ -162,27 +162,27 @@ void drawCombo(const tutorialpage& p) { drawTexts(p, kCombo); }
 
 // ---- Page 3: the close range attack ----------------------------------------------------------
 
-constexpr Text kAttackXbox[] = {
+constexpr TutorialText kAttackXbox[] = {
     {0, -125, kWhite, "tap a shoulder button/trigger"},
     {10, -95, kWhite, "or"},
     {0, -50, kWhite, "to use the close range attack"},
 };
-constexpr Text kAttackOtherPad[] = {
+constexpr TutorialText kAttackOtherPad[] = {
     {0, -120, kGrey, "Press a shoulder button"},
     {0, -100, kGrey, "to use the close range attack"},
     {0, -70, kWhite, "change buttons in the controls"},
     {0, -50, kWhite, "menu (esc for menu)"},
 };
-constexpr Text kAttackKeys[] = {
+constexpr TutorialText kAttackKeys[] = {
     {-100, -120, kGrey, "Press"},
     {0, -50, kWhite, "to use the close range attack"},
 };
-constexpr Text kAttackKeysAndMouse[] = {
+constexpr TutorialText kAttackKeysAndMouse[] = {
     {-100, -120, kGrey, "Press"},
     {0, -50, kWhite, "to use the close range attack"},
     {0, -90, kWhite, "or"},
 };
-constexpr Text kEnergy[] = {
+constexpr TutorialText kTutorialPageContentEnergy[] = {
     {60, 30, kWhite, "coloured area"},
     {60, 50, kWhite, "shows energy"},
     {60, 70, kWhite, "remaining"},
@@ -196,7 +196,7 @@ void drawEnergyDiagram(const tutorialpage& p, float ringX) {
     platform::setBlend(platform::BlendMode::Light);
     drawPicture(p, tutorialringimg, ringX, 40, 0.6f, 0.6f);
     resetDrawState();
-    drawTexts(p, kEnergy);
+    drawTexts(p, kTutorialPageContentEnergy);
 }
 
 void drawCloseRangeAttack(const tutorialpage& p) {
@@ -225,7 +225,7 @@ void drawCloseRangeAttack(const tutorialpage& p) {
 
 // ---- Page 4: the close range attack against bullets -------------------------------------------
 
-constexpr Text kBulletsAttack[] = {
+constexpr TutorialText kBulletsAttack[] = {
     {0, -120, kGrey, "earn double combo points when"},
     {0, -100, kGrey, "you use the close range attack"},
     {0, -80, kGrey, "to destroy an enemy!"},
@@ -272,9 +272,9 @@ void drawShipInRing(const tutorialpage& p) {
     for (int j = 0; j <= 9; ++j) {
         const auto dy = static_cast<float>(-30 + 10 * j);
         for (int pass = 0; pass < 2; ++pass) {
-            for (const float dx : {-80.0f, -110.0f}) drawScaledImage(bulletimg, p.panelx + px(dx), p.panely + py(dy), 0.6f, 0.6f);
+            for (const float dx : {-80.0f, -110.0f}) drawScaledImage(bulletimg, p.panelx + tutorialPageContentPx(dx), p.panely + tutorialPageContentPy(dy), 0.6f, 0.6f);
             platform::setRotation(180);
-            for (const float dx : {80.0f, 110.0f}) drawScaledImage(bulletimg, p.panelx + px(dx), p.panely + py(dy), 0.6f, 0.6f);
+            for (const float dx : {80.0f, 110.0f}) drawScaledImage(bulletimg, p.panelx + tutorialPageContentPx(dx), p.panely + tutorialPageContentPy(dy), 0.6f, 0.6f);
             platform::setRotation(0);
         }
     }
@@ -288,7 +288,7 @@ void drawBulletsAttack(const tutorialpage& p) {
 
 // ---- Page 5: put it all together -------------------------------------------------------------
 
-constexpr Text kAllTogether[] = {
+constexpr TutorialText kAllTogether[] = {
     {0, -120, kGrey, "Use your skills to defeat"},
     {0, -100, kGrey, "these enemies."},
     {0, -70, kWhite, "use the close range attack"},
@@ -307,7 +307,7 @@ void drawAllTogether(const tutorialpage& p) { drawTexts(p, kAllTogether); }
 
 // ---- Page 6: you made it ---------------------------------------------------------------------
 
-constexpr Text kMadeIt[] = {
+constexpr TutorialText kMadeIt[] = {
     {0, -90, kWhite, "In the main game, different exits"},
     {0, -70, kWhite, "lead to different levels!"},
     {0, -40, kGrey, "levels are added to the map"},

@@ -44,7 +44,7 @@ constexpr std::array<ElementRow, 4> kTutorialRows = {{
     {kBackCreateX, kBackCreateY,        650, 900,    SlideAxis::Y,    480,   900},
 }};
 
-const FramePiece kShortFrame[] = {
+const FramePiece kTwoChoicePanelsShortFrame[] = {
     {&containertop2img,    0.42f,  0.7f,  -120},
     {&containertop2img,   -0.42f, -0.7f,   130},
     {&containersides2img,  0.42f,  3.65f,    0},
@@ -94,15 +94,15 @@ constexpr BodyLine kTutorialBody[] = {
     {340, 0.5f, kGrey, "your close range attack."},
 };
 
-const TwoChoiceLayout kQuit =     {"Quit?",        {"Back", "Quit"},      0, kStickGate,     kShortRows,    true,  0.7f,  kShortFrame,    kQuitBody};
+const TwoChoiceLayout kTwoChoicePanelsQuit =     {"Quit?",        {"Back", "Quit"},      0, kStickGate,     kShortRows,    true,  0.7f,  kTwoChoicePanelsShortFrame,    kQuitBody};
 const TwoChoiceLayout kTutorial = {"how to play ", {"Back", "Start"},     1, 2 * kStickGate, kTutorialRows, false, 0.86f, kTutorialFrame, kTutorialBody};
-const TwoChoiceLayout kExpert =   {"Difficulty",   {"Normal", "Expert"},  0, kStickGate,     kShortRows,    true,  0.7f,  kShortFrame,    kExpertBody};
-const TwoChoiceLayout kReset =    {"Restart?",     {"Back", "restart"},   0, kStickGate,     kShortRows,    true,  0.7f,  kShortFrame,    kResetBody};
-const TwoChoiceLayout kExit =     {"quit?",        {"Back", "Quit"},      0, kStickGate,     kShortRows,    true,  0.7f,  kShortFrame,    kExitBody};
+const TwoChoiceLayout kExpert =   {"Difficulty",   {"Normal", "Expert"},  0, kStickGate,     kShortRows,    true,  0.7f,  kTwoChoicePanelsShortFrame,    kExpertBody};
+const TwoChoiceLayout kReset =    {"Restart?",     {"Back", "restart"},   0, kStickGate,     kShortRows,    true,  0.7f,  kTwoChoicePanelsShortFrame,    kResetBody};
+const TwoChoiceLayout kTwoChoicePanelsExit =     {"quit?",        {"Back", "Quit"},      0, kStickGate,     kShortRows,    true,  0.7f,  kTwoChoicePanelsShortFrame,    kExitBody};
 // clang-format on
 
 constexpr float kHeaderScaleY = 0.6f;
-constexpr float kButtonScaleX = 0.45f, kButtonScaleY = 0.5f;
+constexpr float kTwoChoicePanelsButtonScaleX = 0.45f, kTwoChoicePanelsButtonScaleY = 0.5f;
 
 }  // namespace
 
@@ -136,15 +136,15 @@ void TwoChoicePanel::draw() {
     drawPanelFrame(layout_->frame, panel.x, panel.y);
     drawHeaderPlate(header.x, header.y, layout_->headerScaleX, kHeaderScaleY, headerstring);
     const std::array<ButtonView, 2> buttons = {{
-        {itemElement(0).x, itemElement(0).y, kButtonScaleX, kButtonScaleY, layout_->items[0]},
-        {itemElement(1).x, itemElement(1).y, kButtonScaleX, kButtonScaleY, layout_->items[1]},
+        {itemElement(0).x, itemElement(0).y, kTwoChoicePanelsButtonScaleX, kTwoChoicePanelsButtonScaleY, layout_->items[0]},
+        {itemElement(1).x, itemElement(1).y, kTwoChoicePanelsButtonScaleX, kTwoChoicePanelsButtonScaleY, layout_->items[1]},
     }};
     drawButtons(buttons, iconselected, highlightstrength);
     drawBodyLines(layout_->body, panel.x);
 }
 
-quit_panel::quit_panel() : TwoChoicePanel(kQuit) {}
+quit_panel::quit_panel() : TwoChoicePanel(kTwoChoicePanelsQuit) {}
 tutorial_panel::tutorial_panel() : TwoChoicePanel(kTutorial) {}
 expertpanel::expertpanel() : TwoChoicePanel(kExpert) {}
 pauseresetpanel::pauseresetpanel() : TwoChoicePanel(kReset) {}
-pauseexitpanel::pauseexitpanel() : TwoChoicePanel(kExit) {}
+pauseexitpanel::pauseexitpanel() : TwoChoicePanel(kTwoChoicePanelsExit) {}

@@ -13,7 +13,7 @@ namespace {
 // without a first-use guard.
 constinit DrawState drawStateNow;
 
-DrawState& state() { return drawStateNow; }
+DrawState& draw2dStateState() { return drawStateNow; }
 
 ImageLoadSettings& loadSettings() {
     static ImageLoadSettings s;
@@ -24,10 +24,10 @@ int clampColour(int value) { return std::clamp(value, 0, 255); }
 
 }  // namespace
 
-const DrawState& drawState() { return state(); }
+const DrawState& drawState() { return draw2dStateState(); }
 
 void setColour(int red, int green, int blue) {
-    DrawState& s = state();
+    DrawState& s = draw2dStateState();
     s.red = clampColour(red);
     s.green = clampColour(green);
     s.blue = clampColour(blue);
@@ -35,37 +35,37 @@ void setColour(int red, int green, int blue) {
 
 void setAlpha(float alpha) {
     // NaN would reach GL as an undefined colour; treat it as invisible.
-    state().alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+    draw2dStateState().alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
 }
 
 void setBlend(int mode) {
-    if (mode >= 1 && mode <= 5) state().blend = static_cast<BlendMode>(mode);
+    if (mode >= 1 && mode <= 5) draw2dStateState().blend = static_cast<BlendMode>(mode);
 }
 
 void setBlend(BlendMode mode) { setBlend(static_cast<int>(mode)); }
 
 void setScale(float scaleX, float scaleY) {
-    state().scaleX = scaleX;
-    state().scaleY = scaleY;
+    draw2dStateState().scaleX = scaleX;
+    draw2dStateState().scaleY = scaleY;
 }
 
-void setRotation(float degrees) { state().rotation = degrees; }
+void setRotation(float degrees) { draw2dStateState().rotation = degrees; }
 
 void setLineWidth(float width) {
-    state().lineWidth = width;
+    draw2dStateState().lineWidth = width;
     render2d::applyLineWidth(width);
 }
 
 void setClearColour(int red, int green, int blue) {
-    DrawState& s = state();
+    DrawState& s = draw2dStateState();
     s.clearRed = clampColour(red);
     s.clearGreen = clampColour(green);
     s.clearBlue = clampColour(blue);
 }
 
-void setImageFont(std::shared_ptr<ImageFont> font) { state().font = std::move(font); }
+void setImageFont(std::shared_ptr<ImageFont> font) { draw2dStateState().font = std::move(font); }
 
-const std::shared_ptr<ImageFont>& imageFont() { return state().font; }
+const std::shared_ptr<ImageFont>& imageFont() { return draw2dStateState().font; }
 
 const ImageLoadSettings& imageLoadSettings() { return loadSettings(); }
 
@@ -81,12 +81,12 @@ void setAutoImageFlags(int flags) { loadSettings().defaultFlags = flags < 0 ? 3 
 void setAutoMidHandle(bool enabled) { loadSettings().autoMidHandle = enabled; }
 
 void resetDrawModule() {
-    state() = DrawState{};
+    draw2dStateState() = DrawState{};
     loadSettings() = ImageLoadSettings{};
 }
 
 Transform2 currentTransform() {
-    const DrawState& s = state();
+    const DrawState& s = draw2dStateState();
     Transform2 t;
     if (s.rotation == 0.0f) {
         t.ix = s.scaleX;

@@ -26,7 +26,7 @@ JoystickState* port(int index) {
     return &p[static_cast<std::size_t>(index)];
 }
 
-bool validButton(int button) { return button >= 0 && button < kJoystickButtonCount; }
+bool joystickValidButton(int button) { return button >= 0 && button < kJoystickButtonCount; }
 
 std::size_t axisIndex(JoyAxis axis) { return static_cast<std::size_t>(axis); }
 
@@ -37,14 +37,14 @@ int openJoysticks() { return videoBackend().openJoysticks(); }
 int joystickCount() { return static_cast<int>(ports().size()); }
 
 bool joyDown(int button, int portIndex) {
-    if (!validButton(button)) return false;
+    if (!joystickValidButton(button)) return false;
     pumpEvents();
     JoystickState* j = port(portIndex);
     return j && j->down[static_cast<std::size_t>(button)];
 }
 
 int joyHit(int button, int portIndex) {
-    if (!validButton(button)) return 0;
+    if (!joystickValidButton(button)) return 0;
     pumpEvents();
     JoystickState* j = port(portIndex);
     if (!j) return 0;
@@ -71,7 +71,7 @@ int addJoystickPort() {
 
 void pressJoyButton(int portIndex, int button) {
     JoystickState* j = port(portIndex);
-    if (!j || !validButton(button)) return;
+    if (!j || !joystickValidButton(button)) return;
     auto i = static_cast<std::size_t>(button);
     j->down[i] = true;
     ++j->hits[i];
@@ -79,7 +79,7 @@ void pressJoyButton(int portIndex, int button) {
 
 void releaseJoyButton(int portIndex, int button) {
     JoystickState* j = port(portIndex);
-    if (!j || !validButton(button)) return;
+    if (!j || !joystickValidButton(button)) return;
     j->down[static_cast<std::size_t>(button)] = false;
 }
 

@@ -47,7 +47,7 @@ struct JpegContext {
 
 JpegContext* contextOf(j_common_ptr cinfo) { return reinterpret_cast<ErrorManager*>(cinfo->err)->owner; }
 
-[[noreturn]] void onError(j_common_ptr cinfo) {
+[[noreturn]] void jpegReaderOnError(j_common_ptr cinfo) {
     JpegContext* c = contextOf(cinfo);
     (*cinfo->err->format_message)(cinfo, c->message);
     std::longjmp(c->jump, 1);
@@ -55,7 +55,7 @@ JpegContext* contextOf(j_common_ptr cinfo) { return reinterpret_cast<ErrorManage
 
 // Level -1 is a warning about corrupt or missing data: treated as an error.
 void onMessage(j_common_ptr cinfo, int level) {
-    if (level < 0) onError(cinfo);
+    if (level < 0) jpegReaderOnError(cinfo);
 }
 
 void onProgress(j_common_ptr cinfo) {
@@ -130,7 +130,7 @@ PixmapResult decodeJpeg(const void* data, std::size_t size, const PixmapDecodeLi
     c->limits = limits;
     c->cinfo.err = jpeg_std_error(&c->errors.mgr);
     c->errors.owner = c.get();
-    c->errors.mgr.error_exit = onError;
+    c->errors.mgr.error_exit = jpegReaderOnError;
     c->errors.mgr.emit_message = onMessage;
     c->progress.progress_monitor = onProgress;
     if (!readJpeg(*c, bytes, size)) {

@@ -21,14 +21,14 @@ struct KeyboardState {
     std::deque<int> queuedPresses;
 };
 
-KeyboardState& state() {
+KeyboardState& keyboardState() {
     static KeyboardState s;
     return s;
 }
 
 bool validCode(int code) { return code > 0 && code < kKeyCodeCount; }
 
-bool rawDown(int code) { return state().down[static_cast<std::size_t>(code)]; }
+bool rawDown(int code) { return keyboardState().down[static_cast<std::size_t>(code)]; }
 
 bool systemKeyHeld() {
     return rawDown(vk::kLeftSystem) || rawDown(vk::kRightSystem) || rawDown(vk::kLeftAlt) ||
@@ -56,18 +56,18 @@ bool keyDown(int code) {
 int keyHit(int code) {
     if (!validCode(code)) return 0;
     pumpEvents();
-    return takeCount(state().hits, code);
+    return takeCount(keyboardState().hits, code);
 }
 
 int systemKeyHit(int code) {
     if (!validCode(code)) return 0;
     pumpEvents();
-    return takeCount(state().systemHits, code);
+    return takeCount(keyboardState().systemHits, code);
 }
 
 int getChar() {
     pumpEvents();
-    auto& chars = state().chars;
+    auto& chars = keyboardState().chars;
     if (chars.empty()) return 0;
     int c = chars.front();
     chars.pop_front();
@@ -76,27 +76,27 @@ int getChar() {
 
 void flushKeys() {
     pumpEvents();
-    state().hits.fill(0);
-    state().systemHits.fill(0);
-    state().chars.clear();
+    keyboardState().hits.fill(0);
+    keyboardState().systemHits.fill(0);
+    keyboardState().chars.clear();
 }
 
 int waitKeyHit() {
     flushKeys();
     for (;;) {
         for (int code = 1; code < kKeyCodeCount; ++code)
-            if (takeCount(state().hits, code) > 0) return code;
+            if (takeCount(keyboardState().hits, code) > 0) return code;
         if (appCloseRequested()) return 0;
         if (!videoBackend().waitEvents()) return 0;
     }
 }
 
 void queueKeyPress(int code) {
-    if (validCode(code)) state().queuedPresses.push_back(code);
+    if (validCode(code)) keyboardState().queuedPresses.push_back(code);
 }
 
 bool deliverQueuedKeyPress() {
-    auto& queued = state().queuedPresses;
+    auto& queued = keyboardState().queuedPresses;
     if (queued.empty()) return false;
     const int code = queued.front();
     queued.pop_front();
@@ -109,28 +109,28 @@ void pressKey(int code) {
     if (!validCode(code)) return;
     auto i = static_cast<std::size_t>(code);
     // The system key itself is not "with" a system key, whichever side is down.
-    if (systemKeyHeld()) ++state().systemHits[i];
-    state().down[i] = true;
-    ++state().hits[i];
+    if (systemKeyHeld()) ++keyboardState().systemHits[i];
+    keyboardState().down[i] = true;
+    ++keyboardState().hits[i];
 }
 
 void releaseKey(int code) {
     if (!validCode(code)) return;
-    state().down[static_cast<std::size_t>(code)] = false;
+    keyboardState().down[static_cast<std::size_t>(code)] = false;
 }
 
 void typeChar(int codePoint) {
     if (codePoint <= 0) return;
-    auto& chars = state().chars;
+    auto& chars = keyboardState().chars;
     if (chars.size() < kMaxQueuedChars) chars.push_back(codePoint);
 }
 
 void resetKeyboard() {
-    state().down.fill(false);
-    state().hits.fill(0);
-    state().systemHits.fill(0);
-    state().chars.clear();
-    state().queuedPresses.clear();
+    keyboardState().down.fill(false);
+    keyboardState().hits.fill(0);
+    keyboardState().systemHits.fill(0);
+    keyboardState().chars.clear();
+    keyboardState().queuedPresses.clear();
 }
 
 }  // namespace platform

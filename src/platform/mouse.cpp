@@ -15,35 +15,35 @@ struct MouseState {
     std::array<int, kMouseButtonCount + 1> hits{};
 };
 
-MouseState& state() {
+MouseState& mouseState() {
     static MouseState s;
     return s;
 }
 
-bool validButton(int button) { return button >= 1 && button <= kMouseButtonCount; }
+bool mouseValidButton(int button) { return button >= 1 && button <= kMouseButtonCount; }
 
 }  // namespace
 
 int mouseX() {
     pumpEvents();
-    return state().x;
+    return mouseState().x;
 }
 
 int mouseY() {
     pumpEvents();
-    return state().y;
+    return mouseState().y;
 }
 
 bool mouseDown(int button) {
-    if (!validButton(button)) return false;
+    if (!mouseValidButton(button)) return false;
     pumpEvents();
-    return state().down[static_cast<std::size_t>(button)];
+    return mouseState().down[static_cast<std::size_t>(button)];
 }
 
 int mouseHit(int button) {
-    if (!validButton(button)) return 0;
+    if (!mouseValidButton(button)) return 0;
     pumpEvents();
-    int& hits = state().hits[static_cast<std::size_t>(button)];
+    int& hits = mouseState().hits[static_cast<std::size_t>(button)];
     int n = hits;
     hits = 0;
     return n;
@@ -51,7 +51,7 @@ int mouseHit(int button) {
 
 int mouseXSpeed() {
     pumpEvents();
-    MouseState& s = state();
+    MouseState& s = mouseState();
     int speed = s.x - s.speedBaseX;
     s.speedBaseX = s.x;
     return speed;
@@ -59,7 +59,7 @@ int mouseXSpeed() {
 
 int mouseYSpeed() {
     pumpEvents();
-    MouseState& s = state();
+    MouseState& s = mouseState();
     int speed = s.y - s.speedBaseY;
     s.speedBaseY = s.y;
     return speed;
@@ -67,7 +67,7 @@ int mouseYSpeed() {
 
 void moveMouse(int x, int y) {
     pumpEvents();
-    MouseState& s = state();
+    MouseState& s = mouseState();
     // Motion made by the user before the jump stays readable; the jump itself is not motion.
     s.speedBaseX += x - s.x;
     s.speedBaseY += y - s.y;
@@ -78,29 +78,29 @@ void moveMouse(int x, int y) {
 
 void flushMouse() {
     pumpEvents();
-    MouseState& s = state();
+    MouseState& s = mouseState();
     s.hits.fill(0);
     s.speedBaseX = s.x;
     s.speedBaseY = s.y;
 }
 
 void setMousePosition(int x, int y) {
-    state().x = x;
-    state().y = y;
+    mouseState().x = x;
+    mouseState().y = y;
 }
 
 void pressMouseButton(int button) {
-    if (!validButton(button)) return;
+    if (!mouseValidButton(button)) return;
     auto i = static_cast<std::size_t>(button);
-    state().down[i] = true;
-    ++state().hits[i];
+    mouseState().down[i] = true;
+    ++mouseState().hits[i];
 }
 
 void releaseMouseButton(int button) {
-    if (!validButton(button)) return;
-    state().down[static_cast<std::size_t>(button)] = false;
+    if (!mouseValidButton(button)) return;
+    mouseState().down[static_cast<std::size_t>(button)] = false;
 }
 
-void resetMouse() { state() = MouseState{}; }
+void resetMouse() { mouseState() = MouseState{}; }
 
 }  // namespace platform

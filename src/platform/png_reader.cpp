@@ -40,7 +40,7 @@ void readBytes(png_structp png, png_bytep out, std::size_t n) {
     c->pos += n;
 }
 
-[[noreturn]] void onError(png_structp png, png_const_charp message) {
+[[noreturn]] void pngReaderOnError(png_structp png, png_const_charp message) {
     auto* c = static_cast<PngContext*>(png_get_error_ptr(png));
     std::snprintf(c->message, sizeof c->message, "%s", message ? message : "error");
     png_longjmp(png, 1);
@@ -99,7 +99,7 @@ PixmapResult decodePng(const void* data, std::size_t size, const PixmapDecodeLim
     c->data = static_cast<const std::uint8_t*>(data);
     c->size = size;
     c->limits = limits;
-    c->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, c.get(), onError, onWarning);
+    c->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, c.get(), pngReaderOnError, onWarning);
     if (!c->png) return decode::failure("PNG: out of memory");
     c->info = png_create_info_struct(c->png);
     if (!c->info) return decode::failure("PNG: out of memory");

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 // xoshiro128** seeded through splitmix64: small, fast and identical on every platform.
-uint32_t state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x12345678u};
+uint32_t randomState[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x12345678u};
 
 uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
@@ -20,22 +20,22 @@ uint64_t splitmix(uint64_t& s) {
 void seedRnd(uint64_t seed) {
     uint64_t s = seed;
     uint64_t a = splitmix(s), b = splitmix(s);
-    state[0] = static_cast<uint32_t>(a);
-    state[1] = static_cast<uint32_t>(a >> 32);
-    state[2] = static_cast<uint32_t>(b);
-    state[3] = static_cast<uint32_t>(b >> 32);
-    if ((state[0] | state[1] | state[2] | state[3]) == 0) state[0] = 1;
+    randomState[0] = static_cast<uint32_t>(a);
+    randomState[1] = static_cast<uint32_t>(a >> 32);
+    randomState[2] = static_cast<uint32_t>(b);
+    randomState[3] = static_cast<uint32_t>(b >> 32);
+    if ((randomState[0] | randomState[1] | randomState[2] | randomState[3]) == 0) randomState[0] = 1;
 }
 
 uint32_t randomBits() {
-    const uint32_t result = rotl(state[1] * 5, 7) * 9;
-    const uint32_t t = state[1] << 9;
-    state[2] ^= state[0];
-    state[3] ^= state[1];
-    state[1] ^= state[2];
-    state[0] ^= state[3];
-    state[2] ^= t;
-    state[3] = rotl(state[3], 11);
+    const uint32_t result = rotl(randomState[1] * 5, 7) * 9;
+    const uint32_t t = randomState[1] << 9;
+    randomState[2] ^= randomState[0];
+    randomState[3] ^= randomState[1];
+    randomState[1] ^= randomState[2];
+    randomState[0] ^= randomState[3];
+    randomState[2] ^= t;
+    randomState[3] = rotl(randomState[3], 11);
     return result;
 }
 

@@ -24,7 +24,7 @@ struct WindowState {
     std::atomic<bool> closeRequested{false};  // posted from any thread
 };
 
-WindowState& state() {
+WindowState& windowState() {
     static WindowState s;
     return s;
 }
@@ -32,7 +32,7 @@ WindowState& state() {
 }  // namespace
 
 bool openGraphics(int width, int height, bool fullScreen, int rate) {
-    WindowState& s = state();
+    WindowState& s = windowState();
     if (s.open) closeGraphics();
     s.failure.clear();
     if (width <= 0 || height <= 0) {
@@ -58,22 +58,22 @@ bool openGraphics(int width, int height, bool fullScreen, int rate) {
 }
 
 void closeGraphics() {
-    WindowState& s = state();
+    WindowState& s = windowState();
     if (!s.open) return;
     flush2D();
     videoBackend().closeWindow();
     s.open = false;
 }
 
-std::string graphicsFailure() { return state().failure; }
+std::string graphicsFailure() { return windowState().failure; }
 
-bool graphicsOpen() { return state().open; }
-int graphicsWidth() { return state().open ? state().request.width : 0; }
-int graphicsHeight() { return state().open ? state().request.height : 0; }
-bool graphicsFullScreen() { return state().open && state().request.fullScreen; }
+bool graphicsOpen() { return windowState().open; }
+int graphicsWidth() { return windowState().open ? windowState().request.width : 0; }
+int graphicsHeight() { return windowState().open ? windowState().request.height : 0; }
+bool graphicsFullScreen() { return windowState().open && windowState().request.fullScreen; }
 
 void flip() {
-    WindowState& s = state();
+    WindowState& s = windowState();
     if (!s.open) return;
     flush2D();
     videoBackend().swapBuffers();
@@ -82,8 +82,8 @@ void flip() {
 }
 
 void setWindowTitle(const std::string& title) {
-    state().title = title;
-    if (state().open) videoBackend().setTitle(title);
+    windowState().title = title;
+    if (windowState().open) videoBackend().setTitle(title);
 }
 
 void setWindowIcon(const std::vector<uint8_t>& rgba, int width, int height) {
@@ -91,7 +91,7 @@ void setWindowIcon(const std::vector<uint8_t>& rgba, int width, int height) {
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         return;
     }
-    WindowState& s = state();
+    WindowState& s = windowState();
     s.iconPixels = rgba;
     s.iconWidth = width;
     s.iconHeight = height;
@@ -99,31 +99,31 @@ void setWindowIcon(const std::vector<uint8_t>& rgba, int width, int height) {
 }
 
 void showPointer() {
-    state().pointerVisible = true;
+    windowState().pointerVisible = true;
     videoBackend().setPointerVisible(true);
 }
 
 void hidePointer() {
-    state().pointerVisible = false;
+    windowState().pointerVisible = false;
     videoBackend().setPointerVisible(false);
 }
 
-bool pointerVisible() { return state().pointerVisible; }
+bool pointerVisible() { return windowState().pointerVisible; }
 
 bool appSuspended() {
     pumpEvents();
-    return state().suspended;
+    return windowState().suspended;
 }
 
 bool appCloseRequested() {
     pumpEvents();
-    return state().closeRequested;
+    return windowState().closeRequested;
 }
 
-void postCloseRequest() { state().closeRequested = true; }
+void postCloseRequest() { windowState().closeRequested = true; }
 
-void clearCloseRequest() { state().closeRequested = false; }
+void clearCloseRequest() { windowState().closeRequested = false; }
 
-void setAppSuspended(bool suspended) { state().suspended = suspended; }
+void setAppSuspended(bool suspended) { windowState().suspended = suspended; }
 
 }  // namespace platform

@@ -102,7 +102,7 @@ void readGamepadTrigger(newgame& g) {
     if (xbox == 1 && g.triggerreleased == 1 && (z > jThreshhold || z < -jThreshhold)) g.triggerdocra = 1;
 }
 
-bool isFireOrPauseButton(int button) {
+bool closeRangeAttackIsFireOrPauseButton(int button) {
     return button == jFireUpButton || button == jFireDownButton || button == jfireLeftButton ||
            button == jFireRightButton || button == jsuicideButton;
 }
@@ -141,7 +141,7 @@ int readBurstControls(SessionTick& t) {
         for (int button = 0; button < kGamepadButtons; ++button) {
             if (platform::joyHit(button, joystickport) == 0) continue;
             if (xbox == 1 && (button == 8 || button == 9)) continue;
-            ask(!isFireOrPauseButton(button));
+            ask(!closeRangeAttackIsFireOrPauseButton(button));
         }
     }
     if (keysonly == 0) {

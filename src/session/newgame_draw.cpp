@@ -271,7 +271,7 @@ void drawMedalPopUp(const newgame& g) {
     drawText("get!", 750 * screenScaleX, 500 * screenScaleY, 1);
 }
 
-void drawOverlay(newgame& g, borderbase& stage) {
+void newgameDrawDrawOverlay(newgame& g, borderbase& stage) {
     resetDrawState();
     g.CRAdisplayalpha -= 0.015f;
     if (g.CRAdisplayalpha < 0.075f) g.CRAdisplayalpha = 0.075f;
@@ -356,7 +356,7 @@ int newgame::draw() {
     drawLinePass(*this, stage);
     drawsections::done(drawsections::Section::Passes);
     Begin2D();
-    drawOverlay(*this, stage);
+    newgameDrawDrawOverlay(*this, stage);
     End2D();
     drawsections::done(drawsections::Section::Overlay);
     platform::flip();

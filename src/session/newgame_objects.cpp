@@ -35,7 +35,7 @@ void freeAll(ObjectList<T>& list) {
     list.clear();
 }
 
-void pauseIfPlaying(platform::AudioChannel channel) {
+void newgameObjectsPauseIfPlaying(platform::AudioChannel channel) {
     if (platform::audioChannelIsActive(channel) == platform::AudioActivity::Playing)
         platform::audioChannelPause(channel);
 }
@@ -172,8 +172,8 @@ void newgame::freeRipples() {
 void newgame::pauseSessionSounds() {
     const platform::AudioChannel tracks[] = {gametrack1, gametrack2, gametrack3, gametrack4,
                                              gametrack5, gametrack6, gametrack7};
-    for (platform::AudioChannel track : tracks) pauseIfPlaying(track);
-    pauseIfPlaying(bleepssnd);
-    pauseIfPlaying(cockpitalarm3snd);
-    pauseIfPlaying(cockpitalarm4snd);
+    for (platform::AudioChannel track : tracks) newgameObjectsPauseIfPlaying(track);
+    newgameObjectsPauseIfPlaying(bleepssnd);
+    newgameObjectsPauseIfPlaying(cockpitalarm3snd);
+    newgameObjectsPauseIfPlaying(cockpitalarm4snd);
 }

@@ -25,13 +25,13 @@
 namespace {
 
 constexpr int kMenuItems = 5;  // resume, control, audio, restart, quit
-enum MenuItem { kResume = 0, kControl = 1, kAudio = 2, kRestart = 3, kQuit = 4 };
-constexpr int kJoyGate = 10;           // joytimer above this before the gamepad acts again
+enum MenuItem { kResume = 0, kControl = 1, kAudio = 2, kRestart = 3, kNewgamePauseQuit = 4 };
+constexpr int kNewgamePauseJoyGate = 10;           // joytimer above this before the gamepad acts again
 constexpr int kPadPauseDelay = 60;     // drawn frames between two toggles by the pad
-constexpr int kLeftMouse = 1;
+constexpr int kNewgamePauseLeftMouse = 1;
 constexpr int kRightMouse = 2;
 
-bool padReady(const newgame& g) { return usejoy == 1 && g.joytimer > kJoyGate; }
+bool padReady(const newgame& g) { return usejoy == 1 && g.joytimer > kNewgamePauseJoyGate; }
 
 bool padHit(const newgame& g, int button, int otherButton) {
     return padReady(g) && (platform::joyHit(button, joystickport) > 0 || platform::joyHit(otherButton, joystickport) > 0);
@@ -188,7 +188,7 @@ void newgame::runPauseMenu() {
         playSound(fliptileendsnd, 1, 1.0f);
     }
     const bool confirm = platform::keyHit(platform::vk::kReturn) > 0 || platform::keyHit(platform::vk::kSpace) > 0 ||
-                         platform::mouseHit(kLeftMouse) > 0 || padHit(*this, 0, jFireDownButton);
+                         platform::mouseHit(kNewgamePauseLeftMouse) > 0 || padHit(*this, 0, jFireDownButton);
     if (!confirm) return;
     joytimer = 0;
     switch (pause_iconselected) {
@@ -196,7 +196,7 @@ void newgame::runPauseMenu() {
         case kControl: pause_controlspanel->Reset(); break;
         case kAudio: pause_audiopanel->Reset(); break;
         case kRestart: pause_resetpanel->Reset(); break;
-        case kQuit: pause_quitpanel->Reset(); break;
+        case kNewgamePauseQuit: pause_quitpanel->Reset(); break;
         default: break;
     }
 }

@@ -56,7 +56,7 @@ void addPickupSparks(newgame& g, const player& ship, float scale) {
 }
 
 // A timed shot mode: its counter falls by one a tick and the mode is on while it is above 0.
-void countDown(int& timer, int& mode) {
+void pickupsCountDown(int& timer, int& mode) {
     timer -= 1;
     if (timer < 0) {
         timer = 0;
@@ -282,8 +282,8 @@ void burstPuck(newgame& g, puck& thepuck) {
 
 // Tick step 33.
 void countDownShotModes(SessionTick& t) {
-    countDown(t.g.lasertime, t.g.lasers);
-    countDown(t.g.chaintimer, t.g.chainshots);
+    pickupsCountDown(t.g.lasertime, t.g.lasers);
+    pickupsCountDown(t.g.chaintimer, t.g.chainshots);
 }
 
 // Tick step 37.

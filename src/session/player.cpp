@@ -30,7 +30,7 @@ constexpr int kArrowDown = 40;
 constexpr float kKeyThrust = 1.2f;
 constexpr float kDragHeld = -0.3f;      // deceleration while a key of the axis is held
 constexpr float kDragReleased = -0.9f;  // and while neither is
-constexpr float kTopSpeed = 4.0f;
+constexpr float kPlayerTopSpeed = 4.0f;
 constexpr float kStopBelow = 0.5f;
 
 constexpr float kAimDecay = 1.1f;
@@ -38,11 +38,11 @@ constexpr float kAimPush = 2.2f;
 constexpr float kAimLimit = 10.0f;
 constexpr float kNoDirection = 999.0f;
 
-constexpr float kReboundDecay = 0.25f;
+constexpr float kPlayerReboundDecay = 0.25f;
 constexpr float kFadeInStep = 0.025f;
 
-constexpr float kRingRadius = 95.0f;
-constexpr float kRingStep = 0.8f;  // degrees of arc per energy point
+constexpr float kPlayerRingRadius = 95.0f;
+constexpr float kPlayerRingStep = 0.8f;  // degrees of arc per energy point
 constexpr int kRingPoints = 100;
 constexpr float kRingDepth = 50.0f;
 constexpr int kRingRestTicks = 120;
@@ -51,17 +51,17 @@ constexpr int kRingRestTicks = 120;
 const quadbatch::QuadUV kGlowUV{{0.6f, 0.4f, 0.4f, 0.6f}, {0.2f, 0.2f, 0.0f, 0.0f}};
 const quadbatch::QuadUV kDotUV{{0.2f, 0.0f, 0.0f, 0.2f}, {0.2f, 0.2f, 0.0f, 0.0f}};
 
-struct Point {
+struct PlayerPoint {
     float x, y;
 };
 
 // A point of the ring at the given angle and radius around (cx, cy): x from Sin, y from Cos.
-Point ringPoint(float cx, float cy, float angle, float radius) {
+PlayerPoint playerRingPoint(float cx, float cy, float angle, float radius) {
     return {cx + radius * sinDeg(angle), cy + radius * cosDeg(angle)};
 }
 
 // A shown copy of a template mesh, scaled, placed at world (wx, wy, 0), shininess 1, textured.
-TMesh* placedCopy(TMesh* source, const std::array<float, 3>& scale, float wx, float wy, const TextureRef& texture) {
+TMesh* playerPlacedCopy(TMesh* source, const std::array<float, 3>& scale, float wx, float wy, const TextureRef& texture) {
     auto* copy = static_cast<TMesh*>(CopyEntity(source));
     ScaleEntity(copy, scale[0], scale[1], scale[2]);
     PositionEntity(copy, wx, wy, 0);
@@ -88,7 +88,7 @@ float decelerate(float velocity, bool keyOfAxisHeld, float& gravity) {
 }
 
 float clampSpeed(float velocity) {
-    velocity = std::clamp(velocity, -kTopSpeed, kTopSpeed);
+    velocity = std::clamp(velocity, -kPlayerTopSpeed, kPlayerTopSpeed);
     return (velocity > -kStopBelow && velocity < kStopBelow) ? 0.0f : velocity;
 }
 
@@ -98,9 +98,9 @@ float relaxAim(float v) {
     return v > 0 ? v - kAimDecay : v + kAimDecay;
 }
 
-float decayRebound(float v) {
-    if (v > kReboundDecay) return v - kReboundDecay;
-    if (v < -kReboundDecay) return v + kReboundDecay;
+float playerDecayRebound(float v) {
+    if (v > kPlayerReboundDecay) return v - kPlayerReboundDecay;
+    if (v < -kPlayerReboundDecay) return v + kPlayerReboundDecay;
     return 0.0f;
 }
 
@@ -151,8 +151,8 @@ void steerWithGamepad(player& p) {
     p.shooting = 0;
     const float mx = moveAxisX();
     const float my = moveAxisY();
-    if (outsideDeadZone(mx) && p.allowmove == 1) p.xvel = mx * kTopSpeed;
-    if (outsideDeadZone(my) && p.allowmove == 1 && p.allowYmovement == 1) p.yvel = my * kTopSpeed;
+    if (outsideDeadZone(mx) && p.allowmove == 1) p.xvel = mx * kPlayerTopSpeed;
+    if (outsideDeadZone(my) && p.allowmove == 1 && p.allowYmovement == 1) p.yvel = my * kPlayerTopSpeed;
 
     p.Angle = stickAimAngle();
     if (p.Angle == 0) {
@@ -221,14 +221,14 @@ std::shared_ptr<player> player::Create(float x, float y) {
 }
 
 int player::createent() {
-    entity = placedCopy(newplayerbody2mesh, {10, 10, 10}, x, -y, brushedtex);
+    entity = playerPlacedCopy(newplayerbody2mesh, {10, 10, 10}, x, -y, brushedtex);
     EntityFX(entity, 1);
     EntityRadius(entity, 10);
 
-    shineent = placedCopy(newplayerbody2mesh, {9.5f, 11, 11}, x, -y, metaltex2tex);
+    shineent = playerPlacedCopy(newplayerbody2mesh, {9.5f, 11, 11}, x, -y, metaltex2tex);
     EntityAlpha(shineent, 0.2f);
 
-    entity2 = placedCopy(newplayerspikes3mesh, {10, 10, 10}, x, -y, metaltex2tex);
+    entity2 = playerPlacedCopy(newplayerspikes3mesh, {10, 10, 10}, x, -y, metaltex2tex);
     EntityFX(entity2, 1);
 
     e = CreateSphere(16);
@@ -265,8 +265,8 @@ int player::Update(float aimx, float aimy, float) {
         if (keysonly == 1) aimWithKeys(*this);
     }
 
-    reboundxvel = decayRebound(reboundxvel);
-    reboundyvel = decayRebound(reboundyvel);
+    reboundxvel = playerDecayRebound(reboundxvel);
+    reboundyvel = playerDecayRebound(reboundyvel);
 
     for (TMesh* m : hullModels(*this)) RotateEntity(m, 0, 0, 0);
     if (EntityZ(entity, 1) != 0) PositionEntity(entity, EntityX(entity, 1), EntityY(entity, 1), 0, 1);
@@ -352,7 +352,7 @@ int player::drawring(float alpha, int energy, const float*) {
 
     // Two opposite arcs, one quad per four energy points (the second arc starts one step on),
     // red turning green as the energy grows; the last four points are brighter.
-    rrad = kRingRadius;
+    rrad = kPlayerRingRadius;
     const float dotSize = 2.5f * (2.8f + alpha);
     for (int i = 0; i < energy; ++i) {
         const float fi = static_cast<float>(i);
@@ -362,10 +362,10 @@ int player::drawring(float alpha, int energy, const float*) {
             quadbatch::colour(1 - 0.01f * fi, 0.02f * fi, 0, (0.6f + alpha) * palpha);
         }
         if (i % 4 != 0) continue;
-        const Point a = ringPoint(hx, hy, ringangle + 90 + kRingStep * fi, kRingRadius);
+        const PlayerPoint a = playerRingPoint(hx, hy, ringangle + 90 + kPlayerRingStep * fi, kPlayerRingRadius);
         quadbatch::quad(a.x, a.y, dotSize, kRingDepth, kDotUV);
         if (i > 0) {
-            const Point b = ringPoint(hx, hy, ringangle + 270 + kRingStep * fi, kRingRadius);
+            const PlayerPoint b = playerRingPoint(hx, hy, ringangle + 270 + kPlayerRingStep * fi, kPlayerRingRadius);
             quadbatch::quad(b.x, b.y, dotSize, kRingDepth, kDotUV);
         }
     }
@@ -376,7 +376,7 @@ int player::drawring(float alpha, int energy, const float*) {
         if (i % 4 != 0) continue;
         const float fi = static_cast<float>(i);
         for (float base : {90.0f, 270.0f}) {
-            const Point p = ringPoint(hx, hy, ringangle + base + kRingStep * fi, kRingRadius);
+            const PlayerPoint p = playerRingPoint(hx, hy, ringangle + base + kPlayerRingStep * fi, kPlayerRingRadius);
             quadbatch::quad(p.x, p.y, 2.5f, kRingDepth, kDotUV);
         }
     }
@@ -393,17 +393,17 @@ int player::drawlines() {
     for (float base : {270.0f, 90.0f}) {
         glBegin(GL_LINE_STRIP);
         for (int i = 0; i < kRingPoints; ++i) {
-            const Point p = ringPoint(hx, hy, ringangle + base + kRingStep * static_cast<float>(i), kRingRadius);
+            const PlayerPoint p = playerRingPoint(hx, hy, ringangle + base + kPlayerRingStep * static_cast<float>(i), kPlayerRingRadius);
             glVertex3f(p.x, p.y, kRingDepth);
         }
         glEnd();
     }
 
     // The ends of both arcs, a mark just outside each end, and the energy level on each arc.
-    const float level = kRingStep * pwrrd;
+    const float level = kPlayerRingStep * pwrrd;
     for (float offset : {270.0f, 350.0f, 190.0f, 270.0f + level, 90.0f, 170.0f, 10.0f, 90.0f + level}) {
-        const Point inner = ringPoint(hx, hy, ringangle + offset, 90);
-        const Point outer = ringPoint(hx, hy, ringangle + offset, 100);
+        const PlayerPoint inner = playerRingPoint(hx, hy, ringangle + offset, 90);
+        const PlayerPoint outer = playerRingPoint(hx, hy, ringangle + offset, 100);
         drawGlowLine(inner.x, inner.y, kRingDepth, outer.x, outer.y, kRingDepth);
     }
     return 0;

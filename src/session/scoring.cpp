@@ -24,7 +24,7 @@ constexpr std::int64_t kLifeStep = 10000000;
 
 // The first time its condition holds, an achievement is earned for good and for this run and
 // announced; 1 ("Multiplier Madness!") and 7 ("combo king") are saved at once.
-void grantAchievement(int number, bool condition) {
+void scoringGrantAchievement(int number, bool condition) {
     if (!condition || achievementFlags[number] != 0) return;
     achievementFlags[number] = 1;
     runAchievementFlags[number] = 1;
@@ -51,7 +51,7 @@ void giveBonusLife(newgame& g) {
     g.lives += 1;
 }
 
-void addShipText(SessionTick& t, float above, const std::string& message) {
+void scoringAddShipText(SessionTick& t, float above, const std::string& message) {
     t.g.textlist.addLast(cText::Create(t.shipScreenX, t.shipScreenY - above, 1, 1, message));
 }
 
@@ -61,8 +61,8 @@ void runDangerBonus(SessionTick& t) {
     if (t.stage.bordershidden == 0 && g.exittimer == 0 && g.canspawn > 0) g.dangerTime += 1;
     if (g.enemylist.empty() || g.dangerTime <= 250 || g.dangerTime % 120 != 0 || g.canspawn <= 0) return;
     const std::int64_t points = static_cast<std::int64_t>(g.multiplier) * 1000;
-    addShipText(t, 30, "Danger Bonus!");
-    addShipText(t, 20, "+" + std::to_string(points));
+    scoringAddShipText(t, 30, "Danger Bonus!");
+    scoringAddShipText(t, 20, "+" + std::to_string(points));
     g.score += points;
     g.dangercount += 1;
     playSound(dangerbonussnd, 1, 1.0f);
@@ -84,7 +84,7 @@ void stepMultiplier(SessionTick& t) {
     g.multipliercounter = 0;
     playSound(rescnoise2snd, 1, 1.0f);
     playSound(multipliersnd, 1, 1.0f);
-    addShipText(t, 20, "MULTIPLIER +1");
+    scoringAddShipText(t, 20, "MULTIPLIER +1");
 }
 
 // Frozen during the exit phase; 40 ticks after the last raise it drains a point a tick.
@@ -99,12 +99,12 @@ void runComboTimer(newgame& g) {
 
 void checkRunAchievements(SessionTick& t) {
     const newgame& g = t.g;
-    grantAchievement(1, g.multiplier >= 9);
-    grantAchievement(7, g.combo >= 10000);
-    grantAchievement(3, g.practicemode == 1 && g.level == 15 && g.sublevel == 2 && g.secs > 100 &&
+    scoringGrantAchievement(1, g.multiplier >= 9);
+    scoringGrantAchievement(7, g.combo >= 10000);
+    scoringGrantAchievement(3, g.practicemode == 1 && g.level == 15 && g.sublevel == 2 && g.secs > 100 &&
                             g.totalBullets == 0);
-    grantAchievement(9, g.practicemode == 0 && g.score >= 250000000);
-    grantAchievement(11, escaped(t));
+    scoringGrantAchievement(9, g.practicemode == 0 && g.score >= 250000000);
+    scoringGrantAchievement(11, escaped(t));
 }
 
 void checkSecondStageLife(SessionTick& t) {

@@ -16,20 +16,20 @@
 
 namespace {
 
-struct Colour {
+struct ShipCuesColour {
     float r, g, b;
 };
-constexpr Colour kWhite{1, 1, 1};
-constexpr Colour kBlue{0.3f, 0.3f, 1};
-constexpr Colour kRed{1, 0, 0};
+constexpr ShipCuesColour kShipCuesWhite{1, 1, 1};
+constexpr ShipCuesColour kBlue{0.3f, 0.3f, 1};
+constexpr ShipCuesColour kRed{1, 0, 0};
 
 // The ship's hull in world coordinates (sparks) and its arena point (particles, big blasts).
-struct ShipPoint {
+struct ShipCuesShipPoint {
     float x, y;
 };
-ShipPoint shipWorld(const newgame& g) { return {EntityX(g.p1->entity, 1), EntityY(g.p1->entity, 1)}; }
+ShipCuesShipPoint shipWorld(const newgame& g) { return {EntityX(g.p1->entity, 1), EntityY(g.p1->entity, 1)}; }
 
-std::shared_ptr<glshrap> addSpark(newgame& g, float x, float y, float angle, Colour c, float scale, float speed = 0,
+std::shared_ptr<glshrap> addSpark(newgame& g, float x, float y, float angle, ShipCuesColour c, float scale, float speed = 0,
                                   float texoffsetx = 0, float texoffsety = 0) {
     auto spark = glshrap::Create(x, y, angle, c.r, c.g, c.b, scale, speed, texoffsetx, texoffsety);
     g.glshriplist.addLast(spark);
@@ -48,15 +48,15 @@ enum class GroupKind { Arrival, Death };
 // A random group: at a random angle a and distance d = 3 x (0..50) from the ship, sparks of a
 // random scale s in [0.1, 1) at height 120.
 void addSparkGroup(newgame& g, GroupKind kind) {
-    const ShipPoint ship = shipWorld(g);
+    const ShipCuesShipPoint ship = shipWorld(g);
     const float a = static_cast<float>(platform::Rand(0, 359));
     const float d = 3.0f * static_cast<float>(platform::Rand(0, 50));
     const float s = platform::Rnd(0.1f, 1.0f);
     const float x = ship.x + sinDeg(a) * d;
     const float y = ship.y + cosDeg(a) * d;
     const float angle = 90 - a;
-    const Colour glow = kind == GroupKind::Arrival ? kBlue : kRed;
-    const Colour first = kWhite;
+    const ShipCuesColour glow = kind == GroupKind::Arrival ? kBlue : kRed;
+    const ShipCuesColour first = kShipCuesWhite;
 
     auto one = addSpark(g, x, y, angle, first, s);
     one->speedmod *= 0.5f;
@@ -65,7 +65,7 @@ void addSparkGroup(newgame& g, GroupKind kind) {
     two->speedmod *= 0.5f;
     two->z = 120;
     if (kind == GroupKind::Death) {
-        auto far = addSpark(g, ship.x + sinDeg(a) * 2 * d, ship.y + cosDeg(a) * 2 * d, angle, kWhite, s, 6);
+        auto far = addSpark(g, ship.x + sinDeg(a) * 2 * d, ship.y + cosDeg(a) * 2 * d, angle, kShipCuesWhite, s, 6);
         far->z = 120;
     }
     auto bloom = addSpark(g, x, y, angle, glow, s, 0, 0.4f);
@@ -80,7 +80,7 @@ void addSparkGroups(newgame& g, GroupKind kind, int count) {
 // The double ring: eight points at 60-degree steps (the last two repeat the first two), a
 // shrinking spark at radius 50 in the ring's colour and a growing white one at radius 80.
 struct DoubleRing {
-    Colour colour;
+    ShipCuesColour colour;
     float growFactor;
     float angleOffset;
 };
@@ -89,7 +89,7 @@ constexpr DoubleRing kRespawnRing{kBlue, 3, 90};
 constexpr DoubleRing kDeathRing{kRed, 5, 90};
 
 void addDoubleRing(newgame& g, const DoubleRing& ring) {
-    const ShipPoint ship = shipWorld(g);
+    const ShipCuesShipPoint ship = shipWorld(g);
     for (int i = 0; i < 8; ++i) {
         const float a = 60.0f * static_cast<float>(i);
         const float angle = -60.0f * static_cast<float>(i) + ring.angleOffset;
@@ -97,20 +97,20 @@ void addDoubleRing(newgame& g, const DoubleRing& ring) {
         inner->shrink = 1;
         inner->moving = 0;
         inner->growmod *= ring.growFactor;
-        auto outer = addSpark(g, ship.x + sinDeg(a) * 80, ship.y + cosDeg(a) * 80, angle, kWhite, 7, 1, 0.4f);
+        auto outer = addSpark(g, ship.x + sinDeg(a) * 80, ship.y + cosDeg(a) * 80, angle, kShipCuesWhite, 7, 1, 0.4f);
         makeBloom(*outer);
         outer->growmod *= -1;
     }
 }
 
 void addShipParticle(newgame& g, float radius) {
-    const ShipPoint ship = shipWorld(g);
+    const ShipCuesShipPoint ship = shipWorld(g);
     const float angle = static_cast<float>(platform::Rand(0, 359));
     g.spawnparticlelist.addLast(particle::Create(ship.x, -ship.y, angle, radius, 2, 1));
 }
 
-void addStillSpark(newgame& g, Colour c, float alphaFactor) {
-    const ShipPoint ship = shipWorld(g);
+void addStillSpark(newgame& g, ShipCuesColour c, float alphaFactor) {
+    const ShipCuesShipPoint ship = shipWorld(g);
     auto spark = addSpark(g, ship.x, ship.y, 0, c, 10);
     spark->moving = 0;
     spark->grow = 1;
@@ -119,7 +119,7 @@ void addStillSpark(newgame& g, Colour c, float alphaFactor) {
 
 // Eight white big explosions round the ship's arena point.
 void addBigBlastRing(newgame& g, float radius) {
-    const ShipPoint ship = shipWorld(g);
+    const ShipCuesShipPoint ship = shipWorld(g);
     for (int i = 0; i < 8; ++i) {
         const float a = 60.0f * static_cast<float>(i);
         g.glshriplist.addLast(bigexplosion::Create(ship.x + sinDeg(a) * radius, -ship.y + cosDeg(a) * radius, 0, 255,
@@ -164,9 +164,9 @@ void runRespawnBurstCue(newgame& g) {
 void runLostShipCue(newgame& g) {
     if (g.deathtimer == 1) {
         addBigBlastRing(g, 80);
-        const ShipPoint ship = shipWorld(g);
+        const ShipCuesShipPoint ship = shipWorld(g);
         for (float scale : {14.0f, 18.0f}) {
-            auto flash = addSpark(g, ship.x, ship.y, 0, kWhite, scale, 1, 0.4f);
+            auto flash = addSpark(g, ship.x, ship.y, 0, kShipCuesWhite, scale, 1, 0.4f);
             makeBloom(*flash);
             flash->growmod *= 2;
         }
@@ -182,8 +182,8 @@ void runLostShipCue(newgame& g) {
 void runTrailCue(newgame& g) {
     const player& ship = *g.p1;
     if (g.canspawn <= 0 || g.gametimer % 2 != 0 || (ship.xvel == 0 && ship.yvel == 0)) return;
-    const ShipPoint at = shipWorld(g);
-    constexpr Colour kBright{255, 255, 255};
+    const ShipCuesShipPoint at = shipWorld(g);
+    constexpr ShipCuesColour kBright{255, 255, 255};
     auto streak = addSpark(g, at.x, at.y, 0, kBright, 1.8f, 0, 0, 0.8f);
     makeBloom(*streak);
     streak->growmod *= -1;

@@ -44,7 +44,7 @@ constexpr float kLaserShotDamage = 4.0f;
 constexpr float kMissileDamage = 3.0f;
 constexpr float kComboAreaDamage = 1.0f;
 
-void addShipText(SessionTick& t, const char* message) {
+void shootingAddShipText(SessionTick& t, const char* message) {
     t.g.textlist.addLast(cText::Create(t.shipScreenX, t.shipScreenY - 20, 1, 1, message));
 }
 
@@ -53,7 +53,7 @@ void addShipText(SessionTick& t, const char* message) {
 void announceMode(SessionTick& t, int& flag, int threshold, const char* message, TBassChannel sound) {
     if (t.g.combo >= threshold && flag == 0) {
         flag = 1;
-        addShipText(t, message);
+        shootingAddShipText(t, message);
         playSound(sound, 1, 1.0f);
     } else if (t.g.combo < threshold && flag == 1) {
         flag = 0;

@@ -38,8 +38,8 @@
 namespace {
 
 // Leaving the arena: the ring round the arena centre and the ticks the ship may spend beyond it.
-constexpr float kArenaCentreX = 800;
-constexpr float kArenaCentreY = 600;
+constexpr float kWaveFlowArenaCentreX = 800;
+constexpr float kWaveFlowArenaCentreY = 600;
 constexpr float kOutsideRadius = 630;
 constexpr int kOutsideTicks = 180;
 
@@ -185,8 +185,8 @@ int runWarp(SessionTick& t) {
 void checkLeavingArena(SessionTick& t) {
     newgame& g = t.g;
     if (g.showWarpPoints != 1 || t.stage.exitent == nullptr || g.level == 5 || g.level == 15) return;
-    const float dx = EntityX(t.ship.entity, 1) - kArenaCentreX;
-    const float dy = -EntityY(t.ship.entity, 1) - kArenaCentreY;
+    const float dx = EntityX(t.ship.entity, 1) - kWaveFlowArenaCentreX;
+    const float dy = -EntityY(t.ship.entity, 1) - kWaveFlowArenaCentreY;
     if (std::sqrt(dx * dx + dy * dy) < kOutsideRadius) return;
     g.outsideexittime += 1;
     if (g.outsideexittime == kOutsideTicks) loseShip(g, ShipLossCause::OutsideArena);

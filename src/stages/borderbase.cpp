@@ -14,10 +14,10 @@
 namespace {
 
 constexpr float kOpeningRadius = 1000;
-constexpr float kOpeningShrink = 0.008f;  // per tick: 1000 reaches 10 on the 574th tick
-constexpr float kOpeningFloor = 0.5f;
-constexpr float kOpeningSettled = 10;
-constexpr float kPlayCameraZ = -400;
+constexpr float kBorderbaseOpeningShrink = 0.008f;  // per tick: 1000 reaches 10 on the 574th tick
+constexpr float kBorderbaseOpeningFloor = 0.5f;
+constexpr float kBorderbaseOpeningSettled = 10;
+constexpr float kBorderbasePlayCameraZ = -400;
 
 // The ship's last step in world units: where its hull stands now less where it stood at the
 // start of the tick. The hull's entity is what the walls stopped; x is its copy.
@@ -98,13 +98,13 @@ int borderbase::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float
     if (ready == 0) {
         // The opening swing: circling in on the ship's start point on a shrinking radius.
         camangle += 1;
-        camstartrad -= camstartrad * kOpeningShrink;
-        if (camstartrad < kOpeningFloor) camstartrad = kOpeningFloor;
+        camstartrad -= camstartrad * kBorderbaseOpeningShrink;
+        if (camstartrad < kBorderbaseOpeningFloor) camstartrad = kBorderbaseOpeningFloor;
         const auto angle = static_cast<float>(camangle);
         camx = camstartrad * cosDeg(angle) + p1startx + d.x * camspeed;
         camy = camstartrad * sinDeg(angle) - p1starty - d.y * camspeed;
-        if (camstartrad <= kOpeningSettled) ready = 1;
-        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (camstartrad <= kBorderbaseOpeningSettled) ready = 1;
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kBorderbasePlayCameraZ);
         return 0;
     }
     // Settled: follow the ship by camspeed of its step, the background by camspeed / camdiv.
@@ -114,7 +114,7 @@ int borderbase::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float
     }
     camx += d.x * camspeed;
     camy -= d.y * camspeed;
-    if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+    if (cam != nullptr) PositionEntity(cam, camx, -camy, kBorderbasePlayCameraZ);
     if (::backgrounds == 1 && bgcam != nullptr) PositionEntity(bgcam, bgcamx, bgcamy, camz);
     return 0;
 }

@@ -19,11 +19,11 @@ namespace {
 
 // Slot 5 of the rings stays empty.
 constexpr int kEmptyRing = 5;
-constexpr float kRingCullRadius = 150;
-constexpr int kRingGrey = 150;
+constexpr float kBorderbaseExitsRingCullRadius = 150;
+constexpr int kBorderbaseExitsRingGrey = 150;
 
 // checkwarpcollisions answers "none" for its first 120 calls.
-constexpr int kExitsClosedCalls = 120;
+constexpr int kBorderbaseExitsExitsClosedCalls = 120;
 constexpr int kLastLevelIndex = 14;  // thislevel of level 15: no next level to mark
 
 template <typename Each>
@@ -56,8 +56,8 @@ int borderbase::setuprings() {
         ScaleSprite(ring, size, size);
         PositionEntity(ring, 800, -600, 0);
         EntityAlpha(ring, 0);
-        EntityColor(ring, kRingGrey, kRingGrey, kRingGrey);
-        MeshCullRadius(ring, kRingCullRadius);
+        EntityColor(ring, kBorderbaseExitsRingGrey, kBorderbaseExitsRingGrey, kBorderbaseExitsRingGrey);
+        MeshCullRadius(ring, kBorderbaseExitsRingCullRadius);
     });
     return 0;
 }
@@ -94,7 +94,7 @@ int borderbase::updatewarppoints(GlShrapList& glshriplist) {
 
 int borderbase::checkwarpcollisions(const rect& r) {
     hiddentimer += 1;
-    if (hiddentimer <= kExitsClosedCalls) return -2;
+    if (hiddentimer <= kBorderbaseExitsExitsClosedCalls) return -2;
     if (warp && rectOverlapsRect(warp->collrect, r) == 1) return 0;
     if (warp2) {
         if (practicemode == 1) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kPlayCameraZ = -400;
+constexpr float kCameraRowsPlayCameraZ = -400;
 
 // The clamped play camera's arena bounds.
 constexpr float kClampLeft = 600, kClampRight = 1000;
@@ -29,17 +29,17 @@ void anchorBackdrop(const borderbase& stage, float z, float x = 800, float y = -
 }
 
 // Where the ship's hull stands (world): its entity, or its copy before it has one.
-struct ShipPoint {
+struct CameraRowsShipPoint {
     float x, y;
 };
-ShipPoint shipAt(const player& p1) {
+CameraRowsShipPoint shipAt(const player& p1) {
     if (p1.entity != nullptr) return {EntityX(p1.entity), EntityY(p1.entity)};
     return {p1.x, p1.y};
 }
 
 float distanceToAnchor(const player& p1, TEntity* anchor) {
     if (p1.entity != nullptr && anchor != nullptr) return EntityDistance(p1.entity, anchor);
-    const ShipPoint s = shipAt(p1);
+    const CameraRowsShipPoint s = shipAt(p1);
     const float ax = anchor != nullptr ? EntityX(anchor) : 800.0f;
     const float ay = anchor != nullptr ? EntityY(anchor) : -600.0f;
     return pointDistance(s.x, s.y, ax, ay);
@@ -66,7 +66,7 @@ int cameraWithSteps(borderbase& stage, const CameraSteps& steps, int gametimer, 
     if (steps.clamp && stage.ready == 1) {
         camx = std::clamp(camx, kClampLeft, kClampRight);
         camy = std::clamp(camy, kClampTop, kClampBottom);
-        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kCameraRowsPlayCameraZ);
     }
     return 0;
 }
@@ -74,7 +74,7 @@ int cameraWithSteps(borderbase& stage, const CameraSteps& steps, int gametimer, 
 int centreAnchoredCamera(borderbase& stage, const CentreAnchor& row, TEntity* anchor, TCamera* cam, TCamera* bgcam,
                          player& p1, float& camx, float& camy, float& bgcamx, float& bgcamy) {
     if (row.bonusrate > 0) stage.bonusrate = row.bonusrate;
-    const ShipPoint ship = shipAt(p1);
+    const CameraRowsShipPoint ship = shipAt(p1);
     const float stepX = ship.x - p1.lastx, stepY = ship.y - p1.lasty;
     if (stage.ready == 1) {
         if (stage.camtimer > 0) {
@@ -85,7 +85,7 @@ int centreAnchoredCamera(borderbase& stage, const CentreAnchor& row, TEntity* an
         const float a = angleBetween(ship.x, ship.y, 800, -600) + 90;
         camx = 800 + reach * cosDeg(a);
         camy = 600 + reach * sinDeg(a + 180);
-        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kCameraRowsPlayCameraZ);
         if (backgrounds == 1 && bgcam != nullptr) PositionEntity(bgcam, bgcamx, bgcamy, stage.camz);
     } else {
         stage.camangle += 1;
@@ -94,7 +94,7 @@ int centreAnchoredCamera(borderbase& stage, const CentreAnchor& row, TEntity* an
         camx = stage.p1startx + stage.camstartrad * cosDeg(angle) + stepX * camspeed;
         camy = row.y0 + stage.camstartrad * sinDeg(angle) - stepY * camspeed;
         if (stage.camstartrad <= kSwingSettled) stage.ready = 1;
-        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kCameraRowsPlayCameraZ);
     }
     anchorBackdrop(stage, kAnchoredBackdropZ);
     return 0;
@@ -106,7 +106,7 @@ int sidewaysCamera(borderbase& stage, TCamera* cam, TCamera* bgcam, player& p1, 
     constexpr float kBackdropZ = 150;
     if (stage.ready == 0) {
         stage.borderbase::camera(0, cam, bgcam, 0, p1, camx, camy, bgcamx, bgcamy);
-        if (cam != nullptr) PositionEntity(cam, camx + stage.camxoffset, -camy, kPlayCameraZ);
+        if (cam != nullptr) PositionEntity(cam, camx + stage.camxoffset, -camy, kCameraRowsPlayCameraZ);
     } else {
         const float stepX = shipAt(p1).x - p1.lastx;
         if (stage.camtimer > 0) {
@@ -115,7 +115,7 @@ int sidewaysCamera(borderbase& stage, TCamera* cam, TCamera* bgcam, player& p1, 
         }
         camx += stepX * camspeed;
         camy = kArenaMiddleY;
-        if (cam != nullptr) PositionEntity(cam, camx + stage.camxoffset, -kArenaMiddleY, kPlayCameraZ);
+        if (cam != nullptr) PositionEntity(cam, camx + stage.camxoffset, -kArenaMiddleY, kCameraRowsPlayCameraZ);
         if (backgrounds == 1 && bgcam != nullptr) PositionEntity(bgcam, bgcamx, bgcamy, stage.camz);
     }
     anchorBackdrop(stage, kBackdropZ);
@@ -138,7 +138,7 @@ int tiltInCamera(borderbase& stage, const TiltIn& row, TCamera* cam, TCamera* bg
         }
         camx += dx * camspeed;
         camy -= dy * camspeed;
-        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kCameraRowsPlayCameraZ);
         if (row.placeBackgroundCamera && backgrounds == 1 && bgcam != nullptr)
             PositionEntity(bgcam, bgcamx, bgcamy, stage.camz);
     } else {
@@ -147,7 +147,7 @@ int tiltInCamera(borderbase& stage, const TiltIn& row, TCamera* cam, TCamera* bg
         stage.camstartrad = std::max(stage.camstartrad - stage.camstartrad * kOpeningShrink, kOpeningFloor);
         camx = stage.camstartx;
         camy = -stage.camstarty;
-        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kCameraRowsPlayCameraZ);
         if (stage.camstartrad <= kOpeningSettled) stage.ready = 1;
     }
     if (stage.ready == 1 && stage.bgmesh != nullptr) PositionEntity(stage.bgmesh, 800, -600, kFloorZ);

@@ -12,9 +12,9 @@ namespace {
 
 constexpr float kRimScale = 35;
 constexpr float kMiddleScale = 36;  // the centre at full size
-constexpr float kDepth = 10;
+constexpr float kDiscotileDepth = 10;
 constexpr float kMiddleAlpha = 0.6f;
-constexpr float kGrowStep = 0.1f;
+constexpr float kDiscotileGrowStep = 0.1f;
 constexpr float kPulseRate = 6;  // degrees of the colour pulse per tick
 
 }  // namespace
@@ -50,13 +50,13 @@ int discotile::createent() {
     rim = static_cast<TMesh*>(CopyEntity(discoedgemesh));
     ScaleEntity(rim, kRimScale, kRimScale, kRimScale);
     EntityTexture(rim, metaltex2tex);
-    PositionEntity(rim, x, -y, kDepth);
+    PositionEntity(rim, x, -y, kDiscotileDepth);
     EntityFX(rim, 1);
     EntityShininess(rim, 1);
     middle = static_cast<TMesh*>(CopyEntity(discocentermesh));
     ScaleEntity(middle, Scale, Scale, Scale);
     EntityTexture(middle, brushedtex);
-    PositionEntity(middle, x, -y, kDepth);
+    PositionEntity(middle, x, -y, kDiscotileDepth);
     EntityShininess(middle, 1);
     EntityAlpha(middle, kMiddleAlpha);
     return 0;
@@ -66,9 +66,9 @@ int discotile::Update() {
     timer += 1;
     // The clamp replaces the step, so the value may pass its end by less than a step for one call.
     if (growing == 0) {
-        Scale = Scale <= 0 ? 0 : Scale - kGrowStep;
+        Scale = Scale <= 0 ? 0 : Scale - kDiscotileGrowStep;
     } else {
-        Scale = Scale >= 1 ? 1 : Scale + kGrowStep;
+        Scale = Scale >= 1 ? 1 : Scale + kDiscotileGrowStep;
     }
     if (middle != nullptr) {
         const float s = kMiddleScale * Scale;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kBorderFadeStep = 0.05f;
 constexpr float kExitAreaFadeStep = 0.1f;
-constexpr float kRingTurnStep = 0.1f;
+constexpr float kExitPhaseRingTurnStep = 0.1f;
 
 // The exit area: border mesh 2 blown up under the exits, faded in with exitalpha.
 constexpr int kExitAreaMesh = 2;
@@ -80,7 +80,7 @@ void runExits(borderbase& stage, float& ringAngle) {
     }
     stage.exitalpha = std::min(stage.exitalpha + kExitAreaFadeStep, 1.0f);
     if (stage.exitent != nullptr) EntityAlpha(stage.exitent, stage.exitalpha);
-    ringAngle += kRingTurnStep;
+    ringAngle += kExitPhaseRingTurnStep;
     stage.updaterings();
 }
 

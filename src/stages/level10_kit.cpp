@@ -26,14 +26,14 @@ constexpr float kPulseStep = 0.05f, kPulseDepth = 0.5f, kPulseFloor = 0.4f;
 constexpr float kOrbiterTurn = 0.7f;
 constexpr int kOrbitersPerRadius = 5;
 constexpr float kOrbiterSpacing = 7;
-constexpr int kOrbiterWarning = 1;
+constexpr int kLevel10KitOrbiterWarning = 1;
 
-const std::array<SkyLook, 3> kSkies = {{
+const std::array<SkyLook, 3> kLevel10KitSkies = {{
     {.texture = &sky1tex, .scale = 100, .alpha = 0.5f},
     {.texture = &sky1tex, .scale = 120, .alpha = 0.3f},
     {.texture = &sky1tex, .scale = 160, .alpha = 0.3f},
 }};
-constexpr float kSkyAlpha = 0.5f, kSkyYaw = 0.1f;
+constexpr float kLevel10KitSkyAlpha = 0.5f, kSkyYaw = 0.1f;
 
 }  // namespace
 
@@ -84,19 +84,19 @@ void orbiterWave(SpawnList& spawnpointlist, int& orbiterDir, float playerx, floa
         const float a = a0 + kOrbiterSpacing * static_cast<float>(k);
         for (const float r : radii)
             spawnWithMarker(spawnpointlist, orbiter10a::Create(r, 0, "grunt12", d * speedFactor, a, 0), 0, 0,
-                            kOrbiterWarning, 1);
+                            kLevel10KitOrbiterWarning, 1);
     }
 }
 
 void buildSkyTrio(SkyTrio& skies) {
     if (::backgrounds != 1) return;
-    for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kSkies[i]);
+    for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kLevel10KitSkies[i]);
 }
 
 void animateSkyTrio(const SkyTrio& skies, float fade) {
     for (std::size_t i = 0; i < skies.size(); ++i) {
         if (skies[i] == nullptr) continue;
-        EntityAlpha(skies[i], i == 2 ? kSkyAlpha - fade : kSkyAlpha);
+        EntityAlpha(skies[i], i == 2 ? kLevel10KitSkyAlpha - fade : kLevel10KitSkyAlpha);
         TurnEntity(skies[i], 0, kSkyYaw, 0);
     }
 }

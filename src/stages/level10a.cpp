@@ -37,47 +37,47 @@ namespace {
 // The scene.
 
 // bordermeshes[9] is the round wall, rolled a quarter turn.
-const BorderLook kArena = {.mesh = 9, .scale = {70, 70, 70}, .shineShrink = 0.1f};
-constexpr float kArenaRoll = 90;
-constexpr float kFloorScale = 510, kFloorDepth = 1;
+const BorderLook kLevel10aArena = {.mesh = 9, .scale = {70, 70, 70}, .shineShrink = 0.1f};
+constexpr float kLevel10aArenaRoll = 90;
+constexpr float kLevel10aFloorScale = 510, kLevel10aFloorDepth = 1;
 constexpr float kCoreScale = 70;
 
 // The crawler rings: radius, depth at start and while turning, start angle 60 i + offset.
 struct CrawlerRing {
     float radius, startZ, z, offset, turn;  // turn: degrees per tick (times the speed factor)
 };
-constexpr CrawlerRing kInner = {135, 50, 50, 15, -0.25f};
-constexpr CrawlerRing kOuter = {145, 100, 70, 45, 0.25f};
+constexpr CrawlerRing kLevel10aInner = {135, 50, 50, 15, -0.25f};
+constexpr CrawlerRing kLevel10aOuter = {145, 100, 70, 45, 0.25f};
 constexpr std::array<float, 3> kCrawlerScale = {30, 20, 20};
 
 constexpr float kChallengeSpeed = 6;
-constexpr float kBlastZoom = 1;
+constexpr float kLevel10aBlastZoom = 1;
 
 // The core: the shots' and the close-range attack's one target. It never counts as destroyed
 // for the hit tests: shots keep landing on it until the arena is cleared.
 constexpr int kCoreEnergy = 300;
-const std::array<StageTargetRow, 1> kCore = {
+const std::array<StageTargetRow, 1> kLevel10aCore = {
     StageTargetRow{.x = 800, .y = 600, .radius = 158, .energy = kCoreEnergy, .drain = 5, .death = TargetDeath::Never}};
 
 // Enemy bullets live inside the circle of 500; while the blast is small the six blades, each two
 // segments on the circle of 335, stop them too.
-constexpr ArenaEllipse kBulletCircle = {.rx = 500, .ry = 500};
-constexpr int kBlades = 6;
+constexpr ArenaEllipse kLevel10aBulletCircle = {.rx = 500, .ry = 500};
+constexpr int kLevel10aBlades = 6;
 constexpr float kBladeCircle = 335, kBladeHalf = 15, kBladeReach = 3;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Shoot The Core!", .exitchecktime = 2400, .midwavetime = 120000,
+const StageParams kLevel10aParams = {.leveltitle = "Shoot The Core!", .exitchecktime = 2400, .midwavetime = 120000,
                              .bonusendtime = 300000, .medaltarget = 1000, .exit2combo = 500, .exit3combo = 700,
                              .camspeed = 0.5f, .leveltuning = 1, .levelEnemyFactor = 3};
-constexpr int kDeadline = 2400;
-constexpr int kBulletEvery = 15, kChallengeBulletEvery = 4;
-constexpr float kBulletSpeed = 3;
-constexpr float kBulletStart = 20, kBulletDistance = 40;
-constexpr int kOrbiterEvery = 200;
+constexpr int kLevel10aDeadline = 2400;
+constexpr int kLevel10aBulletEvery = 15, kChallengeBulletEvery = 4;
+constexpr float kLevel10aBulletSpeed = 3;
+constexpr float kLevel10aBulletStart = 20, kBulletDistance = 40;
+constexpr int kLevel10aOrbiterEvery = 200;
 constexpr int kOrbitersAboveCombo = 100;
-constexpr std::initializer_list<float> kOrbiterRadii = {380, 450};
+constexpr std::initializer_list<float> kLevel10aOrbiterRadii = {380, 450};
 constexpr std::int64_t kChallengeScore = 28000;
 
 TMesh* copyCore(TMesh* source, float z) {
@@ -95,8 +95,8 @@ level10a::level10a() { resetCrawlerAngles(); }
 
 void level10a::resetCrawlerAngles() {
     for (int i = 0; i < kCrawlers; ++i) {
-        crawlangle1[static_cast<std::size_t>(i)] = angleOf(i, kInner.offset);
-        crawlangle2[static_cast<std::size_t>(i)] = angleOf(i, kOuter.offset);
+        crawlangle1[static_cast<std::size_t>(i)] = angleOf(i, kLevel10aInner.offset);
+        crawlangle2[static_cast<std::size_t>(i)] = angleOf(i, kLevel10aOuter.offset);
     }
 }
 
@@ -110,11 +110,11 @@ void level10a::reportCounters(std::vector<std::pair<std::string, double>>& out) 
 
 int level10a::createent() {
     targettype = 1;
-    buildBorder(kArena, ent1, shineent1);
-    RotateEntity(ent1, 0, 0, kArenaRoll);
-    RotateEntity(shineent1, 0, 0, kArenaRoll);
+    buildBorder(kLevel10aArena, ent1, shineent1);
+    RotateEntity(ent1, 0, 0, kLevel10aArenaRoll);
+    RotateEntity(shineent1, 0, 0, kLevel10aArenaRoll);
     EntityShininess(shineent1, 1);
-    bgmesh = buildRippleFloor(kFloorScale, kFloorScale, kFloorDepth, 0);
+    bgmesh = buildRippleFloor(kLevel10aFloorScale, kLevel10aFloorScale, kLevel10aFloorDepth, 0);
 
     ent2 = copyCore(border112mesh, 0);
     EntityType(ent2, 2);
@@ -136,7 +136,7 @@ int level10a::createent() {
     EntityColor(shineent3, 0, 255, 0);
 
     for (const auto& [ring, angles, look] :
-         {std::tuple{&crawlerring1, &crawlangle1, &kInner}, std::tuple{&crawlerRing2, &crawlangle2, &kOuter}}) {
+         {std::tuple{&crawlerring1, &crawlangle1, &kLevel10aInner}, std::tuple{&crawlerRing2, &crawlangle2, &kLevel10aOuter}}) {
         for (std::size_t i = 0; i < ring->size(); ++i) {
             const float a = (*angles)[i];
             TMesh* crawler = CopyMesh(newcrawler2mesh);
@@ -158,7 +158,7 @@ int level10a::createent() {
 
 void level10a::placeCrawlers() {
     for (const auto& [ring, angles, look] :
-         {std::tuple{&crawlerring1, &crawlangle1, &kInner}, std::tuple{&crawlerRing2, &crawlangle2, &kOuter}}) {
+         {std::tuple{&crawlerring1, &crawlangle1, &kLevel10aInner}, std::tuple{&crawlerRing2, &crawlangle2, &kLevel10aOuter}}) {
         for (std::size_t i = 0; i < ring->size(); ++i) {
             float& a = (*angles)[i];
             a += look->turn * practicespeedmod;
@@ -181,7 +181,7 @@ int level10a::backgrounds(float overlayfade, float bgfade, int bglevelover) {
     }
     if (::backgrounds != 1) return 0;
     animateSkyTrio(skies, overlayfade + bgfade);
-    stepBackdropZoom(*this, zmtm, lastrad, bglevelover, kBlastZoom);
+    stepBackdropZoom(*this, zmtm, lastrad, bglevelover, kLevel10aBlastZoom);
     if (bordershidden == 1 && skies[2] != nullptr) ShowEntity(skies[2]);
     return 0;
 }
@@ -249,22 +249,22 @@ StageTargetCell level10a::coreCell() { return {.wholeEnergy = &coreenergy, .flas
 int level10a::checkshootables(bulletbase& shot) {
     if (killcrawlers != 0) return 0;
     const std::array<StageTargetCell, 1> cells = {coreCell()};
-    return shootTargets(kCore, cells, shot.collrect, shot.damage).spent;
+    return shootTargets(kLevel10aCore, cells, shot.collrect, shot.damage).spent;
 }
 
 int level10a::checkCRAtrapcollisions(player& p1, int powerradiustime) {
     if (killcrawlers != 0 || powerradiustime <= 0) return 0;
     const std::array<StageTargetCell, 1> cells = {coreCell()};
-    return drainTargets(kCore, cells, p1.x, -p1.y);
+    return drainTargets(kLevel10aCore, cells, p1.x, -p1.y);
 }
 
 int level10a::checkbordercollisions(float x, float y) {
-    if (kBulletCircle.containsWorld(x, y) != 1) return 0;
+    if (kLevel10aBulletCircle.containsWorld(x, y) != 1) return 0;
     if (lastrad >= kBlastCoversCentreFrom) return 1;
     const float turn = camtimer * practicespeedmod / 8;
-    std::array<WallSegment, 2 * kBlades> blades{};
+    std::array<WallSegment, 2 * kLevel10aBlades> blades{};
     const auto on = [](float a) { return std::array<float, 2>{800 + kBladeCircle * cosDeg(a), -600 + kBladeCircle * sinDeg(a)}; };
-    for (int k = 0; k < kBlades; ++k) {
+    for (int k = 0; k < kLevel10aBlades; ++k) {
         const float phi = 60 * static_cast<float>(k) - turn;
         const auto mid = on(phi - kBladeHalf);
         const auto tip = on(phi);
@@ -300,12 +300,12 @@ int level10a::Free() {
 // The wave script.
 
 void level10a::crawlerBullets(EnemyList& enemylist, float speed) {
-    for (const auto& [angles, look] : {std::pair{&crawlangle1, &kInner}, std::pair{&crawlangle2, &kOuter}}) {
+    for (const auto& [angles, look] : {std::pair{&crawlangle1, &kLevel10aInner}, std::pair{&crawlangle2, &kLevel10aOuter}}) {
         for (const float a : *angles) {
             // Arena (800 + r cos a, 600 + r sin a): the crawlers stand at world (.., -600 + r sin a),
             // so the bullets leave from the crawler mirrored across the centre line.
             auto ball = enemybullet::Create(800 + look->radius * cosDeg(a), 600 + look->radius * sinDeg(a), "ball",
-                                            speed, a, kBulletStart);
+                                            speed, a, kLevel10aBulletStart);
             enemylist.addLast(ball);
             ball->radius = kBulletDistance;
             ball->bl = 0;
@@ -316,20 +316,20 @@ void level10a::crawlerBullets(EnemyList& enemylist, float speed) {
 
 int level10a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList&,
                       int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel10aParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     const bool challenge = practicemode == 1;
-    const int every = challenge ? kChallengeBulletEvery : kBulletEvery;
-    const float speed = challenge ? kBulletSpeed * practicespeedmod * 0.25f : kBulletSpeed;
-    if (gametimer < kDeadline && gametimer % every == 0 && coreenergy > 0) crawlerBullets(enemylist, speed);
-    if (gametimer < kDeadline && gametimer % kOrbiterEvery == 0 && combo > kOrbitersAboveCombo && coreenergy > 1)
-        orbiterWave(spawnpointlist, orbiterDir, playerx, playery, kOrbiterRadii, practicespeedmod);
+    const int every = challenge ? kChallengeBulletEvery : kLevel10aBulletEvery;
+    const float speed = challenge ? kLevel10aBulletSpeed * practicespeedmod * 0.25f : kLevel10aBulletSpeed;
+    if (gametimer < kLevel10aDeadline && gametimer % every == 0 && coreenergy > 0) crawlerBullets(enemylist, speed);
+    if (gametimer < kLevel10aDeadline && gametimer % kLevel10aOrbiterEvery == 0 && combo > kOrbitersAboveCombo && coreenergy > 1)
+        orbiterWave(spawnpointlist, orbiterDir, playerx, playery, kLevel10aOrbiterRadii, practicespeedmod);
     if (lastrad >= kHeartArrivesAt && killcrawlers == 0) {
         killcrawlers = 1;
         heartArrives(enemylist, bigheart::Create(0, 0, "", 1, 0, 0));
     }
     unlockExitsByCombo(combo, ComboTest::Exceeds);
-    if (gametimer >= kDeadline && lastrad == 0) {
+    if (gametimer >= kLevel10aDeadline && lastrad == 0) {
         wavefailed = 1;
         return 1;
     }

@@ -32,9 +32,9 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene.
 
-const BorderLook kArena = {.mesh = 9, .scale = {60, 60, 60}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kFloorScale = 470, kFloorDepth = 0.1f, kFloorZ = 10;
-constexpr float kBallScale = 50, kShineBallScale = 51;
+const BorderLook kLevel10bArena = {.mesh = 9, .scale = {60, 60, 60}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel10bFloorScale = 470, kLevel10bFloorDepth = 0.1f, kLevel10bFloorZ = 10;
+constexpr float kLevel10bBallScale = 50, kShineBallScale = 51;
 constexpr float kSpikeCircle = 250, kSpikeTurn = 0.5f;
 constexpr std::array<float, 3> kSpikeScale = {10, 20, 20};
 
@@ -46,26 +46,26 @@ const DriftParams kSunDrift = {.fadeOutOnlyWhenBordersHidden = true,
                                .turnScalesWithSpeed = true,
                                .hiddenFixedStep = 0.001f};
 const SpriteLook kSunGlow = {.texture = &blobtex, .colour = {255, 255, 0}};
-constexpr float kBlastZoom = 0.3f, kBlastSunSpeed = 4;
+constexpr float kLevel10bBlastZoom = 0.3f, kBlastSunSpeed = 4;
 
 // Enemy bullets live inside the circle of 440; while the blast is small the centre (40) and the
 // spikes (30 round each) stop them too.
-constexpr ArenaEllipse kBulletCircle = {.rx = 440, .ry = 440};
+constexpr ArenaEllipse kLevel10bBulletCircle = {.rx = 440, .ry = 440};
 constexpr float kCentreReach = 40, kSpikeReach = 30;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Brain Melty!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel10bParams = {.leveltitle = "Brain Melty!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1300, .exit2combo = 450, .exit3combo = 600,
                              .camspeed = 0.8f, .leveltuning = 2};
-constexpr int kDeadline = 2400;
+constexpr int kLevel10bDeadline = 2400;
 constexpr int kFreeTicksBeforeStreams = 120;
 constexpr float kStreamStart = 45, kStreamTurn = 0.5f;
-constexpr int kStreamEvery = 4;
-constexpr float kStreamOffset = 40, kStreamSpeed = 3, kStreamBulletStart = 20, kStreamDistance = 40;
-constexpr int kOrbiterEvery = 200;
-constexpr std::initializer_list<float> kOrbiterRadii = {380};
+constexpr int kLevel10bStreamEvery = 4;
+constexpr float kStreamOffset = 40, kLevel10bStreamSpeed = 3, kStreamBulletStart = 20, kStreamDistance = 40;
+constexpr int kLevel10bOrbiterEvery = 200;
+constexpr std::initializer_list<float> kLevel10bOrbiterRadii = {380};
 constexpr int kHeartGoneCheckedAbove = 164;
 
 // The turret ring: twenty, 18 degrees apart, neighbours 60 ticks apart in their firing.
@@ -94,11 +94,11 @@ void level10b::reportCounters(std::vector<std::pair<std::string, double>>& out) 
 
 int level10b::createent() {
     targettype = 1;
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel10bArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
-    bgmesh = buildRippleFloor(kFloorScale, kFloorScale, kFloorDepth, kFloorZ);
+    bgmesh = buildRippleFloor(kLevel10bFloorScale, kLevel10bFloorScale, kLevel10bFloorDepth, kLevel10bFloorZ);
     ball = CreateSphere(64);
-    ScaleEntity(ball, kBallScale, kBallScale, kBallScale);
+    ScaleEntity(ball, kLevel10bBallScale, kLevel10bBallScale, kLevel10bBallScale);
     PositionEntity(ball, 800, -600, 0);
     EntityTexture(ball, metaltex);
     EntityType(ball, 2);
@@ -175,7 +175,7 @@ void level10b::showCentre(bool shown) {
 int level10b::backgrounds(float overlayfade, float bgfade, int bglevelover) {
     if (::backgrounds != 1) return 0;
     animateSkyTrio(skies, overlayfade + bgfade);
-    if (stepBackdropZoom(*this, zmtm, lastrad, bglevelover, kBlastZoom)) {
+    if (stepBackdropZoom(*this, zmtm, lastrad, bglevelover, kLevel10bBlastZoom)) {
         for (float& speed : rocks.speed) speed = kBlastSunSpeed;
         if (shuffled == 0) {
             shuffled = 1;
@@ -255,7 +255,7 @@ int level10b::resettime(int, int deadtime) { return restartTick(ClockRestart::Co
 int level10b::getbonus() { return drawBonus(kBonusLaserOnly, practicemode); }
 
 int level10b::checkbordercollisions(float x, float y) {
-    if (kBulletCircle.containsWorld(x, y) != 1) return 0;
+    if (kLevel10bBulletCircle.containsWorld(x, y) != 1) return 0;
     if (lastrad >= kBlastCoversCentreFrom) return 1;
     if (pointInEllipse(x, -y, 800, 600, kCentreReach, kCentreReach) == 1) return 0;
     for (TMesh* spike : spikes) {
@@ -304,28 +304,28 @@ int level10b::Free() {
 
 int level10b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList&,
                       int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel10bParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     unlockExitsByCombo(combo, ComboTest::Exceeds);
-    if (phase2 == 0 && !anyEnemyWith(enemylist, &enemybase::isCrawl) && gametimer < kDeadline) phase2 = 1;
-    if (gametimer == kDeadline && phase2 == 0)
+    if (phase2 == 0 && !anyEnemyWith(enemylist, &enemybase::isCrawl) && gametimer < kLevel10bDeadline) phase2 = 1;
+    if (gametimer == kLevel10bDeadline && phase2 == 0)
         for (const auto& enemy : enemylist) enemy->Kill = 1;
-    if (gametimer > kDeadline && phase2 == 0) {
+    if (gametimer > kLevel10bDeadline && phase2 == 0) {
         wavefailed = 1;
         return 1;
     }
     if (lastrad == kHeartArrivesAt && phase2 == 1) heartArrives(enemylist, bigheart::Create(800, 600, "", 3, 0, 1));
-    if (gametimer < kDeadline && gametimer % kStreamEvery == 0 && phase2 == 0 && timer > kFreeTicksBeforeStreams) {
+    if (gametimer < kLevel10bDeadline && gametimer % kLevel10bStreamEvery == 0 && phase2 == 0 && timer > kFreeTicksBeforeStreams) {
         for (int k = 0; k < 4; ++k) {
             const float a = laserangle + 90 * static_cast<float>(k);
             auto bullet = enemybullet::Create(800 + kStreamOffset * cosDeg(a), 600 + kStreamOffset * sinDeg(a), "",
-                                              kStreamSpeed, a, kStreamBulletStart);
+                                              kLevel10bStreamSpeed, a, kStreamBulletStart);
             enemylist.addLast(bullet);
             bullet->radius = kStreamDistance;
         }
     }
-    if (gametimer < kDeadline && gametimer % kOrbiterEvery == 0 && phase2 == 0)
-        orbiterWave(spawnpointlist, orbiterdir, playerx, playery, kOrbiterRadii);
+    if (gametimer < kLevel10bDeadline && gametimer % kLevel10bOrbiterEvery == 0 && phase2 == 0)
+        orbiterWave(spawnpointlist, orbiterdir, playerx, playery, kLevel10bOrbiterRadii);
     if (phase2 == 1 && lastrad > kHeartGoneCheckedAbove && !anyEnemyWith(enemylist, &enemybase::isbigheart)) {
         wavefailed = 0;
         return 1;

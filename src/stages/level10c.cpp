@@ -38,8 +38,8 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The grid: posts round the world centre, turned by ballsrot.
 
-constexpr float kCentreX = 800, kCentreY = -600;  // world
-constexpr float kInnerRadius = 150;
+constexpr float kLevel10cCentreX = 800, kLevel10cCentreY = -600;  // world
+constexpr float kLevel10cInnerRadius = 150;
 constexpr float kGridTurn = 0.05f;
 constexpr float kPostScale = 10;
 constexpr int kPostSegments = 8;
@@ -85,7 +85,7 @@ constexpr std::array<MarkRow, level10c::kTiles> kTileMarks = {{
     {0, 45}, {0, 135}, {1, 135}, {1, -135}, {1, 315}, {0, 315}, {3, 315}, {2, 315}, {2, 225},
 }};
 
-constexpr std::array<std::array<PostRef, 2>, 4> kFrame = {{
+constexpr std::array<std::array<PostRef, 2>, 4> kLevel10cFrame = {{
     {out(8), out(9)}, {out(10), out(9)}, {out(10), out(11)}, {out(8), out(11)},
 }};
 constexpr std::array<std::array<PostRef, 2>, level10c::kLasers> kLaserEnds = {{
@@ -103,46 +103,46 @@ constexpr std::array<LaserSet, 4> kPatterns = {{
 }};
 constexpr int kPatternEvery = 100, kFlashAhead = 60, kLastPattern = 4;
 
-constexpr float kTrapReach = 3;
-constexpr GlowPass kGlow = {.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 8};
+constexpr float kLevel10cTrapReach = 3;
+constexpr GlowPass kLevel10cGlow = {.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 8};
 constexpr GlowPass kFlashGlow = {.r = 1, .g = 0.3f, .b = 0.5f, .a = 0.8f, .width = 8};
-constexpr GlowPass kCore = {.width = 3};
+constexpr GlowPass kLevel10cCore = {.width = 3};
 
 // ---------------------------------------------------------------------------------------------
 // The scene.
 
-const BorderLook kArena = {.mesh = 9, .scale = {60, 60, 60}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kFloorScale = 460, kFloorZ = 10;
+const BorderLook kLevel10cArena = {.mesh = 9, .scale = {60, 60, 60}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel10cFloorScale = 460, kLevel10cFloorZ = 10;
 constexpr float kFruitScale = 40;
 constexpr float kFruitTurn = 0.2f;
 
-const std::array<SkyLook, 3> kSkies = {{
+const std::array<SkyLook, 3> kLevel10cSkies = {{
     {.texture = &starstex, .scale = 100, .alpha = 0.5f},
     {.texture = &starstex, .scale = 120, .alpha = 0.3f},
     {.texture = &starstex, .scale = 160, .alpha = 0.3f, .colour = {0, 255, 0}},
 }};
-constexpr std::array<SkyMotion, 3> kSkyMotion = {{
+constexpr std::array<SkyMotion, 3> kLevel10cSkyMotion = {{
     {.baseAlpha = 0.5f, .turn = {0, 0.1f, 0}},
     {.baseAlpha = 0.3f, .turn = {0, 0.1f, 0}},
     {.baseAlpha = 0.5f, .turn = {0, 0.1f, 0}},
 }};
 
 // Rocks hardly move in the grid phase and rush through at 4 a tick in the frenzy.
-constexpr float kRockRingStep = 16, kRockRingOffset = 60;
-const DriftParams kRockDrift = {.fadeOutOnlyWhenBordersHidden = true,
+constexpr float kLevel10cRockRingStep = 16, kRockRingOffset = 60;
+const DriftParams kLevel10cRockDrift = {.fadeOutOnlyWhenBordersHidden = true,
                                 .turn = {0.1f, 0.1f, 0.2f},
                                 .hiddenFixedStep = 0.001f};
 constexpr float kFrenzyRockSpeed = 4;
 
-constexpr ArenaEllipse kBulletCircle = {.rx = 440, .ry = 440};
+constexpr ArenaEllipse kLevel10cBulletCircle = {.rx = 440, .ry = 440};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Big Nasty Grid!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel10cParams = {.leveltitle = "Big Nasty Grid!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1400, .exit2combo = 120, .exit3combo = 160,
                              .camspeed = 0.5f, .leveltuning = 2, .levelEnemyFactor = 3};
-constexpr int kDeadline = 2400;
+constexpr int kLevel10cDeadline = 2400;
 constexpr int kFrenzyAfter = 100;  // phasetimer above this starts the frenzy
 constexpr int kExitAbove2 = 800, kExitAbove3 = 1000;
 
@@ -150,9 +150,9 @@ constexpr int kGunnerEvery = 30;
 constexpr float kGunnerCircle = 365;
 constexpr int kWotsitEvery = 4, kWotsitsUntil = 1400;
 constexpr float kWotsitCircle = 385;
-constexpr int kHeartAt = 1200, kWaveEndsAfter = 1500;
+constexpr int kLevel10cHeartAt = 1200, kWaveEndsAfter = 1500;
 
-constexpr int kChallengeGoal = 12;
+constexpr int kLevel10cChallengeGoal = 12;
 constexpr int kFruitBurst = 50;
 
 std::array<float, 2> dir(float a) { return {cosDeg(a), sinDeg(a)}; }
@@ -187,9 +187,9 @@ int level10c::createent() {
     gridList = {};
     gridOrder.fill(-1);
     lighttiles.fill(0);
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel10cArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
-    bgmesh = buildRippleFloor(kFloorScale, kFloorScale, 0, kFloorZ);
+    bgmesh = buildRippleFloor(kLevel10cFloorScale, kLevel10cFloorScale, 0, kLevel10cFloorZ);
     EntityColor(bgmesh, 0, 255, 0);
     auto makePost = [] {
         TMesh* post = CreateSphere(kPostSegments);
@@ -202,7 +202,7 @@ int level10c::createent() {
     for (TMesh*& post : balls2) post = makePost();
     placeGrid();
     if (::backgrounds == 1) {
-        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kSkies[i]);
+        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kLevel10cSkies[i]);
         buildRocks();
     }
     camzoom2d = 0.002f;
@@ -222,7 +222,7 @@ void level10c::buildRocks() {
         ScaleSprite(spr[k], glowSize, glowSize);
         EntityColor(rock, 255, 100, 100);
         const float r = std::trunc(Rnd(10, 150));
-        const auto at = backdropRingPoint(i, kRockRingStep, r + kRockRingOffset);
+        const auto at = backdropRingPoint(i, kLevel10cRockRingStep, r + kRockRingOffset);
         PositionEntity(rock, at[0], at[1], z);
         const auto pitch = static_cast<float>(Rand(0, 360));
         const auto yaw = static_cast<float>(Rand(0, 360));
@@ -237,7 +237,7 @@ void level10c::buildRocks() {
 void level10c::placeGrid() {
     for (int k = 0; k < kInnerPosts; ++k) {
         const auto d = dir(ballsrot + 45 + 90 * static_cast<float>(k));
-        innerAt[static_cast<std::size_t>(k)] = {kCentreX + kInnerRadius * d[0], kCentreY + kInnerRadius * d[1]};
+        innerAt[static_cast<std::size_t>(k)] = {kLevel10cCentreX + kLevel10cInnerRadius * d[0], kLevel10cCentreY + kLevel10cInnerRadius * d[1]};
     }
     for (std::size_t j = 0; j < kOuterPostRows.size(); ++j) {
         const OuterPostRow& row = kOuterPostRows[j];
@@ -286,11 +286,11 @@ std::array<WallSegment, N> segmentsOf(const std::array<std::array<PostRef, 2>, N
 }  // namespace
 
 int level10c::onTrap(float x, float y) const {
-    const auto frame = segmentsOf(kFrame, innerAt, outerAt);
-    if (touchesAnySegment(frame, x, y, kTrapReach) == 1) return 1;
+    const auto frame = segmentsOf(kLevel10cFrame, innerAt, outerAt);
+    if (touchesAnySegment(frame, x, y, kLevel10cTrapReach) == 1) return 1;
     const auto lasers = segmentsOf(kLaserEnds, innerAt, outerAt);
     for (std::size_t i = 0; i < lasers.size(); ++i)
-        if (lasersActive[i] == 1 && touchesAnySegment(std::span(&lasers[i], 1), x, y, kTrapReach) == 1) return 1;
+        if (lasersActive[i] == 1 && touchesAnySegment(std::span(&lasers[i], 1), x, y, kLevel10cTrapReach) == 1) return 1;
     return 0;
 }
 
@@ -401,8 +401,8 @@ int level10c::checktrapcollisions(player& p1) {
 
 int level10c::drawlines() {
     if (atend == 1) return 0;
-    const std::array<GlowPass, 2> passes = {flashlines == 1 ? kFlashGlow : kGlow, kCore};
-    if (phase2 == 0 && bordershidden == 0) drawGlowSegments(segmentsOf(kFrame, innerAt, outerAt), 0, passes);
+    const std::array<GlowPass, 2> passes = {flashlines == 1 ? kFlashGlow : kLevel10cGlow, kLevel10cCore};
+    if (phase2 == 0 && bordershidden == 0) drawGlowSegments(segmentsOf(kLevel10cFrame, innerAt, outerAt), 0, passes);
     const auto lasers = segmentsOf(kLaserEnds, innerAt, outerAt);
     std::array<WallSegment, kLasers> live{};
     std::size_t n = 0;
@@ -426,8 +426,8 @@ int level10c::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList
     }
     if (doexp == 1) {
         doexp = 0;
-        const float fx = fruit != nullptr ? EntityX(fruit) : kCentreX;
-        const float fy = fruit != nullptr ? EntityY(fruit) : kCentreY;
+        const float fx = fruit != nullptr ? EntityX(fruit) : kLevel10cCentreX;
+        const float fy = fruit != nullptr ? EntityY(fruit) : kLevel10cCentreY;
         for (int n = 0; n < kFruitBurst; ++n) {
             const auto angle = static_cast<float>(Rand(0, 359));
             const float red = Rnd(0.7f, 1);
@@ -452,7 +452,7 @@ int level10c::backgrounds(float overlayfade, float bgfade, int bglevelover) {
     }
     if (::backgrounds != 1) return 0;
     for (std::size_t i = 0; i < skies.size(); ++i)
-        animateSky(skies[i], kSkyMotion[i], i == 2 ? overlayfade + bgfade : 0);
+        animateSky(skies[i], kLevel10cSkyMotion[i], i == 2 ? overlayfade + bgfade : 0);
     if (bordershidden == 0) {
         if (bglevelover == 0 && phase2 == 1) {
             camzoom = 1;
@@ -466,7 +466,7 @@ int level10c::backgrounds(float overlayfade, float bgfade, int bglevelover) {
         camzoom = 1;
         if (skies[2] != nullptr) ShowEntity(skies[2]);
     }
-    updateDriftField(rocks, kRockDrift, bordershidden, ready);
+    updateDriftField(rocks, kLevel10cRockDrift, bordershidden, ready);
     for (std::size_t i = 0; i < rocks.size(); ++i) {
         TSprite* glow = spr[i];
         if (glow == nullptr) continue;
@@ -487,7 +487,7 @@ int level10c::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdyin
 
 int level10c::resettime(int, int deadtime) { return restartTick(ClockRestart::Continue, deadtime); }
 int level10c::getbonus() { return drawBonus(kBonusLevel10c, practicemode); }
-int level10c::checkbordercollisions(float x, float y) { return kBulletCircle.containsWorld(x, y); }
+int level10c::checkbordercollisions(float x, float y) { return kLevel10cBulletCircle.containsWorld(x, y); }
 
 // ---------------------------------------------------------------------------------------------
 // Resets and freeing.
@@ -539,9 +539,9 @@ int level10c::Free() {
 
 int level10c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList&,
                       int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel10cParams);
     if (canmove != 1 || gametimer <= 0) return 0;
-    if (phase2 == 0 && gametimer % kGunnerEvery == 0 && gametimer < kDeadline) {
+    if (phase2 == 0 && gametimer % kGunnerEvery == 0 && gametimer < kLevel10cDeadline) {
         const auto r = static_cast<float>(Rand(-30, 30));
         const auto k = static_cast<float>(Rand(0, 3));
         const float a = 90 * k + ballsrot + r;
@@ -551,7 +551,7 @@ int level10c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     }
     // The time limit holds only while the grid is unfinished: a grid lit before 2400 lifts it,
     // even while the frenzy is still 100 ticks away.
-    if (phase2 == 0 && gridindex < kTiles && gametimer >= kDeadline) {
+    if (phase2 == 0 && gridindex < kTiles && gametimer >= kLevel10cDeadline) {
         for (const auto& enemy : enemylist) {
             enemy->autokill = 1;
             enemy->autokilltime = 1;
@@ -573,7 +573,7 @@ int level10c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
             const float y = std::trunc(600 + kWotsitCircle * sinDeg(a));
             spawnWithMarker(spawnpointlist, wotsit10c::Create(x, y, "grunt13", 3, 0, 5), x, y, 30, 1);
         }
-        if (hearttimer == kHeartAt)
+        if (hearttimer == kLevel10cHeartAt)
             spawnWithMarker(spawnpointlist, bigheart::Create(800, 600, "grunt13", 3, 0, 2), 800, 600, 240, 2);
     }
     if (phase2 == 1 && hearttimer > kWaveEndsAfter && enemylist.empty()) {
@@ -587,5 +587,5 @@ int level10c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
 // The record is the most fruit collected in one challenge; 12 or more wins.
 int level10c::getchallenge(int, std::int64_t, int, int, int) {
     storeBetterRecord(stageRecord(10, 2), fruitcollected, true, gotnewchallengescore);
-    return practicemode == 1 && fruitcollected >= kChallengeGoal ? 1 : 0;
+    return practicemode == 1 && fruitcollected >= kLevel10cChallengeGoal ? 1 : 0;
 }

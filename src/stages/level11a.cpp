@@ -29,48 +29,48 @@ using platform::Rnd;
 
 namespace {
 
-constexpr int kLevel = 11, kSublevel = 0;
+constexpr int kLevel11aLevel = 11, kLevel11aSublevel = 0;
 
 // The ring: corners round the world centre, breathing round radius 250.
-constexpr float kCentreX = 800, kCentreY = -600;  // world
+constexpr float kLevel11aCentreX = 800, kLevel11aCentreY = -600;  // world
 constexpr float kCornerStep = 10;                 // degrees between corners
-constexpr float kRingMid = 250, kStartSwing = 20, kSwing = 40;
-constexpr float kRingTurn = 0.5f, kBreathStep = 1;
-constexpr float kTrapReach = 3;
-constexpr GlowPass kGlow = {.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 5};
-constexpr GlowPass kCore = {.r = 1, .g = 1, .b = 1, .a = 0.8f, .width = 2};
+constexpr float kRingMid = 250, kStartSwing = 20, kLevel11aSwing = 40;
+constexpr float kLevel11aRingTurn = 0.5f, kBreathStep = 1;
+constexpr float kLevel11aTrapReach = 3;
+constexpr GlowPass kLevel11aGlow = {.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 5};
+constexpr GlowPass kLevel11aCore = {.r = 1, .g = 1, .b = 1, .a = 0.8f, .width = 2};
 
 // The scene.
-const BorderLook kArena = {.mesh = 9, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
-const std::array<SkyLook, 3> kSkies = {{
+const BorderLook kLevel11aArena = {.mesh = 9, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
+const std::array<SkyLook, 3> kLevel11aSkies = {{
     {.texture = &sky5tex, .scale = 200, .alpha = 0.25f},
     {.texture = &starstex, .scale = 100, .alpha = 0.6f},
     {.texture = &sky5tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true},
 }};
-constexpr std::array<SkyMotion, 3> kSkyMotion = {{
+constexpr std::array<SkyMotion, 3> kLevel11aSkyMotion = {{
     {.baseAlpha = 0.4f, .turn = {0.05f, 0.05f, 0}},
     {.baseAlpha = 0.6f, .turn = {0, 0.05f, 0.05f}},
     {.baseAlpha = 0.5f, .turn = {0.05f, 0.05f, 0}},
 }};
 // The rocks stand still and turn slowly, each with a green glow made orange in the backdrop.
-const BackdropFieldRow kRockRow = {.count = level11a::kRocks, .mesh = &newg1mesh, .texture = &metaltex,
+const BackdropFieldRow kLevel11aRockRow = {.count = level11a::kRocks, .mesh = &newg1mesh, .texture = &metaltex,
                                    .spriteGreenMin = 255, .spriteGreenMax = 255, .zMin = -10, .zMax = 100,
                                    .speedMin = 0.1f, .speedMax = 0.5f, .radius = RingRadius::Truncated,
                                    .ringOffset = 10, .sizePerSpeed = 2.5f, .glowPerSpeed = 3.5f,
                                    .randomTurn = false, .rotation = {90, 0, 90}, .startAlpha = 1};
-constexpr float kRockTurn = 0.1f;
+constexpr float kLevel11aRockTurn = 0.1f;
 
 // The wave.
-const StageParams kParams = {.leveltitle = "Rockin'!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel11aParams = {.leveltitle = "Rockin'!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 2800, .exit2combo = 1200, .exit3combo = 1400,
                              .camspeed = 0.5f, .leveltuning = 2};
 constexpr float kSpawnCircle = 500, kSpawnHalfLine = 250;
 constexpr float kRockScale = 20;
 constexpr float kVortexRadius = 500, kVortexSize = 4, kVortexSpeed = 1.5f;
-constexpr int kBonusEvery = 16, kBonusUntil = 3000;
+constexpr int kLevel11aBonusEvery = 16, kLevel11aBonusUntil = 3000;
 
-using Rule = WaveRule<level11a>;
-constexpr std::array<Rule, 4> kWave = {{
+using Level11aRule = WaveRule<level11a>;
+constexpr std::array<Level11aRule, 4> kLevel11aWave = {{
     {1, 599, 16, &level11a::rockASpeed4},
     {601, 1199, 16, &level11a::rockBSpeed6},
     {1201, 2399, 30, &level11a::rockBSpeed4},
@@ -104,13 +104,13 @@ int level11a::createent() {
         linerad[i] = kRingMid + kStartSwing * sinDeg(radang[i]);
     }
     camstartrad = 500;
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel11aArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
     camzoom2d = 0.0022f;
     bonusrate = practicemode == 1 ? 200 : 120;
     if (::backgrounds == 1) {
-        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kSkies[i]);
-        buildBackdropField(kRockRow, rocks);
+        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kLevel11aSkies[i]);
+        buildBackdropField(kLevel11aRockRow, rocks);
     }
     camzoom2d = 0.002f;
     return 0;
@@ -120,7 +120,7 @@ std::array<WallSegment, level11a::kCorners> level11a::ringEdges() const {
     std::array<std::array<float, 2>, kCorners> corner{};
     for (std::size_t k = 0; k < corner.size(); ++k) {
         const float a = lineang + kCornerStep * static_cast<float>(k);
-        corner[k] = {kCentreX + linerad[k] * sinDeg(a), kCentreY + linerad[k] * cosDeg(a)};
+        corner[k] = {kLevel11aCentreX + linerad[k] * sinDeg(a), kLevel11aCentreY + linerad[k] * cosDeg(a)};
     }
     std::array<WallSegment, kCorners> edges{};
     for (std::size_t k = 0; k < edges.size(); ++k) {
@@ -138,10 +138,10 @@ int level11a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int s
     if (showWarpPoints == 0) {
         if (shineent1 != nullptr) EntityTexture(shineent1, cubeTex);
         stepRippleFrame(index, camtimer);
-        lineang += kRingTurn;
+        lineang += kLevel11aRingTurn;
         for (std::size_t k = 0; k < linerad.size(); ++k) {
             radang[k] += kBreathStep;
-            linerad[k] = kRingMid + kSwing * sinDeg(lineang + radang[k]);
+            linerad[k] = kRingMid + kLevel11aSwing * sinDeg(lineang + radang[k]);
         }
         return 0;
     }
@@ -153,9 +153,9 @@ int level11a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int s
 int level11a::backgrounds(float overlayfade, float bgfade, int) {
     if (::backgrounds != 1) return 0;
     const float f = overlayfade + bgfade;
-    animateSky(skies[0], kSkyMotion[0], f);
-    animateSky(skies[1], kSkyMotion[1], f);
-    if (skies[2] != nullptr) TurnEntity(skies[2], kSkyMotion[2].turn[0], kSkyMotion[2].turn[1], kSkyMotion[2].turn[2]);
+    animateSky(skies[0], kLevel11aSkyMotion[0], f);
+    animateSky(skies[1], kLevel11aSkyMotion[1], f);
+    if (skies[2] != nullptr) TurnEntity(skies[2], kLevel11aSkyMotion[2].turn[0], kLevel11aSkyMotion[2].turn[1], kLevel11aSkyMotion[2].turn[2]);
     camz = -50;
     camzoom = 1;
     for (std::size_t i = 0; i < rocks.size(); ++i) {
@@ -164,7 +164,7 @@ int level11a::backgrounds(float overlayfade, float bgfade, int) {
         EntityColor(glow, 255, Rnd(200, 255), 0);
         PositionEntity(rock, EntityX(rock), EntityY(rock), rocks.field.z[i]);
         PositionEntity(glow, EntityX(rock), EntityY(rock), EntityZ(rock));
-        TurnEntity(rock, kRockTurn, kRockTurn, kRockTurn);
+        TurnEntity(rock, kLevel11aRockTurn, kLevel11aRockTurn, kLevel11aRockTurn);
     }
     return 0;
 }
@@ -174,7 +174,7 @@ int level11a::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithWobb
 int level11a::drawlines() {
     if (bordershidden != 0) return 0;
     const auto edges = ringEdges();
-    const std::array<GlowPass, 2> passes = {kGlow, kCore};
+    const std::array<GlowPass, 2> passes = {kLevel11aGlow, kLevel11aCore};
     drawGlowSegments(edges, 0, passes);
     return 0;
 }
@@ -183,7 +183,7 @@ int level11a::checktrapcollisions(player& p1) {
     if (bordershidden != 0) return 0;
     const float x = p1.entity != nullptr ? EntityX(p1.entity) : p1.x;
     const float y = p1.entity != nullptr ? EntityY(p1.entity) : p1.y;
-    return touchesAnySegment(ringEdges(), x, y, kTrapReach);
+    return touchesAnySegment(ringEdges(), x, y, kLevel11aTrapReach);
 }
 
 int level11a::getbonus() { return drawBonus(kBonusLevel11a, practicemode); }
@@ -198,7 +198,7 @@ int level11a::newaddtext(TextList& textlist, int gametimer, int combo, int fps, 
     hudextraline2.clear();
     if (practicemode == 1) {
         hudextraline1 = "wave: " + std::to_string(practicelevel + 1);
-        const levelprofiledata* record = stageRecord(kLevel, kSublevel);
+        const levelprofiledata* record = stageRecord(kLevel11aLevel, kLevel11aSublevel);
         hudextraline2 = "high: " + std::to_string(record != nullptr ? record->misc : 0);
     }
     if (drawmessage == 1 && donemessage == 0) {
@@ -242,15 +242,15 @@ void level11a::vortex(WaveLists& w) {
 
 int level11a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
                       TextList& textlist, int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);  // not levelEnemyFactor: the value of the stage before holds
+    storeStageParams(*this, kLevel11aParams);  // not levelEnemyFactor: the value of the stage before holds
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (practicemode == 1) {
         runChallenge(w, gametimer);
         return 0;
     }
-    runWaveRules<level11a>(kWave, *this, w, gametimer);
-    if (exitsunlocked > 0 && gametimer < kBonusUntil && gametimer % kBonusEvery == 0) rockB(w, 6);
+    runWaveRules<level11a>(kLevel11aWave, *this, w, gametimer);
+    if (exitsunlocked > 0 && gametimer < kLevel11aBonusUntil && gametimer % kLevel11aBonusEvery == 0) rockB(w, 6);
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
@@ -264,7 +264,7 @@ void level11a::runChallenge(WaveLists& w, int t) {
         practicephasetimer = 0;
     }
     if (practicelevel >= kCompletedAtLevel) {
-        completeEndlessChallenge(kLevel, kSublevel);
+        completeEndlessChallenge(kLevel11aLevel, kLevel11aSublevel);
         drawmessage = 1;
     }
     const int P = practicephase;

@@ -31,32 +31,32 @@ using platform::Rand;
 
 namespace {
 
-constexpr float kCentreX = 800, kCentreY = -600;  // world
+constexpr float kLevel11cCentreX = 800, kLevel11cCentreY = -600;  // world
 
 // The hands: drawn from radius 50; the long one tested from the centre.
 constexpr float kHandFrom = 50, kLongHand = 430, kShortHand = 180;
 constexpr float kShortHandTurn = 0.4f;
 constexpr float kHandStep = 0.75f;
 constexpr float kHandRest = 90;
-constexpr float kSwing = 1080, kSwingRate = 0.05f;
-constexpr float kTrapReach = 3;
-constexpr GlowPass kGlow = {.r = 1, .g = 0, .b = 0, .a = 0.28f, .width = 10};
-constexpr GlowPass kCore = {.r = 1, .g = 1, .b = 1, .a = 1, .width = 5};
+constexpr float kLevel11cSwing = 1080, kSwingRate = 0.05f;
+constexpr float kLevel11cTrapReach = 3;
+constexpr GlowPass kLevel11cGlow = {.r = 1, .g = 0, .b = 0, .a = 0.28f, .width = 10};
+constexpr GlowPass kLevel11cCore = {.r = 1, .g = 1, .b = 1, .a = 1, .width = 5};
 constexpr int kTrail = 16;
 
 // The scene.
-const BorderLook kFace = {.mesh = 9, .scale = {60, 60, 60}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kHubScale = 50;
-const std::array<SkyLook, 3> kSkies = {{
+const BorderLook kLevel11cFace = {.mesh = 9, .scale = {60, 60, 60}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel11cHubScale = 50;
+const std::array<SkyLook, 3> kLevel11cSkies = {{
     {.texture = &sky5tex, .scale = 200, .alpha = 0.25f, .blend = 1},
     {.texture = &sky5tex, .scale = 100, .alpha = 0.3f},
     {.texture = &sky5tex, .scale = 160, .alpha = 0.6f, .rotation = {0, 90, 0}, .hidden = true},
 }};
-constexpr std::array<SkyMotion, 2> kSkyMotion = {{
+constexpr std::array<SkyMotion, 2> kLevel11cSkyMotion = {{
     {.baseAlpha = 0.6f, .turn = {0.1f, 0.1f, 0}},
     {.baseAlpha = 0.3f, .turn = {0.1f, 0.1f, 0}},
 }};
-constexpr std::array<float, 3> kSky3Turn = {0.025f, 0, 0};
+constexpr std::array<float, 3> kLevel11cSky3Turn = {0.025f, 0, 0};
 const BackdropFieldRow kSnakeRow = {.count = level11c::kRocks, .mesh = &snake2mesh, .texture = &metaltex2tex,
                                     .sizePerSpeed = 5.5f, .glowPerSpeed = 15.5f};
 const DriftParams kSnakeDrift = {.fadeOutOnlyWhenBordersHidden = true,
@@ -67,18 +67,18 @@ const DriftParams kSnakeDrift = {.fadeOutOnlyWhenBordersHidden = true,
 constexpr float kChallengeDepth = 200, kChallengeDepthRate = 0.1f;
 
 // The wave.
-const StageParams kParams = {.leveltitle = "Limbclock is Mental!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel11cParams = {.leveltitle = "Limbclock is Mental!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1600, .exit2combo = 600, .exit3combo = 800,
                              .camspeed = 0.25f, .leveltuning = 2, .levelEnemyFactor = 3};
 constexpr int kHubSnakesUntil = 600, kHubSnakeEvery = 3;
 constexpr int kHandSnakeEvery = 5, kBirdsAfter = 800, kBirdEvery = 25, kHandSpawnsUntil = 2400;
-constexpr int kGruntEvery = 4, kBonusUntil = 3000;
-constexpr float kGruntRing = 420;
-constexpr int kRingStep = 2;
+constexpr int kLevel11cGruntEvery = 4, kLevel11cBonusUntil = 3000;
+constexpr float kLevel11cGruntRing = 420;
+constexpr int kLevel11cRingStep = 2;
 
 // The challenge: a column of 31 bullets every 15 ticks while the swing moves, until 3400.
-constexpr int kColumnEvery = 15, kColumnUntil = 3400, kColumn = 31, kBulletLife = 4050;
-constexpr int kChallengeEnd = 4000, kFasterFrom = 2400;
+constexpr int kColumnEvery = 15, kColumnUntil = 3400, kLevel11cColumn = 31, kBulletLife = 4050;
+constexpr int kLevel11cChallengeEnd = 4000, kFasterFrom = 2400;
 constexpr float kSweepRate = 0.075f, kCurlRate = 0.2f;
 
 }  // namespace
@@ -96,23 +96,23 @@ int level11c::createent() {
     camzoom2d = 0.0019f;
     p1starty = -700;
     ball = CopyMesh(mesh14bcenter);
-    ScaleEntity(ball, kHubScale, kHubScale, kHubScale);
+    ScaleEntity(ball, kLevel11cHubScale, kLevel11cHubScale, kLevel11cHubScale);
     RotateEntity(ball, 0, 0, 90);
-    PositionEntity(ball, kCentreX, kCentreY, 0);
+    PositionEntity(ball, kLevel11cCentreX, kLevel11cCentreY, 0);
     EntityType(ball, 2);
     EntityBlend(ball, 3);
     EntityTexture(ball, metaltex);
-    buildBorder(kFace, ent1, shineent1);
+    buildBorder(kLevel11cFace, ent1, shineent1);
     EntityShininess(shineent1, 1);
     bgmesh = CreateSphere(8);
     ScaleEntity(bgmesh, 450, 450, 1);
     EntityAlpha(bgmesh, 0.5f);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, kCentreX, kCentreY, 10);
+    PositionEntity(bgmesh, kLevel11cCentreX, kLevel11cCentreY, 10);
     EntityColor(bgmesh, 0, 0, 255);
     FlipMesh(bgmesh);
     if (::backgrounds == 1) {
-        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kSkies[i]);
+        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kLevel11cSkies[i]);
         buildBackdropField(kSnakeRow, rocks);
     }
     camz = -50;
@@ -120,14 +120,14 @@ int level11c::createent() {
     camzoom = 1;
     if (practicemode == 1) {
         camzoom2d = 0.0013f;
-        handangle = kSwing * sinDeg(kSwingRate * static_cast<float>(rotationtime));
+        handangle = kLevel11cSwing * sinDeg(kSwingRate * static_cast<float>(rotationtime));
     }
     return 0;
 }
 
 WallSegment level11c::hand(float h, float from, float to) {
     const float c = cosDeg(h), s = sinDeg(h);
-    return {kCentreX + from * c, kCentreY + from * s, kCentreX + to * c, kCentreY + to * s};
+    return {kLevel11cCentreX + from * c, kLevel11cCentreY + from * s, kLevel11cCentreX + to * c, kLevel11cCentreY + to * s};
 }
 
 std::array<float, 2> level11c::onHand(float r) const {
@@ -148,7 +148,7 @@ int level11c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
         if (practicemode != 1) {
             handangle = p1canmove == 1 ? handangle + kHandStep : kHandRest;
         } else if (p1canmove == 1) {
-            handangle = kSwing * sinDeg(kSwingRate * static_cast<float>(rotationtime));
+            handangle = kLevel11cSwing * sinDeg(kSwingRate * static_cast<float>(rotationtime));
         } else if (handangle != kHandRest) {
             handangle -= handangle / 10;
         }
@@ -163,9 +163,9 @@ int level11c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
 int level11c::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList&) {
     if (bordershidden != 0) return 0;
     const auto redAngle = static_cast<float>(Rand(0, 359));
-    glshriplist.addLast(glshrap::Create(kCentreX, kCentreY, redAngle, 255, 0, 0, 6, 2, 0, 0));
+    glshriplist.addLast(glshrap::Create(kLevel11cCentreX, kLevel11cCentreY, redAngle, 255, 0, 0, 6, 2, 0, 0));
     const auto whiteAngle = static_cast<float>(Rand(0, 359));
-    glshriplist.addLast(glshrap::Create(kCentreX, kCentreY, whiteAngle, 255, 255, 255, 6, 1, 0, 0));
+    glshriplist.addLast(glshrap::Create(kLevel11cCentreX, kLevel11cCentreY, whiteAngle, 255, 255, 255, 6, 1, 0, 0));
     return 0;
 }
 
@@ -173,9 +173,9 @@ int level11c::backgrounds(float overlayfade, float bgfade, int) {
     if (ball != nullptr) TurnEntity(ball, 0, 0, -1);
     if (::backgrounds != 1) return 0;
     const float f = overlayfade + bgfade;
-    animateSky(skies[0], kSkyMotion[0], f);
-    animateSky(skies[1], kSkyMotion[1], f);
-    if (skies[2] != nullptr) TurnEntity(skies[2], kSky3Turn[0], kSky3Turn[1], kSky3Turn[2]);
+    animateSky(skies[0], kLevel11cSkyMotion[0], f);
+    animateSky(skies[1], kLevel11cSkyMotion[1], f);
+    if (skies[2] != nullptr) TurnEntity(skies[2], kLevel11cSky3Turn[0], kLevel11cSky3Turn[1], kLevel11cSky3Turn[2]);
     if (bordershidden == 1) {
         zmtm += 0.05f;
         camzoom = std::max(1 - 0.5f * sinDeg(zmtm), 0.4f);
@@ -234,15 +234,15 @@ int level11c::checktrapcollisions(player& p1) {
     const float x = p1.entity != nullptr ? EntityX(p1.entity) : p1.x;
     const float y = p1.entity != nullptr ? EntityY(p1.entity) : p1.y;
     const std::array<WallSegment, 1> longHand = {hand(handangle, 0, kLongHand)};
-    if (touchesAnySegment(longHand, x, y, kTrapReach) == 1) return 1;
+    if (touchesAnySegment(longHand, x, y, kLevel11cTrapReach) == 1) return 1;
     if (practicemode != 1) return 0;
     const std::array<WallSegment, 1> shortHand = {hand(kShortHandTurn * handangle, kHandFrom, kShortHand)};
-    return touchesAnySegment(shortHand, x, y, kTrapReach);
+    return touchesAnySegment(shortHand, x, y, kLevel11cTrapReach);
 }
 
 int level11c::drawlines() {
     if (exitsunlocked != 0 || bordershidden != 0) return 0;
-    const std::array<GlowPass, 2> passes = {kGlow, kCore};
+    const std::array<GlowPass, 2> passes = {kLevel11cGlow, kLevel11cCore};
     const std::array<WallSegment, 1> longHand = {hand(handangle, kHandFrom, kLongHand)};
     drawGlowSegments(longHand, 0, passes);
     if (practicemode == 1) {
@@ -268,7 +268,7 @@ int level11c::checkbordercollisions(float x, float y) { return kBorderLevel11c.k
 
 int level11c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
                       TextList& textlist, int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel11cParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     if (practicemode == 1) return challengeScript(gametimer, enemylist);
     return normalScript(gametimer, spawnpointlist, textlist, combo);
@@ -295,15 +295,15 @@ int level11c::normalScript(int t, SpawnList& spawnpointlist, TextList& textlist,
         const auto heading = static_cast<float>(Rand(0, 359));
         spawnWithMarker(spawnpointlist, bird::Create(at[0], at[1], "rocket", 2, heading, 0), at[0], at[1], 30, 1);
     }
-    if (exitsunlocked > 0 && t < kBonusUntil && t % kGruntEvery == 0) {
+    if (exitsunlocked > 0 && t < kLevel11cBonusUntil && t % kLevel11cGruntEvery == 0) {
         const float a = static_cast<float>(rotang);
-        const float x = std::round(800 + kGruntRing * sinDeg(a));
-        const float y = std::round(600 + kGruntRing * cosDeg(a));
+        const float x = std::round(800 + kLevel11cGruntRing * sinDeg(a));
+        const float y = std::round(600 + kLevel11cGruntRing * cosDeg(a));
         spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt13", 3, 0, 0), x, y, 90, 1);
     }
     if (exitsunlocked > 0) {
-        if (t >= kBonusUntil) return 1;
-        rotang += kRingStep;
+        if (t >= kLevel11cBonusUntil) return 1;
+        rotang += kLevel11cRingStep;
         return 0;
     }
     return judgeExits(t, combo, textlist, WaveEnd::AtBonusEndWithExits);
@@ -316,7 +316,7 @@ int level11c::challengeScript(int t, EnemyList& enemylist) {
     const float rt = static_cast<float>(rotationtime);
     const float w = sinDeg(kSweepRate * rt);
     if (t < kColumnUntil && t % kColumnEvery == 0 && std::fabs(3 * w) > 0.05f) {
-        for (int i = 0; i < kColumn; ++i) {
+        for (int i = 0; i < kLevel11cColumn; ++i) {
             const auto k = static_cast<float>(i);
             auto bullet = enemybullet::Create(1100 - 30 * k, 11 * k, "", 4, 90, 20);
             bullet->anglemod = -0.4f + 0.01f * k;
@@ -333,7 +333,7 @@ int level11c::challengeScript(int t, EnemyList& enemylist) {
             bullet->anglemod = bullet->origangmod * curl;
         }
     }
-    if (t > kChallengeEnd) {
+    if (t > kLevel11cChallengeEnd) {
         for (const auto& enemy : enemylist) {
             if (dynamic_cast<enemybullet*>(enemy.get()) == nullptr) continue;
             enemy->Free();
@@ -353,7 +353,7 @@ int level11c::getchallenge(int, std::int64_t, int combo, int, int) {
 int level11c::practicereset(EnemyList& enemylist) {
     borderbase::practicereset(enemylist);
     rotationtime = 0;
-    handangle = kSwing * sinDeg(0);
+    handangle = kLevel11cSwing * sinDeg(0);
     return 0;
 }
 

@@ -30,21 +30,21 @@ using platform::Rand;
 
 namespace {
 
-constexpr float kCentreX = 800, kCentreY = -600;  // world
+constexpr float kLevel12aCentreX = 800, kLevel12aCentreY = -600;  // world
 
 // The scene.
-const BorderLook kArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kFloorScale = 400, kFloorZ = 10;
-const std::array<SkyLook, 3> kSkies = {{
+const BorderLook kLevel12aArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel12aFloorScale = 400, kLevel12aFloorZ = 10;
+const std::array<SkyLook, 3> kLevel12aSkies = {{
     {.texture = &starstex, .scale = 200, .alpha = 0.25f, .blend = 1},
     {.texture = &starstex, .scale = 100, .alpha = 0.3f},
     {.texture = &starstex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true},
 }};
-constexpr std::array<SkyMotion, 2> kSkyMotion = {{
+constexpr std::array<SkyMotion, 2> kLevel12aSkyMotion = {{
     {.baseAlpha = 0.6f, .turn = {0.1f, 0.1f, 0}},
     {.baseAlpha = 0.5f, .turn = {0.1f, 0.1f, 0}},
 }};
-constexpr std::array<float, 3> kSky3Turn = {0.025f, 0, 0};
+constexpr std::array<float, 3> kLevel12aSky3Turn = {0.025f, 0, 0};
 const BackdropFieldRow kTankerRow = {.count = level12a::kRocks, .mesh = &mesh12btanker, .texture = &astex,
                                      .spriteHidden = true, .sizePerSpeed = 5, .glowPerSpeed = 12.5f};
 const DriftParams kTankerDrift = {.fadeOutOnlyWhenBordersHidden = true,
@@ -58,15 +58,15 @@ constexpr float kZoneScale = 70, kZoneOrbit = 120, kZoneReach = 80;
 constexpr int kZoneUntil = 2400, kZoneBreak = 1200;
 
 // The wave.
-const StageParams kParams = {.leveltitle = "Another Soup?!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel12aParams = {.leveltitle = "Another Soup?!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1600, .exit2combo = 350, .exit3combo = 600,
                              .camspeed = 0.5f, .leveltuning = 2};
 constexpr std::array<std::array<float, 2>, 4> kLaserPoints = {{{800, 270}, {800, 930}, {470, 600}, {1120, 600}}};
-constexpr int kStreamUntil = 1200, kBulletEvery = 4, kSplitterEvery = 20;
-constexpr float kRim = 380;
+constexpr int kLevel12aStreamUntil = 1200, kLevel12aBulletEvery = 4, kSplitterEvery = 20;
+constexpr float kLevel12aRim = 380;
 constexpr int kLaserEvery = 30, kLasersUntil = 2400;
-constexpr int kGruntEvery = 2, kBonusUntil = 3000;
-constexpr float kGruntRing = 340;
+constexpr int kLevel12aGruntEvery = 2, kLevel12aBonusUntil = 3000;
+constexpr float kLevel12aGruntRing = 340;
 
 }  // namespace
 
@@ -77,16 +77,16 @@ void level12a::reportCounters(std::vector<std::pair<std::string, double>>& out) 
 
 std::array<float, 2> level12a::zoneAt(int t) {
     const float a = static_cast<float>(t) + 60;
-    return {kCentreX + kZoneOrbit * sinDeg(a), kCentreY + kZoneOrbit * cosDeg(a)};
+    return {kLevel12aCentreX + kZoneOrbit * sinDeg(a), kLevel12aCentreY + kZoneOrbit * cosDeg(a)};
 }
 
 // ---------------------------------------------------------------------------------------------
 // Scene.
 
 int level12a::createent() {
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel12aArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
-    bgmesh = buildRippleFloor(kFloorScale, kFloorScale, 0, kFloorZ);
+    bgmesh = buildRippleFloor(kLevel12aFloorScale, kLevel12aFloorScale, 0, kLevel12aFloorZ);
     EntityColor(bgmesh, 0, 0, 0);
     if (practicemode == 1) {
         ent2 = CreateSphere(32);
@@ -96,7 +96,7 @@ int level12a::createent() {
         EntityAlpha(ent2, 0.8f);
     }
     if (::backgrounds == 1) {
-        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kSkies[i]);
+        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kLevel12aSkies[i]);
         buildBackdropField(kTankerRow, rocks);
     }
     camzoom2d = 0.0022f;
@@ -126,9 +126,9 @@ int level12a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
 
 int level12a::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skies[0], kSkyMotion[0], 0);
-    animateSky(skies[1], kSkyMotion[1], 0);
-    if (skies[2] != nullptr) TurnEntity(skies[2], kSky3Turn[0], kSky3Turn[1], kSky3Turn[2]);
+    animateSky(skies[0], kLevel12aSkyMotion[0], 0);
+    animateSky(skies[1], kLevel12aSkyMotion[1], 0);
+    if (skies[2] != nullptr) TurnEntity(skies[2], kLevel12aSky3Turn[0], kLevel12aSky3Turn[1], kLevel12aSky3Turn[2]);
     updateDriftField(rocks.field, kTankerDrift, bordershidden, ready, camzoom);
     followWithSprites(rocks, 255, 100, 255, 0);
     for (std::size_t i = 0; i < rocks.size(); ++i) {
@@ -172,31 +172,31 @@ int level12a::checkbordercollisions(float x, float y) { return kBorderLevel12a.k
 int level12a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
                       TextList& textlist, int combo, GlBulletList&) {
     gt = gametimer;
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel12aParams);
     // Drawn on every call, the set-up call too.
     laserAt = kLaserPoints[static_cast<std::size_t>(Rand(0, 3))];
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     const auto tf = static_cast<float>(t);
-    if (t < kStreamUntil && t % kBulletEvery == 0) {
-        const float x = std::round(800 + kRim * cosDeg(tf));
-        const float y = std::round(600 + kRim * sinDeg(tf));
+    if (t < kLevel12aStreamUntil && t % kLevel12aBulletEvery == 0) {
+        const float x = std::round(800 + kLevel12aRim * cosDeg(tf));
+        const float y = std::round(600 + kLevel12aRim * sinDeg(tf));
         enemylist.addLast(enemybullet::Create(x, y, "", 3, tf + 180, 20));
     }
-    if (t < kStreamUntil && t % kSplitterEvery == 0) {
+    if (t < kLevel12aStreamUntil && t % kSplitterEvery == 0) {
         const auto r = static_cast<float>(Rand(0, 359));
-        const float x = std::round(800 + kRim * cosDeg(r));
-        const float y = std::round(600 + kRim * sinDeg(r));
+        const float x = std::round(800 + kLevel12aRim * cosDeg(r));
+        const float y = std::round(600 + kLevel12aRim * sinDeg(r));
         const float a = angleBetween(x, y, 800, 600);
         spawnWithMarker(spawnpointlist, splitter::Create(x, y, "12b", 1.2f, a, 0), x, y, 120, 1);
     }
-    if (t > kStreamUntil && t < kLasersUntil && t % kLaserEvery == 0)
+    if (t > kLevel12aStreamUntil && t < kLasersUntil && t % kLaserEvery == 0)
         spawnWithMarker(spawnpointlist, lasergit12b::Create(laserAt[0], laserAt[1], "grunt1", 0.25f, 0, 20),
                         laserAt[0], laserAt[1], 120, 1);
-    if (exitsunlocked > 0 && t < kBonusUntil && t % kGruntEvery == 0) {
+    if (exitsunlocked > 0 && t < kLevel12aBonusUntil && t % kLevel12aGruntEvery == 0) {
         const auto r = static_cast<float>(Rand(0, 359));
-        const float x = 800 + kGruntRing * cosDeg(r);
-        const float y = 600 + kGruntRing * sinDeg(r);
+        const float x = 800 + kLevel12aGruntRing * cosDeg(r);
+        const float y = 600 + kLevel12aGruntRing * sinDeg(r);
         auto g = spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt2", 2, 0, 0), x, y, 30, 1);
         g->behaviour = 2;
         g->orbitrad = 10;

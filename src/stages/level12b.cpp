@@ -35,25 +35,25 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates). Both borders stand rolled by 90 degrees.
 
-constexpr float kRoll = 90;
-const BorderLook kNormalArena = {.scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3, .source = &newborder12cmesh};
-const BorderLook kChallengeArena = {.mesh = 9, .scale = {70, 70, 70}, .shineShrink = 0.1f};
-constexpr std::array<float, 3> kFloorScale = {100, 100, 1};
-constexpr float kFloorAlpha = 0.25f;
-constexpr float kFloorZ = 10;
+constexpr float kLevel12bRoll = 90;
+const BorderLook kLevel12bNormalArena = {.scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3, .source = &newborder12cmesh};
+const BorderLook kLevel12bChallengeArena = {.mesh = 9, .scale = {70, 70, 70}, .shineShrink = 0.1f};
+constexpr std::array<float, 3> kLevel12bFloorScale = {100, 100, 1};
+constexpr float kLevel12bFloorAlpha = 0.25f;
+constexpr float kLevel12bFloorZ = 10;
 constexpr float kChallengeFloorRadius = 510;
-constexpr float kChallengeZoom = 0.0018f;
+constexpr float kLevel12bChallengeZoom = 0.0018f;
 
-const SkyLook kSky1 = {.texture = &sky7tex, .scale = 200, .alpha = 0.25f, .blend = 1};
-const SkyLook kSky2 = {.texture = &sky7tex, .scale = 100, .alpha = 0.3f};
-const SkyLook kSky3 = {.texture = &sky7tex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true};
-const SkyMotion kSky1Motion = {.baseAlpha = 0.6f, .turn = {0.1f, 0.1f, 0}};
-const SkyMotion kSky2Motion = {.baseAlpha = 0.5f, .turn = {0.1f, 0.1f, 0}};
-const SkyMotion kSky3Motion = {.baseAlpha = 0.5f, .turn = {0.025f, 0, 0}};
+const SkyLook kLevel12bSky1 = {.texture = &sky7tex, .scale = 200, .alpha = 0.25f, .blend = 1};
+const SkyLook kLevel12bSky2 = {.texture = &sky7tex, .scale = 100, .alpha = 0.3f};
+const SkyLook kLevel12bSky3 = {.texture = &sky7tex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true};
+const SkyMotion kLevel12bSky1Motion = {.baseAlpha = 0.6f, .turn = {0.1f, 0.1f, 0}};
+const SkyMotion kLevel12bSky2Motion = {.baseAlpha = 0.5f, .turn = {0.1f, 0.1f, 0}};
+const SkyMotion kLevel12bSky3Motion = {.baseAlpha = 0.5f, .turn = {0.025f, 0, 0}};
 
 // The backdrop rocks come towards the far side: depth rises, faster while the border shows.
 // The backdrop rocks: spiky rocks on a ring of step 16, longer in depth, glowing yellow to orange.
-const BackdropFieldRow kRockField = {.count = level12b::kRocks,
+const BackdropFieldRow kLevel12bRockField = {.count = level12b::kRocks,
                                      .mesh = &mesh12aspikey,
                                      .texture = &metaltex,
                                      .speedMin = 0.1f,
@@ -61,18 +61,18 @@ const BackdropFieldRow kRockField = {.count = level12b::kRocks,
                                      .sizeBase = {2, 2, 4},
                                      .sizePerSpeed = 3.5f,
                                      .shininess = 1};
-constexpr float kRockFadeIn = 0.04f, kRockFadeOut = 0.025f;
+constexpr float kLevel12bRockFadeIn = 0.04f, kLevel12bRockFadeOut = 0.025f;
 constexpr float kRockRise = 1.5f, kHiddenRiseDivisor = 20;
 constexpr float kHiddenFadeAbove = 150, kRockFarLimit = 200, kRockRestart = -70;
 
 // The challenge's ring: 72 arcs of 5 degrees, a red glow under a white core.
 constexpr int kRingArcs = 72;
-constexpr GlowPass kRingPasses[] = {{1, 0, 0, 0.8f, 8}, {1, 1, 1, 1, 4}};
+constexpr GlowPass kLevel12bRingPasses[] = {{1, 0, 0, 0.8f, 8}, {1, 1, 1, 1, 4}};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Faster, Pussycat!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel12bParams = {.leveltitle = "Faster, Pussycat!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1800, .exit2combo = 400, .exit3combo = 700,
                              .camspeed = 0.1f, .leveltuning = 20, .levelEnemyFactor = 2, .evilrescuablespeed = 3};
 
@@ -81,24 +81,24 @@ constexpr std::array<std::array<float, 2>, 6> kSixPoints = {
 constexpr int kEarlyCageEnd = 600, kEarlyCageEvery = 3;
 constexpr int kSpinnersFrom = 600, kSpinnersUntil = 2200;
 constexpr int kCageEnd = 2400, kCageEvery = 12;
-constexpr int kBonusEvery = 2;
-constexpr int kMarker = 120;
-constexpr std::array<std::array<float, 2>, 2> kSpinnerPoints = {{{535, 600}, {1060, 600}}};
-constexpr float kSpinnerSpin = 0.7f, kSpinnerEnergy = 60;
-constexpr int kSpinnerLife = 1600, kSpinnerMarkerSize = 2;
+constexpr int kLevel12bBonusEvery = 2;
+constexpr int kLevel12bMarker = 120;
+constexpr std::array<std::array<float, 2>, 2> kLevel12bSpinnerPoints = {{{535, 600}, {1060, 600}}};
+constexpr float kLevel12bSpinnerSpin = 0.7f, kLevel12bSpinnerEnergy = 60;
+constexpr int kSpinnerLife = 1600, kLevel12bSpinnerMarkerSize = 2;
 
 // The challenge: gunners and then bombs from a rim of 380, four orbiting spinners at 1400.
-constexpr float kRim = 380;
+constexpr float kLevel12bRim = 380;
 constexpr int kGunnersEnd = 600, kBombsEnd = 1400, kRimEvery = 20;
 constexpr int kBombMarker = 30;
 constexpr int kOrbitersAt = 1400;
-constexpr int kChallengeEnd = 2400;
+constexpr int kLevel12bChallengeEnd = 2400;
 
 std::array<float, 2> oneOfSix() { return kSixPoints[static_cast<std::size_t>(Rand(0, 5))]; }
 
 std::array<float, 2> rimPoint() {
     const auto r = static_cast<float>(Rand(0, 359));
-    return {std::round(800 + kRim * sinDeg(r)), std::round(600 + kRim * cosDeg(r))};
+    return {std::round(800 + kLevel12bRim * sinDeg(r)), std::round(600 + kLevel12bRim * cosDeg(r))};
 }
 
 }  // namespace
@@ -112,29 +112,29 @@ void level12b::reportCounters(std::vector<std::pair<std::string, double>>& out) 
 
 int level12b::createent() {
     if (practicemode == 1) {
-        camzoom2d = kChallengeZoom;
+        camzoom2d = kLevel12bChallengeZoom;
         practiceallowbonus = 0;
-        buildBorder(kChallengeArena, ent1, shineent1);
+        buildBorder(kLevel12bChallengeArena, ent1, shineent1);
         bgmesh = buildRippleFloor(kChallengeFloorRadius, kChallengeFloorRadius, 1, 0);
         EntityColor(bgmesh, 0, 0, 255);
     } else {
-        buildBorder(kNormalArena, ent1, shineent1);
+        buildBorder(kLevel12bNormalArena, ent1, shineent1);
         bgmesh = CopyMesh(mesh12cbase);
-        ScaleEntity(bgmesh, kFloorScale[0], kFloorScale[1], kFloorScale[2]);
-        EntityAlpha(bgmesh, kFloorAlpha);
+        ScaleEntity(bgmesh, kLevel12bFloorScale[0], kLevel12bFloorScale[1], kLevel12bFloorScale[2]);
+        EntityAlpha(bgmesh, kLevel12bFloorAlpha);
         EntityFX(bgmesh, 1);
-        PositionEntity(bgmesh, 800, -600, kFloorZ);
+        PositionEntity(bgmesh, 800, -600, kLevel12bFloorZ);
         EntityColor(bgmesh, 0, 0, 255);
-        RotateEntity(bgmesh, 0, 0, kRoll);
+        RotateEntity(bgmesh, 0, 0, kLevel12bRoll);
     }
-    RotateEntity(ent1, 0, 0, kRoll);
-    RotateEntity(shineent1, 0, 0, kRoll);
+    RotateEntity(ent1, 0, 0, kLevel12bRoll);
+    RotateEntity(shineent1, 0, 0, kLevel12bRoll);
     EntityShininess(shineent1, 1);
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
-        buildBackdropField(kRockField, rocks);
+        skysphere1 = makeSkySphere(kLevel12bSky1);
+        skysphere2 = makeSkySphere(kLevel12bSky2);
+        skysphere3 = makeSkySphere(kLevel12bSky3);
+        buildBackdropField(kLevel12bRockField, rocks);
     }
     return 0;
 }
@@ -152,9 +152,9 @@ int level12b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
 
 int level12b::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, kSky1Motion, 0);
-    animateSky(skysphere2, kSky2Motion, 0);
-    animateSky(skysphere3, kSky3Motion, 0);
+    animateSky(skysphere1, kLevel12bSky1Motion, 0);
+    animateSky(skysphere2, kLevel12bSky2Motion, 0);
+    animateSky(skysphere3, kLevel12bSky3Motion, 0);
     stepRocks();
     return 0;
 }
@@ -167,7 +167,7 @@ void level12b::stepRocks() {
         float& z = rocks.field.z[i];
         float& alpha = rocks.field.alpha[i];
         const float speed = rocks.field.speed[i];
-        if (z < 0) alpha += kRockFadeIn;
+        if (z < 0) alpha += kLevel12bRockFadeIn;
         EntityAlpha(rock, alpha);
         if (rocks.sprites[i] != nullptr) PositionEntity(rocks.sprites[i], EntityX(rock), EntityY(rock), EntityZ(rock));
         PositionEntity(rock, EntityX(rock), EntityY(rock), z);
@@ -178,7 +178,7 @@ void level12b::stepRocks() {
             z += speed / kHiddenRiseDivisor;
             TurnEntity(rock, 0.1f, 0.1f, 0.05f);
             if (z > kHiddenFadeAbove) {
-                alpha -= kRockFadeOut;
+                alpha -= kLevel12bRockFadeOut;
                 if (alpha <= 0) {
                     z = kRockRestart;
                     alpha = 0;
@@ -214,7 +214,7 @@ int level12b::drawlines() {
         }
         return arcs;
     }();
-    drawGlowSegments(ring, 0, kRingPasses);
+    drawGlowSegments(ring, 0, kLevel12bRingPasses);
     return 0;
 }
 
@@ -237,12 +237,12 @@ int level12b::Free() {
 
 int level12b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
                       TextList& textlist, int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel12bParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     if (practicemode == 1) {
         challengeWave(t, spawnpointlist, enemylist);
-        return t >= kChallengeEnd ? 1 : 0;
+        return t >= kLevel12bChallengeEnd ? 1 : 0;
     }
     normalWave(t, spawnpointlist, enemylist);
     return judgeExits(t, combo, textlist, WaveEnd::AfterBonusEndWithExits);
@@ -251,23 +251,23 @@ int level12b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
 void level12b::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist) {
     auto cage = [&spawnpointlist] {
         const auto at = oneOfSix();
-        spawnWithMarker(spawnpointlist, blobcage::Create(at[0], at[1], "12c", 2.5f, 0, 0), at[0], at[1], kMarker);
+        spawnWithMarker(spawnpointlist, blobcage::Create(at[0], at[1], "12c", 2.5f, 0, 0), at[0], at[1], kLevel12bMarker);
     };
     if (t < kEarlyCageEnd && t % kEarlyCageEvery == 0) cage();
     if (t >= kSpinnersFrom && t < kSpinnersUntil && !timedSpinnerAround(spawnpointlist, enemylist)) {
-        for (const auto& at : kSpinnerPoints) {
+        for (const auto& at : kLevel12bSpinnerPoints) {
             auto s = timedSpinner::Create(at[0], at[1], "", 0, 0, 5);
-            s->spinspeed = kSpinnerSpin;
-            s->energy = kSpinnerEnergy;
+            s->spinspeed = kLevel12bSpinnerSpin;
+            s->energy = kLevel12bSpinnerEnergy;
             s->canNudge = 0;
             s->life = kSpinnerLife;
-            spawnWithMarker(spawnpointlist, s, at[0], at[1], kMarker, kSpinnerMarkerSize);
+            spawnWithMarker(spawnpointlist, s, at[0], at[1], kLevel12bMarker, kLevel12bSpinnerMarkerSize);
         }
     }
     if (t < kCageEnd && t % kCageEvery == 0) cage();
-    if (exitsunlocked > 0 && t < bonusendtime && t % kBonusEvery == 0) {
+    if (exitsunlocked > 0 && t < bonusendtime && t % kLevel12bBonusEvery == 0) {
         const auto at = oneOfSix();
-        spawnWithMarker(spawnpointlist, grunt::Create(at[0], at[1], "grunt12", 1.2f, 0, 0), at[0], at[1], kMarker);
+        spawnWithMarker(spawnpointlist, grunt::Create(at[0], at[1], "grunt12", 1.2f, 0, 0), at[0], at[1], kLevel12bMarker);
     }
     if (t > kSpinnersUntil) cullTimedSpinners(spawnpointlist, enemylist);
 }
@@ -299,7 +299,7 @@ void level12b::challengeWave(int t, SpawnList& spawnpointlist, EnemyList& enemyl
         const auto at = rimPoint();
         auto gunner = threeway::Create(at[0], at[1], "grunt12", 0, 0, 12);
         gunner->useamod = 1;
-        spawnWithMarker(spawnpointlist, gunner, at[0], at[1], kMarker);
+        spawnWithMarker(spawnpointlist, gunner, at[0], at[1], kLevel12bMarker);
     }
     if (t > kGunnersEnd && t < kBombsEnd && t % kRimEvery == 0) {
         const auto at = rimPoint();

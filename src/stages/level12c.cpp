@@ -27,45 +27,45 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates).
 
-const BorderLook kArena = {.mesh = 9, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kStartRadius = 500;
-constexpr float kZoom = 0.0023f;
-constexpr float kExitAreaScale = 100;  // the exit area is as big as the arena
+const BorderLook kLevel12cArena = {.mesh = 9, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel12cStartRadius = 500;
+constexpr float kLevel12cZoom = 0.0023f;
+constexpr float kLevel12cExitAreaScale = 100;  // the exit area is as big as the arena
 
-const SkyLook kSky1 = {.texture = &ripplebg1tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.15f};
-const SkyLook kSky3 = {.texture = &ripplebg1tex, .scale = 160, .alpha = 0.4f, .rotation = {0, 90, 0},
+const SkyLook kLevel12cSky1 = {.texture = &ripplebg1tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel12cSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.15f};
+const SkyLook kLevel12cSky3 = {.texture = &ripplebg1tex, .scale = 160, .alpha = 0.4f, .rotation = {0, 90, 0},
                        .position = {0, 0, 0}, .hidden = true};
-const SkyMotion kSky1Motion = {.baseAlpha = 0.4f, .turn = {0.1f, 0.1f, 0}};
-const SkyMotion kSky2Motion = {.baseAlpha = 0.5f, .turn = {0.1f, 0.1f, 0}};
-const SkyMotion kSky3Motion = {.baseAlpha = 0.4f, .turn = {0.025f, 0, 0}};
+const SkyMotion kLevel12cSky1Motion = {.baseAlpha = 0.4f, .turn = {0.1f, 0.1f, 0}};
+const SkyMotion kLevel12cSky2Motion = {.baseAlpha = 0.5f, .turn = {0.1f, 0.1f, 0}};
+const SkyMotion kLevel12cSky3Motion = {.baseAlpha = 0.4f, .turn = {0.025f, 0, 0}};
 
 // The balls stand on a square round the centre and turn by a third of a degree a tick.
-constexpr int kBallSegments = 32;
-constexpr float kBallScale = 10;
+constexpr int kLevel12cBallSegments = 32;
+constexpr float kLevel12cBallScale = 10;
 constexpr float kBallCircle = 200;
 constexpr float kBallTurnDivisor = 3;
 
 // The loop's half circles: radius 142 round points 142 from B0 and B1 towards B3.
 constexpr float kArcRadius = 142;
-constexpr float kTrapReach = 3;
+constexpr float kLevel12cTrapReach = 3;
 constexpr GlowPass kLoopPasses[] = {{1, 0, 0, 0.8f, 8}, {1, 1, 1, 0.8f, 4}};
 
 // ---------------------------------------------------------------------------------------------
 // The wave: periods of the normal version, then of the challenge.
 
-const StageParams kParams = {.leveltitle = "Mines a ppiint!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel12cParams = {.leveltitle = "Mines a ppiint!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1600, .exit2combo = 300, .exit3combo = 400,
                              .camspeed = 0.5f, .leveltuning = 2};
-constexpr int kMidWave = 1200, kDeadline = 2400;
+constexpr int kLevel12cMidWave = 1200, kLevel12cDeadline = 2400;
 constexpr float kInnerCircle = 300, kOuterCircle = 350;
 struct Periods {
     int early, lateGrunt, lateBomb;
 };
 constexpr Periods kNormalPeriods = {12, 30, 60};
 constexpr Periods kChallengePeriods = {4, 10, 20};
-constexpr int kBonusEvery = 2;
-constexpr int kMarker = 30;
+constexpr int kLevel12cBonusEvery = 2;
+constexpr int kLevel12cMarker = 30;
 
 }  // namespace
 
@@ -77,18 +77,18 @@ void level12c::reportCounters(std::vector<std::pair<std::string, double>>& out) 
 // Scene.
 
 int level12c::createent() {
-    camstartrad = kStartRadius;
-    buildBorder(kArena, ent1, shineent1);
+    camstartrad = kLevel12cStartRadius;
+    buildBorder(kLevel12cArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel12cSky1);
+    skysphere2 = makeSkySphere(kLevel12cSky2);
+    skysphere3 = makeSkySphere(kLevel12cSky3);
     for (TMesh*& ball : balls) {
-        ball = CreateSphere(kBallSegments);
-        ScaleEntity(ball, kBallScale, kBallScale, kBallScale);
+        ball = CreateSphere(kLevel12cBallSegments);
+        ScaleEntity(ball, kLevel12cBallScale, kLevel12cBallScale, kLevel12cBallScale);
         EntityTexture(ball, metaltex);
     }
-    camzoom2d = kZoom;
+    camzoom2d = kLevel12cZoom;
     return 0;
 }
 
@@ -115,15 +115,15 @@ int level12c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int s
             if (ball != nullptr) HideEntity(ball);
     });
     if (wasHidden == 0 && bordershidden == 1 && exitent != nullptr)
-        ScaleEntity(exitent, kExitAreaScale, kExitAreaScale, kExitAreaScale);
+        ScaleEntity(exitent, kLevel12cExitAreaScale, kLevel12cExitAreaScale, kLevel12cExitAreaScale);
     return 0;
 }
 
 int level12c::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, kSky1Motion, 0);
-    animateSky(skysphere2, kSky2Motion, 0);
-    animateSky(skysphere3, kSky3Motion, 0);
+    animateSky(skysphere1, kLevel12cSky1Motion, 0);
+    animateSky(skysphere2, kLevel12cSky2Motion, 0);
+    animateSky(skysphere3, kLevel12cSky3Motion, 0);
     return 0;
 }
 
@@ -169,7 +169,7 @@ int level12c::drawlines() {
 
 int level12c::checktrapcollisions(player& p1) {
     if (bordershidden != 0 || p1.entity == nullptr) return 0;
-    return touchesAnySegment(loop(kTestedChords), EntityX(p1.entity), EntityY(p1.entity), kTrapReach);
+    return touchesAnySegment(loop(kTestedChords), EntityX(p1.entity), EntityY(p1.entity), kLevel12cTrapReach);
 }
 
 int level12c::Free() {
@@ -190,22 +190,22 @@ void level12c::spawnOnCircle(SpawnList& spawnpointlist, float radius, bool isBom
     const auto x = static_cast<float>(static_cast<int>(800 + radius * cosDeg(a)));
     const auto y = static_cast<float>(static_cast<int>(600 + radius * sinDeg(a)));
     if (isBomb)
-        spawnWithMarker(spawnpointlist, bomb::Create(x, y, look, speed, 0, 0), x, y, kMarker);
+        spawnWithMarker(spawnpointlist, bomb::Create(x, y, look, speed, 0, 0), x, y, kLevel12cMarker);
     else
-        spawnWithMarker(spawnpointlist, grunt::Create(x, y, look, speed, 0, 0), x, y, kMarker);
+        spawnWithMarker(spawnpointlist, grunt::Create(x, y, look, speed, 0, 0), x, y, kLevel12cMarker);
 }
 
 int level12c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList&, TextList& textlist,
                       int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel12cParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     const Periods& p = practicemode == 1 ? kChallengePeriods : kNormalPeriods;
-    if (t < kMidWave && t % p.early == 0) spawnOnCircle(spawnpointlist, kInnerCircle, false, "grunt14", 1.2f);
-    const bool late = t > kMidWave && t < kDeadline;
+    if (t < kLevel12cMidWave && t % p.early == 0) spawnOnCircle(spawnpointlist, kInnerCircle, false, "grunt14", 1.2f);
+    const bool late = t > kLevel12cMidWave && t < kLevel12cDeadline;
     if (late && t % p.lateGrunt == 0) spawnOnCircle(spawnpointlist, kOuterCircle, false, "grunt14", 1.2f);
     if (late && t % p.lateBomb == 0) spawnOnCircle(spawnpointlist, kOuterCircle, true, "grunt14", 1.2f);
-    if (exitsunlocked > 0 && t < bonusendtime && t % kBonusEvery == 0)
+    if (exitsunlocked > 0 && t < bonusendtime && t % kLevel12cBonusEvery == 0)
         spawnOnCircle(spawnpointlist, kInnerCircle, false, "grunt1", 2);
     return judgeExits(t, combo, textlist, WaveEnd::AfterBonusEndWithExits);
 }

@@ -31,22 +31,22 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates).
 
-constexpr float kRoll = 90;
-const BorderLook kNormalArena = {.scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3, .source = &bord13amesh};
-const BorderLook kChallengeArena = {.mesh = 7, .scale = {90, 90, 90}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kFloorScale = 100, kFloorAlpha = 0.25f, kFloorZ = 10;
+constexpr float kLevel13aRoll = 90;
+const BorderLook kLevel13aNormalArena = {.scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3, .source = &bord13amesh};
+const BorderLook kLevel13aChallengeArena = {.mesh = 7, .scale = {90, 90, 90}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel13aFloorScale = 100, kLevel13aFloorAlpha = 0.25f, kLevel13aFloorZ = 10;
 constexpr float kFloorBlue = 200, kChallengeFloorBlue = 20;
-constexpr float kNormalZoom = 0.0023f, kChallengeZoom = 0.0016f, kChallengeStartX = 900;
+constexpr float kNormalZoom = 0.0023f, kLevel13aChallengeZoom = 0.0016f, kLevel13aChallengeStartX = 900;
 
-const SkyLook kSky1 = {.texture = &sky8tex, .scale = 200, .alpha = 0.25f, .blend = 1};
-const SkyLook kSky2 = {.texture = &sky8tex, .scale = 100, .alpha = 0.3f};
-const SkyLook kSky3 = {.texture = &winbackdroptex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0},
+const SkyLook kLevel13aSky1 = {.texture = &sky8tex, .scale = 200, .alpha = 0.25f, .blend = 1};
+const SkyLook kLevel13aSky2 = {.texture = &sky8tex, .scale = 100, .alpha = 0.3f};
+const SkyLook kLevel13aSky3 = {.texture = &winbackdroptex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0},
                        .hidden = true};
-const SkyMotion kSkyMotion = {.baseAlpha = 0.4f, .turn = {0, 0.1f, 0}};
-const SkyMotion kSky3Motion = {.baseAlpha = 0.2f, .turn = {0.025f, 0, 0}};
+const SkyMotion kLevel13aSkyMotion = {.baseAlpha = 0.4f, .turn = {0, 0.1f, 0}};
+const SkyMotion kLevel13aSky3Motion = {.baseAlpha = 0.2f, .turn = {0.025f, 0, 0}};
 
 // The falling spiky cubes: two columns either side of the backdrop centre, red and yellow.
-constexpr float kCubeStartAlpha = 0.7f, kCubeAlpha = 0.3f, kCubeFadeInCap = 0.8f, kCubeFadeIn = 0.1f;
+constexpr float kCubeStartAlpha = 0.7f, kLevel13aCubeAlpha = 0.3f, kCubeFadeInCap = 0.8f, kLevel13aCubeFadeIn = 0.1f;
 constexpr float kCubeFadeInAbove = -150, kCubeFadeOutBelow = -250, kCubeFadeOut = 0.02f, kCubeRestart = 250;
 constexpr float kGlowPerSpeed = 12.5f;
 
@@ -54,7 +54,7 @@ constexpr float kGlowPerSpeed = 12.5f;
 // Walls for enemy bullets (arena coordinates): the bow-tie, and the challenge's spiral with
 // its pillar.
 
-constexpr float kWallReach = 3, kPillar = 40;
+constexpr float kLevel13aWallReach = 3, kPillar = 40;
 constexpr WallSegment kBowTie[] = {{400, 300, 1200, 300},  {400, 900, 1200, 900},  {400, 300, 600, 600},
                                    {400, 900, 600, 600},   {1200, 300, 1000, 600}, {1200, 900, 1000, 600}};
 constexpr WallSegment kSpiral[] = {
@@ -70,21 +70,21 @@ constexpr WallSegment kSpiral[] = {
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Zap Zap Zap!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel13aParams = {.leveltitle = "Zap Zap Zap!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1500, .exit2combo = 300, .exit3combo = 500,
                              .camspeed = 0.05f, .leveltuning = 80};
-constexpr float kChallengeCamspeed = 0.5f;
+constexpr float kLevel13aChallengeCamspeed = 0.5f;
 
 constexpr float kTopLane = 350, kBottomLane = 850, kLaneSwing = 340;
 constexpr int kLanesUntil = 1200, kLaneEvery = 10;
-constexpr float kSpinnerSpeed = 1.25f, kDown = -90, kUp = -270;
-constexpr int kTankersFrom = 1200, kTankersUntil = 2200, kTankerEvery = 80;
+constexpr float kSpinnerSpeed = 1.25f, kLevel13aDown = -90, kLevel13aUp = -270;
+constexpr int kLevel13aTankersFrom = 1200, kLevel13aTankersUntil = 2200, kLevel13aTankerEvery = 80;
 constexpr float kTankerSpeed = 1.5f;
-constexpr int kBonusEvery = 10;
+constexpr int kLevel13aBonusEvery = 10;
 
 // The challenge: orbiters behind 10-tick markers left of the spiral's mouth until 900; from
 // 600 on the wave ends once no enemy is left, and at 2400 whatever is left.
-constexpr int kOrbitersUntil = 900, kOrbiterEvery = 9, kOrbiterMarker = 10;
+constexpr int kOrbitersUntil = 900, kLevel13aOrbiterEvery = 9, kOrbiterMarker = 10;
 constexpr float kOrbiterX = 350, kOrbiterY = 600;
 constexpr int kClearCheckedAfter = 600, kTimeUp = 2400;
 
@@ -97,34 +97,34 @@ float level13a::laneX(float phi) { return static_cast<float>(static_cast<int>(80
 
 int level13a::createent() {
     const bool challenge = practicemode == 1;
-    buildBorder(challenge ? kChallengeArena : kNormalArena, ent1, shineent1);
+    buildBorder(challenge ? kLevel13aChallengeArena : kLevel13aNormalArena, ent1, shineent1);
     if (!challenge) {
-        RotateEntity(ent1, 0, 0, kRoll);
-        RotateEntity(shineent1, 0, 0, kRoll);
+        RotateEntity(ent1, 0, 0, kLevel13aRoll);
+        RotateEntity(shineent1, 0, 0, kLevel13aRoll);
     }
     EntityShininess(shineent1, 1);
     bgmesh = CopyMesh(mesh13aback);
-    ScaleEntity(bgmesh, kFloorScale, kFloorScale, 1);
-    EntityAlpha(bgmesh, kFloorAlpha);
+    ScaleEntity(bgmesh, kLevel13aFloorScale, kLevel13aFloorScale, 1);
+    EntityAlpha(bgmesh, kLevel13aFloorAlpha);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kFloorZ);
-    RotateEntity(bgmesh, 0, 0, kRoll);
+    PositionEntity(bgmesh, 800, -600, kLevel13aFloorZ);
+    RotateEntity(bgmesh, 0, 0, kLevel13aRoll);
     EntityColor(bgmesh, 0, 0, challenge ? kChallengeFloorBlue : kFloorBlue);
     if (challenge) {
         HideEntity(bgmesh);
         practiceallowbonus = 0;
     }
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
+        skysphere1 = makeSkySphere(kLevel13aSky1);
+        skysphere2 = makeSkySphere(kLevel13aSky2);
+        skysphere3 = makeSkySphere(kLevel13aSky3);
         buildCubes();
     }
     movecam = 0;
     camzoom2d = kNormalZoom;
     if (challenge) {
-        camzoom2d = kChallengeZoom;
-        p1startx = kChallengeStartX;
+        camzoom2d = kLevel13aChallengeZoom;
+        p1startx = kLevel13aChallengeStartX;
     }
     return 0;
 }
@@ -138,7 +138,7 @@ void level13a::buildCubes() {
         cubealpha[i] = kCubeStartAlpha;
         const float s = Rnd(5, 8);
         ScaleEntity(cubes[i], s, s, s);
-        EntityAlpha(cubes[i], kCubeAlpha);
+        EntityAlpha(cubes[i], kLevel13aCubeAlpha);
         EntityTexture(cubes[i], metaltex2tex);
         EntityShininess(cubes[i], 1);
         float x = 0;
@@ -176,9 +176,9 @@ int level13a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
 
 int level13a::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, kSkyMotion, 0);
-    animateSky(skysphere2, kSkyMotion, 0);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSky3Motion.turn[0], kSky3Motion.turn[1], kSky3Motion.turn[2]);
+    animateSky(skysphere1, kLevel13aSkyMotion, 0);
+    animateSky(skysphere2, kLevel13aSkyMotion, 0);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel13aSky3Motion.turn[0], kLevel13aSky3Motion.turn[1], kLevel13aSky3Motion.turn[2]);
     if (practicemode != 1) stepCubes();
     return 0;
 }
@@ -189,7 +189,7 @@ void level13a::stepCubes() {
     for (std::size_t i = 0; i < cubes.size(); ++i) {
         if (cubes[i] == nullptr) continue;
         cubez[i] -= cubespeed[i];
-        if (cubez[i] > kCubeFadeInAbove && cubealpha[i] < kCubeFadeInCap) cubealpha[i] += kCubeFadeIn;
+        if (cubez[i] > kCubeFadeInAbove && cubealpha[i] < kCubeFadeInCap) cubealpha[i] += kLevel13aCubeFadeIn;
         EntityAlpha(cubes[i], cubealpha[i]);
         EntityAlpha(spr[i], cubealpha[i]);
         PositionEntity(cubes[i], EntityX(cubes[i]), cubez[i], EntityZ(cubes[i]));
@@ -240,9 +240,9 @@ int level13a::getbonus() { return drawBonus(kBonusLaserMostly, practicemode); }
 int level13a::checkbordercollisions(float x, float y) {
     if (practicemode == 1) {
         if (pointInEllipse(x, -y, 800, 600, kPillar, kPillar) == 1) return 0;
-        return touchesAnySegment(kSpiral, x, -y, kWallReach) == 1 ? 0 : 1;
+        return touchesAnySegment(kSpiral, x, -y, kLevel13aWallReach) == 1 ? 0 : 1;
     }
-    return touchesAnySegment(kBowTie, x, -y, kWallReach) == 1 ? 0 : 1;
+    return touchesAnySegment(kBowTie, x, -y, kLevel13aWallReach) == 1 ? 0 : 1;
 }
 
 int level13a::Free() {
@@ -260,8 +260,8 @@ int level13a::Free() {
 
 int level13a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
                       TextList& textlist, int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
-    if (practicemode == 1) camspeed = kChallengeCamspeed;
+    storeStageParams(*this, kLevel13aParams);
+    if (practicemode == 1) camspeed = kLevel13aChallengeCamspeed;
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     if (practicemode == 1) return challengeWave(t, spawnpointlist, enemylist);
@@ -275,27 +275,27 @@ void level13a::normalWave(int t, SpawnList& spawnpointlist) {
         spawnWithMarker(spawnpointlist, spinner2::Create(x, y, look, kSpinnerSpeed, heading, 0), x, y);
     };
     if (t < kLanesUntil && t % kLaneEvery == 0) {
-        spinner(laneX(tf), kBottomLane, "13b", kDown);
-        spinner(laneX(-tf), kBottomLane, "13b", kDown);
-        spinner(laneX(tf + 90), kTopLane, "13br", kDown);
-        spinner(laneX(tf + 270), kTopLane, "13br", kDown);
+        spinner(laneX(tf), kBottomLane, "13b", kLevel13aDown);
+        spinner(laneX(-tf), kBottomLane, "13b", kLevel13aDown);
+        spinner(laneX(tf + 90), kTopLane, "13br", kLevel13aDown);
+        spinner(laneX(tf + 270), kTopLane, "13br", kLevel13aDown);
     }
-    if (t > kTankersFrom && t < kTankersUntil && t % kTankerEvery == 0) {
+    if (t > kLevel13aTankersFrom && t < kLevel13aTankersUntil && t % kLevel13aTankerEvery == 0) {
         const float x = laneX(tf);
-        spawnWithMarker(spawnpointlist, tanker::Create(x, kTopLane, "13b", kTankerSpeed, kDown, 0), x, kTopLane);
-        spawnWithMarker(spawnpointlist, tanker::Create(x, kBottomLane, "13b", kTankerSpeed, kDown, 0), x, kBottomLane);
+        spawnWithMarker(spawnpointlist, tanker::Create(x, kTopLane, "13b", kTankerSpeed, kLevel13aDown, 0), x, kTopLane);
+        spawnWithMarker(spawnpointlist, tanker::Create(x, kBottomLane, "13b", kTankerSpeed, kLevel13aDown, 0), x, kBottomLane);
     }
-    if (exitsunlocked > 0 && t < bonusendtime && t % kBonusEvery == 0) {
-        spinner(laneX(tf), kBottomLane, "13br", kDown);
-        spinner(laneX(-tf), kBottomLane, "13br", kDown);
-        spinner(laneX(tf), kTopLane, "13b", kUp);
-        spinner(laneX(-tf), kTopLane, "13b", kUp);
+    if (exitsunlocked > 0 && t < bonusendtime && t % kLevel13aBonusEvery == 0) {
+        spinner(laneX(tf), kBottomLane, "13br", kLevel13aDown);
+        spinner(laneX(-tf), kBottomLane, "13br", kLevel13aDown);
+        spinner(laneX(tf), kTopLane, "13b", kLevel13aUp);
+        spinner(laneX(-tf), kTopLane, "13b", kLevel13aUp);
     }
 }
 
 // The wave ends cleared, or when its time runs out; either way its time is the result.
 int level13a::challengeWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist) {
-    if (t < kOrbitersUntil && t % kOrbiterEvery == 0) {
+    if (t < kOrbitersUntil && t % kLevel13aOrbiterEvery == 0) {
         const auto rate = static_cast<float>(Rand(10, 20));
         auto orbiter = orbiter2::Create(0, 0, "", 3, 0, rate);
         const float x = kOrbiterX - static_cast<float>(Rand(-90, 90));

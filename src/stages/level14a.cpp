@@ -28,61 +28,61 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates): the border, its floor and the backdrop, all turned by 45.
 
-const BorderLook kArena = {.mesh = 1, .scale = {70, 90, 70}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kTilt = 45;
-constexpr std::array<float, 3> kFloorScale = {210, -360, 1};
-constexpr float kFloorZ = 10;
-constexpr float kZoom = 0.0023f;
-const std::array<SkyLook, 3> kSkies = {{
+const BorderLook kLevel14aArena = {.mesh = 1, .scale = {70, 90, 70}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel14aTilt = 45;
+constexpr std::array<float, 3> kLevel14aFloorScale = {210, -360, 1};
+constexpr float kLevel14aFloorZ = 10;
+constexpr float kLevel14aZoom = 0.0023f;
+const std::array<SkyLook, 3> kLevel14aSkies = {{
     {.texture = &sky2tex, .scale = 200, .alpha = 0.25f, .blend = 1},
     {.texture = &sky2tex, .scale = 100, .alpha = 0.3f},
     {.texture = &sky2tex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true},
 }};
-constexpr std::array<SkyMotion, 2> kSkyMotion = {{
+constexpr std::array<SkyMotion, 2> kLevel14aSkyMotion = {{
     {.baseAlpha = 0.6f, .turn = {0.1f, 0.1f, 0}},
     {.baseAlpha = 0.6f, .turn = {0.1f, 0.1f, 0}},
 }};
-constexpr std::array<float, 3> kSky3Turn = {0.025f, 0, 0};
+constexpr std::array<float, 3> kLevel14aSky3Turn = {0.025f, 0, 0};
 // Green-glowing grunt rocks that stand still and turn.
-const BackdropFieldRow kRockRow = {.count = level14a::kRocks, .mesh = &newgrunt4mesh, .texture = &astex,
+const BackdropFieldRow kLevel14aRockRow = {.count = level14a::kRocks, .mesh = &newgrunt4mesh, .texture = &astex,
                                    .spriteRed = 0, .spriteGreenMin = 255, .spriteGreenMax = 255, .spriteBlue = 0,
                                    .zMin = -50, .zMax = 80, .speedMin = 0.1f, .speedMax = 0.5f,
                                    .radius = RingRadius::Truncated, .ringOffset = 10, .sizePerSpeed = 6.5f,
                                    .glowPerSpeed = 24.5f, .startAlpha = 1};
-constexpr std::array<float, 3> kRockTurn = {0.1f, 0.1f, 0.05f};
+constexpr std::array<float, 3> kLevel14aRockTurn = {0.1f, 0.1f, 0.05f};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Wonky!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel14aParams = {.leveltitle = "Wonky!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 2800, .exit2combo = 1400, .exit3combo = 1800,
                              .camspeed = 0.5f, .leveltuning = 2, .levelEnemyFactor = 4};
 constexpr std::array<std::array<float, 2>, 2> kLineStarts = {{{480, 500}, {900, 920}}};
 constexpr int kLineA = 0, kLineB = 1, kEitherLine = -1;
-constexpr int kMarker = 20;
+constexpr int kLevel14aMarker = 20;
 constexpr int kTurretWarmth = 120;  // a turret enters active and shooting
 
 // One spawn row: a window (both ends excluded), its period, what it makes and on which line.
-enum class Made { Spinner, Turret };
+enum class Level14aMade { Spinner, Turret };
 struct SpawnRow {
     int from, to, every;
-    Made what;
+    Level14aMade what;
     int line;            // kLineA, kLineB or kEitherLine (drawn)
     const char* look;    // spinners
     float speed;         // spinners
     float firerate;      // turrets
     bool bonusOnly = false;
 };
-constexpr SpawnRow kRows[] = {
-    {0, 400, 4, Made::Spinner, kEitherLine, "grunt1", 1, 0},
-    {400, 1200, 5, Made::Turret, kLineB, "", 0, 40},
-    {400, 1200, 8, Made::Spinner, kLineA, "grunt13", 1.5f, 0},
-    {1200, 2000, 5, Made::Turret, kLineA, "", 0, 40},
-    {1200, 2000, 8, Made::Spinner, kLineB, "grunt13", 1.5f, 0},
-    {2000, 2400, 5, Made::Turret, kLineA, "", 0, 22},
-    {2000, 2400, 5, Made::Turret, kLineB, "", 0, 22},
-    {0, 3000, 6, Made::Spinner, kEitherLine, "grunt13", 1.5f, 0, true},
-    {0, 3000, 20, Made::Turret, kEitherLine, "", 0, 22, true},
+constexpr SpawnRow kLevel14aRows[] = {
+    {0, 400, 4, Level14aMade::Spinner, kEitherLine, "grunt1", 1, 0},
+    {400, 1200, 5, Level14aMade::Turret, kLineB, "", 0, 40},
+    {400, 1200, 8, Level14aMade::Spinner, kLineA, "grunt13", 1.5f, 0},
+    {1200, 2000, 5, Level14aMade::Turret, kLineA, "", 0, 40},
+    {1200, 2000, 8, Level14aMade::Spinner, kLineB, "grunt13", 1.5f, 0},
+    {2000, 2400, 5, Level14aMade::Turret, kLineA, "", 0, 22},
+    {2000, 2400, 5, Level14aMade::Turret, kLineB, "", 0, 22},
+    {0, 3000, 6, Level14aMade::Spinner, kEitherLine, "grunt13", 1.5f, 0, true},
+    {0, 3000, 20, Level14aMade::Turret, kEitherLine, "", 0, 22, true},
 };
 
 // The challenge: a pair of bombs every `every` ticks from the circle of radius 400.
@@ -109,23 +109,23 @@ std::array<float, 2> level14a::spawnLinePoint(int line, float r) {
 // Scene.
 
 int level14a::createent() {
-    buildBorder(kArena, ent1, shineent1);
-    RotateEntity(ent1, 0, 0, kTilt);
-    RotateEntity(shineent1, 0, 0, kTilt);
+    buildBorder(kLevel14aArena, ent1, shineent1);
+    RotateEntity(ent1, 0, 0, kLevel14aTilt);
+    RotateEntity(shineent1, 0, 0, kLevel14aTilt);
     EntityShininess(shineent1, 1);
     bgmesh = CreateCube();
-    ScaleEntity(bgmesh, kFloorScale[0], kFloorScale[1], kFloorScale[2]);
+    ScaleEntity(bgmesh, kLevel14aFloorScale[0], kLevel14aFloorScale[1], kLevel14aFloorScale[2]);
     EntityAlpha(bgmesh, 0.99f);
     EntityColor(bgmesh, 50, 50, 200);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kFloorZ);
+    PositionEntity(bgmesh, 800, -600, kLevel14aFloorZ);
     FlipMesh(bgmesh);
-    RotateEntity(bgmesh, 0, 0, kTilt);
+    RotateEntity(bgmesh, 0, 0, kLevel14aTilt);
     if (::backgrounds == 1) {
-        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kSkies[i]);
-        buildBackdropField(kRockRow, rocks);
+        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kLevel14aSkies[i]);
+        buildBackdropField(kLevel14aRockRow, rocks);
     }
-    camzoom2d = kZoom;
+    camzoom2d = kLevel14aZoom;
     return 0;
 }
 
@@ -145,9 +145,9 @@ int level14a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
 int level14a::backgrounds(float overlayfade, float bgfade, int) {
     if (::backgrounds != 1) return 0;
     const float s = overlayfade + bgfade;
-    animateSky(skies[0], kSkyMotion[0], s);
-    animateSky(skies[1], kSkyMotion[1], s);
-    if (skies[2] != nullptr) TurnEntity(skies[2], kSky3Turn[0], kSky3Turn[1], kSky3Turn[2]);
+    animateSky(skies[0], kLevel14aSkyMotion[0], s);
+    animateSky(skies[1], kLevel14aSkyMotion[1], s);
+    if (skies[2] != nullptr) TurnEntity(skies[2], kLevel14aSky3Turn[0], kLevel14aSky3Turn[1], kLevel14aSky3Turn[2]);
     camz = -50;
     camzoom = 1;
     for (std::size_t i = 0; i < rocks.size(); ++i) {
@@ -158,7 +158,7 @@ int level14a::backgrounds(float overlayfade, float bgfade, int) {
             EntityColor(glow, 0, 255, 0);
             PositionEntity(glow, EntityX(rock), EntityY(rock), EntityZ(rock));
         }
-        TurnEntity(rock, kRockTurn[0], kRockTurn[1], kRockTurn[2]);
+        TurnEntity(rock, kLevel14aRockTurn[0], kLevel14aRockTurn[1], kLevel14aRockTurn[2]);
     }
     return 0;
 }
@@ -197,7 +197,7 @@ int level14a::Free() {
 
 int level14a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
                       TextList& textlist, int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel14aParams);
     // The turrets standing, once per call and before any spawn of the tick.
     turretsStanding = 0;
     for (const auto& e : enemylist)
@@ -208,19 +208,19 @@ int level14a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
 }
 
 int level14a::normalWave(int t, SpawnList& spawnpointlist, TextList& textlist, int combo) {
-    for (const SpawnRow& row : kRows) {
+    for (const SpawnRow& row : kLevel14aRows) {
         if (row.bonusOnly && exitsunlocked <= 0) continue;
         if (t <= row.from || t >= row.to || t % row.every != 0) continue;
-        if (row.what == Made::Turret && turretsStanding >= kMaxTurrets) continue;
+        if (row.what == Level14aMade::Turret && turretsStanding >= kMaxTurrets) continue;
         const int line = row.line == kEitherLine ? Rand(0, 1) : row.line;
-        if (row.what == Made::Spinner) {
+        if (row.what == Level14aMade::Spinner) {
             const auto p = spawnLinePoint(line, static_cast<float>(Rand(100, 200)));
             spawnWithMarker(spawnpointlist, spinner14a::Create(p[0], p[1], row.look, row.speed, 0, 0), p[0], p[1],
-                            kMarker);
+                            kLevel14aMarker);
         } else {
             const auto p = spawnLinePoint(line, static_cast<float>(Rand(0, 300)));
             auto turret =
-                spawnWithMarker(spawnpointlist, laser14a::Create(p[0], p[1], "", 0, 0, row.firerate), p[0], p[1], kMarker);
+                spawnWithMarker(spawnpointlist, laser14a::Create(p[0], p[1], "", 0, 0, row.firerate), p[0], p[1], kLevel14aMarker);
             turret->canNudge = 0;
             turret->time = kTurretWarmth;
             turret->attacktimer = kTurretWarmth;

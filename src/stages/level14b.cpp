@@ -32,24 +32,24 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates).
 
-const BorderLook kArena = {.mesh = 9, .scale = {70, 70, 70}, .shineShrink = 0.1f, .blend = 3};
-const BorderLook kChallengeArena = {.mesh = 9, .scale = {200, 200, 200}, .blend = 3};
-const BorderLook kCore = {.scale = {50, 50, 50}, .shineShrink = 0.1f, .blend = 3, .source = &mesh14bcenter};
+const BorderLook kLevel14bArena = {.mesh = 9, .scale = {70, 70, 70}, .shineShrink = 0.1f, .blend = 3};
+const BorderLook kLevel14bChallengeArena = {.mesh = 9, .scale = {200, 200, 200}, .blend = 3};
+const BorderLook kLevel14bCore = {.scale = {50, 50, 50}, .shineShrink = 0.1f, .blend = 3, .source = &mesh14bcenter};
 constexpr float kQuarter = 90;
-constexpr float kFloorScale = 500, kFloorZ = 10, kFloorRoll = 135;
+constexpr float kLevel14bFloorScale = 500, kLevel14bFloorZ = 10, kFloorRoll = 135;
 constexpr float kArmScale = 60, kArmShineScale = 59.9f, kFirstArmRoll = 235, kArmSpacing = 45;
-constexpr float kZoom = 0.002f, kShipStartY = -1010, kRaise = 200;
-const std::array<SkyLook, 3> kSkies = {{
+constexpr float kLevel14bZoom = 0.002f, kLevel14bShipStartY = -1010, kRaise = 200;
+const std::array<SkyLook, 3> kLevel14bSkies = {{
     {.texture = &sky2tex, .scale = 200, .alpha = 0.25f, .blend = 1},
     {.texture = &sky2tex, .scale = 100, .alpha = 0.3f},
     {.texture = &sky2tex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true},
 }};
-constexpr std::array<SkyMotion, 2> kSkyMotion = {{
+constexpr std::array<SkyMotion, 2> kLevel14bSkyMotion = {{
     {.baseAlpha = 0.6f, .turn = {0.1f, 0.1f, 0}},
     {.baseAlpha = 0.3f, .turn = {0.1f, 0.1f, 0}},
 }};
-constexpr float kSky3Alpha = 0.6f;
-constexpr std::array<float, 3> kSky3Turn = {0.025f, 0, 0};
+constexpr float kLevel14bSky3Alpha = 0.6f;
+constexpr std::array<float, 3> kLevel14bSky3Turn = {0.025f, 0, 0};
 // Debris falling slowly out of the depths, glowing orange to yellow.
 const BackdropFieldRow kDebrisRow = {.count = level14b::kDebris, .mesh = &vortexmesh, .texture = &metaltex2tex,
                                      .spriteHidden = true, .zMin = -50, .zMax = 200, .speedMin = 0.3f,
@@ -60,7 +60,7 @@ const DriftParams kDebrisDrift = {.hiddenSpeedDivisor = 40};
 
 // The arms: one turns at a time, by a quarter degree a tick, the next after 180 ticks.
 constexpr int kArmTurnFor = 180;
-constexpr float kArmTurn = -0.25f, kCoreTurn = 1, kFadeStep = 0.01f;
+constexpr float kArmTurn = -0.25f, kCoreTurn = 1, kLevel14bFadeStep = 0.01f;
 constexpr float kArmTip = 150;  // sparks at the tips
 constexpr float kArmMuzzle = 230;  // the fans leave from here
 
@@ -72,22 +72,22 @@ constexpr StageTargetRow kCoreRow = {.x = 800, .y = 600, .radius = 60, .energy =
 constexpr float kCauliReach = 50;  // a cauliflower this near the core drains it
 
 // The challenge ring.
-constexpr float kRingRadius = 450;
+constexpr float kLevel14bRingRadius = 450;
 constexpr int kRingPieces = 72;
-constexpr GlowPass kRingPasses[] = {{1, 0, 0, 0.8f, 8}, {1, 1, 1, 1, 4}};
+constexpr GlowPass kLevel14bRingPasses[] = {{1, 0, 0, 0.8f, 8}, {1, 1, 1, 1, 4}};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Evil Core!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel14bParams = {.leveltitle = "Evil Core!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 3000, .exit2combo = 800, .exit3combo = 1000,
                              .camspeed = 0.5f, .leveltuning = 2};
-constexpr std::array<std::array<float, 2>, 4> kSpawnPoints = {{{800, 270}, {800, 930}, {470, 600}, {1120, 600}}};
-constexpr int kDeadline = 2400, kFansFrom = 1200, kFanEvery = 20, kSpinnerEvery = 200;
-constexpr float kFanSpeed = 2, kFanSpread = 15, kFanTurn = 35;
+constexpr std::array<std::array<float, 2>, 4> kLevel14bSpawnPoints = {{{800, 270}, {800, 930}, {470, 600}, {1120, 600}}};
+constexpr int kLevel14bDeadline = 2400, kFansFrom = 1200, kLevel14bFanEvery = 20, kSpinnerEvery = 200;
+constexpr float kLevel14bFanSpeed = 2, kLevel14bFanSpread = 15, kLevel14bFanTurn = 35;
 constexpr float kSpinnerOrbit = 320, kSpinnerTurn = 0.7f;
-constexpr int kRingsAfter = 120, kRingEvery = 4, kShipEvery = 5, kBonusShipEvery = 2;
-constexpr float kRingSpeed = 4;
+constexpr int kLevel14bRingsAfter = 120, kLevel14bRingEvery = 4, kShipEvery = 5, kBonusShipEvery = 2;
+constexpr float kLevel14bRingSpeed = 4;
 constexpr float kShipRim = 490;
 
 // A cauliflower stream of the challenge: the base point B on the circle of radius 500 at phi,
@@ -101,7 +101,7 @@ struct CauliStream {
     float headK, headC;   // heading = headK t + headC
     bool towardsCore;     // heading: towards the core instead
 };
-constexpr CauliStream kStreams[] = {
+constexpr CauliStream kLevel14bStreams[] = {
     {0, 600, 4, false, -0.1f, 0, -0.1f, 4, 0.1f, -90, false},
     {400, 1200, 4, false, -1, 18, -0.1f, 5, 1, -108, false},
     {1500, 1900, 12, false, -0.1f, 0, -0.1f, 4, 0.1f, -90, false},
@@ -137,24 +137,24 @@ void level14b::showCore(bool shown) {
 
 int level14b::createent() {
     if (practicemode == 1) coreenergy = kChallengeEnergy;
-    buildBorder(practicemode == 1 ? kChallengeArena : kArena, ent1, shineent1);
-    buildBorder(kCore, ent2, shineent2);
+    buildBorder(practicemode == 1 ? kLevel14bChallengeArena : kLevel14bArena, ent1, shineent1);
+    buildBorder(kLevel14bCore, ent2, shineent2);
     for (TMesh* m : {ent1, shineent1, ent2, shineent2})
         if (m != nullptr) RotateEntity(m, 0, 0, kQuarter);
     EntityShininess(shineent1, 1);
     EntityShininess(shineent2, 1);
     if (practicemode != 1) {
         bgmesh = CreateSphere(32);
-        ScaleEntity(bgmesh, kFloorScale, kFloorScale, 0);
+        ScaleEntity(bgmesh, kLevel14bFloorScale, kLevel14bFloorScale, 0);
         EntityAlpha(bgmesh, 0.99f);
         EntityFX(bgmesh, 1);
-        PositionEntity(bgmesh, 800, -600, kFloorZ);
+        PositionEntity(bgmesh, 800, -600, kLevel14bFloorZ);
         FlipMesh(bgmesh);
         RotateEntity(bgmesh, 0, 0, kFloorRoll);
         EntityColor(bgmesh, 0, 0, 255);
     }
     if (::backgrounds == 1) {
-        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kSkies[i]);
+        for (std::size_t i = 0; i < skies.size(); ++i) skies[i] = makeSkySphere(kLevel14bSkies[i]);
         if (practicemode != 1) buildBackdropField(kDebrisRow, rocks);
     }
     if (practicemode != 1 && mesh14barm != nullptr) {
@@ -177,8 +177,8 @@ int level14b::createent() {
     } else {
         for (std::size_t i = 0; i < arms.size(); ++i) armroll[i] = kFirstArmRoll + kArmSpacing * static_cast<float>(i);
     }
-    camzoom2d = kZoom;
-    p1starty = kShipStartY;
+    camzoom2d = kLevel14bZoom;
+    p1starty = kLevel14bShipStartY;
     camyoffset = kRaise;
     return 0;
 }
@@ -227,7 +227,7 @@ int level14b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
             if (shine != nullptr) EntityTexture(shine, cubeTex);
         if (coreenergy < 0) phase1 = 0;
         if (phase1 == 0) {
-            fadeout -= kFadeStep;
+            fadeout -= kLevel14bFadeStep;
             for (std::size_t i = 0; i < arms.size(); ++i)
                 for (TMesh* m : {arms[i], shinearms[i]})
                     if (m != nullptr) EntityAlpha(m, fadeout);
@@ -253,11 +253,11 @@ int level14b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
 int level14b::backgrounds(float overlayfade, float bgfade, int) {
     if (::backgrounds != 1) return 0;
     const float s = overlayfade + bgfade;
-    animateSky(skies[0], kSkyMotion[0], s);
-    animateSky(skies[1], kSkyMotion[1], s);
+    animateSky(skies[0], kLevel14bSkyMotion[0], s);
+    animateSky(skies[1], kLevel14bSkyMotion[1], s);
     if (skies[2] != nullptr) {
-        EntityAlpha(skies[2], kSky3Alpha);
-        TurnEntity(skies[2], kSky3Turn[0], kSky3Turn[1], kSky3Turn[2]);
+        EntityAlpha(skies[2], kLevel14bSky3Alpha);
+        TurnEntity(skies[2], kLevel14bSky3Turn[0], kLevel14bSky3Turn[1], kLevel14bSky3Turn[2]);
     }
     if (practicemode == 1) return 0;
     updateDriftField(rocks.field, kDebrisDrift, 1, ready);
@@ -312,13 +312,13 @@ int level14b::checkenemytrapcollisions(enemybase& enemy) {
 
 int level14b::checktrapcollisions(player& p1) {
     if (practicemode != 1 || bordershidden != 0) return 0;
-    return pointInEllipse(p1.x, -p1.y, 800, 600, kRingRadius, kRingRadius) != 1 ? 1 : 0;
+    return pointInEllipse(p1.x, -p1.y, 800, 600, kLevel14bRingRadius, kLevel14bRingRadius) != 1 ? 1 : 0;
 }
 
 int level14b::drawlines() {
     if (practicemode != 1 || bordershidden != 0) return 0;
-    static const auto ring = circleSegments(800, -600, kRingRadius, kRingPieces);
-    drawGlowSegments(ring, 0, kRingPasses);
+    static const auto ring = circleSegments(800, -600, kLevel14bRingRadius, kRingPieces);
+    drawGlowSegments(ring, 0, kLevel14bRingPasses);
     return 0;
 }
 
@@ -387,9 +387,9 @@ int level14b::Free() {
 
 int level14b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
                       TextList& textlist, int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel14bParams);
     // Drawn on every call, the set-up call too.
-    spawnPoint = kSpawnPoints[static_cast<std::size_t>(Rand(0, 3))];
+    spawnPoint = kLevel14bSpawnPoints[static_cast<std::size_t>(Rand(0, 3))];
     if (canmove != 1 || gametimer <= 0) return 0;
     if (practicemode == 1) return challengeWave(gametimer, enemylist, textlist, combo);
     return normalWave(gametimer, spawnpointlist, enemylist, textlist, combo);
@@ -397,17 +397,17 @@ int level14b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
 
 int level14b::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist, int combo) {
     const auto tf = static_cast<float>(t);
-    if (bordershidden == 0 && t > kFansFrom && phase1 == 1 && t % kFanEvery == 0) {
+    if (bordershidden == 0 && t > kFansFrom && phase1 == 1 && t % kLevel14bFanEvery == 0) {
         for (const float roll : armroll) {
             const float a = -roll;
             for (const float k : {0.0f, -1.0f, 1.0f}) {
-                const float at = a + k * kFanSpread;
+                const float at = a + k * kLevel14bFanSpread;
                 enemylist.addLast(enemybullet::Create(800 + kArmMuzzle * cosDeg(at), 600 + kArmMuzzle * sinDeg(at), "",
-                                                      kFanSpeed, a + k * kFanTurn, 20));
+                                                      kLevel14bFanSpeed, a + k * kLevel14bFanTurn, 20));
             }
         }
     }
-    if (phase1 == 1 && t < kDeadline && t % kSpinnerEvery == 0) {
+    if (phase1 == 1 && t < kLevel14bDeadline && t % kSpinnerEvery == 0) {
         const float d = orbiterDir == 0 ? kSpinnerTurn : -kSpinnerTurn;
         orbiterDir = orbiterDir == 0 ? 1 : 0;
         // On the far side of the core from the ship.
@@ -421,12 +421,12 @@ int level14b::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist,
         const auto y = static_cast<float>(static_cast<int>(600 + kShipRim * sinDeg(a)));
         spawnWithMarker(spawnpointlist, ship14b::Create(x, y, name, speed, 0, 0), x, y, 120);
     };
-    if (phase1 == 0 && t < kDeadline) {
+    if (phase1 == 0 && t < kLevel14bDeadline) {
         ++phase2time;
-        if (phase2time > kRingsAfter && t % kRingEvery == 0) {
+        if (phase2time > kLevel14bRingsAfter && t % kLevel14bRingEvery == 0) {
             const float s = 180 + 180 * sinDeg(0.5f * tf);
             for (const float h : {-s, -s + 90, -s + 180, -s + 270, s, s + 90, s + 180, s + 270}) {
-                auto bullet = enemybullet::Create(800, 600, "", kRingSpeed, h, 20);
+                auto bullet = enemybullet::Create(800, 600, "", kLevel14bRingSpeed, h, 20);
                 bullet->thedist = 0;
                 enemylist.addLast(bullet);
             }
@@ -438,14 +438,14 @@ int level14b::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist,
     // A core still standing at the deadline gives out, and Update ends the first phase on the
     // next tick: the deadline tick itself judges nothing, so a core that was never destroyed
     // earns no exit and the wave ends once the combo is below the exit 2 target.
-    if (phase1 == 1 && t >= kDeadline) coreenergy = -1;
+    if (phase1 == 1 && t >= kLevel14bDeadline) coreenergy = -1;
     if (phase1 == 1) return 0;
     return judgeExits(t, combo, textlist, WaveEnd::AfterBonusEndWithExits);
 }
 
 int level14b::challengeWave(int t, EnemyList& enemylist, TextList& textlist, int combo) {
     const auto tf = static_cast<float>(t);
-    for (const CauliStream& s : kStreams) {
+    for (const CauliStream& s : kLevel14bStreams) {
         if (s.bonusOnly && exitsunlocked <= 0) continue;
         if (t <= s.from || t >= s.to || t % s.every != 0) continue;
         const float phi = s.phiK * tf + s.phiC, psi = s.psiK * tf + 90;

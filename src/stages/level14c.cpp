@@ -26,28 +26,28 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates).
 
-const BorderLook kArena = {.mesh = 13, .scale = {250, 250, 100}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kAspect = 0.0001f, kCamZ = -8, kCamDiv = 10, kZoom = 0.0018f;
-const SkyLook kSky1 = {.texture = &sky6tex, .scale = 200, .alpha = 0.1f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.3f};
-const SkyMotion kSky1Motion = {.baseAlpha = 0.2f, .turn = {0.05f, 0.05f, 0}};
-const SkyMotion kSky2Motion = {.baseAlpha = 0.4f, .turn = {0, 0.05f, 0.05f}};
+const BorderLook kLevel14cArena = {.mesh = 13, .scale = {250, 250, 100}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel14cAspect = 0.0001f, kCamZ = -8, kCamDiv = 10, kLevel14cZoom = 0.0018f;
+const SkyLook kLevel14cSky1 = {.texture = &sky6tex, .scale = 200, .alpha = 0.1f};
+const SkyLook kLevel14cSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.3f};
+const SkyMotion kLevel14cSky1Motion = {.baseAlpha = 0.2f, .turn = {0.05f, 0.05f, 0}};
+const SkyMotion kLevel14cSky2Motion = {.baseAlpha = 0.4f, .turn = {0, 0.05f, 0.05f}};
 
 // The safe circle: its centre 150 from the arena centre, turning 0.5 a tick; drawn as 72
 // pieces of 5 degrees, a red glow under a white core.
 constexpr float kCircleOrbit = 150, kCircleTurn = 0.5f;
 constexpr int kCirclePieces = 72;
-constexpr GlowPass kCirclePasses[] = {{1, 0, 0, 0.8f, 8}, {1, 1, 1, 1, 4}};
+constexpr GlowPass kLevel14cCirclePasses[] = {{1, 0, 0, 0.8f, 8}, {1, 1, 1, 1, 4}};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Just Mean!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel14cParams = {.leveltitle = "Just Mean!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 2900, .exit2combo = 400, .exit3combo = 600,
                              .camspeed = 0.5f, .leveltuning = 2};
-constexpr int kMarker = 40;
+constexpr int kLevel14cMarker = 40;
 constexpr float kWallSpeed = 4;
-constexpr int kWallBullets = 16, kRingBullets = 21;
+constexpr int kWallBullets = 16, kLevel14cRingBullets = 21;
 constexpr int kChallengeCombo = 1500;
 
 // A window of ticks (both ends included) and its period.
@@ -96,16 +96,16 @@ std::array<float, 2> level14c::circleCentre() const {
 // Scene.
 
 int level14c::createent() {
-    aspectcorrector = kAspect;
-    buildBorder(kArena, ent1, shineent1);
+    aspectcorrector = kLevel14cAspect;
+    buildBorder(kLevel14cArena, ent1, shineent1);
     RotateEntity(ent1, 0, 0, 90);
     RotateEntity(shineent1, 0, 0, 90);
     EntityShininess(shineent1, 1);
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
+    skysphere1 = makeSkySphere(kLevel14cSky1);
+    skysphere2 = makeSkySphere(kLevel14cSky2);
     camz = kCamZ;
     camdiv = kCamDiv;
-    camzoom2d = kZoom;
+    camzoom2d = kLevel14cZoom;
     return 0;
 }
 
@@ -121,8 +121,8 @@ int level14c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int s
 
 int level14c::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, kSky1Motion, 0);
-    animateSky(skysphere2, kSky2Motion, 0);
+    animateSky(skysphere1, kLevel14cSky1Motion, 0);
+    animateSky(skysphere2, kLevel14cSky2Motion, 0);
     return 0;
 }
 
@@ -144,7 +144,7 @@ int level14c::resetproperties() {
 int level14c::drawlines() {
     if (bordershidden != 0) return 0;
     const auto c = circleCentre();
-    drawGlowSegments(circleSegments(c[0], c[1], kSafeRadius, kCirclePieces, -circleangle), 0, kCirclePasses);
+    drawGlowSegments(circleSegments(c[0], c[1], kSafeRadius, kCirclePieces, -circleangle), 0, kLevel14cCirclePasses);
     return 0;
 }
 
@@ -166,7 +166,7 @@ int level14c::Free() {
 
 int level14c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
                       TextList& textlist, int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel14cParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     const auto g = static_cast<float>(t);
@@ -176,14 +176,14 @@ int level14c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     };
     const auto burstGrunt = [&] {
         const auto p = onRing(380, 2 * camtimer);
-        spawnWithMarker(spawnpointlist, grunt::Create(p[0], p[1], "grunt1", 3, 0, 8), p[0], p[1], kMarker);
+        spawnWithMarker(spawnpointlist, grunt::Create(p[0], p[1], "grunt1", 3, 0, 8), p[0], p[1], kLevel14cMarker);
     };
     // aim(X, Y): the bearing between the ship and the arena point (X, Y).
     const auto aim = [this](float x, float y) { return angleBetween(playerx, -playery, x, y); };
     // A ring of 21 on a circle round the centre, bullet i at 10 i + 4 t, headed by the ship's
     // bearing from the point at 10 i + t of the same circle (negated when sign is -1), plus 45.
     const auto shipRing = [&](float r, float speed, float sign) {
-        for (int i = 0; i < kRingBullets; ++i) {
+        for (int i = 0; i < kLevel14cRingBullets; ++i) {
             const auto fi = static_cast<float>(i);
             const float at = 10 * fi + 4 * g, towards = 10 * fi + g;
             const float a = sign * aim(800 + r * cosDeg(towards), 600 + r * sinDeg(towards)) + 45;
@@ -196,7 +196,7 @@ int level14c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
 
     if (kZappers.due(t)) {
         const auto p = onRing(350, camtimer);
-        spawnWithMarker(spawnpointlist, wingzapper13c::Create(p[0], p[1], "", 0, 0, 8), p[0], p[1], kMarker);
+        spawnWithMarker(spawnpointlist, wingzapper13c::Create(p[0], p[1], "", 0, 0, 8), p[0], p[1], kLevel14cMarker);
     }
     if (kWallA.due(t)) fireWall(enemylist, wallA, kWallBullets, kWallSpeed);
     if (kWallB.due(t)) fireWall(enemylist, wallB, kWallBullets, kWallSpeed);
@@ -210,7 +210,7 @@ int level14c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
         const auto a = static_cast<float>(Rand(0, 359));
         const auto r = static_cast<float>(Rand(350, 400));
         const auto p = onRing(r, a);
-        spawnWithMarker(spawnpointlist, grunt::Create(p[0], p[1], "grunt1", 3, 0, 8), p[0], p[1], kMarker);
+        spawnWithMarker(spawnpointlist, grunt::Create(p[0], p[1], "grunt1", 3, 0, 8), p[0], p[1], kLevel14cMarker);
     }
     return judgeExits(t, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }

@@ -42,20 +42,20 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates; the arena centre is (800, -600)).
 
-const BorderLook kArena = {.mesh = 2, .scale = {70, 70, 75}, .shineShrink = 0.1f, .blend = 3};
+const BorderLook kLevel15aArena = {.mesh = 2, .scale = {70, 70, 75}, .shineShrink = 0.1f, .blend = 3};
 // The arena point the exits stand round: the next exit above it, the retry exit below, no others.
-constexpr float kArenaCentreX = 800, kArenaCentreY = 600;
+constexpr float kLevel15aArenaCentreX = 800, kLevel15aArenaCentreY = 600;
 constexpr std::array<float, 3> kEllipseBorder = {70, 50, 75}, kEllipseShine = {69.9f, 49.9f, 74.9f};
 constexpr std::array<float, 3> kEllipseDisc = {530, 380, 1};
-constexpr float kDiscScale = 520, kDiscZ = 450;
+constexpr float kLevel15aDiscScale = 520, kLevel15aDiscZ = 450;
 
-const SkyLook kSky1 = {.texture = &sky5tex, .scale = 200, .alpha = 0.25f, .colour = {255, 50, 0}};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &sky5tex, .scale = 160, .alpha = 0.5f, .colour = {255, 50, 0},
+const SkyLook kLevel15aSky1 = {.texture = &sky5tex, .scale = 200, .alpha = 0.25f, .colour = {255, 50, 0}};
+const SkyLook kLevel15aSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel15aSky3 = {.texture = &sky5tex, .scale = 160, .alpha = 0.5f, .colour = {255, 50, 0},
                        .rotation = {0, 90, 0}, .hidden = true};
 constexpr float kSkyFadeBase = 0.3f;
-const SkyMotion kSky1Motion = {.baseAlpha = kSkyFadeBase, .turn = {0.1f, 0.1f, 0}};
-const SkyMotion kSky3Motion = {.baseAlpha = kSkyFadeBase, .turn = {0.05f, 0, 0}};
+const SkyMotion kLevel15aSky1Motion = {.baseAlpha = kSkyFadeBase, .turn = {0.1f, 0.1f, 0}};
+const SkyMotion kLevel15aSky3Motion = {.baseAlpha = kSkyFadeBase, .turn = {0.05f, 0, 0}};
 
 // The backdrop hearts: 25 black hearts on a ring round the backdrop, glowing orange.
 const BackdropFieldRow kHeartRow = {.count = 25, .mesh = &bigheartmesh, .texture = &metaltex2tex,
@@ -67,64 +67,64 @@ const DriftParams kHeartDrift = {.fadeOutOnlyWhenBordersHidden = true,
                                  .turn = {10, 10, 1},
                                  .turnScalesWithSpeed = true,
                                  .hiddenFixedStep = 0.001f};
-constexpr float kBlastZoom = 0.3f, kBlastHeartSpeed = 4;
+constexpr float kLevel15aBlastZoom = 0.3f, kBlastHeartSpeed = 4;
 
 // Turrets on a ring of 350, balls on a ring of 200, fuses on the diagonals at 500.
 constexpr float kTurretRing = 350, kBallRing = 200, kFuseRing = 500;
 constexpr float kTurretScale = 120, kTurretShineScale = 119.9f, kTurretShineZ = -15;
-constexpr float kBallScale = 8, kPieceZ = -15;
-constexpr float kFuseScale = 60, kFuseRadius = 15;
+constexpr float kLevel15aBallScale = 8, kPieceZ = -15;
+constexpr float kLevel15aFuseScale = 60, kLevel15aFuseRadius = 15;
 constexpr float kTurretEase = 0.1f, kRestWithin = 2;
 constexpr int kRestTicks = 120;
 constexpr float kSquareTurn = -0.5f;
 
 // The fuses as stage targets: a 40 x 40 box that lets shots through, 30 energy taken exactly,
 // destroyed only below 0.
-StageTargetRow fuseRow(int i) {
+StageTargetRow level15aFuseRow(int i) {
     const float a = 90 * static_cast<float>(i) + 45;
     return {.x = 800 + kFuseRing * cosDeg(a), .y = 600 - kFuseRing * sinDeg(a), .boxW = 40, .boxH = 40,
             .energy = 30, .kind = TargetEnergy::Exact, .death = TargetDeath::BelowZero, .spendsShot = false};
 }
-const std::array<StageTargetRow, level15a::kFuses> kFuseRows = {fuseRow(0), fuseRow(1), fuseRow(2), fuseRow(3)};
-constexpr int kFuseEffectEvery = 16;
+const std::array<StageTargetRow, level15a::kFuses> kLevel15aFuseRows = {level15aFuseRow(0), level15aFuseRow(1), level15aFuseRow(2), level15aFuseRow(3)};
+constexpr int kLevel15aFuseEffectEvery = 16;
 
 // The deadly lines.
-constexpr float kTrapReach = 3;
+constexpr float kLevel15aTrapReach = 3;
 constexpr std::array<WallSegment, 2> kV = {{{450, -200, 800, -430}, {1150, -200, 800, -430}}};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Shot to the heart!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel15aParams = {.leveltitle = "Shot to the heart!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 2200, .exit2combo = 100, .exit3combo = 125,
                              .camspeed = 0.3f, .leveltuning = 2};
-const StageParams kChallengeParams = [] {
-    StageParams p = kParams;
+const StageParams kLevel15aChallengeParams = [] {
+    StageParams p = kLevel15aParams;
     p.camspeed = 0.1f;
     return p;
 }();
-constexpr float kZoom = 0.0018f, kChallengeZoom = 0.0014f;
-constexpr int kDeadline = 2400;
+constexpr float kLevel15aZoom = 0.0018f, kLevel15aChallengeZoom = 0.0014f;
+constexpr int kLevel15aDeadline = 2400;
 constexpr int kPhase2Limit = 5000;
 constexpr int kHeartBeatenAfter = 300;
 constexpr int kBurstPhase2At = 300;
 constexpr int kClearAbove = 20;
-constexpr int kGruntWarning = 60;
-constexpr float kGruntRing = 280;
+constexpr int kLevel15aGruntWarning = 60;
+constexpr float kLevel15aGruntRing = 280;
 constexpr int kOpeningGrunts = 11;
 constexpr float kOpeningStep = 35;
 constexpr float kAroundShip = 250;
 constexpr int kAroundShipEvery = 8;
-constexpr int kFanEvery = 10;
+constexpr int kLevel15aFanEvery = 10;
 constexpr int kFanFromRest = 25, kFanToRest = 80;
-constexpr float kFanRing = 280, kFanSpeed = 3, kFanStart = 20;
+constexpr float kFanRing = 280, kLevel15aFanSpeed = 3, kLevel15aFanStart = 20;
 constexpr std::array<float, 5> kFanOffsets = {0, 43, -43, 86, -86};
-constexpr float kHeartY = 430;
-constexpr int kHeartWarning = 120, kHeartMarkerSize = 3;
+constexpr float kLevel15aHeartY = 430;
+constexpr int kHeartWarning = 120, kLevel15aHeartMarkerSize = 3;
 constexpr int kRivalAt = 10, kRivalWarning = 120;
 constexpr int kChallengeEndsAfter = 250;
 
-constexpr int kLevel = 15, kSublevel = 0;
+constexpr int kLevel15aLevel = 15, kLevel15aSublevel = 0;
 
 float nearestWhole(float v) { return std::round(v); }
 
@@ -144,23 +144,23 @@ void level15a::reportCounters(std::vector<std::pair<std::string, double>>& out) 
 int level15a::createent() {
     targettype = 1;
     allowcountdown = 0;
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel15aArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
     bgmesh = CreateSphere(32);
-    ScaleEntity(bgmesh, kDiscScale, kDiscScale, 1);
+    ScaleEntity(bgmesh, kLevel15aDiscScale, kLevel15aDiscScale, 1);
     EntityAlpha(bgmesh, 0.99f);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kDiscZ);
+    PositionEntity(bgmesh, 800, -600, kLevel15aDiscZ);
     FlipMesh(bgmesh);
     EntityColor(bgmesh, 0, 0, 0);
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
+        skysphere1 = makeSkySphere(kLevel15aSky1);
+        skysphere2 = makeSkySphere(kLevel15aSky2);
+        skysphere3 = makeSkySphere(kLevel15aSky3);
         buildBackdropField(kHeartRow, hearts);
     }
     if (practicemode != 1) buildTurretsAndFuses();
-    camzoom2d = practicemode == 1 ? kChallengeZoom : kZoom;
+    camzoom2d = practicemode == 1 ? kLevel15aChallengeZoom : kLevel15aZoom;
     return 0;
 }
 
@@ -188,19 +188,19 @@ void level15a::buildTurretsAndFuses() {
             shinelasers[k] = shine;
         }
         TMesh* ball = CreateSphere(8);
-        ScaleEntity(ball, kBallScale, kBallScale, kBallScale);
+        ScaleEntity(ball, kLevel15aBallScale, kLevel15aBallScale, kLevel15aBallScale);
         PositionEntity(ball, 800 + kBallRing * cosDeg(psi), -600 + kBallRing * sinDeg(psi), kPieceZ);
         EntityTexture(ball, metaltex);
         balls[k] = ball;
-        fuseenergy[k] = kFuseRows[k].energy;
+        fuseenergy[k] = kLevel15aFuseRows[k].energy;
         exfuse[k] = 0;
         if (newfusemesh != nullptr) {
             TMesh* fuse = CopyMesh(newfusemesh);
-            ScaleEntity(fuse, kFuseScale, kFuseScale, kFuseScale);
+            ScaleEntity(fuse, kLevel15aFuseScale, kLevel15aFuseScale, kLevel15aFuseScale);
             RotateEntity(fuse, 0, 0, psi);
             PositionEntity(fuse, 800 + kFuseRing * cosDeg(psi), -600 + kFuseRing * sinDeg(psi), kPieceZ);
             EntityType(fuse, 2);
-            EntityRadius(fuse, kFuseRadius);
+            EntityRadius(fuse, kLevel15aFuseRadius);
             EntityBlend(fuse, 3);
             EntityTexture(fuse, metaltex);
             fuses[k] = fuse;
@@ -241,7 +241,7 @@ int level15a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
         return 0;
     }
     stageExitPhaseAround(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}},
-                         kArenaCentreX, kArenaCentreY, [this] {
+                         kLevel15aArenaCentreX, kLevel15aArenaCentreY, [this] {
                              if (practicemode != 1) hideArenaPieces();
                          });
     return 0;
@@ -295,15 +295,15 @@ int level15a::backgrounds(float overlayfade, float bgfade, int bglevelover) {
         placeTurrets();
     }
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, kSky1Motion, overlayfade + bgfade);
-    animateSky(skysphere2, kSky1Motion, overlayfade + bgfade);
-    animateSky(skysphere3, kSky3Motion, 0);
+    animateSky(skysphere1, kLevel15aSky1Motion, overlayfade + bgfade);
+    animateSky(skysphere2, kLevel15aSky1Motion, overlayfade + bgfade);
+    animateSky(skysphere3, kLevel15aSky3Motion, 0);
     animateBackdrop(bglevelover);
     return 0;
 }
 
 void level15a::animateBackdrop(int bglevelover) {
-    if (stepBackdropZoom(*this, zmtm, lastrad, bglevelover, kBlastZoom)) {
+    if (stepBackdropZoom(*this, zmtm, lastrad, bglevelover, kLevel15aBlastZoom)) {
         for (float& speed : hearts.field.speed) speed = kBlastHeartSpeed;
         if (shuffled == 0) {
             shuffled = 1;
@@ -357,7 +357,7 @@ int level15a::checkshootables(bulletbase& shot) {
     std::array<StageTargetCell, kFuses> cells{};
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i] = {.exactEnergy = &fuseenergy[i], .flash = &flashfuse[i], .ex = &exfuse[i], .mesh = &fuses[i]};
-    shootTargets(kFuseRows, cells, shot.collrect, shot.damage);
+    shootTargets(kLevel15aFuseRows, cells, shot.collrect, shot.damage);
     if (allFusesGone()) {
         destroyphase = 1;
         if (lastrad >= kBurstPhase2At) phase = 2;
@@ -367,7 +367,7 @@ int level15a::checkshootables(bulletbase& shot) {
 
 int level15a::addeffects(GlShrapList& glshriplist, FlameRingList& flameringlist, ExplosionList&) {
     if (practicemode == 1) return 0;
-    if (static_cast<int>(camtimer) % kFuseEffectEvery == 0 && phase == 1 && bordershidden == 0) {
+    if (static_cast<int>(camtimer) % kLevel15aFuseEffectEvery == 0 && phase == 1 && bordershidden == 0) {
         for (std::size_t i = 0; i < fuses.size(); ++i) {
             TMesh* fuse = fuses[i];
             if (fuse == nullptr) continue;
@@ -407,8 +407,8 @@ std::array<WallSegment, 4> level15a::square() const {
 int level15a::checktrapcollisions(player& p1) {
     if (practicemode == 1 || bordershidden != 0 || p1.entity == nullptr) return 0;
     const float px = EntityX(p1.entity), py = EntityY(p1.entity);
-    if (phase == 1) return touchesAnySegment(square(), px, py, kTrapReach);
-    return touchesAnySegment(kV, px, py, kTrapReach);
+    if (phase == 1) return touchesAnySegment(square(), px, py, kLevel15aTrapReach);
+    return touchesAnySegment(kV, px, py, kLevel15aTrapReach);
 }
 
 int level15a::drawlines() {
@@ -434,7 +434,7 @@ int level15a::resettime(int, int deadtime) {
 
 int level15a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList&,
                       int combo, GlBulletList&) {
-    storeStageParams(*this, practicemode == 1 ? kChallengeParams : kParams);
+    storeStageParams(*this, practicemode == 1 ? kLevel15aChallengeParams : kLevel15aParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     if (practicemode == 1) {
@@ -449,32 +449,32 @@ int level15a::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist,
     // Phase 2 begins on the tick the burst reaches 300, fired or not.
     if (phase == 1 && destroyphase == 1 && lastrad >= kBurstPhase2At) phase = 2;
     if (phase == 1) {
-        if (t > kDeadline && destroyphase == 0) {
+        if (t > kLevel15aDeadline && destroyphase == 0) {
             wavefailed = 1;
             return 1;
         }
         if (t == 5) {
             for (int k = 0; k < kOpeningGrunts; ++k) {
                 const float a = kOpeningStep * static_cast<float>(k);
-                const float x = nearestWhole(800 + kGruntRing * cosDeg(a));
-                const float y = nearestWhole(600 + kGruntRing * sinDeg(a));
-                spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt4", 1, 0, 0), x, y, kGruntWarning, 1);
+                const float x = nearestWhole(800 + kLevel15aGruntRing * cosDeg(a));
+                const float y = nearestWhole(600 + kLevel15aGruntRing * sinDeg(a));
+                spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt4", 1, 0, 0), x, y, kLevel15aGruntWarning, 1);
             }
         }
-        if (t % kFanEvery == 0 && t < kDeadline && pauselasers > kFanFromRest && pauselasers < kFanToRest) {
+        if (t % kLevel15aFanEvery == 0 && t < kLevel15aDeadline && pauselasers > kFanFromRest && pauselasers < kFanToRest) {
             const float a = laserangle + 90 * static_cast<float>(lasershooting);
             const float px = nearestWhole(800 + kFanRing * cosDeg(a));
             const float py = nearestWhole(600 + kFanRing * sinDeg(a));
             for (const float o : kFanOffsets)
-                enemylist.addLast(enemybullet::Create(px + o * cosDeg(a + 90), py + o * sinDeg(a + 90), "", kFanSpeed,
-                                                      a + 180, kFanStart));
+                enemylist.addLast(enemybullet::Create(px + o * cosDeg(a + 90), py + o * sinDeg(a + 90), "", kLevel15aFanSpeed,
+                                                      a + 180, kLevel15aFanStart));
         }
-        if (pauselasers > kRestTicks && t < kDeadline && t % kAroundShipEvery == 0) {
+        if (pauselasers > kRestTicks && t < kLevel15aDeadline && t % kAroundShipEvery == 0) {
             for (const float k : {0.0f, 90.0f, 180.0f, 270.0f}) {
                 const float a = static_cast<float>(t) + k;
                 const float x = playerx + kAroundShip * cosDeg(a);
                 const float y = -playery + kAroundShip * sinDeg(a);
-                spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt4", 1, 0, 0), x, y, kGruntWarning, 1);
+                spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt4", 1, 0, 0), x, y, kLevel15aGruntWarning, 1);
             }
         }
     }
@@ -489,9 +489,9 @@ int level15a::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist,
         phase2timer += 1;
         if (phase2timer == spawnbosstime) {
             auto heart = bigheart::Create(0, 0, "", 1, 0, 0);
-            heart->ypos = kHeartY;
-            heart->lev = kLevel;
-            spawnWithMarker(spawnpointlist, heart, 800, kHeartY, kHeartWarning, kHeartMarkerSize);
+            heart->ypos = kLevel15aHeartY;
+            heart->lev = kLevel15aLevel;
+            spawnWithMarker(spawnpointlist, heart, 800, kLevel15aHeartY, kHeartWarning, kLevel15aHeartMarkerSize);
         }
         if (anyEnemyWith(enemylist, &enemybase::isbigheart)) heartout = 1;
         if (phase2timer < kPhase2Limit) {
@@ -519,7 +519,7 @@ int level15a::newaddtext(TextList& textlist, int gametimer, int combo, int fps, 
     hudextraline2.clear();
     if (practicemode != 1 && bordershidden == 0) {
         hudextraline1 = "Timeout:";
-        const int left = phase == 1 ? kDeadline - gametimer : kPhase2Limit - phase2timer;
+        const int left = phase == 1 ? kLevel15aDeadline - gametimer : kPhase2Limit - phase2timer;
         hudextraline2 = std::to_string(left / 60);
     }
     borderbase::newaddtext(textlist, gametimer, combo, fps, score, nextmulti, level, sublevel, lives, multiplier,
@@ -529,6 +529,6 @@ int level15a::newaddtext(TextList& textlist, int gametimer, int combo, int fps, 
 }
 
 int level15a::getchallenge(int, std::int64_t, int, int secs, int tick) {
-    storeBetterTime(stageRecord(kLevel, kSublevel), secs, tick, gotnewchallengescore);
+    storeBetterTime(stageRecord(kLevel15aLevel, kLevel15aSublevel), secs, tick, gotnewchallengescore);
     return practicemode == 1 ? 1 : 0;
 }

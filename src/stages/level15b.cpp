@@ -44,19 +44,19 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates; the arena centre is (800, -600)).
 
-const BorderLook kArena = {.mesh = 2, .scale = {75, 75, 75}, .shineShrink = 0.1f, .blend = 3};
+const BorderLook kLevel15bArena = {.mesh = 2, .scale = {75, 75, 75}, .shineShrink = 0.1f, .blend = 3};
 // The arena point the exits stand round: the next exit above it, the retry exit below, no others.
-constexpr float kArenaCentreX = 800, kArenaCentreY = 600;
-constexpr float kDiscScale = 570, kDiscZ = 10, kDiscAlpha = 0.25f, kDiscPlayZ = 450;
-constexpr float kBossX = 800, kBossY = -90, kBossScale = 100, kBossShineScale = 99.9f;
+constexpr float kLevel15bArenaCentreX = 800, kLevel15bArenaCentreY = 600;
+constexpr float kLevel15bDiscScale = 570, kLevel15bDiscZ = 10, kLevel15bDiscAlpha = 0.25f, kDiscPlayZ = 450;
+constexpr float kLevel15bBossX = 800, kLevel15bBossY = -90, kBossScale = 100, kBossShineScale = 99.9f;
 constexpr float kVortexScale = 50, kVortexShineScale = 49.9f, kVortexRoll = 5;
-constexpr float kOrbScale = 12;
+constexpr float kLevel15bOrbScale = 12;
 constexpr std::array<float, 2> kOrbAt = {518, -267}, kOrb2At = {1078, -267};
-constexpr float kOrbCircleX = 368, kOrbCircle2X = 1232, kOrbCircleY = -464, kOrbWobble = 10;
-constexpr float kZoom = 0.002f, kAspect = 0.0002f, kStartY = -900;
-const SkyMotion kSkyMotion = {.baseAlpha = 0.5f, .turn = {0.1f, 0.1f, 0}};
-const SkyMotion kSky3Motion = {.baseAlpha = 0.5f, .turn = {0.05f, 0, 0}};
-constexpr int kStreakEvery = 20, kGlowEvery = 5;
+constexpr float kOrbCircleX = 368, kOrbCircle2X = 1232, kOrbCircleY = -464, kLevel15bOrbWobble = 10;
+constexpr float kLevel15bZoom = 0.002f, kLevel15bAspect = 0.0002f, kLevel15bStartY = -900;
+const SkyMotion kLevel15bSkyMotion = {.baseAlpha = 0.5f, .turn = {0.1f, 0.1f, 0}};
+const SkyMotion kLevel15bSky3Motion = {.baseAlpha = 0.5f, .turn = {0.05f, 0, 0}};
+constexpr int kStreakEvery = 20, kLevel15bGlowEvery = 5;
 
 // The vortex: the ship dies within 70 of the centre, enemies within 80; the pull.
 constexpr float kCoreShip = 70, kCoreEnemy = 80;
@@ -64,28 +64,28 @@ constexpr float kPullFar = 3.5f, kPullNear = 1.5f, kPullNearWithin = 200;
 constexpr float kPullStopsAt = 90;
 
 // The boss's beams and its close-range target.
-constexpr float kBeamReach = 3;
-constexpr GlowPass kBeamPasses[] = {{1, 0, 0, 0.4f, 10}, {1, 1, 1, 0.6f, 5}};
-constexpr float kCraShip = 120, kCraTarget = 200, kCraBelow = 400, kCraDamage = 5;
+constexpr float kLevel15bBeamReach = 3;
+constexpr GlowPass kLevel15bBeamPasses[] = {{1, 0, 0, 0.4f, 10}, {1, 1, 1, 0.6f, 5}};
+constexpr float kCraShip = 120, kCraTarget = 200, kCraBelow = 400, kLevel15bCraDamage = 5;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Vortex!", .exitchecktime = 3000, .midwavetime = 1800,
+const StageParams kLevel15bParams = {.leveltitle = "Vortex!", .exitchecktime = 3000, .midwavetime = 1800,
                              .bonusendtime = 3000, .medaltarget = 2800, .exit2combo = 200, .exit3combo = 400,
                              .camspeed = 0.5f, .leveltuning = 2};
 constexpr int kTurnOverFrom = 2000;
 constexpr int kAsteroidWindow = 600, kSpeedUpAt = 1800;
 constexpr float kAsteroidOrbit = 700, kAsteroidSpeed = 1.5f;
-constexpr float kBurstAt = 150, kVortexGoesAt = 90, kTurnedOver = 180, kTurnStep = 0.5f;
+constexpr float kLevel15bBurstAt = 150, kVortexGoesAt = 90, kTurnedOver = 180, kLevel15bTurnStep = 0.5f;
 constexpr int kTimeout = 5000;
 constexpr int kPatternTicks = 500, kPatternRest = -180;
 constexpr float kBallsFromX = 800, kBallsFromY = 450;
-constexpr float kGruntRing = 520;
-constexpr int kGruntWarning = 60, kGrunts = 11;
-constexpr int kChallengeWave = 3000, kChallengeDone = 3;
+constexpr float kLevel15bGruntRing = 520;
+constexpr int kLevel15bGruntWarning = 60, kGrunts = 11;
+constexpr int kLevel15bChallengeWave = 3000, kChallengeDone = 3;
 
-constexpr int kLevel = 15, kSublevel = 1;
+constexpr int kLevel15bLevel = 15, kLevel15bSublevel = 1;
 
 void hide(TMesh* m) {
     if (m != nullptr) HideEntity(m);
@@ -150,33 +150,33 @@ void level15b::reportCounters(std::vector<std::pair<std::string, double>>& out) 
 int level15b::createent() {
     targettype = 1;
     allowcountdown = 0;
-    aspectcorrector = kAspect;
+    aspectcorrector = kLevel15bAspect;
     isVortex = 1;
     if (boss15bmesh != nullptr) {
         boss1 = CopyMesh(boss15bmesh);
         ScaleEntity(boss1, kBossScale, kBossScale, kBossScale);
-        PositionEntity(boss1, kBossX, kBossY, 0);
+        PositionEntity(boss1, kLevel15bBossX, kLevel15bBossY, 0);
         EntityTexture(boss1, metaltex);
         EntityShininess(boss1, 1);
         EntityType(boss1, 2);
         RotateEntity(boss1, 0, 0, 90);
         shineboss = CopyMesh(boss15bmesh);
         ScaleEntity(shineboss, kBossShineScale, kBossShineScale, kBossShineScale);
-        PositionEntity(shineboss, kBossX, kBossY, 0);
+        PositionEntity(shineboss, kLevel15bBossX, kLevel15bBossY, 0);
         EntityShininess(shineboss, 1);
         EntityAlpha(shineboss, 0.8f);
         EntityFX(shineboss, 33);
         RotateEntity(shineboss, 0, 0, 90);
     }
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel15bArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
     for (TMesh* ring : {ent1, shineent1})
         if (ring != nullptr) RotateEntity(ring, 0, 0, 90);
     bgmesh = CreateSphere(32);
-    ScaleEntity(bgmesh, kDiscScale, kDiscScale, 0);
-    EntityAlpha(bgmesh, kDiscAlpha);
+    ScaleEntity(bgmesh, kLevel15bDiscScale, kLevel15bDiscScale, 0);
+    EntityAlpha(bgmesh, kLevel15bDiscAlpha);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kDiscZ);
+    PositionEntity(bgmesh, 800, -600, kLevel15bDiscZ);
     EntityColor(bgmesh, 0, 0, 255);
     if (::backgrounds == 1) buildSkyTrio(skies);
     if (vortexmesh != nullptr) {
@@ -197,7 +197,7 @@ int level15b::createent() {
     if (mesh14cbomb != nullptr) {
         for (auto [m, at] : {std::pair{&orb, kOrbAt}, std::pair{&orb2, kOrb2At}}) {
             *m = CopyMesh(mesh14cbomb);
-            ScaleEntity(*m, kOrbScale, kOrbScale, kOrbScale);
+            ScaleEntity(*m, kLevel15bOrbScale, kLevel15bOrbScale, kLevel15bOrbScale);
             EntityTexture(*m, metaltex);
             EntityColor(*m, 255, 100, 100);
             EntityShininess(*m, 1);
@@ -205,8 +205,8 @@ int level15b::createent() {
             HideEntity(*m);
         }
     }
-    camzoom2d = kZoom;
-    p1starty = kStartY;
+    camzoom2d = kLevel15bZoom;
+    p1starty = kLevel15bStartY;
     return 0;
 }
 
@@ -255,7 +255,7 @@ int level15b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
         return 0;
     }
     stageExitPhaseAround(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}},
-                         kArenaCentreX, kArenaCentreY, [this] {
+                         kLevel15bArenaCentreX, kLevel15bArenaCentreY, [this] {
                              hide(vort);
                              hide(shinevort);
                              streaks.clear();
@@ -265,9 +265,9 @@ int level15b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
 
 int level15b::backgrounds(float overlayfade, float bgfade, int) {
     if (::backgrounds == 1) {
-        animateSky(skies[0], kSkyMotion, 0);
-        animateSky(skies[1], kSkyMotion, 0);
-        animateSky(skies[2], kSky3Motion, overlayfade + bgfade);
+        animateSky(skies[0], kLevel15bSkyMotion, 0);
+        animateSky(skies[1], kLevel15bSkyMotion, 0);
+        animateSky(skies[2], kLevel15bSky3Motion, overlayfade + bgfade);
     }
     for (TMesh* v : {vort, shinevort})
         if (v != nullptr) TurnEntity(v, 0, 0, kVortexRoll);
@@ -279,11 +279,11 @@ int level15b::backgrounds(float overlayfade, float bgfade, int) {
     if (phase == 2) {
         const float c = camtimer;
         if (orb != nullptr) {
-            PositionEntity(orb, kOrbCircleX + kOrbWobble * sinDeg(c / 4), kOrbCircleY + kOrbWobble * cosDeg(c / 4), 0);
+            PositionEntity(orb, kOrbCircleX + kLevel15bOrbWobble * sinDeg(c / 4), kOrbCircleY + kLevel15bOrbWobble * cosDeg(c / 4), 0);
             RotateEntity(orb, c, c, c);
         }
         if (orb2 != nullptr) {
-            PositionEntity(orb2, kOrbCircle2X + kOrbWobble * sinDeg(-c / 4), kOrbCircleY + kOrbWobble * cosDeg(-c / 4),
+            PositionEntity(orb2, kOrbCircle2X + kLevel15bOrbWobble * sinDeg(-c / 4), kOrbCircleY + kLevel15bOrbWobble * cosDeg(-c / 4),
                            0);
             RotateEntity(orb2, c, c, c);
         }
@@ -296,7 +296,7 @@ int level15b::backgrounds(float overlayfade, float bgfade, int) {
 }
 
 int level15b::addglsprites(GlSpriteList& glspritelist) {
-    if (bordershidden != 0 || phase != 1 || static_cast<int>(camtimer) % kGlowEvery != 0) return 0;
+    if (bordershidden != 0 || phase != 1 || static_cast<int>(camtimer) % kLevel15bGlowEvery != 0) return 0;
     auto glow = glsprite::Create(400, -300, 0, 0, 6, 10, 0, 0);
     glspritelist.addLast(glow);
     glow->setup();
@@ -339,7 +339,7 @@ std::array<WallSegment, 4> level15b::beams() const {
 
 int level15b::drawlines() {
     for (const auto& streak : streaks) streak->drawlines();
-    if (phase == 2 && bosshealth > 0) drawGlowSegments(beams(), 0, kBeamPasses);
+    if (phase == 2 && bosshealth > 0) drawGlowSegments(beams(), 0, kLevel15bBeamPasses);
     return 0;
 }
 
@@ -418,7 +418,7 @@ int level15b::checktrapcollisions(player& p1) {
         return 0;
     }
     if (phase == 2 && bosshealth > 0 && p1.entity != nullptr)
-        return touchesAnySegment(beams(), EntityX(p1.entity), EntityY(p1.entity), kBeamReach);
+        return touchesAnySegment(beams(), EntityX(p1.entity), EntityY(p1.entity), kLevel15bBeamReach);
     return 0;
 }
 
@@ -445,7 +445,7 @@ int level15b::checkCRAtrapcollisions(player& p1, int) {
     if (phase != 2 || bosshealth <= 0 || boss1 == nullptr) return 0;
     const float targetX = EntityX(boss1), targetY = -EntityY(boss1) + kCraBelow;
     if (circlesOverlap(p1.x, -p1.y, kCraShip, targetX, targetY, kCraTarget) != 1) return 0;
-    hitBoss(kCraDamage);
+    hitBoss(kLevel15bCraDamage);
     return 1;
 }
 
@@ -463,7 +463,7 @@ void level15b::addAsteroids(EnemyList& enemylist, int clock, float rockSpeed) {
 
 int level15b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList&,
                       int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel15bParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     if (practicemode == 1) return challengeWave(t, enemylist);
@@ -493,13 +493,13 @@ void level15b::turnOver(EnemyList& enemylist) {
         enemy->Free();
         enemylist.remove(enemy);
     }
-    if (bossrot == kBurstAt) destroyphase = 1;
+    if (bossrot == kLevel15bBurstAt) destroyphase = 1;
     if (bossrot == kVortexGoesAt) {
         doex = 1;
         hide(vort);
         hide(shinevort);
     }
-    if (bossrot <= kTurnedOver) bossrot += kTurnStep;
+    if (bossrot <= kTurnedOver) bossrot += kLevel15bTurnStep;
     for (TMesh* b : {boss1, shineboss})
         if (b != nullptr) RotateEntity(b, bossrot, 0, 90);
     if (bossrot >= kTurnedOver) {
@@ -557,9 +557,9 @@ void level15b::firePattern(int t, SpawnList& spawnpointlist, EnemyList& enemylis
             orbturn = orbturn == 1 ? 2 : 1;
             for (int k = 0; k < kGrunts; ++k) {
                 const auto a = static_cast<float>(Rand(45, 135));
-                const float x = std::round(800 + kGruntRing * cosDeg(a));
-                const float y = std::round(600 + kGruntRing * sinDeg(a));
-                spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt13", 1, 0, 0), x, y, kGruntWarning, 1);
+                const float x = std::round(800 + kLevel15bGruntRing * cosDeg(a));
+                const float y = std::round(600 + kLevel15bGruntRing * sinDeg(a));
+                spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt13", 1, 0, 0), x, y, kLevel15bGruntWarning, 1);
             }
         }
         if (attackphasetimer == 490)
@@ -590,17 +590,17 @@ void level15b::firePattern(int t, SpawnList& spawnpointlist, EnemyList& enemylis
 // never ends the wave itself. Wave 3 completes it.
 int level15b::challengeWave(int t, EnemyList& enemylist) {
     practimer += 1;
-    if (t % kChallengeWave == 0) {
+    if (t % kLevel15bChallengeWave == 0) {
         practimer = 0;
         practicelevel += 1;
     }
     addAsteroids(enemylist, practimer, kAsteroidSpeed + static_cast<float>(speedup));
     if (practimer == kSpeedUpAt) {
         speedup += 1;
-        if (t > kChallengeWave) dospeedup = 1;
+        if (t > kLevel15bChallengeWave) dospeedup = 1;
     }
     if (practicelevel == kChallengeDone && drawmessage == 0) {
-        completeEndlessChallenge(kLevel, kSublevel);
+        completeEndlessChallenge(kLevel15bLevel, kLevel15bSublevel);
         drawmessage = 1;
     }
     return 0;
@@ -643,8 +643,8 @@ int level15b::newaddtext(TextList& textlist, int gametimer, int combo, int fps, 
                 textlist.last()->life *= 2;
             }
             hudextraline2 = "wave: " + std::to_string(practicelevel);
-            keepEndlessChallengeScore(kLevel, kSublevel, score, this);
-            const levelprofiledata* record = stageRecord(kLevel, kSublevel);
+            keepEndlessChallengeScore(kLevel15bLevel, kLevel15bSublevel, score, this);
+            const levelprofiledata* record = stageRecord(kLevel15bLevel, kLevel15bSublevel);
             hudextraline1 = "High:" + std::to_string(record != nullptr ? record->misc : 0);
         }
     }

@@ -42,13 +42,13 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene.
 
-constexpr float kArenaX = 5000, kArenaY = 600;  // the arena of phases 2 and 3
+constexpr float kLevel15cArenaX = 5000, kLevel15cArenaY = 600;  // the arena of phases 2 and 3
 constexpr float kRideStartX = 800, kRideEndX = 4900;
 constexpr float kRideRadius = 200;
 constexpr rect kTarget = {4970, 570, 60, 60};
 
-constexpr float kCannonX = 1500, kCannonY = 200;
-constexpr float kCannonScale = 80, kShineCannonScale = 79.9f;
+constexpr float kLevel15cCannonX = 1500, kLevel15cCannonY = 200;
+constexpr float kLevel15cCannonScale = 80, kShineCannonScale = 79.9f;
 
 constexpr float kArenaRingScale = 70, kArenaShineScale = 69.9f;
 constexpr float kChallengeRingScale[3] = {60, 50, 50};
@@ -57,12 +57,12 @@ constexpr float kChallengeRingScale[3] = {60, 50, 50};
 constexpr float kWallRx = 370, kUpperRy = 350, kLowerRy = 440;
 constexpr int kWallSegments = 36;
 constexpr float kWallStep = 5;
-constexpr float kWallReach = 3;
+constexpr float kLevel15cWallReach = 3;
 
 constexpr GlowPass kRideGlow = {.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 8};
 constexpr GlowPass kRideCore = {.r = 1, .g = 1, .b = 1, .a = 1, .width = 4};
-constexpr GlowPass kWallGlow = {.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 8};
-constexpr GlowPass kWallCore = {.r = 1, .g = 1, .b = 1, .a = 0.8f, .width = 4};
+constexpr GlowPass kLevel15cWallGlow = {.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 8};
+constexpr GlowPass kLevel15cWallCore = {.r = 1, .g = 1, .b = 1, .a = 0.8f, .width = 4};
 constexpr int kRideArcs = 72;
 
 // The burst (level10_kit's blast round the arena point) brings phase 2 on its twelfth tick.
@@ -72,7 +72,7 @@ constexpr float kFlameCircle = 500;
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "finalé!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel15cParams = {.leveltitle = "finalé!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1000, .exit2combo = 200, .exit3combo = 400,
                              .levelEnemyFactor = 3.0f};
 constexpr int kSpawnAt = 100;              // phase timer of the dragons, the boss, the cave boss
@@ -82,7 +82,7 @@ constexpr int kBossPhaseEndsAfter = 200;   // phase3timer above this: no heart l
 // Upper wall point at angle a (world frame); lower rim point the same with the lower radius.
 WallSegment wallChord(float a, float ry) {
     const auto at = [ry](float angle) {
-        return std::array<float, 2>{kArenaX + kWallRx * sinDeg(angle), -(kArenaY - ry * cosDeg(angle))};
+        return std::array<float, 2>{kLevel15cArenaX + kWallRx * sinDeg(angle), -(kLevel15cArenaY - ry * cosDeg(angle))};
     };
     const auto p = at(a);
     const auto q = at(a + kWallStep);
@@ -119,9 +119,9 @@ int level15c::createent() {
     allowcountdown = 0;
     sendEnemyTexture = 1;
     addhearts = 1;
-    explRingX = static_cast<int>(kArenaX);
+    explRingX = static_cast<int>(kLevel15cArenaX);
     if (challenge) {
-        p1startx = kArenaX;
+        p1startx = kLevel15cArenaX;
         phase = 3;
     }
     camzoom2d = 0.002f;
@@ -129,15 +129,15 @@ int level15c::createent() {
     leveltuning = 2.0f;
 
     cannon = CopyMesh(mesh15ccannon);
-    ScaleEntity(cannon, kCannonScale, kCannonScale, kCannonScale);
+    ScaleEntity(cannon, kLevel15cCannonScale, kLevel15cCannonScale, kLevel15cCannonScale);
     EntityTexture(cannon, metaltex2tex);
-    PositionEntity(cannon, kCannonX, -kCannonY, 0);
+    PositionEntity(cannon, kLevel15cCannonX, -kLevel15cCannonY, 0);
     EntityFX(cannon, 1);
     EntityBlend(cannon, 3);
     EntityType(cannon, 2);
     shinecannon = CopyMesh(mesh15ccannon);
     ScaleEntity(shinecannon, kShineCannonScale, kShineCannonScale, kShineCannonScale);
-    PositionEntity(shinecannon, kCannonX, -kCannonY, 0);
+    PositionEntity(shinecannon, kLevel15cCannonX, -kLevel15cCannonY, 0);
     EntityFX(shinecannon, 1);
     EntityAlpha(shinecannon, 0.7f);
 
@@ -147,7 +147,7 @@ int level15c::createent() {
         EntityBlend(ring, 3);
         const auto size = 13 + 10 * static_cast<float>(i);
         ScaleSprite(ring, size, size);
-        PositionEntity(ring, kArenaX, -kArenaY, 0);
+        PositionEntity(ring, kLevel15cArenaX, -kLevel15cArenaY, 0);
         EntityAlpha(ring, 0.8f);
         EntityColor(ring, 150, 150, 150);
         MeshCullRadius(ring, 150);
@@ -158,7 +158,7 @@ int level15c::createent() {
     ent1 = CopyMesh(bordermeshes[9]);
     ScaleEntity(ent1, kArenaRingScale, kArenaRingScale, kArenaRingScale);
     RotateEntity(ent1, 0, 0, 90);
-    PositionEntity(ent1, kArenaX, -kArenaY, 0);
+    PositionEntity(ent1, kLevel15cArenaX, -kLevel15cArenaY, 0);
     EntityType(ent1, 2);
     EntityBlend(ent1, 3);
     EntityTexture(ent1, metaltex);
@@ -166,7 +166,7 @@ int level15c::createent() {
     shineent1 = CopyMesh(bordermeshes[9]);
     RotateEntity(shineent1, 0, 0, 90);
     ScaleEntity(shineent1, kArenaShineScale, kArenaShineScale, kArenaShineScale);
-    PositionEntity(shineent1, kArenaX, -kArenaY, -1);
+    PositionEntity(shineent1, kLevel15cArenaX, -kLevel15cArenaY, -1);
     EntityShininess(shineent1, 1);
     EntityAlpha(shineent1, 0.8f);
     EntityFX(shineent1, 33);
@@ -176,7 +176,7 @@ int level15c::createent() {
     ScaleEntity(bgmesh, 500, 500, 0);
     EntityAlpha(bgmesh, 0.99f);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, kArenaX, -kArenaY, 10);
+    PositionEntity(bgmesh, kLevel15cArenaX, -kLevel15cArenaY, 10);
     FlipMesh(bgmesh);
     EntityColor(bgmesh, 0, 0, 255);
     RotateEntity(bgmesh, 0, 0, 135);
@@ -250,7 +250,7 @@ int level15c::backgrounds(float, float, int) {
             if (piece != nullptr) ShowEntity(piece);
         camzoom = 1;
         camspeed = 0.5f;
-        p1startx = kArenaX;
+        p1startx = kLevel15cArenaX;
         if (::backgrounds == 1) tintFloorTiles(0.6f);
     }
     if (practicemode == 1 && practicesetup == 0) {
@@ -263,7 +263,7 @@ int level15c::backgrounds(float, float, int) {
         }
         camzoom = 1;
         camspeed = 0.2f;
-        p1startx = kArenaX;
+        p1startx = kLevel15cArenaX;
         if (::backgrounds == 1) tintFloorTiles(0.2f);
     }
     return 0;
@@ -275,7 +275,7 @@ int level15c::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
             if (p1canmove == 1) ringx = std::min(static_cast<float>(gametimer) + kRideStartX, kRideEndX);
             p1startx = ringx;
         } else {
-            p1startx = kArenaX;
+            p1startx = kLevel15cArenaX;
             int& timer = phase == 2 ? phase2timer : phase3timer;
             timer = p1canmove == 1 ? timer + 1 : 0;
         }
@@ -283,7 +283,7 @@ int level15c::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
         if (phase == 1 && shinecannon != nullptr) EntityTexture(shinecannon, cubeTex);
         return 0;
     }
-    stageExitPhaseAround(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}}, kArenaX, kArenaY, [this] {
+    stageExitPhaseAround(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}}, kLevel15cArenaX, kLevel15cArenaY, [this] {
         if (bgmesh != nullptr) HideEntity(bgmesh);
     });
     return 0;
@@ -298,10 +298,10 @@ int level15c::checktrapcollisions(player& p1) {
     if (phase == 1) {
         if (p1.canmove == 1 && rectOverlapsRect(p1.collrect, kTarget) == 1) destroyphase1 = 1;
         const float dx = x - ringx;
-        const float dy = -y - kArenaY;
+        const float dy = -y - kLevel15cArenaY;
         return dx * dx + dy * dy < kRideRadius * kRideRadius ? 0 : 1;
     }
-    if (practicemode == 1 && bordershidden == 0) return touchesAnySegment(upperWall(), x, y, kWallReach);
+    if (practicemode == 1 && bordershidden == 0) return touchesAnySegment(upperWall(), x, y, kLevel15cWallReach);
     return 0;
 }
 
@@ -315,12 +315,12 @@ int level15c::addeffects(GlShrapList& glshriplist, FlameRingList& flameringlist,
     if (phase == 2) {
         for (int k = 0; k < 3; ++k) {
             const auto a = static_cast<float>(Rand(0, 359));
-            glshriplist.addLast(flameexplosion::Create(kArenaX + kFlameCircle * cosDeg(a),
-                                                       -kArenaY + kFlameCircle * sinDeg(a), 0, 1, 1, 1, 80, 0, 0,
+            glshriplist.addLast(flameexplosion::Create(kLevel15cArenaX + kFlameCircle * cosDeg(a),
+                                                       -kLevel15cArenaY + kFlameCircle * sinDeg(a), 0, 1, 1, 1, 80, 0, 0,
                                                        0));
         }
     }
-    if (destroyphase1 == 1) growBlast(lastrad, static_cast<int>(camtimer), flameringlist, kArenaX, -kArenaY);
+    if (destroyphase1 == 1) growBlast(lastrad, static_cast<int>(camtimer), flameringlist, kLevel15cArenaX, -kLevel15cArenaY);
     return 0;
 }
 
@@ -332,7 +332,7 @@ int level15c::drawlines() {
             lines[static_cast<std::size_t>(2 * i)] = wallChord(kWallStep * fi - 90, kUpperRy);
             lines[static_cast<std::size_t>(2 * i + 1)] = wallChord(kWallStep * fi + 90, kLowerRy);
         }
-        const std::array<GlowPass, 2> passes = {kWallGlow, kWallCore};
+        const std::array<GlowPass, 2> passes = {kLevel15cWallGlow, kLevel15cWallCore};
         drawGlowSegments(lines, 0, passes);
     }
     if (phase == 1) {
@@ -340,8 +340,8 @@ int level15c::drawlines() {
         for (int i = 0; i < kRideArcs; ++i) {
             const float a = kWallStep * static_cast<float>(i);
             const float b = a + kWallStep;
-            arc[static_cast<std::size_t>(i)] = {ringx + kRideRadius * cosDeg(a), -kArenaY + kRideRadius * sinDeg(a),
-                                                ringx + kRideRadius * cosDeg(b), -kArenaY + kRideRadius * sinDeg(b)};
+            arc[static_cast<std::size_t>(i)] = {ringx + kRideRadius * cosDeg(a), -kLevel15cArenaY + kRideRadius * sinDeg(a),
+                                                ringx + kRideRadius * cosDeg(b), -kLevel15cArenaY + kRideRadius * sinDeg(b)};
         }
         const std::array<GlowPass, 2> passes = {kRideGlow, kRideCore};
         drawGlowSegments(arc, 0, passes);
@@ -369,7 +369,7 @@ int level15c::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdyin
         if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
         if (bgcam != nullptr) PositionEntity(bgcam, bgcamx, bgcamy, camz);
     }
-    if (phase >= 2 && bgmesh != nullptr) PositionEntity(bgmesh, kArenaX, -kArenaY, 200);
+    if (phase >= 2 && bgmesh != nullptr) PositionEntity(bgmesh, kLevel15cArenaX, -kLevel15cArenaY, 200);
     return 0;
 }
 
@@ -411,7 +411,7 @@ int level15c::resetproperties() {
     phase = 1;
     camzoom2d = 0.0025f;
     if (practicemode == 1) {
-        p1startx = kArenaX;
+        p1startx = kLevel15cArenaX;
         phase = 3;
         practicesetup = 0;
     }
@@ -461,7 +461,7 @@ void level15c::phaseOneScript(int t, SpawnList& spawnpointlist, EnemyList& enemy
         const auto a = static_cast<float>(Rand(0, 359));
         const auto r = static_cast<float>(Rand(350, 400));
         const float x = rounded(ringx + r * cosDeg(a));
-        const float y = rounded(kArenaY + r * sinDeg(a));
+        const float y = rounded(kLevel15cArenaY + r * sinDeg(a));
         spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt1", 3.2f, 0, 8), x, y, 40);
     }
     if (t > 1200 && t < 1760 && t % 10 == 0) {
@@ -512,12 +512,12 @@ int level15c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     // The script stores the row but leaves the camera's follow and the tuning to createent and
     // the phase changes.
     const float keptCamspeed = camspeed, keptTuning = leveltuning;
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel15cParams);
     camspeed = keptCamspeed;
     leveltuning = keptTuning;
     if (canmove != 1 || gametimer <= 0) return 0;
     if (practicemode == 1) {
-        if (phase3timer == kSpawnAt) enemylist.addLast(caveboss::Create(kArenaX, 400, "grunt1", 2.5f, 270, 0));
+        if (phase3timer == kSpawnAt) enemylist.addLast(caveboss::Create(kLevel15cArenaX, 400, "grunt1", 2.5f, 270, 0));
         if (phase3timer > kBossPhaseEndsAfter && !anyEnemyWith(enemylist, &enemybase::isbigheart)) return 1;
         return 0;
     }
@@ -538,7 +538,7 @@ int level15c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
         }
     }
     if (phase == 3) {
-        if (phase3timer == kSpawnAt) enemylist.addLast(boss15c::Create(kArenaX, 400, "grunt1", 2.5f, 270, 0));
+        if (phase3timer == kSpawnAt) enemylist.addLast(boss15c::Create(kLevel15cArenaX, 400, "grunt1", 2.5f, 270, 0));
         if (phase3timer > kBossPhaseEndsAfter && !anyEnemyWith(enemylist, &enemybase::isbigheart)) return 1;
     }
     exitsunlocked = combo > 400 ? 2 : combo > 200 ? 1 : 0;

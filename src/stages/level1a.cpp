@@ -26,8 +26,8 @@ namespace {
 // bordermeshes[0] is the diamond: its corners 4 model units from its centre, so scaled 100 the
 // ship meets the wall inside the bullet circle of radius 400. The wall stands a little off the
 // arena centre, as the jets at its corners do.
-const BorderLook kArena = {.mesh = 0, .scale = {100, 100, 100}, .x = 795, .y = -610, .shininess = 1};
-constexpr ArenaEllipse kBulletArea = {.rx = 400, .ry = 400};
+const BorderLook kLevel1aArena = {.mesh = 0, .scale = {100, 100, 100}, .x = 795, .y = -610, .shininess = 1};
+constexpr ArenaEllipse kLevel1aBulletArea = {.rx = 400, .ry = 400};
 
 struct JetLook {
     std::array<float, 3> scale;
@@ -38,11 +38,11 @@ const JetLook kInnerJet = {.scale = {15, 15, 50}, .colour = {255, 40, 0}};
 constexpr float kJetZ = -5;
 // The diamond's top, right, left and bottom corners (world); jets k and k + 4 share corner k,
 // and the sparks leave the corners in this order.
-constexpr std::array<std::array<float, 2>, 4> kCorners = {{{800, -210}, {1180, -590}, {400, -609}, {787, -990}}};
+constexpr std::array<std::array<float, 2>, 4> kLevel1aCorners = {{{800, -210}, {1180, -590}, {400, -609}, {787, -990}}};
 
-constexpr int kRocks = 30;
-constexpr float kRockRingStep = 16;  // degrees between neighbouring rocks on the backdrop ring
-const DriftParams kRockDrift = {};   // the usual field: fade in beyond 100, restart at 200
+constexpr int kLevel1aRocks = 30;
+constexpr float kLevel1aRockRingStep = 16;  // degrees between neighbouring rocks on the backdrop ring
+const DriftParams kLevel1aRockDrift = {};   // the usual field: fade in beyond 100, restart at 200
 
 // The tunnel: tiles flying along -x at the two heights +-27, restarting at x -585 once past -1515.
 constexpr float kTileY = 27;
@@ -50,7 +50,7 @@ constexpr float kTileRestartX = -585;
 constexpr float kTileEndX = -1515;
 
 // The standard sway; the background camera sways only until the border fades.
-const CameraSway kSway = {
+const CameraSway kLevel1aSway = {
     .play = {.pitch = {.a = 0.15f, .A = 2}, .yaw = {.a = 0.15f, .A = 3}, .roll = {.a = 0.1f, .A = 3, .trig = Trig::Sin}},
     .background = {.pitch = {.A = 2}, .yaw = {.offset = 0.15f, .A = 3}, .roll = {.A = -4, .trig = Trig::Sin}},
     .backgroundWhileBordersShownOnly = true,
@@ -59,7 +59,7 @@ const CameraSway kSway = {
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Easy Peasy!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel1aParams = {.leveltitle = "Easy Peasy!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 600, .exit2combo = 150, .exit3combo = 180,
                              .camspeed = 0.25f, .leveltuning = 2, .camzoom = 1, .camdiv = 20};
 
@@ -67,7 +67,7 @@ struct SidePoints {
     std::array<float, 2> lead, wingA, wingB;  // arena
 };
 // By side: top, bottom, left, right.
-constexpr std::array<SidePoints, 4> kSides = {{
+constexpr std::array<SidePoints, 4> kLevel1aSides = {{
     {{800, 280}, {770, 310}, {830, 310}},
     {{780, 910}, {750, 880}, {810, 880}},
     {{480, 610}, {510, 640}, {510, 580}},
@@ -78,7 +78,7 @@ constexpr std::array<SidePoints, 4> kSides = {{
 struct EdgeLine {
     float x, y, direction;
 };
-constexpr std::array<EdgeLine, 3> kLines = {{
+constexpr std::array<EdgeLine, 3> kLevel1aLines = {{
     {470, 600, -45},    // L1: the upper-left edge
     {1120, 600, -135},  // L2: the upper-right edge
     {470, 600, 45},     // L3: the lower-left edge
@@ -93,11 +93,11 @@ constexpr std::array<StreamEdge, 2> kStreamEdges = {{{800, 930}, {470, 600}}};  
 constexpr float kStreamDirection = -45;
 constexpr int kStreamReach = 450;
 
-constexpr int kMarkerTicks = 120;
+constexpr int kLevel1aMarkerTicks = 120;
 constexpr int kStreamMarkerTicks = 80;
 
 // From .. to, every, spawn: a rule fires on the ticks in the window that are multiples of every.
-constexpr WaveRule<level1a> kWave[] = {
+constexpr WaveRule<level1a> kLevel1aWave[] = {
     {1, 499, 30, &level1a::leadGrunt},
     {501, 1199, 40, &level1a::wedgeOfThree},
     {1201, 1499, 50, &level1a::surgingLineL1},
@@ -105,13 +105,13 @@ constexpr WaveRule<level1a> kWave[] = {
     {1801, 2099, 40, &level1a::surgingLineL3},
     {2101, 2399, 60, &level1a::surgingLinesL3AndL2},
 };
-constexpr int kStreamEvery = 4;
-constexpr int kStreamUntil = 3000;  // the stream stops at the bonus end
+constexpr int kLevel1aStreamEvery = 4;
+constexpr int kLevel1aStreamUntil = 3000;  // the stream stops at the bonus end
 
-constexpr int kChallengeGoal = 2500;
+constexpr int kLevel1aChallengeGoal = 2500;
 
 // A point at distance d from (x, y) along direction a (degrees, arena).
-std::array<float, 2> along(float x, float y, float a, float d) { return {x + d * cosDeg(a), y + d * sinDeg(a)}; }
+std::array<float, 2> level1aAlong(float x, float y, float a, float d) { return {x + d * cosDeg(a), y + d * sinDeg(a)}; }
 
 }  // namespace
 
@@ -120,7 +120,7 @@ std::array<float, 2> along(float x, float y, float a, float d) { return {x + d *
 
 int level1a::createent() {
     aspectcorrector = 0.0003f;
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel1aArena, ent1, shineent1);
     bgmesh = makeBackPlane({});
     buildJets();
     // The hidden sky spheres and planets of this backdrop are never shown, so they are not made.
@@ -137,7 +137,7 @@ int level1a::createent() {
 void level1a::buildJets() {
     for (std::size_t k = 0; k < jets.size(); ++k) {
         const JetLook& look = k < 4 ? kOuterJet : kInnerJet;
-        const auto& corner = kCorners[k % 4];
+        const auto& corner = kLevel1aCorners[k % 4];
         TMesh* jet = static_cast<TMesh*>(CopyEntity(mesh1ajet));
         EntityBlend(jet, 3);
         EntityAlpha(jet, 1);
@@ -149,14 +149,14 @@ void level1a::buildJets() {
 }
 
 void level1a::buildRockField() {
-    for (int i = 0; i < kRocks; ++i) {
+    for (int i = 0; i < kLevel1aRocks; ++i) {
         TMesh* rock = static_cast<TMesh*>(CopyEntity(asteroid1mesh));
         const auto z = static_cast<float>(Rand(-200, 200));
         const float speed = Rnd(0.6f, 2.0f);
         const auto r = static_cast<float>(static_cast<int>(Rnd(10, 150)));
         const float size = 1 + 2.5f * speed;
         ScaleEntity(rock, size, size, size);
-        const auto at = backdropRingPoint(i, kRockRingStep, r + 20);
+        const auto at = backdropRingPoint(i, kLevel1aRockRingStep, r + 20);
         PositionEntity(rock, at[0], at[1], z);
         const auto pitch = static_cast<float>(Rand(0, 360));
         const auto yaw = static_cast<float>(Rand(0, 360));
@@ -209,7 +209,7 @@ int level1a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
 
 int level1a::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    updateDriftField(rocks, kRockDrift, bordershidden, ready);
+    updateDriftField(rocks, kLevel1aRockDrift, bordershidden, ready);
     animateTunnel();
     // The background zoom pulses in the exit phase; the wave script resets camzoom every tick
     // while the ship lives, so the pulse shows while the ship is dying.
@@ -244,12 +244,12 @@ void level1a::animateTunnel() {
     }
 }
 
-int level1a::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kSway, cam, bgcam); }
+int level1a::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kLevel1aSway, cam, bgcam); }
 
 int level1a::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList&) {
     if (bordershidden != 0) return 0;
     for (int pass = 0; pass < 4; ++pass) {
-        for (const auto& corner : kCorners) {
+        for (const auto& corner : kLevel1aCorners) {
             const auto angle = static_cast<float>(Rand(0, 359));
             const float green = Rnd(0.1f, 1);
             auto spark = glshrap::Create(corner[0], corner[1], angle, 1, green, 0, 2, 0.1f, 0, 0);
@@ -270,7 +270,7 @@ int level1a::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying
     return 0;
 }
 
-int level1a::checkbordercollisions(float x, float y) { return kBulletArea.containsWorld(x, y); }
+int level1a::checkbordercollisions(float x, float y) { return kLevel1aBulletArea.containsWorld(x, y); }
 
 int level1a::getbonus() { return 0; }
 
@@ -292,13 +292,13 @@ void level1a::reportCounters(std::vector<std::pair<std::string, double>>& out) c
 
 int level1a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);  // not levelEnemyFactor: the value of the stage before holds
+    storeStageParams(*this, kLevel1aParams);  // not levelEnemyFactor: the value of the stage before holds
     // Drawn on every call, the set-up call too, so every later draw depends on it.
     side = Rand(0, 3);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
-    runWaveRules<level1a>(kWave, *this, w, gametimer);
-    if (exitsunlocked > 0 && gametimer < kStreamUntil && gametimer % kStreamEvery == 0) bonusStreamGrunt(w);
+    runWaveRules<level1a>(kLevel1aWave, *this, w, gametimer);
+    if (exitsunlocked > 0 && gametimer < kLevel1aStreamUntil && gametimer % kLevel1aStreamEvery == 0) bonusStreamGrunt(w);
     return judgeExits(gametimer, combo, textlist);
 }
 
@@ -311,21 +311,21 @@ std::shared_ptr<grunt> level1a::spawnGrunt(WaveLists& w, float x, float y, const
 }
 
 void level1a::leadGrunt(WaveLists& w) {
-    const auto& p = kSides[static_cast<std::size_t>(side)].lead;
-    spawnGrunt(w, p[0], p[1], "grunt1", 1.5f, kMarkerTicks);
+    const auto& p = kLevel1aSides[static_cast<std::size_t>(side)].lead;
+    spawnGrunt(w, p[0], p[1], "grunt1", 1.5f, kLevel1aMarkerTicks);
 }
 
 void level1a::wedgeOfThree(WaveLists& w) {
-    const SidePoints& s = kSides[static_cast<std::size_t>(side)];
-    for (const auto& p : {s.lead, s.wingA, s.wingB}) spawnGrunt(w, p[0], p[1], "grunt1", 1.5f, kMarkerTicks);
+    const SidePoints& s = kLevel1aSides[static_cast<std::size_t>(side)];
+    for (const auto& p : {s.lead, s.wingA, s.wingB}) spawnGrunt(w, p[0], p[1], "grunt1", 1.5f, kLevel1aMarkerTicks);
 }
 
 void level1a::spawnSurgingLine(WaveLists& w, int line, int dolines) {
-    const EdgeLine& l = kLines[static_cast<std::size_t>(line)];
+    const EdgeLine& l = kLevel1aLines[static_cast<std::size_t>(line)];
     for (int k = 0; k < kLinePoints; ++k) {
-        const auto p = along(l.x, l.y, l.direction, kLineSpacing * static_cast<float>(k));
+        const auto p = level1aAlong(l.x, l.y, l.direction, kLineSpacing * static_cast<float>(k));
         auto g = spawnGrunt(w, static_cast<float>(static_cast<int>(p[0])), static_cast<float>(static_cast<int>(p[1])),
-                            "grunt2", 1, kMarkerTicks);
+                            "grunt2", 1, kLevel1aMarkerTicks);
         g->behaviour = 2;
         g->orbitrad = 10;
         w.spawnpointlist.last()->dolines = dolines;
@@ -344,7 +344,7 @@ void level1a::surgingLinesL3AndL2(WaveLists& w) {
 void level1a::bonusStreamGrunt(WaveLists& w) {
     const StreamEdge& edge = kStreamEdges[static_cast<std::size_t>(extendside)];
     extendside = extendside == 0 ? 1 : 0;
-    const auto p = along(edge.x, edge.y, kStreamDirection, static_cast<float>(Rand(0, kStreamReach)));
+    const auto p = level1aAlong(edge.x, edge.y, kStreamDirection, static_cast<float>(Rand(0, kStreamReach)));
     spawnGrunt(w, p[0], p[1], "grunt1", 1.2f, kStreamMarkerTicks);
     w.spawnpointlist.last()->dolines = 0;
 }
@@ -357,5 +357,5 @@ int level1a::getchallenge(int, std::int64_t, int combo, int, int) {
         record->misc = combo;
         gotnewchallengescore = 1;
     }
-    return combo >= kChallengeGoal ? 1 : 0;
+    return combo >= kLevel1aChallengeGoal ? 1 : 0;
 }

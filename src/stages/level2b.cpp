@@ -32,22 +32,22 @@ namespace {
 const BorderLook kCapsule = {.mesh = 6, .scale = {90, 90, 90}, .shineShrink = 0.1f, .blend = 3};
 constexpr float kCapsuleRoll = 45;
 
-struct FloorLook {
+struct Level2bFloorLook {
     float scale = 85, alpha = 0.99f, z = 150, anchorZ = 580;
 };
-constexpr FloorLook kFloor{};
+constexpr Level2bFloorLook kLevel2bFloor{};
 
-const SkyLook kSky1 = {.texture = &sky4tex, .scale = 300, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &sky4tex, .scale = 250, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &sky4tex, .scale = 200, .alpha = 0.9f, .rotation = {0, 90, 0}};
+const SkyLook kLevel2bSky1 = {.texture = &sky4tex, .scale = 300, .alpha = 0.25f};
+const SkyLook kLevel2bSky2 = {.texture = &sky4tex, .scale = 250, .alpha = 0.6f};
+const SkyLook kLevel2bSky3 = {.texture = &sky4tex, .scale = 200, .alpha = 0.9f, .rotation = {0, 90, 0}};
 // Every tick the spheres stand at these alphas and turn slowly.
-constexpr std::array<float, 3> kSkyAlphas = {0.25f, 0.15f, 0.1f};
-constexpr std::array<float, 3> kSkyTurn = {0, 0.05f, 0};
+constexpr std::array<float, 3> kLevel2bSkyAlphas = {0.25f, 0.15f, 0.1f};
+constexpr std::array<float, 3> kLevel2bSkyTurn = {0, 0.05f, 0};
 
 // The rock field drifts away from the background camera (z rising) and starts again near it.
-constexpr int kRocks = 25;
-constexpr float kRockRingStep = 8;
-struct RockDrift {
+constexpr int kLevel2bRocks = 25;
+constexpr float kLevel2bRockRingStep = 8;
+struct Level2bRockDrift {
     float fadeInBelow = 100, fadeInStep = 0.04f;
     float speedFactor = 1.5f;          // z per tick while the wave runs: factor x speed
     float exitSpeedDivisor = 20;       // in the exit phase: speed / this
@@ -55,12 +55,12 @@ struct RockDrift {
     float fadeOutAbove = 150, fadeOutStep = 0.025f;  // exit phase only
     float wrapAbove = 200, restartZ = -70;
 };
-constexpr RockDrift kRockDrift{};
+constexpr Level2bRockDrift kLevel2bRockDrift{};
 
-const WobbleConstants kWobble = {.Kp = 2, .B = -0.5f, .backdropWhileBordersShownOnly = true};
-const CameraSteps kCameraSteps = {.raiseByCamyoffset = true, .anchorZ = kFloor.anchorZ};
+const WobbleConstants kLevel2bWobble = {.Kp = 2, .B = -0.5f, .backdropWhileBordersShownOnly = true};
+const CameraSteps kLevel2bCameraSteps = {.raiseByCamyoffset = true, .anchorZ = kLevel2bFloor.anchorZ};
 
-constexpr BonusTable kBonus{{.lo = 0, .hi = 1, .oneBecomes = 2}, {.lo = 0, .hi = 0}};
+constexpr BonusTable kLevel2bBonus{{.lo = 0, .hi = 1, .oneBecomes = 2}, {.lo = 0, .hi = 0}};
 
 // ---------------------------------------------------------------------------------------------
 // The enemy-bullet outline: corner k at (850, 560) + R (cos(theta + 225), sin(theta + 225)),
@@ -69,13 +69,13 @@ constexpr BonusTable kBonus{{.lo = 0, .hi = 1, .oneBecomes = 2}, {.lo = 0, .hi =
 struct PolarCorner {
     float R, theta;
 };
-constexpr std::array<PolarCorner, level2b::kOutlineCorners> kOutline = {{
+constexpr std::array<PolarCorner, level2b::kOutlineCorners> kLevel2bOutline = {{
     {339, 61.9758f}, {393, 67.7787f}, {432.6f, 74.7066f}, {458, 82.2248f}, {466, 90.0f}, {458, 97.7752f},
     {432, 105.2934f}, {392, 112.2213f}, {339, 118.0246f}, {394, -138.9416f}, {434, -122.0550f},
     {458, -105.8714f}, {465, -90.0f}, {450, -74.1286f}, {434, -57.9450f}, {395, -41.0584f},
 }};
 constexpr float kOutlineCx = 850, kOutlineCy = 560, kOutlineTurn = 225;
-constexpr float kBulletReach = 3;
+constexpr float kLevel2bBulletReach = 3;
 
 // The closed outline in world coordinates (y negated), edges k-(k+1) and 15-0.
 using Outline = std::array<WallSegment, level2b::kOutlineCorners>;
@@ -91,16 +91,16 @@ Outline outlineWalls(const std::array<poly_vert, level2b::kOutlineCorners>& p) {
 
 // ---------------------------------------------------------------------------------------------
 // The challenge ring: radius 80 round the arena centre, drawn as 36 glowing segments.
-constexpr float kRingRadius = 80;
-constexpr int kRingSegments = 36;
-constexpr GlowPass kRingPasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10}, {.width = 5}};
+constexpr float kLevel2bRingRadius = 80;
+constexpr int kLevel2bRingSegments = 36;
+constexpr GlowPass kLevel2bRingPasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10}, {.width = 5}};
 
-std::array<WallSegment, kRingSegments> ringWalls() {
-    std::array<WallSegment, kRingSegments> walls{};
-    for (int i = 0; i < kRingSegments; ++i) {
+std::array<WallSegment, kLevel2bRingSegments> ringWalls() {
+    std::array<WallSegment, kLevel2bRingSegments> walls{};
+    for (int i = 0; i < kLevel2bRingSegments; ++i) {
         const auto a = static_cast<float>(10 * i), b = static_cast<float>(10 * (i + 1));
-        walls[static_cast<std::size_t>(i)] = {800 + kRingRadius * sinDeg(a), -600 + kRingRadius * cosDeg(a),
-                                              800 + kRingRadius * sinDeg(b), -600 + kRingRadius * cosDeg(b)};
+        walls[static_cast<std::size_t>(i)] = {800 + kLevel2bRingRadius * sinDeg(a), -600 + kLevel2bRingRadius * cosDeg(a),
+                                              800 + kLevel2bRingRadius * sinDeg(b), -600 + kLevel2bRingRadius * cosDeg(b)};
     }
     return walls;
 }
@@ -108,32 +108,32 @@ std::array<WallSegment, kRingSegments> ringWalls() {
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Tanks!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel2bParams = {.leveltitle = "Tanks!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1100, .exit2combo = 230, .exit3combo = 300,
                              .camspeed = 0.35f, .levelEnemyFactor = 2.0f};
-const StageParams kChallengeParams = [] {
-    StageParams params = kParams;
+const StageParams kLevel2bChallengeParams = [] {
+    StageParams params = kLevel2bParams;
     params.camspeed = 0.9f;
     return params;
 }();
 
-struct Point {
+struct Level2bPoint {
     float x, y;
 };
 // S5, by Rand(0, 4): the spinners' points in the lower left.
-constexpr std::array<Point, 5> kSpinnerPoints = {{{560, 580}, {625, 830}, {840, 820}, {717, 874}, {533, 689}}};
+constexpr std::array<Level2bPoint, 5> kLevel2bSpinnerPoints = {{{560, 580}, {625, 830}, {840, 820}, {717, 874}, {533, 689}}};
 // G2, by Rand(0, 1): the grunts' points in the upper right.
-constexpr std::array<Point, 2> kGruntPoints = {{{1140, 360}, {1015, 270}}};
-constexpr Point kTankUpperRight = {1130, 270};
-constexpr Point kTankLowerLeft = {625, 830};
-constexpr std::array<Point, 2> kTankPair = {{{560, 580}, {840, 820}}};
+constexpr std::array<Level2bPoint, 2> kGruntPoints = {{{1140, 360}, {1015, 270}}};
+constexpr Level2bPoint kTankUpperRight = {1130, 270};
+constexpr Level2bPoint kTankLowerLeft = {625, 830};
+constexpr std::array<Level2bPoint, 2> kTankPair = {{{560, 580}, {840, 820}}};
 
-constexpr int kSmallWarning = 90;
+constexpr int kLevel2bSmallWarning = 90;
 constexpr int kTankWarning = 120;
-constexpr int kTankMarkerSize = 2;
+constexpr int kLevel2bTankMarkerSize = 2;
 
 // From .. to, every, spawn. Rows due on the same tick spawn in table order.
-constexpr WaveRule<level2b> kWave[] = {
+constexpr WaveRule<level2b> kLevel2bWave[] = {
     {1, 599, 13, &level2b::spinnerFromLowerLeft},
     {600, 600, 1, &level2b::tankUpperRight},
     {601, 1179, 13, &level2b::spinnerFromLowerLeft},
@@ -146,7 +146,7 @@ constexpr WaveRule<level2b> kWave[] = {
     {2000, 2000, 1, &level2b::tankLowerLeft},
 };
 // The bonus run, while exits are unlocked, until the bonus end.
-constexpr WaveRule<level2b> kBonusRun[] = {
+constexpr WaveRule<level2b> kLevel2bBonusRun[] = {
     {1, 2999, 8, &level2b::spinnerFromLowerLeft},
     {1, 2999, 12, &level2b::gruntFromUpperRight},
     {2600, 2600, 1, &level2b::tankLowerLeft},
@@ -157,11 +157,11 @@ constexpr WaveRule<level2b> kBonusRun[] = {
 // The challenge: grunts only, each behind a marker of size 1, leaving by itself 120 ticks after
 // it arrives. Circle points are truncated: (Int(800 + R sin a), Int(600 + R cos a)).
 
-Point circlePoint(float R, float a) {
+Level2bPoint circlePoint(float R, float a) {
     return {static_cast<float>(static_cast<int>(800 + R * sinDeg(a))),
             static_cast<float>(static_cast<int>(600 + R * cosDeg(a)))};
 }
-float truncated(float v) { return static_cast<float>(static_cast<int>(v)); }
+float level2bTruncated(float v) { return static_cast<float>(static_cast<int>(v)); }
 
 struct GruntKind {
     const char* look;
@@ -175,34 +175,34 @@ struct GruntKind {
 struct ChallengeLine {
     int after, before, every;
     GruntKind kind;
-    Point (*at)(int t, float therad);
+    Level2bPoint (*at)(int t, float therad);
     int warning;
     int secondWarning;  // 0: one grunt
     float step;
 };
-constexpr ChallengeLine kLines[] = {
+constexpr ChallengeLine kLevel2bLines[] = {
     {300, 400, 6, {"grunt4", 0, 0, false},
      [](int t, float) { return circlePoint(260, 2.0f * static_cast<float>(t)); }, 120, 0, 0},
     {400, 460, 6, {"grunt6", 0, 0, false},
-     [](int t, float) { return Point{800, static_cast<float>(550 - 4 * (t - 400))}; }, 120, 0, 0},
+     [](int t, float) { return Level2bPoint{800, static_cast<float>(550 - 4 * (t - 400))}; }, 120, 0, 0},
     {460, 520, 6, {"grunt6", 0, 0, false}, [](int, float r) { return circlePoint(r, -35); }, 120, 0, 20},
     {520, 580, 6, {"grunt6", 0, 0, false}, [](int, float r) { return circlePoint(r, 35); }, 120, 0, 20},
     {600, 800, 4, {"grunt7", -0.4f, 0, false},
      [](int t, float) {
          const float a = 2.0f * static_cast<float>(t);
-         return Point{truncated(800 + 300 * sinDeg(a)), truncated(600 + 250 * cosDeg(a))};
+         return Level2bPoint{level2bTruncated(800 + 300 * sinDeg(a)), level2bTruncated(600 + 250 * cosDeg(a))};
      },
      120, 0, 0},
-    {850, 950, 5, {"grunt8", 7, 0, true}, [](int, float r) { return Point{400, truncated(r)}; }, 120, 0, 30},
-    {950, 1050, 5, {"grunt8", 7, 180, true}, [](int, float r) { return Point{1200, truncated(r)}; }, 120, 0, 30},
-    {1050, 1150, 5, {"grunt8", 7, 90, true}, [](int, float r) { return Point{truncated(r), 300}; }, 120, 0, 30},
-    {1150, 1250, 5, {"grunt8", 7, 270, true}, [](int, float r) { return Point{truncated(r), 900}; }, 120, 0, 30},
-    {1300, 1400, 5, {"grunt8", 7, 90, true}, [](int, float r) { return Point{truncated(r), 300}; }, 120, 140, -30},
+    {850, 950, 5, {"grunt8", 7, 0, true}, [](int, float r) { return Level2bPoint{400, level2bTruncated(r)}; }, 120, 0, 30},
+    {950, 1050, 5, {"grunt8", 7, 180, true}, [](int, float r) { return Level2bPoint{1200, level2bTruncated(r)}; }, 120, 0, 30},
+    {1050, 1150, 5, {"grunt8", 7, 90, true}, [](int, float r) { return Level2bPoint{level2bTruncated(r), 300}; }, 120, 0, 30},
+    {1150, 1250, 5, {"grunt8", 7, 270, true}, [](int, float r) { return Level2bPoint{level2bTruncated(r), 900}; }, 120, 0, 30},
+    {1300, 1400, 5, {"grunt8", 7, 90, true}, [](int, float r) { return Level2bPoint{level2bTruncated(r), 300}; }, 120, 140, -30},
     {1450, 1550, 12, {"grunt10", 0, 0, false}, [](int, float r) { return circlePoint(r, 0); }, 90, 0, 20},
     {1550, 1650, 12, {"grunt10", 0, 0, false}, [](int, float r) { return circlePoint(r, 135); }, 90, 0, 20},
     {1650, 1750, 12, {"grunt10", 0, 0, false}, [](int, float r) { return circlePoint(r, 225); }, 90, 0, 20},
-    {1750, 1850, 5, {"grunt8", 6, 180, true}, [](int, float r) { return Point{1200, truncated(r)}; }, 60, 70, 30},
-    {1850, 1950, 5, {"grunt8", 6, 0, true}, [](int, float r) { return Point{400, truncated(r)}; }, 60, 70, 30},
+    {1750, 1850, 5, {"grunt8", 6, 180, true}, [](int, float r) { return Level2bPoint{1200, level2bTruncated(r)}; }, 60, 70, 30},
+    {1850, 1950, 5, {"grunt8", 6, 0, true}, [](int, float r) { return Level2bPoint{400, level2bTruncated(r)}; }, 60, 70, 30},
     {2000, 2400, 4, {"grunt9", 4, 180, false},
      [](int t, float) { return circlePoint(300, 3.5f * static_cast<float>(t)); }, 70, 0, 0},
 };
@@ -219,7 +219,7 @@ constexpr TheradStart kTheradStarts[] = {{460, 150}, {520, 150},  {850, 300},  {
 // Three grunts standing still at fixed points.
 struct ChallengeGroup {
     int tick;
-    std::array<Point, 3> at;
+    std::array<Level2bPoint, 3> at;
 };
 constexpr ChallengeGroup kGroups[] = {
     {60, {{{800, 400}, {760, 360}, {820, 360}}}},
@@ -234,12 +234,12 @@ constexpr int kGroupWarning = 120;
 constexpr int kFullCircleTicks[] = {1300, 1500, 1600, 1700, 2100, 2200, 2270, 2340, 2390};
 constexpr GruntKind kCircleKind = {"grunt8", 7, 270, false};
 constexpr int kCircleGrunts = 36;
-constexpr float kCircleRadius = 200;
+constexpr float kLevel2bCircleRadius = 200;
 constexpr int kCircleWarning = 90;
 
-constexpr int kChallengeEnd = 2400;
+constexpr int kLevel2bChallengeEnd = 2400;
 
-void spawnChallengeGrunt(WaveLists& w, const GruntKind& kind, Point at, int warning) {
+void spawnChallengeGrunt(WaveLists& w, const GruntKind& kind, Level2bPoint at, int warning) {
     auto g = spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, kind.look, kind.speed, kind.angle, 0), at.x,
                              at.y, warning, 1);
     g->autokill = 1;
@@ -251,8 +251,8 @@ void spawnChallengeGrunt(WaveLists& w, const GruntKind& kind, Point at, int warn
 
 level2b::level2b() {
     for (std::size_t k = 0; k < p.size(); ++k) {
-        const float a = kOutline[k].theta + kOutlineTurn;
-        p[k] = {kOutlineCx + kOutline[k].R * cosDeg(a), kOutlineCy + kOutline[k].R * sinDeg(a)};
+        const float a = kLevel2bOutline[k].theta + kOutlineTurn;
+        p[k] = {kOutlineCx + kLevel2bOutline[k].R * cosDeg(a), kOutlineCy + kLevel2bOutline[k].R * sinDeg(a)};
     }
 }
 
@@ -281,28 +281,28 @@ int level2b::createent() {
 
 void level2b::buildFloor() {
     bgmesh = static_cast<TMesh*>(CopyEntity(pearbg3mesh));
-    ScaleEntity(bgmesh, kFloor.scale, kFloor.scale, 0);
-    EntityAlpha(bgmesh, kFloor.alpha);
+    ScaleEntity(bgmesh, kLevel2bFloor.scale, kLevel2bFloor.scale, 0);
+    EntityAlpha(bgmesh, kLevel2bFloor.alpha);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kFloor.z);
+    PositionEntity(bgmesh, 800, -600, kLevel2bFloor.z);
     FlipMesh(bgmesh);
     RotateEntity(bgmesh, 0, 0, kCapsuleRoll);
     EntityColor(bgmesh, 0, 0, 0);
 }
 
 void level2b::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel2bSky1);
+    skysphere2 = makeSkySphere(kLevel2bSky2);
+    skysphere3 = makeSkySphere(kLevel2bSky3);
     camzoom = 0.7f;
-    for (int i = 0; i < kRocks; ++i) {
+    for (int i = 0; i < kLevel2bRocks; ++i) {
         TMesh* rock = CreateSphere(16);
         const auto z = static_cast<float>(Rand(-50, 200));
         const float f = Rnd(0.1f, 1.0f);
         const auto r = static_cast<float>(static_cast<int>(Rnd(10, 150)));
         const float size = 2 + 3.5f * f;
         ScaleEntity(rock, size, size, size);
-        const auto at = backdropRingPoint(i, kRockRingStep, r + 20);
+        const auto at = backdropRingPoint(i, kLevel2bRockRingStep, r + 20);
         PositionEntity(rock, at[0], at[1], z);
         const auto pitch = static_cast<float>(Rand(0, 360));
         const auto yaw = static_cast<float>(Rand(0, 360));
@@ -331,7 +331,7 @@ int level2b::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
     const std::array<TMesh*, 3> skies = {skysphere1, skysphere2, skysphere3};
     for (std::size_t i = 0; i < skies.size(); ++i)
-        animateSky(skies[i], {.baseAlpha = kSkyAlphas[i], .turn = kSkyTurn}, 0);
+        animateSky(skies[i], {.baseAlpha = kLevel2bSkyAlphas[i], .turn = kLevel2bSkyTurn}, 0);
     driftRocks();
     return 0;
 }
@@ -340,7 +340,7 @@ int level2b::backgrounds(float, float, int) {
 // while the wave runs, slowly in the exit phase, when far rocks also fade out) and starts again
 // near the camera once far away.
 void level2b::driftRocks() {
-    const RockDrift& d = kRockDrift;
+    const Level2bRockDrift& d = kLevel2bRockDrift;
     for (std::size_t i = 0; i < rocks.size(); ++i) {
         TMesh* rock = rocks.objects[i];
         float& z = rocks.z[i];
@@ -370,23 +370,23 @@ void level2b::driftRocks() {
     }
 }
 
-int level2b::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithWobble(*this, kWobble, cam, bgcam); }
+int level2b::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithWobble(*this, kLevel2bWobble, cam, bgcam); }
 
 int level2b::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying, player& p1, float& camx,
                     float& camy, float& bgcamx, float& bgcamy) {
-    return cameraWithSteps(*this, kCameraSteps, gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
+    return cameraWithSteps(*this, kLevel2bCameraSteps, gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
 }
 
 int level2b::drawlines() {
     if (practicemode != 1 || bordershidden != 0) return 0;
     static const auto ring = ringWalls();
-    drawGlowSegments(ring, 0, kRingPasses);
+    drawGlowSegments(ring, 0, kLevel2bRingPasses);
     return 0;
 }
 
 int level2b::checktrapcollisions(player& p1) {
     if (practicemode != 1) return 0;
-    return pointInEllipse(p1.x, -p1.y, 800, 600, kRingRadius, kRingRadius) == 0 ? 1 : 0;
+    return pointInEllipse(p1.x, -p1.y, 800, 600, kLevel2bRingRadius, kLevel2bRingRadius) == 0 ? 1 : 0;
 }
 
 int level2b::newaddtext(TextList& textlist, int gametimer, int combo, int fps, std::int64_t score, int nextmulti,
@@ -403,10 +403,10 @@ int level2b::newaddtext(TextList& textlist, int gametimer, int combo, int fps, s
 
 int level2b::checkbordercollisions(float x, float y) {
     const auto walls = outlineWalls(p);
-    return touchesAnySegment(walls, x, y, kBulletReach) == 1 ? 0 : 1;
+    return touchesAnySegment(walls, x, y, kLevel2bBulletReach) == 1 ? 0 : 1;
 }
 
-int level2b::getbonus() { return drawBonus(kBonus, practicemode); }
+int level2b::getbonus() { return drawBonus(kLevel2bBonus, practicemode); }
 
 int level2b::Free() {
     freeStageKit(*this);
@@ -429,42 +429,42 @@ void level2b::reportCounters(std::vector<std::pair<std::string, double>>& out) c
 
 int level2b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, practicemode == 1 ? kChallengeParams : kParams);
+    storeStageParams(*this, practicemode == 1 ? kLevel2bChallengeParams : kLevel2bParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (practicemode == 1) {
         runChallenge(w, gametimer);
-        return gametimer >= kChallengeEnd ? 1 : 0;
+        return gametimer >= kLevel2bChallengeEnd ? 1 : 0;
     }
-    runWaveRules<level2b>(kWave, *this, w, gametimer);
-    if (exitsunlocked > 0) runWaveRules<level2b>(kBonusRun, *this, w, gametimer);
+    runWaveRules<level2b>(kLevel2bWave, *this, w, gametimer);
+    if (exitsunlocked > 0) runWaveRules<level2b>(kLevel2bBonusRun, *this, w, gametimer);
     // The bonus end ends the wave only once exits were earned; without them a combo kept at the
     // exit 2 target after the deadline lets the wave go on until it drops.
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level2b::spinnerFromLowerLeft(WaveLists& w) {
-    const Point at = kSpinnerPoints[static_cast<std::size_t>(Rand(0, 4))];
+    const Level2bPoint at = kLevel2bSpinnerPoints[static_cast<std::size_t>(Rand(0, 4))];
     const float heading = angleBetween(at.x, -at.y, 800, -600);
-    spawnWithMarker(w.spawnpointlist, spinner2::Create(at.x, at.y, "", 1.3f, heading, 0), at.x, at.y, kSmallWarning,
+    spawnWithMarker(w.spawnpointlist, spinner2::Create(at.x, at.y, "", 1.3f, heading, 0), at.x, at.y, kLevel2bSmallWarning,
                     1);
 }
 
 void level2b::gruntFromUpperRight(WaveLists& w) {
-    const Point at = kGruntPoints[static_cast<std::size_t>(Rand(0, 1))];
-    spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, "grunt8", 2, 135, 0), at.x, at.y, kSmallWarning, 1);
+    const Level2bPoint at = kGruntPoints[static_cast<std::size_t>(Rand(0, 1))];
+    spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, "grunt8", 2, 135, 0), at.x, at.y, kLevel2bSmallWarning, 1);
 }
 
 void level2b::spawnTank(WaveLists& w, float x, float y) {
     auto turret = spawnWithMarker(w.spawnpointlist, tank::Create(x, y, "", 0, 0, 5), x, y, kTankWarning,
-                                  kTankMarkerSize);
+                                  kLevel2bTankMarkerSize);
     turret->canNudge = 0;
 }
 
 void level2b::tankUpperRight(WaveLists& w) { spawnTank(w, kTankUpperRight.x, kTankUpperRight.y); }
 void level2b::tankLowerLeft(WaveLists& w) { spawnTank(w, kTankLowerLeft.x, kTankLowerLeft.y); }
 void level2b::twoTanksLowerLeft(WaveLists& w) {
-    for (const Point& at : kTankPair) spawnTank(w, at.x, at.y);
+    for (const Level2bPoint& at : kTankPair) spawnTank(w, at.x, at.y);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -473,20 +473,20 @@ void level2b::twoTanksLowerLeft(WaveLists& w) {
 void level2b::runChallenge(WaveLists& w, int t) {
     for (const TheradStart& s : kTheradStarts)
         if (s.tick == t) therad = s.value;
-    for (const ChallengeLine& line : kLines) {
+    for (const ChallengeLine& line : kLevel2bLines) {
         if (t <= line.after || t >= line.before || t % line.every != 0) continue;
-        const Point at = line.at(t, therad);
+        const Level2bPoint at = line.at(t, therad);
         spawnChallengeGrunt(w, line.kind, at, line.warning);
         if (line.secondWarning != 0) spawnChallengeGrunt(w, line.kind, at, line.secondWarning);
         therad += line.step;
     }
     for (const ChallengeGroup& group : kGroups)
         if (group.tick == t)
-            for (const Point& at : group.at) spawnChallengeGrunt(w, kGroupKind, at, kGroupWarning);
+            for (const Level2bPoint& at : group.at) spawnChallengeGrunt(w, kGroupKind, at, kGroupWarning);
     for (int tick : kFullCircleTicks) {
         if (tick != t) continue;
         for (int i = 0; i < kCircleGrunts; ++i)
-            spawnChallengeGrunt(w, kCircleKind, circlePoint(kCircleRadius, static_cast<float>(10 * i)), kCircleWarning);
+            spawnChallengeGrunt(w, kCircleKind, circlePoint(kLevel2bCircleRadius, static_cast<float>(10 * i)), kCircleWarning);
     }
 }
 

@@ -26,11 +26,11 @@ namespace {
 // The scene.
 
 // bordermeshes[1] is the plain rectangle, turned a quarter so its long sides run along x.
-const BorderLook kArena = {.mesh = 1, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kArenaRoll = 90;
-const BackPlaneLook kFloor = {.scale = {400, 300, 1}, .z = 1, .alpha = 0.25f, .fx = 1, .roll = 0};
-constexpr float kFloorAlpha = 0.7f;
-constexpr float kFloorSettledZ = 150;
+const BorderLook kLevel2cArena = {.mesh = 1, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel2cArenaRoll = 90;
+const BackPlaneLook kLevel2cFloor = {.scale = {400, 300, 1}, .z = 1, .alpha = 0.25f, .fx = 1, .roll = 0};
+constexpr float kLevel2cFloorAlpha = 0.7f;
+constexpr float kLevel2cFloorSettledZ = 150;
 
 // The rectangle's sides in world coordinates; a point within 3 units of one is on the edge.
 constexpr std::array<WallSegment, 4> kEdges = {{
@@ -41,17 +41,17 @@ constexpr std::array<WallSegment, 4> kEdges = {{
 }};
 constexpr float kEdgeReach = 3;
 
-const SkyLook kSky1 = {.texture = &sky6tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &sky8tex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &spacesky1tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
-constexpr std::array<float, 3> kSky2Turn = {0, 0.05f, 0.05f};
+const SkyLook kLevel2cSky1 = {.texture = &sky6tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel2cSky2 = {.texture = &sky8tex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel2cSky3 = {.texture = &spacesky1tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr std::array<float, 3> kLevel2cSkyTurn = {0.05f, 0.05f, 0};
+constexpr std::array<float, 3> kLevel2cSky2Turn = {0, 0.05f, 0.05f};
 
-const SpriteLook kGlow = {.texture = &blobtex, .colour = {0, 255, 0}};
+const SpriteLook kLevel2cGlow = {.texture = &blobtex, .colour = {0, 255, 0}};
 constexpr float kStrandRingStep = 8;  // degrees between neighbouring strands on the backdrop ring
 constexpr std::array<float, 3> kStrandDrift = {0.1f, 0.1f, 0.05f};
 
-const CameraSway kSway = {
+const CameraSway kLevel2cSway = {
     .play = {.pitch = {.a = 0.15f, .A = 3, .tSign = -1},
              .yaw = {.a = 0.15f, .A = 3},
              .roll = {.a = 0.1f, .A = 3, .trig = Trig::Sin}},
@@ -63,21 +63,21 @@ const CameraSway kSway = {
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "deadly dna!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel2cParams = {.leveltitle = "deadly dna!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1700, .exit2combo = 250, .exit3combo = 350,
                              .camspeed = 0.05f, .leveltuning = 1, .levelEnemyFactor = 4};
 
-constexpr const char* kLook = "grunt12";
+constexpr const char* kLevel2cLook = "grunt12";
 // The short sides: x and heading by side.
-constexpr std::array<float, 2> kSideX = {460, 1140};
+constexpr std::array<float, 2> kLevel2cSideX = {460, 1140};
 constexpr std::array<float, 2> kSideHeading = {0, 180};
 constexpr std::array<float, 5> kLanes = {360, 476, 582, 691, 840};
 // The long sides: x by Rand(0, 5); the top (y 360, heading 90) or the bottom (y 840, heading 270).
-constexpr std::array<float, 6> kColumns = {460, 596, 730, 860, 996, 1140};
+constexpr std::array<float, 6> kLevel2cColumns = {460, 596, 730, 860, 996, 1140};
 constexpr std::array<float, 2> kLongSideY = {360, 840};
 constexpr std::array<float, 2> kLongSideHeading = {90, 270};
 
-constexpr int kMarkerTicks = 120;
+constexpr int kLevel2cMarkerTicks = 120;
 constexpr int kSpreaderMarkerSize = 2;
 constexpr float kSplitterSpeed = 1.2f;
 constexpr float kStrandSpeed = 1.3f;
@@ -87,36 +87,36 @@ constexpr float kSpreaderFireRate = 8;
 constexpr int kSpreaderStartTime = 90;
 
 // The bonus run's strands: from just inside the four sides, every fourth tick.
-constexpr int kBonusEvery = 4;
-constexpr int kBonusMarkerTicks = 60;
+constexpr int kLevel2cBonusEvery = 4;
+constexpr int kLevel2cBonusMarkerTicks = 60;
 constexpr float kBonusStrandSpeed = 1.4f;
 struct BonusSide {
-    float x, y, heading;  // a negative coordinate is drawn: x from kColumns[1..4], y from kLanes
+    float x, y, heading;  // a negative coordinate is drawn: x from kLevel2cColumns[1..4], y from kLanes
 };
 constexpr std::array<BonusSide, 4> kBonusSides = {{{430, -1, 0}, {1170, -1, 180}, {-1, 330, 90}, {-1, 870, 270}}};
 
 // The normal wave and the challenge's (spreaders every 100 ticks, not 180).
-constexpr WaveRule<level2c> kWave[] = {
+constexpr WaveRule<level2c> kLevel2cWave[] = {
     {1, 599, 40, &level2c::sideSplitter},
     {601, 1199, 180, &level2c::sideSpreader},
     {601, 1199, 10, &level2c::sideStrand},
     {1201, 2199, 20, &level2c::longSideSplitter},
     {1601, 2199, 90, &level2c::topSpreader},
 };
-constexpr WaveRule<level2c> kChallengeWave[] = {
+constexpr WaveRule<level2c> kLevel2cChallengeWave[] = {
     {1, 599, 40, &level2c::sideSplitter},
     {601, 1199, 100, &level2c::sideSpreader},
     {601, 1199, 10, &level2c::sideStrand},
     {1201, 2199, 20, &level2c::longSideSplitter},
     {1601, 2199, 50, &level2c::topSpreader},
 };
-using Rules = std::span<const WaveRule<level2c>>;
+using Level2cRules = std::span<const WaveRule<level2c>>;
 
 // The challenge hands out a pick-up only on every 9999th kill.
-constexpr int kChallengeBonusRate = 9999;
+constexpr int kLevel2cChallengeBonusRate = 9999;
 
 template <std::size_t N>
-float pick(const std::array<float, N>& table, int i) {
+float level2cPick(const std::array<float, N>& table, int i) {
     return table[static_cast<std::size_t>(i)];
 }
 
@@ -130,16 +130,16 @@ int level2c::createent() {
     camzoom2d = 0.0019f;
     camz = 0;
     if (practicemode == 1) playerallowmove = 0;
-    buildBorder(kArena, ent1, shineent1);
-    RotateEntity(ent1, 0, 0, kArenaRoll);
-    RotateEntity(shineent1, 0, 0, kArenaRoll);
+    buildBorder(kLevel2cArena, ent1, shineent1);
+    RotateEntity(ent1, 0, 0, kLevel2cArenaRoll);
+    RotateEntity(shineent1, 0, 0, kLevel2cArenaRoll);
     EntityShininess(shineent1, 1);
-    bgmesh = makeBackPlane(kFloor);
+    bgmesh = makeBackPlane(kLevel2cFloor);
     EntityColor(bgmesh, 0, 0, 255);
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
+        skysphere1 = makeSkySphere(kLevel2cSky1);
+        skysphere2 = makeSkySphere(kLevel2cSky2);
+        skysphere3 = makeSkySphere(kLevel2cSky3);
         buildStrands();
     }
     return 0;
@@ -148,7 +148,7 @@ int level2c::createent() {
 void level2c::buildStrands() {
     for (int i = 0; i < kStrands; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        spr[k] = makeBackdropSprite(kGlow);
+        spr[k] = makeBackdropSprite(kLevel2cGlow);
         TMesh* strand = CopyMesh(newdnamesh);
         auto z = static_cast<float>(Rand(-180, 180));
         if (z > -10 && z < 10) z *= 10;  // none too near the background camera's plane
@@ -173,14 +173,14 @@ void level2c::buildStrands() {
 }
 
 int level2c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int showWarpPoints) {
-    if (practicemode == 1) bonusrate = kChallengeBonusRate;
+    if (practicemode == 1) bonusrate = kLevel2cChallengeBonusRate;
     if (showWarpPoints == 0) {
         if (practicemode == 1) playerallowmove = 0;
         if (shineent1 != nullptr) EntityTexture(shineent1, cubeTex);
         stepRippleFrame(index, camtimer);
         if (bgmesh != nullptr) {
             EntityTexture(bgmesh, ripplebgtex[static_cast<std::size_t>(index)]);
-            EntityAlpha(bgmesh, kFloorAlpha);
+            EntityAlpha(bgmesh, kLevel2cFloorAlpha);
         }
         return 0;
     }
@@ -193,9 +193,9 @@ int level2c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int sh
 int level2c::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
     // Fixed alphas: this backdrop does not fade with the overlay.
-    animateSky(skysphere1, {.baseAlpha = 0.2f, .turn = kSkyTurn}, 0);
-    animateSky(skysphere2, {.baseAlpha = 0.1f, .turn = kSky2Turn}, 0);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSkyTurn[0], kSkyTurn[1], kSkyTurn[2]);
+    animateSky(skysphere1, {.baseAlpha = 0.2f, .turn = kLevel2cSkyTurn}, 0);
+    animateSky(skysphere2, {.baseAlpha = 0.1f, .turn = kLevel2cSky2Turn}, 0);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel2cSkyTurn[0], kLevel2cSkyTurn[1], kLevel2cSkyTurn[2]);
     camzoom = 1;
     for (std::size_t k = 0; k < rocks.size(); ++k) {
         TMesh* strand = rocks[k];
@@ -213,13 +213,13 @@ int level2c::backgrounds(float, float, int) {
     return 0;
 }
 
-int level2c::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kSway, cam, bgcam); }
+int level2c::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kLevel2cSway, cam, bgcam); }
 
 int level2c::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying, player& p1, float& camx,
                     float& camy, float& bgcamx, float& bgcamy) {
     camzoom = 1;
     borderbase::camera(gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
-    if (ready == 1 && bgmesh != nullptr) PositionEntity(bgmesh, 800, -600, kFloorSettledZ);
+    if (ready == 1 && bgmesh != nullptr) PositionEntity(bgmesh, 800, -600, kLevel2cFloorSettledZ);
     return 0;
 }
 
@@ -242,13 +242,13 @@ int level2c::Free() {
 
 int level2c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel2cParams);
     // Drawn on every call, the set-up call too, so every later draw depends on them.
     side = Rand(0, 1);
     lane = Rand(0, 4);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
-    runWaveRules<level2c>(practicemode == 1 ? Rules(kChallengeWave) : Rules(kWave), *this, w, gametimer);
+    runWaveRules<level2c>(practicemode == 1 ? Level2cRules(kLevel2cChallengeWave) : Level2cRules(kLevel2cWave), *this, w, gametimer);
     if (exitsunlocked > 0) {
         if (gametimer >= bonusendtime) return 1;
         bonusStrand(w, gametimer);
@@ -257,47 +257,47 @@ int level2c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 }
 
 void level2c::sideSplitter(WaveLists& w) {
-    const float x = pick(kSideX, side), y = pick(kLanes, lane);
-    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLook, kSplitterSpeed, pick(kSideHeading, side), 0), x, y,
-                    kMarkerTicks);
+    const float x = level2cPick(kLevel2cSideX, side), y = level2cPick(kLanes, lane);
+    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLevel2cLook, kSplitterSpeed, level2cPick(kSideHeading, side), 0), x, y,
+                    kLevel2cMarkerTicks);
 }
 
 void level2c::spawnSpreader(WaveLists& w, float x, float y, float heading) {
-    auto s = spawnWithMarker(w.spawnpointlist, spreader::Create(x, y, kLook, 0, heading, kSpreaderFireRate), x, y,
-                             kMarkerTicks, kSpreaderMarkerSize);
+    auto s = spawnWithMarker(w.spawnpointlist, spreader::Create(x, y, kLevel2cLook, 0, heading, kSpreaderFireRate), x, y,
+                             kLevel2cMarkerTicks, kSpreaderMarkerSize);
     s->spinspeed = 0;
     s->ang = heading;
     s->time = kSpreaderStartTime;
     if (practicemode == 1) s->wibble = 1;  // the challenge's fans sweep
 }
 
-void level2c::sideSpreader(WaveLists& w) { spawnSpreader(w, pick(kSideX, side), pick(kLanes, lane), pick(kSideHeading, side)); }
+void level2c::sideSpreader(WaveLists& w) { spawnSpreader(w, level2cPick(kLevel2cSideX, side), level2cPick(kLanes, lane), level2cPick(kSideHeading, side)); }
 
 void level2c::sideStrand(WaveLists& w) {
-    const float x = pick(kSideX, side), y = pick(kLanes, lane);
-    auto s = spawnWithMarker(w.spawnpointlist, dnastrand::Create(x, y, kLook, kStrandSpeed, pick(kSideHeading, side), 0),
-                             x, y, kMarkerTicks);
+    const float x = level2cPick(kLevel2cSideX, side), y = level2cPick(kLanes, lane);
+    auto s = spawnWithMarker(w.spawnpointlist, dnastrand::Create(x, y, kLevel2cLook, kStrandSpeed, level2cPick(kSideHeading, side), 0),
+                             x, y, kLevel2cMarkerTicks);
     if (practicemode == 1) s->burst = 1;
 }
 
 void level2c::longSideSplitter(WaveLists& w) {
-    const float x = pick(kColumns, Rand(0, 5));
-    const float y = pick(kLongSideY, side);
+    const float x = level2cPick(kLevel2cColumns, Rand(0, 5));
+    const float y = level2cPick(kLongSideY, side);
     const float speed = practicemode == 1 ? kChallengeLongSplitterSpeed : kLongSplitterSpeed;
-    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLook, speed, pick(kLongSideHeading, side), 0), x, y,
-                    kMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLevel2cLook, speed, level2cPick(kLongSideHeading, side), 0), x, y,
+                    kLevel2cMarkerTicks);
 }
 
-void level2c::topSpreader(WaveLists& w) { spawnSpreader(w, pick(kColumns, Rand(0, 5)), kLongSideY[0], kLongSideHeading[0]); }
+void level2c::topSpreader(WaveLists& w) { spawnSpreader(w, level2cPick(kLevel2cColumns, Rand(0, 5)), kLongSideY[0], kLongSideHeading[0]); }
 
 void level2c::bonusStrand(WaveLists& w, int gametimer) {
     // The point is drawn on every call of the run, the strand comes every fourth tick.
     const BonusSide& b = kBonusSides[static_cast<std::size_t>(Rand(0, 3))];
-    const float x = b.x >= 0 ? b.x : pick(kColumns, Rand(1, 4));
-    const float y = b.y >= 0 ? b.y : pick(kLanes, Rand(0, 4));
-    if (gametimer % kBonusEvery != 0) return;
-    auto s = spawnWithMarker(w.spawnpointlist, dnastrand::Create(x, y, kLook, kBonusStrandSpeed, b.heading, 0), x, y,
-                             kBonusMarkerTicks);
+    const float x = b.x >= 0 ? b.x : level2cPick(kLevel2cColumns, Rand(1, 4));
+    const float y = b.y >= 0 ? b.y : level2cPick(kLanes, Rand(0, 4));
+    if (gametimer % kLevel2cBonusEvery != 0) return;
+    auto s = spawnWithMarker(w.spawnpointlist, dnastrand::Create(x, y, kLevel2cLook, kBonusStrandSpeed, b.heading, 0), x, y,
+                             kLevel2cBonusMarkerTicks);
     if (practicemode == 1) s->burst = 1;
 }
 

@@ -36,33 +36,33 @@ namespace {
 
 // bordermeshes[11] is the arena of the normal wave; the challenge's wall is bordermeshes[9],
 // turned a quarter.
-const BorderLook kArena = {.mesh = 11, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
+const BorderLook kLevel3bArena = {.mesh = 11, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
 const BorderLook kMazeArena = {.mesh = 9, .scale = {70, 70, 70}, .shineShrink = 0.1f, .blend = 3};
 constexpr float kMazeRoll = 90;
 
-constexpr float kFloorZ = 10;
-constexpr float kFloorAlpha = 0.99f;
-constexpr std::array<float, 3> kFloorScale = {105, 105, 0.1f};
+constexpr float kLevel3bFloorZ = 10;
+constexpr float kLevel3bFloorAlpha = 0.99f;
+constexpr std::array<float, 3> kLevel3bFloorScale = {105, 105, 0.1f};
 constexpr float kMazeFloorRadius = 500;
 constexpr int kMazeFloorSegments = 32;
-constexpr float kFloorSettledZ = 150;
+constexpr float kLevel3bFloorSettledZ = 150;
 
 // The cheese sits in the middle of the cheese zone.
 constexpr float kCheeseScale = 20;
 constexpr float kCheeseSpin = 0.2f;
 
-const SkyLook kSky1 = {.texture = &sky2tex, .scale = 300, .alpha = 0.25f, .colour = {255, 50, 0}};
-const SkyLook kSky2 = {.texture = &sky2tex, .scale = 200, .alpha = 0.6f, .colour = {255, 50, 0}};
-const SkyLook kSky3 = {.texture = &sky5tex, .scale = 160, .alpha = 0.9f, .colour = {255, 25, 0},
+const SkyLook kLevel3bSky1 = {.texture = &sky2tex, .scale = 300, .alpha = 0.25f, .colour = {255, 50, 0}};
+const SkyLook kLevel3bSky2 = {.texture = &sky2tex, .scale = 200, .alpha = 0.6f, .colour = {255, 50, 0}};
+const SkyLook kLevel3bSky3 = {.texture = &sky5tex, .scale = 160, .alpha = 0.9f, .colour = {255, 25, 0},
                        .rotation = {0, 90, 0}, .hidden = true};
-constexpr std::array<float, 3> kSky1Turn = {0, 0.05f, 0.05f};
-constexpr std::array<float, 3> kSky2Turn = {0, 0.1f, 0.05f};
-constexpr std::array<float, 3> kSky3Turn = {0, 0.05f, 0};
+constexpr std::array<float, 3> kLevel3bSky1Turn = {0, 0.05f, 0.05f};
+constexpr std::array<float, 3> kLevel3bSky2Turn = {0, 0.1f, 0.05f};
+constexpr std::array<float, 3> kLevel3bSky3Turn = {0, 0.05f, 0};
 
-constexpr int kTrailSections = 50;
+constexpr int kLevel3bTrailSections = 50;
 
-const WobbleConstants kWobble = {.Kp = 2, .B = -0.5f};
-const CameraSteps kCameraSteps = {.anchorZ = kFloorSettledZ};
+const WobbleConstants kLevel3bWobble = {.Kp = 2, .B = -0.5f};
+const CameraSteps kLevel3bCameraSteps = {.anchorZ = kLevel3bFloorSettledZ};
 
 // ---------------------------------------------------------------------------------------------
 // The enemy-bullet lines boxing in the centre, world; the bottom one is 100 units longer.
@@ -72,36 +72,36 @@ constexpr std::array<WallSegment, 4> kBulletLines = {{
     {550, -350, 550, -850},
     {1050, -350, 1050, -850},
 }};
-constexpr float kBulletReach = 3;
+constexpr float kLevel3bBulletReach = 3;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "You Are The Cheese!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel3bParams = {.leveltitle = "You Are The Cheese!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1500, .exit2combo = 200, .exit3combo = 320,
                              .camspeed = 0.1f, .leveltuning = 2, .levelEnemyFactor = 2};
-const StageParams kChallengeParams = [] {
-    StageParams params = kParams;
+const StageParams kLevel3bChallengeParams = [] {
+    StageParams params = kLevel3bParams;
     params.camspeed = 0.9f;
     return params;
 }();
 
-struct Point {
+struct Level3bPoint {
     float x, y;
 };
 // By Rand(0, 3): the corners round the centre the mice come from.
-constexpr std::array<Point, 4> kCorners = {{{616, 431}, {985, 431}, {616, 775}, {985, 775}}};
-constexpr Point kTankLeft = {580, 600};
-constexpr Point kTankRight = {1020, 600};
+constexpr std::array<Level3bPoint, 4> kLevel3bCorners = {{{616, 431}, {985, 431}, {616, 775}, {985, 775}}};
+constexpr Level3bPoint kTankLeft = {580, 600};
+constexpr Level3bPoint kTankRight = {1020, 600};
 
-constexpr int kWarning = 120;
-constexpr int kTankMarkerSize = 2;
+constexpr int kLevel3bWarning = 120;
+constexpr int kLevel3bTankMarkerSize = 2;
 constexpr float kMouseSpeed = 1.2f;
 constexpr float kBonusMouseSpeed = 1.5f;
 constexpr float kTankFireRate = 5;
 
 // From .. to, every, spawn; ticks 600 and 1200 bring no mouse.
-constexpr WaveRule<level3b> kWave[] = {
+constexpr WaveRule<level3b> kLevel3bWave[] = {
     {1, 599, 20, &level3b::cornerMouse},
     {601, 1199, 8, &level3b::cornerMouse},
     {1201, 2399, 8, &level3b::fastCornerMouse},
@@ -111,24 +111,24 @@ constexpr WaveRule<level3b> kWave[] = {
     {2000, 2000, 1, &level3b::tankRight},
 };
 // The bonus run, while exits are unlocked, until the bonus end.
-constexpr WaveRule<level3b> kBonusRun[] = {
+constexpr WaveRule<level3b> kLevel3bBonusRun[] = {
     {1, 2999, 4, &level3b::bonusMouse},
 };
 
 // ---------------------------------------------------------------------------------------------
 // The challenge: one mouse at a time, from beside the ship's start, that heads straight for
 // the ship and dies on the maze's walls.
-constexpr Point kChallengeMouse = {750, 230};
+constexpr Level3bPoint kChallengeMouse = {750, 230};
 constexpr int kChallengeEvery = 10;
 constexpr int kChallengeMarkerSize = 2;
 constexpr int kFinishTicks = 120;  // from the cheese to the wave's end
 
 // The cheers after the cheese, one every fifth tick of the finish timer.
-constexpr std::array<const char*, 4> kCheers = {"yay!", "huzzah!!", "yippie!", "whoop!"};
+constexpr std::array<const char*, 4> kLevel3bCheers = {"yay!", "huzzah!!", "yippie!", "whoop!"};
 constexpr int kCheerEvery = 5;
 constexpr float kCheerSize = 1.5f;
 
-constexpr BonusTable kBonus = kBonusWaveOrChain;
+constexpr BonusTable kLevel3bBonus = kBonusWaveOrChain;
 
 }  // namespace
 
@@ -144,9 +144,9 @@ int level3b::createent() {
         EntityShininess(shineent1, 1);
         bgmesh = CreateSphere(kMazeFloorSegments);
         ScaleEntity(bgmesh, kMazeFloorRadius, kMazeFloorRadius, 0);
-        EntityAlpha(bgmesh, kFloorAlpha);
+        EntityAlpha(bgmesh, kLevel3bFloorAlpha);
         EntityFX(bgmesh, 1);
-        PositionEntity(bgmesh, 800, -600, kFloorZ);
+        PositionEntity(bgmesh, 800, -600, kLevel3bFloorZ);
         FlipMesh(bgmesh);
         RotateEntity(bgmesh, 0, 0, 135);
         EntityColor(bgmesh, 0, 0, 0);
@@ -154,12 +154,12 @@ int level3b::createent() {
         ScaleEntity(ent2, kCheeseScale, kCheeseScale, kCheeseScale);
         PositionEntity(ent2, level3bmaze::kCheeseX, -level3bmaze::kCheeseY, 0);
     } else {
-        buildBorder(kArena, ent1, shineent1);
+        buildBorder(kLevel3bArena, ent1, shineent1);
         bgmesh = static_cast<TMesh*>(CopyEntity(border12basemesh));
-        ScaleEntity(bgmesh, kFloorScale[0], kFloorScale[1], kFloorScale[2]);
-        EntityAlpha(bgmesh, kFloorAlpha);
+        ScaleEntity(bgmesh, kLevel3bFloorScale[0], kLevel3bFloorScale[1], kLevel3bFloorScale[2]);
+        EntityAlpha(bgmesh, kLevel3bFloorAlpha);
         EntityFX(bgmesh, 1);
-        PositionEntity(bgmesh, 800, -600, kFloorZ);
+        PositionEntity(bgmesh, 800, -600, kLevel3bFloorZ);
         EntityColor(bgmesh, 0, 0, 200);
     }
     if (::backgrounds == 1) buildBackdrop();
@@ -174,15 +174,15 @@ int level3b::createent() {
 }
 
 void level3b::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel3bSky1);
+    skysphere2 = makeSkySphere(kLevel3bSky2);
+    skysphere3 = makeSkySphere(kLevel3bSky3);
     for (int i = 0; i < kTrails; ++i) {
         // Drawn in this order: the colour, then the ribbon's own draws, then its motion.
         const int r = Rand(0, 255);
         const int g = Rand(0, 255);
         const int b = Rand(0, 255);
-        auto trail = trail3d::Create(kTrailSections, r, g, b);
+        auto trail = trail3d::Create(kLevel3bTrailSections, r, g, b);
         traillist.addLast(trail);
         trail->a = static_cast<float>(Rand(0, 359));
         trail->showball = 1;
@@ -218,9 +218,9 @@ int level3b::backgrounds(float overlayfade, float bgfade, int) {
     if (bgmesh != nullptr) EntityColor(bgmesh, 0, 0, 0);
     if (::backgrounds != 1) return 0;
     const float fade = overlayfade + bgfade;
-    animateSky(skysphere1, {.baseAlpha = 0.4f, .turn = kSky1Turn}, fade);
-    animateSky(skysphere2, {.baseAlpha = 0.2f, .turn = kSky2Turn}, fade);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSky3Turn[0], kSky3Turn[1], kSky3Turn[2]);
+    animateSky(skysphere1, {.baseAlpha = 0.4f, .turn = kLevel3bSky1Turn}, fade);
+    animateSky(skysphere2, {.baseAlpha = 0.2f, .turn = kLevel3bSky2Turn}, fade);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel3bSky3Turn[0], kLevel3bSky3Turn[1], kLevel3bSky3Turn[2]);
     for (auto& trail : traillist) {
         if (trail->ball == nullptr) trail->createent();
         if (bordershidden == 0) trail->update();
@@ -228,19 +228,19 @@ int level3b::backgrounds(float overlayfade, float bgfade, int) {
     return 0;
 }
 
-int level3b::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithWobble(*this, kWobble, cam, bgcam); }
+int level3b::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithWobble(*this, kLevel3bWobble, cam, bgcam); }
 
 int level3b::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying, player& p1, float& camx,
                     float& camy, float& bgcamx, float& bgcamy) {
-    return cameraWithSteps(*this, kCameraSteps, gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
+    return cameraWithSteps(*this, kLevel3bCameraSteps, gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
 }
 
 int level3b::checkbordercollisions(float x, float y) {
     if (practicemode == 1) return 1;
-    return touchesAnySegment(kBulletLines, x, y, kBulletReach) == 1 ? 0 : 1;
+    return touchesAnySegment(kBulletLines, x, y, kLevel3bBulletReach) == 1 ? 0 : 1;
 }
 
-int level3b::getbonus() { return drawBonus(kBonus, practicemode); }
+int level3b::getbonus() { return drawBonus(kLevel3bBonus, practicemode); }
 
 int level3b::Free() {
     freeStageKit(*this);
@@ -302,7 +302,7 @@ int level3b::checkenemytrapcollisions(enemybase& enemy) {
 int level3b::newaddtext(TextList& textlist, int gametimer, int combo, int fps, std::int64_t score, int nextmulti,
                         int level, int sublevel, int lives, int multiplier, int enemiesshot, int multipliercounter) {
     if (gotcheese == 1 && bordershidden == 0 && finishtimer % kCheerEvery == 0) {
-        const char* cheer = kCheers[static_cast<std::size_t>(Rand(0, 3))];
+        const char* cheer = kLevel3bCheers[static_cast<std::size_t>(Rand(0, 3))];
         const auto cx = static_cast<float>(Rand(50, 750));
         const auto cy = static_cast<float>(Rand(50, 550));
         textlist.addLast(cText::Create(cx, cy, 1, kCheerSize, cheer));
@@ -323,7 +323,7 @@ int level3b::newaddtext(TextList& textlist, int gametimer, int combo, int fps, s
 
 int level3b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, practicemode == 1 ? kChallengeParams : kParams);
+    storeStageParams(*this, practicemode == 1 ? kLevel3bChallengeParams : kLevel3bParams);
     if (canmove != 1) return 0;
     // Drawn on every moving call, the waiting ones too, so every later draw depends on it.
     corner = Rand(0, 3);
@@ -335,14 +335,14 @@ int level3b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
         finishtimer += 1;
         return finishtimer == kFinishTicks ? 1 : 0;
     }
-    runWaveRules<level3b>(kWave, *this, w, gametimer);
-    if (exitsunlocked > 0) runWaveRules<level3b>(kBonusRun, *this, w, gametimer);
+    runWaveRules<level3b>(kLevel3bWave, *this, w, gametimer);
+    if (exitsunlocked > 0) runWaveRules<level3b>(kLevel3bBonusRun, *this, w, gametimer);
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level3b::spawnCornerMouse(WaveLists& w, const char* look, float speed) {
-    const Point at = kCorners[static_cast<std::size_t>(corner)];
-    spawnWithMarker(w.spawnpointlist, mouse::Create(at.x, at.y, look, speed, 0, 0), at.x, at.y, kWarning, 1);
+    const Level3bPoint at = kLevel3bCorners[static_cast<std::size_t>(corner)];
+    spawnWithMarker(w.spawnpointlist, mouse::Create(at.x, at.y, look, speed, 0, 0), at.x, at.y, kLevel3bWarning, 1);
 }
 
 void level3b::cornerMouse(WaveLists& w) { spawnCornerMouse(w, "grunt2", kMouseSpeed); }
@@ -350,8 +350,8 @@ void level3b::fastCornerMouse(WaveLists& w) { spawnCornerMouse(w, "grunt3", kMou
 void level3b::bonusMouse(WaveLists& w) { spawnCornerMouse(w, "grunt3", kBonusMouseSpeed); }
 
 void level3b::spawnTank(WaveLists& w, float x, float y) {
-    auto turret = spawnWithMarker(w.spawnpointlist, tank::Create(x, y, "", 0, 0, kTankFireRate), x, y, kWarning,
-                                  kTankMarkerSize);
+    auto turret = spawnWithMarker(w.spawnpointlist, tank::Create(x, y, "", 0, 0, kTankFireRate), x, y, kLevel3bWarning,
+                                  kLevel3bTankMarkerSize);
     turret->canNudge = 0;
 }
 
@@ -365,7 +365,7 @@ void level3b::runChallenge(WaveLists& w, int t) {
     if (!w.enemylist.empty() || !w.spawnpointlist.empty()) return;
     auto chaser = spawnWithMarker(w.spawnpointlist,
                                   mouse::Create(kChallengeMouse.x, kChallengeMouse.y, "grunt1", kMouseSpeed, 0, 60),
-                                  kChallengeMouse.x, kChallengeMouse.y, kWarning, kChallengeMarkerSize);
+                                  kChallengeMouse.x, kChallengeMouse.y, kLevel3bWarning, kChallengeMarkerSize);
     chaser->canHitTraps = 1;
     chaser->nowobble = 1;
 }

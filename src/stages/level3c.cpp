@@ -37,18 +37,18 @@ namespace {
 // The scene.
 
 // bordermeshes[4] is the round arena; the challenge's border is bordermeshes[2].
-const BorderLook kArena = {.mesh = 4, .scale = {150, 150, 150}, .shineShrink = 0.1f, .blend = 3};
-const BorderLook kChallengeArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
+const BorderLook kLevel3cArena = {.mesh = 4, .scale = {150, 150, 150}, .shineShrink = 0.1f, .blend = 3};
+const BorderLook kLevel3cChallengeArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
 
 // The floor: a flattened, flipped sphere rippling behind the arena.
-struct FloorLook {
+struct Level3cFloorLook {
     int segments = 32;
     float scale = 400, alpha = 0.99f, roll = 135;
     float z = 1, challengeZ = 150;
     float settledZ = 100;      // where the camera anchors it once the wave runs
     float rippleAlpha = 0.2f;  // alpha 0.2 - fade / 2 while the wave runs
 };
-constexpr FloorLook kFloor{};
+constexpr Level3cFloorLook kLevel3cFloor{};
 
 // The shredder and the wanted kind inside it, world.
 constexpr float kShredderX = 1100, kShredderY = -600;
@@ -61,13 +61,13 @@ struct KindLook {
 const std::array<KindLook, 4> kKindLooks = {{{&carrotmesh, 30}, {&caulimesh, 19}, {&onionmesh, 19}, {&mayomesh, 19}}};
 constexpr float kDishScale = 80;
 
-const SkyLook kSky1 = {.texture = &sky7tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &sky7tex, .scale = 100, .alpha = 0.6f, .position = {-100, 0, 0}};
-const SkyLook kSky3 = {.texture = &sky7tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
-constexpr std::array<float, 3> kSky2Turn = {0, 0.05f, 0.05f};
+const SkyLook kLevel3cSky1 = {.texture = &sky7tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel3cSky2 = {.texture = &sky7tex, .scale = 100, .alpha = 0.6f, .position = {-100, 0, 0}};
+const SkyLook kLevel3cSky3 = {.texture = &sky7tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr std::array<float, 3> kLevel3cSkyTurn = {0.05f, 0.05f, 0};
+constexpr std::array<float, 3> kLevel3cSky2Turn = {0, 0.05f, 0.05f};
 
-const CameraSway kSway = {
+const CameraSway kLevel3cSway = {
     .play = {.pitch = {.a = 0.5f, .A = 2},
              .yaw = {.A = 3},
              .roll = {.A = 3, .trig = Trig::Sin}},
@@ -78,7 +78,7 @@ const CameraSway kSway = {
 };
 constexpr float kCamYOffset = 40;
 constexpr float kCamZoom = 0.002f;
-constexpr float kChallengeStartX = 550;
+constexpr float kLevel3cChallengeStartX = 550;
 constexpr float kChallengeCamXOffset = 250;
 
 const ArenaEllipse kBorder = {.rx = 390, .ry = 390};
@@ -110,32 +110,32 @@ const Arc& arc() {
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Spinners!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel3cParams = {.leveltitle = "Spinners!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1800, .exit2combo = 800, .exit3combo = 1100,
                              .camspeed = 0.5f, .leveltuning = 2.0f, .levelEnemyFactor = 4.0f,
                              .evilrescuablespeed = 2.5f};
 
-struct Point {
+struct Level3cPoint {
     float x, y;
 };
 // P, by Rand(0, 7) on every call of the running wave.
-constexpr std::array<Point, 8> kPoints = {
+constexpr std::array<Level3cPoint, 8> kLevel3cPoints = {
     {{935, 275}, {1120, 470}, {1120, 735}, {935, 920}, {665, 920}, {490, 735}, {490, 470}, {665, 275}}};
-constexpr Point kCentre = {800, 600};
+constexpr Level3cPoint kLevel3cCentre = {800, 600};
 
 constexpr int kSlowWarning = 120;
 constexpr int kQuickWarning = 60;
-constexpr float kGruntSpeed = 1.8f;
+constexpr float kLevel3cGruntSpeed = 1.8f;
 constexpr float kBonusGruntSpeed = 2.2f;
 constexpr float kEarlyLauncherRate = 50;
 constexpr float kLateLauncherRate = 120;
-constexpr float kSpinnerRate = 5;
-constexpr float kSpinnerSpin = 0.7f;
-constexpr float kSpinnerEnergy = 60;
-constexpr int kSpinnerMarkerSize = 2;
+constexpr float kLevel3cSpinnerRate = 5;
+constexpr float kLevel3cSpinnerSpin = 0.7f;
+constexpr float kLevel3cSpinnerEnergy = 60;
+constexpr int kLevel3cSpinnerMarkerSize = 2;
 
 // From .. to, every, spawn. Rows due on the same tick spawn in table order.
-constexpr WaveRule<level3c> kWave[] = {
+constexpr WaveRule<level3c> kLevel3cWave[] = {
     {1, 599, 6, &level3c::gruntSlowWarning},
     {651, 1199, 60, &level3c::earlyLauncher},
     {651, 1199, 6, &level3c::gruntSlowWarning},
@@ -144,16 +144,16 @@ constexpr WaveRule<level3c> kWave[] = {
     {1201, 2399, 6, &level3c::gruntQuickWarning},
 };
 // The bonus run while exits are earned, until the bonus end.
-constexpr WaveRule<level3c> kBonusRun[] = {{1, 2999, 3, &level3c::bonusGrunt}};
+constexpr WaveRule<level3c> kLevel3cBonusRun[] = {{1, 2999, 3, &level3c::bonusGrunt}};
 
 // The challenge: each kind's resting point, and how long its marker warns.
-constexpr std::array<Point, 4> kVegPoints = {{{650, 345}, {576, 500}, {576, 700}, {650, 855}}};
+constexpr std::array<Level3cPoint, 4> kVegPoints = {{{650, 345}, {576, 500}, {576, 700}, {650, 855}}};
 constexpr int kVegWarning = 60;
 constexpr float kShredderReach = 80;
 constexpr int kDeathTick = 120;
 
 // The cheers after a timeout with kCheerFrom or more shredded, by Rand(0, 6) (0: none).
-constexpr std::array<const char*, 7> kCheers = {nullptr,    "yay!",        "yummy!", "i love coleslaw!",
+constexpr std::array<const char*, 7> kLevel3cCheers = {nullptr,    "yay!",        "yummy!", "i love coleslaw!",
                                                 "mega!",    "great work!", "donkey!"};
 constexpr int kCheerSoundEvery = 4;
 
@@ -164,30 +164,30 @@ constexpr int kCheerSoundEvery = 4;
 
 int level3c::createent() {
     const bool challenge = practicemode == 1;
-    buildBorder(challenge ? kChallengeArena : kArena, ent1, shineent1);
+    buildBorder(challenge ? kLevel3cChallengeArena : kLevel3cArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
     buildFloor();
     if (challenge) buildShredder();
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel3cSky1);
+    skysphere2 = makeSkySphere(kLevel3cSky2);
+    skysphere3 = makeSkySphere(kLevel3cSky3);
     camyoffset = kCamYOffset;
     camzoom2d = kCamZoom;
     if (challenge) {
-        p1startx = kChallengeStartX;
+        p1startx = kLevel3cChallengeStartX;
         camxoffset = kChallengeCamXOffset;
     }
     return 0;
 }
 
 void level3c::buildFloor() {
-    bgmesh = CreateSphere(kFloor.segments);
-    ScaleEntity(bgmesh, kFloor.scale, kFloor.scale, 0);
-    EntityAlpha(bgmesh, kFloor.alpha);
+    bgmesh = CreateSphere(kLevel3cFloor.segments);
+    ScaleEntity(bgmesh, kLevel3cFloor.scale, kLevel3cFloor.scale, 0);
+    EntityAlpha(bgmesh, kLevel3cFloor.alpha);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, practicemode == 1 ? kFloor.challengeZ : kFloor.z);
+    PositionEntity(bgmesh, 800, -600, practicemode == 1 ? kLevel3cFloor.challengeZ : kLevel3cFloor.z);
     FlipMesh(bgmesh);
-    RotateEntity(bgmesh, 0, 0, kFloor.roll);
+    RotateEntity(bgmesh, 0, 0, kLevel3cFloor.roll);
     if (practicemode == 1) {
         EntityColor(bgmesh, 0, 255, 0);
         HideEntity(bgmesh);
@@ -241,7 +241,7 @@ int level3c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
         stepRippleFrame(index, camtimer);
         if (bgmesh != nullptr) {
             EntityTexture(bgmesh, ripplebgtex[static_cast<std::size_t>(index)]);
-            EntityAlpha(bgmesh, kFloor.rippleAlpha - fade / 2);
+            EntityAlpha(bgmesh, kLevel3cFloor.rippleAlpha - fade / 2);
         }
         if (practicemode != 1) return 0;
         if (shinevort != nullptr) EntityTexture(shinevort, cubeTex);
@@ -266,19 +266,19 @@ int level3c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
 
 int level3c::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, {.baseAlpha = 0.8f, .turn = kSkyTurn}, 0);
-    animateSky(skysphere2, {.baseAlpha = 0.6f, .turn = kSky2Turn}, 0);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSkyTurn[0], kSkyTurn[1], kSkyTurn[2]);
+    animateSky(skysphere1, {.baseAlpha = 0.8f, .turn = kLevel3cSkyTurn}, 0);
+    animateSky(skysphere2, {.baseAlpha = 0.6f, .turn = kLevel3cSky2Turn}, 0);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel3cSkyTurn[0], kLevel3cSkyTurn[1], kLevel3cSkyTurn[2]);
     return 0;
 }
 
-int level3c::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kSway, cam, bgcam); }
+int level3c::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kLevel3cSway, cam, bgcam); }
 
 int level3c::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying, player& p1, float& camx,
                     float& camy, float& bgcamx, float& bgcamy) {
     borderbase::camera(gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
     if (cam != nullptr) PositionEntity(cam, EntityX(cam) + camxoffset, EntityY(cam) + kCamYOffset, EntityZ(cam));
-    if (ready == 1 && bgmesh != nullptr) PositionEntity(bgmesh, 800, -600, kFloor.settledZ);
+    if (ready == 1 && bgmesh != nullptr) PositionEntity(bgmesh, 800, -600, kLevel3cFloor.settledZ);
     return 0;
 }
 
@@ -349,7 +349,7 @@ int level3c::newaddtext(TextList& textlist, int gametimer, int combo, int fps, s
 }
 
 void level3c::cheer(TextList& textlist, int gametimer) {
-    const char* cheer = kCheers[static_cast<std::size_t>(Rand(0, 6))];
+    const char* cheer = kLevel3cCheers[static_cast<std::size_t>(Rand(0, 6))];
     if (cheer != nullptr) {
         const auto x = static_cast<float>(Rand(50, 750));
         const auto y = static_cast<float>(Rand(50, 550));
@@ -365,15 +365,15 @@ void level3c::cheer(TextList& textlist, int gametimer) {
 
 int level3c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel3cParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (practicemode == 1) return runChallenge(w, gametimer);
     spawnpoint = Rand(0, 7);
-    runWaveRules<level3c>(kWave, *this, w, gametimer);
+    runWaveRules<level3c>(kLevel3cWave, *this, w, gametimer);
     if (exitsunlocked > 0) {
         if (gametimer >= bonusendtime) return 1;
-        runWaveRules<level3c>(kBonusRun, *this, w, gametimer);
+        runWaveRules<level3c>(kLevel3cBonusRun, *this, w, gametimer);
     }
     // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
     // the deadline lets the wave go on until it drops.
@@ -381,28 +381,28 @@ int level3c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 }
 
 void level3c::spawnGrunt(WaveLists& w, const char* look, float speed, int warning) {
-    const Point at = kPoints[static_cast<std::size_t>(spawnpoint)];
+    const Level3cPoint at = kLevel3cPoints[static_cast<std::size_t>(spawnpoint)];
     spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, look, speed, 0, 0), at.x, at.y, warning);
 }
 
 void level3c::spawnLauncher(WaveLists& w, float firerate) {
-    const Point at = kPoints[static_cast<std::size_t>(spawnpoint)];
+    const Level3cPoint at = kLevel3cPoints[static_cast<std::size_t>(spawnpoint)];
     auto launcher = spawnWithMarker(w.spawnpointlist, evillauncher::Create(at.x, at.y, "", 0, 0, firerate), at.x,
                                     at.y, kSlowWarning);
     launcher->canNudge = 0;
 }
 
-void level3c::gruntSlowWarning(WaveLists& w) { spawnGrunt(w, "grunt12", kGruntSpeed, kSlowWarning); }
-void level3c::gruntQuickWarning(WaveLists& w) { spawnGrunt(w, "grunt12", kGruntSpeed, kQuickWarning); }
+void level3c::gruntSlowWarning(WaveLists& w) { spawnGrunt(w, "grunt12", kLevel3cGruntSpeed, kSlowWarning); }
+void level3c::gruntQuickWarning(WaveLists& w) { spawnGrunt(w, "grunt12", kLevel3cGruntSpeed, kQuickWarning); }
 void level3c::bonusGrunt(WaveLists& w) { spawnGrunt(w, "grunt5", kBonusGruntSpeed, kQuickWarning); }
 void level3c::earlyLauncher(WaveLists& w) { spawnLauncher(w, kEarlyLauncherRate); }
 void level3c::lateLauncher(WaveLists& w) { spawnLauncher(w, kLateLauncherRate); }
 
 void level3c::bigSpinner(WaveLists& w) {
-    auto spinner = spawnWithMarker(w.spawnpointlist, timedSpinner::Create(kCentre.x, kCentre.y, "", 0, 0, kSpinnerRate),
-                                   kCentre.x, kCentre.y, kSlowWarning, kSpinnerMarkerSize);
-    spinner->spinspeed = kSpinnerSpin;
-    spinner->energy = kSpinnerEnergy;
+    auto spinner = spawnWithMarker(w.spawnpointlist, timedSpinner::Create(kLevel3cCentre.x, kLevel3cCentre.y, "", 0, 0, kLevel3cSpinnerRate),
+                                   kLevel3cCentre.x, kLevel3cCentre.y, kSlowWarning, kLevel3cSpinnerMarkerSize);
+    spinner->spinspeed = kLevel3cSpinnerSpin;
+    spinner->energy = kLevel3cSpinnerEnergy;
     spinner->canNudge = 0;
 }
 
@@ -420,7 +420,7 @@ int level3c::runChallenge(WaveLists& w, int gametimer) {
         }
         for (std::size_t kind = 0; kind < kVegPoints.size(); ++kind) {
             if (present[kind]) continue;
-            const Point at = kVegPoints[kind];
+            const Level3cPoint at = kVegPoints[kind];
             spawnWithMarker(w.spawnpointlist, crveg::Create(at.x, at.y, "grunt5", 0, 0, static_cast<float>(kind)), at.x,
                             at.y, kVegWarning);
         }

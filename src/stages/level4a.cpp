@@ -29,21 +29,21 @@ namespace {
 // The scene.
 
 // bordermeshes[2] is the ring.
-const BorderLook kArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
+const BorderLook kLevel4aArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
 constexpr ArenaEllipse kArenaCircle = {.rx = 400, .ry = 400};
 
 // The disc under the ring: a flat pale blue sphere.
 constexpr int kDiscSegments = 32;
-constexpr float kDiscRadius = 400;
-constexpr float kDiscZ = 150;
-constexpr float kDiscAlpha = 0.99f;
+constexpr float kLevel4aDiscRadius = 400;
+constexpr float kLevel4aDiscZ = 150;
+constexpr float kLevel4aDiscAlpha = 0.99f;
 constexpr float kDiscWaveAlpha = 0.8f;
 
-const SkyLook kSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &spacesky1tex, .scale = 160, .alpha = 0.5f, .colour = {0, 255, 0},
+const SkyLook kLevel4aSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel4aSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel4aSky3 = {.texture = &spacesky1tex, .scale = 160, .alpha = 0.5f, .colour = {0, 255, 0},
                        .rotation = {0, 90, 0}, .hidden = true};
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
+constexpr std::array<float, 3> kLevel4aSkyTurn = {0.05f, 0.05f, 0};
 
 // The tubes: grunt models scaled up, each with an orange glow.
 constexpr float kTubeScale = 25;
@@ -54,37 +54,37 @@ constexpr float kTubeTurn = 0.1f;
 constexpr float kTubeAlphaStep = 0.1f, kTubeAlphaCap = 0.5f, kTubeNearZ = -70;
 
 // The maze exit: five grey rings round arena (1450, 450); the ship wins in the box round it.
-constexpr float kExitX = 1450, kExitY = 450;
-constexpr float kRingAlpha = 0.8f;
-constexpr float kRingGrey = 150;
-constexpr float kRingCullRadius = 150;
+constexpr float kLevel4aExitX = 1450, kExitY = 450;
+constexpr float kLevel4aRingAlpha = 0.8f;
+constexpr float kLevel4aRingGrey = 150;
+constexpr float kLevel4aRingCullRadius = 150;
 const rect kExitBox = {1420, 420, 60, 60};
 
 // The arena ring the exits stand in is larger than the kit's.
-constexpr float kExitAreaScale = 100;
+constexpr float kLevel4aExitAreaScale = 100;
 
 // ---------------------------------------------------------------------------------------------
 // The camera: the tilt-in camera (camera_rows.h), zooming in from 0 while it holds over the
 // start point.
-constexpr float kBackgroundZoomFactor = 800;
+constexpr float kLevel4aBackgroundZoomFactor = 800;
 constexpr float kBackgroundZoomSway = 0.01f;
 
-const CameraSway kSway = {
+const CameraSway kLevel4aSway = {
     .play = {.pitch = {.A = 3}, .yaw = {.A = 3}, .roll = {.A = 3, .trig = Trig::Sin}},
     .background = {.pitch = {.A = 2}, .yaw = {.A = 3}, .roll = {.A = 4, .trig = Trig::Sin, .tSign = -1}},
     .Z = 0.0001f,
 };
 
 // Laser shots, Death Wave or chain shots.
-constexpr BonusTable kBonus{{.lo = 0, .hi = 2}, {.lo = 0, .hi = 2}};
+constexpr BonusTable kLevel4aBonus{{.lo = 0, .hi = 2}, {.lo = 0, .hi = 2}};
 
 // ---------------------------------------------------------------------------------------------
 // The maze, arena coordinates: the outer frame first, then the inner walls.
-constexpr float kShotReach = 10;
+constexpr float kLevel4aShotReach = 10;
 constexpr float kShipReach = 3;
-constexpr int kTimeoutDeathTick = 2;
-constexpr GlowPass kWallGlow = {.r = 0.25f, .g = 0, .b = 1, .width = 10};
-constexpr GlowPass kWallCore = {.width = 5};
+constexpr int kLevel4aTimeoutDeathTick = 2;
+constexpr GlowPass kLevel4aWallGlow = {.r = 0.25f, .g = 0, .b = 1, .width = 10};
+constexpr GlowPass kLevel4aWallCore = {.width = 5};
 constexpr float kWallFade = 0.1f;
 
 // clang-format off
@@ -110,27 +110,27 @@ constexpr float kMazeStartX = 450, kMazeStartY = -1150;
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Ring Ring!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel4aParams = {.leveltitle = "Ring Ring!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 2000, .exit2combo = 400, .exit3combo = 470,
                              .camspeed = 0.5f, .levelEnemyFactor = 2.0f};
-const StageParams kChallengeParams = [] {
-    StageParams params = kParams;
+const StageParams kLevel4aChallengeParams = [] {
+    StageParams params = kLevel4aParams;
     params.camspeed = 1.0f;
     return params;
 }();
 
-constexpr float kSpawnRadius = 370;
+constexpr float kLevel4aSpawnRadius = 370;
 constexpr int kEllipseMin = 250, kEllipseMax = 370;
 constexpr int kPairUntil = 720;  // the pair turns by 1 degree a call before this tick
 constexpr int kBonusTurn = 7;
 
-constexpr float kGruntSpeed = 1.5f;
+constexpr float kLevel4aGruntSpeed = 1.5f;
 constexpr int kTurretMarkerSize = 2;
-constexpr int kPairWarning = 20, kGruntWarning = 90, kTurretWarning = 120, kLateTurretWarning = 20;
+constexpr int kPairWarning = 20, kLevel4aGruntWarning = 90, kTurretWarning = 120, kLateTurretWarning = 20;
 constexpr int kBonusTurretWarning = 60;
-constexpr int kTurretInterval = 12, kFastTurretInterval = 8, kSlowTurretInterval = 182;
+constexpr int kLevel4aTurretInterval = 12, kFastTurretInterval = 8, kSlowTurretInterval = 182;
 
-constexpr WaveRule<level4a> kWave[] = {
+constexpr WaveRule<level4a> kLevel4aWave[] = {
     {1, 719, 4, &level4a::pairGrunt},
     {781, 1099, 8, &level4a::leftGrunt},
     {781, 1099, 180, &level4a::leftTurret},
@@ -142,7 +142,7 @@ constexpr WaveRule<level4a> kWave[] = {
     {2101, 2399, 10, &level4a::rightGrunt},
 };
 // The bonus run, while extra exits were earned, below the bonus end.
-constexpr WaveRule<level4a> kBonusRun[] = {
+constexpr WaveRule<level4a> kLevel4aBonusRun[] = {
     {1, 2999, 4, &level4a::bonusGrunt},
     {1, 2999, 90, &level4a::bonusTurret},
 };
@@ -151,21 +151,21 @@ constexpr WaveRule<level4a> kBonusRun[] = {
 float leftAngle() { return static_cast<float>(Rand(180, 359)); }
 float rightAngle() { return static_cast<float>(Rand(0, 179)); }
 
-float truncated(float v) { return static_cast<float>(static_cast<int>(v)); }
+float level4aTruncated(float v) { return static_cast<float>(static_cast<int>(v)); }
 
 // A point of the ring between radius 250 and 370, drawn separately for x and y.
 std::array<float, 2> ellipsePoint(float a) {
     const auto r1 = static_cast<float>(Rand(kEllipseMin, kEllipseMax));
     const auto r2 = static_cast<float>(Rand(kEllipseMin, kEllipseMax));
-    return {truncated(800 + r1 * sinDeg(a)), truncated(600 + r2 * cosDeg(a))};
+    return {level4aTruncated(800 + r1 * sinDeg(a)), level4aTruncated(600 + r2 * cosDeg(a))};
 }
 
-void spawnGrunt(WaveLists& w, std::array<float, 2> at, int warning) {
-    spawnWithMarker(w.spawnpointlist, grunt::Create(at[0], at[1], "grunt10", kGruntSpeed, 0, 0), at[0], at[1],
+void level4aSpawnGrunt(WaveLists& w, std::array<float, 2> at, int warning) {
+    spawnWithMarker(w.spawnpointlist, grunt::Create(at[0], at[1], "grunt10", kLevel4aGruntSpeed, 0, 0), at[0], at[1],
                     warning);
 }
 
-void spawnTurret(WaveLists& w, std::array<float, 2> at, int interval, int warning) {
+void level4aSpawnTurret(WaveLists& w, std::array<float, 2> at, int interval, int warning) {
     spawnWithMarker(w.spawnpointlist, ringshot::Create(at[0], at[1], "", 0, 0, static_cast<float>(interval)), at[0],
                     at[1], warning, kTurretMarkerSize);
 }
@@ -182,7 +182,7 @@ const std::array<WallSegment, level4a::kMazeWalls>& level4a::mazeWalls() {
 }
 
 std::array<float, 2> level4a::circlePoint(float a) {
-    return {truncated(800 + kSpawnRadius * sinDeg(a)), truncated(600 + kSpawnRadius * cosDeg(a))};
+    return {level4aTruncated(800 + kLevel4aSpawnRadius * sinDeg(a)), level4aTruncated(600 + kLevel4aSpawnRadius * cosDeg(a))};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -190,13 +190,13 @@ std::array<float, 2> level4a::circlePoint(float a) {
 
 int level4a::createent() {
     linealpha.fill(0);
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel4aArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
     bgmesh = CreateSphere(kDiscSegments);
-    ScaleEntity(bgmesh, kDiscRadius, kDiscRadius, 0.1f);
-    EntityAlpha(bgmesh, kDiscAlpha);
+    ScaleEntity(bgmesh, kLevel4aDiscRadius, kLevel4aDiscRadius, 0.1f);
+    EntityAlpha(bgmesh, kLevel4aDiscAlpha);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kDiscZ);
+    PositionEntity(bgmesh, 800, -600, kLevel4aDiscZ);
     FlipMesh(bgmesh);
     EntityColor(bgmesh, 25, 210, 255);
     if (practicemode == 1) {
@@ -210,10 +210,10 @@ int level4a::createent() {
             EntityBlend(ring, 3);
             const auto size = static_cast<float>(10 * i + 13);
             ScaleSprite(ring, size, size);
-            PositionEntity(ring, kExitX, -kExitY, 0);
-            EntityAlpha(ring, kRingAlpha);
-            EntityColor(ring, kRingGrey, kRingGrey, kRingGrey);
-            MeshCullRadius(ring, kRingCullRadius);
+            PositionEntity(ring, kLevel4aExitX, -kExitY, 0);
+            EntityAlpha(ring, kLevel4aRingAlpha);
+            EntityColor(ring, kLevel4aRingGrey, kLevel4aRingGrey, kLevel4aRingGrey);
+            MeshCullRadius(ring, kLevel4aRingCullRadius);
         }
     }
     if (::backgrounds == 1) buildBackdrop();
@@ -228,9 +228,9 @@ int level4a::createent() {
 }
 
 void level4a::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel4aSky1);
+    skysphere2 = makeSkySphere(kLevel4aSky2);
+    skysphere3 = makeSkySphere(kLevel4aSky3);
     for (int i = 0; i < kTubes; ++i) {
         const auto k = static_cast<std::size_t>(i);
         TMesh* tube = static_cast<TMesh*>(CopyEntity(newgrunt10mesh));
@@ -272,7 +272,7 @@ int level4a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int sh
         if (practicemode == 1) {
             // A lit wall fades out; below 0 it draws nothing.
             for (float& alpha : linealpha) alpha -= kWallFade;
-            timeout.tick(*this, kTimeoutDeathTick);
+            timeout.tick(*this, kLevel4aTimeoutDeathTick);
         }
         return 0;
     }
@@ -282,7 +282,7 @@ int level4a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int sh
         for (TSprite* ring : ringarr)
             if (ring != nullptr) HideEntity(ring);
         if (::backgrounds == 1) placeTubesForExit();
-        if (exitent != nullptr) ScaleEntity(exitent, kExitAreaScale, kExitAreaScale, kExitAreaScale);
+        if (exitent != nullptr) ScaleEntity(exitent, kLevel4aExitAreaScale, kLevel4aExitAreaScale, kLevel4aExitAreaScale);
     }
     return 0;
 }
@@ -308,9 +308,9 @@ void level4a::placeTubesForExit() {
 
 int level4a::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere3, {.baseAlpha = 0.5f, .turn = kSkyTurn}, 0);
-    animateSky(skysphere1, {.baseAlpha = 0.8f, .turn = kSkyTurn}, 0);
-    animateSky(skysphere2, {.baseAlpha = 0.6f, .turn = kSkyTurn}, 0);
+    animateSky(skysphere3, {.baseAlpha = 0.5f, .turn = kLevel4aSkyTurn}, 0);
+    animateSky(skysphere1, {.baseAlpha = 0.8f, .turn = kLevel4aSkyTurn}, 0);
+    animateSky(skysphere2, {.baseAlpha = 0.6f, .turn = kLevel4aSkyTurn}, 0);
     for (int i = 0; i < kTubes; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (tubes[k] == nullptr) continue;
@@ -321,8 +321,8 @@ int level4a::backgrounds(float, float, int) {
 }
 
 int level4a::rotatecam(TCamera* cam, TCamera* bgcam) {
-    rotatecamWithSway(*this, kSway, cam, bgcam);
-    tiltInArena(*this, bgcam, kBackgroundZoomFactor, kBackgroundZoomSway, {ent1, shineent1, bgmesh});
+    rotatecamWithSway(*this, kLevel4aSway, cam, bgcam);
+    tiltInArena(*this, bgcam, kLevel4aBackgroundZoomFactor, kBackgroundZoomSway, {ent1, shineent1, bgmesh});
     return 0;
 }
 
@@ -333,7 +333,7 @@ int level4a::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float& c
 
 int level4a::checkbordercollisions(float x, float y) { return kArenaCircle.containsWorld(x, y); }
 
-int level4a::getbonus() { return drawBonus(kBonus, practicemode); }
+int level4a::getbonus() { return drawBonus(kLevel4aBonus, practicemode); }
 
 int level4a::Free() {
     freeStageKit(*this);
@@ -355,7 +355,7 @@ void level4a::reportCounters(std::vector<std::pair<std::string, double>>& out) c
 
 int level4a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, practicemode == 1 ? kChallengeParams : kParams);
+    storeStageParams(*this, practicemode == 1 ? kLevel4aChallengeParams : kLevel4aParams);
     if (practicemode == 1) {
         if (gametimer > kChallengeTimeLimit && bordershidden == 0) timeout.startdeathcounter = 1;
         return foundexit == 1 ? 1 : 0;
@@ -365,33 +365,33 @@ int level4a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     const bool bonusRun = exitsunlocked > 0 && gametimer < bonusendtime;
     if (bonusRun) rotang += kBonusTurn;
     WaveLists w{spawnpointlist, enemylist, textlist};
-    runWaveRules<level4a>(kWave, *this, w, gametimer);
-    if (bonusRun) runWaveRules<level4a>(kBonusRun, *this, w, gametimer);
+    runWaveRules<level4a>(kLevel4aWave, *this, w, gametimer);
+    if (bonusRun) runWaveRules<level4a>(kLevel4aBonusRun, *this, w, gametimer);
     // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
     // the deadline lets the wave go on until it drops.
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level4a::pairGrunt(WaveLists& w) {
-    spawnGrunt(w, circlePoint(static_cast<float>(side == 0 ? rotang : rotang + 180)), kPairWarning);
+    level4aSpawnGrunt(w, circlePoint(static_cast<float>(side == 0 ? rotang : rotang + 180)), kPairWarning);
     side = side == 0 ? 1 : 0;
 }
 
-void level4a::leftGrunt(WaveLists& w) { spawnGrunt(w, ellipsePoint(leftAngle()), kGruntWarning); }
-void level4a::rightGrunt(WaveLists& w) { spawnGrunt(w, ellipsePoint(rightAngle()), kGruntWarning); }
-void level4a::leftTurret(WaveLists& w) { spawnTurret(w, circlePoint(leftAngle()), kTurretInterval, kTurretWarning); }
+void level4a::leftGrunt(WaveLists& w) { level4aSpawnGrunt(w, ellipsePoint(leftAngle()), kLevel4aGruntWarning); }
+void level4a::rightGrunt(WaveLists& w) { level4aSpawnGrunt(w, ellipsePoint(rightAngle()), kLevel4aGruntWarning); }
+void level4a::leftTurret(WaveLists& w) { level4aSpawnTurret(w, circlePoint(leftAngle()), kLevel4aTurretInterval, kTurretWarning); }
 void level4a::rightTurret(WaveLists& w) {
-    spawnTurret(w, circlePoint(rightAngle()), kTurretInterval, kTurretWarning);
+    level4aSpawnTurret(w, circlePoint(rightAngle()), kLevel4aTurretInterval, kTurretWarning);
 }
 void level4a::leftFastTurret(WaveLists& w) {
-    spawnTurret(w, circlePoint(leftAngle()), kFastTurretInterval, kLateTurretWarning);
+    level4aSpawnTurret(w, circlePoint(leftAngle()), kFastTurretInterval, kLateTurretWarning);
 }
 void level4a::rightSlowTurret(WaveLists& w) {
-    spawnTurret(w, circlePoint(rightAngle()), kSlowTurretInterval, kLateTurretWarning);
+    level4aSpawnTurret(w, circlePoint(rightAngle()), kSlowTurretInterval, kLateTurretWarning);
 }
-void level4a::bonusGrunt(WaveLists& w) { spawnGrunt(w, circlePoint(static_cast<float>(rotang)), kPairWarning); }
+void level4a::bonusGrunt(WaveLists& w) { level4aSpawnGrunt(w, circlePoint(static_cast<float>(rotang)), kPairWarning); }
 void level4a::bonusTurret(WaveLists& w) {
-    spawnTurret(w, circlePoint(static_cast<float>(rotang)), kFastTurretInterval, kBonusTurretWarning);
+    level4aSpawnTurret(w, circlePoint(static_cast<float>(rotang)), kFastTurretInterval, kBonusTurretWarning);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -401,7 +401,7 @@ int level4a::checkshootables(bulletbase& shot) {
     if (!mazeActive()) return 0;
     const auto& walls = mazeWalls();
     for (std::size_t k = 0; k < walls.size(); ++k) {
-        if (touchesAnySegment(std::span(&walls[k], 1), shot.getentityx(), shot.getentityy(), kShotReach) == 0) continue;
+        if (touchesAnySegment(std::span(&walls[k], 1), shot.getentityx(), shot.getentityy(), kLevel4aShotReach) == 0) continue;
         linealpha[k] = 1;
         return 1;
     }
@@ -421,7 +421,7 @@ int level4a::drawlines() {
     const auto& walls = mazeWalls();
     for (std::size_t k = 0; k < walls.size(); ++k) {
         if (linealpha[k] <= 0) continue;
-        GlowPass glow = kWallGlow, core = kWallCore;
+        GlowPass glow = kLevel4aWallGlow, core = kLevel4aWallCore;
         glow.a = core.a = linealpha[k];
         const GlowPass passes[] = {glow, core};
         drawGlowSegments(std::span(&walls[k], 1), 0, passes);

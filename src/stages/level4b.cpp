@@ -32,7 +32,7 @@ namespace {
 // The scene.
 
 // bordermeshes[5] is the ten-sided arena.
-const BorderLook kArena = {.mesh = 5, .scale = {80, 80, 80}, .shineShrink = 0.1f, .blend = 3};
+const BorderLook kLevel4bArena = {.mesh = 5, .scale = {80, 80, 80}, .shineShrink = 0.1f, .blend = 3};
 
 // The challenge's rectangle: the plain border model turned upright.
 constexpr float kRectScale = 70, kRectShineScale = 69.9f, kRectRoll = 90;
@@ -45,11 +45,11 @@ constexpr PlaneLook kPill = {{200, 180, 0.1f}, 0.99f, 10};
 constexpr PlaneLook kFloorPlane = {{280, 210, 1}, 0.25f, 1};
 constexpr float kAnchorZ = 100;
 
-const SkyLook kSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.8f};
-const SkyLook kSky2 = {.texture = &sky6tex, .scale = 100, .alpha = 0.4f, .colour = {50, 0, 255}};
-const SkyLook kSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .colour = {255, 255, 0},
+const SkyLook kLevel4bSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.8f};
+const SkyLook kLevel4bSky2 = {.texture = &sky6tex, .scale = 100, .alpha = 0.4f, .colour = {50, 0, 255}};
+const SkyLook kLevel4bSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .colour = {255, 255, 0},
                        .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSkyTurn = 0.05f;
+constexpr float kLevel4bSkyTurn = 0.05f;
 
 // The curtains: strips 4 units long and 2 tall blown up far behind the arena, waving by the
 // millisecond clock (drawing only: nothing in play reads them).
@@ -65,9 +65,9 @@ constexpr std::array<float, 3> kCurtainScale = {450, 1000, 100};
 constexpr std::array<float, 3> kCurtain1Start = {33, 0, 90}, kCurtain2Start = {-33, 0, -90};
 constexpr float kMeshAlphaStep = 0.01f;
 
-constexpr float kCameraRaise = 40;
-const CameraSteps kCameraSteps = {.raiseByCamyoffset = true, .anchorZ = kAnchorZ};
-const CameraSway kSway = {
+constexpr float kLevel4bCameraRaise = 40;
+const CameraSteps kLevel4bCameraSteps = {.raiseByCamyoffset = true, .anchorZ = kAnchorZ};
+const CameraSway kLevel4bSway = {
     .play = {.pitch = {.a = 0.5f, .A = 2}, .yaw = {.A = 3}, .roll = {.A = 3, .trig = Trig::Sin}},
     .background = {.pitch = {.a = -0.5f, .A = 2},
                    .yaw = {.a = -0.5f, .A = 3},
@@ -78,8 +78,8 @@ const CameraSway kSway = {
 
 // ---------------------------------------------------------------------------------------------
 // The enemy-bullet outlines, arena coordinates, tested in world coordinates.
-constexpr float kBulletReach = 3;
-constexpr std::array<poly_vert, level4b::kOutlineCorners> kOutline = {{
+constexpr float kLevel4bBulletReach = 3;
+constexpr std::array<poly_vert, level4b::kOutlineCorners> kLevel4bOutline = {{
     {601.92218f, 465}, {460, 473}, {403, 600}, {460, 727}, {601.92218f, 735},
     {998.07782f, 735}, {1140, 727}, {1197, 600}, {1140, 473}, {998.07782f, 465},
 }};
@@ -90,33 +90,33 @@ constexpr std::array<WallSegment, 4> kRectangle = {{
 
 // ---------------------------------------------------------------------------------------------
 // The dance floor: tile (i, j) at (580 + 88 i, 460 + 95 j).
-constexpr float kFloorX = 580, kFloorY = 460, kTileStepX = 88, kTileStepY = 95;
-constexpr int kTimeoutDeathTick = 120;
+constexpr float kLevel4bFloorX = 580, kFloorY = 460, kTileStepX = 88, kTileStepY = 95;
+constexpr int kLevel4bTimeoutDeathTick = 120;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Curtains!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel4bParams = {.leveltitle = "Curtains!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 3500, .exit2combo = 900, .exit3combo = 1100,
                              .camspeed = 0.2f, .leveltuning = 2.0f, .levelEnemyFactor = 3.0f};
-const StageParams kChallengeParams = [] {
-    StageParams params = kParams;
+const StageParams kLevel4bChallengeParams = [] {
+    StageParams params = kLevel4bParams;
     params.camspeed = 0.1f;
     return params;
 }();
 
-constexpr int kWarning = 20;
-constexpr int kTurretInterval = 20, kBonusTurretInterval = 12;
+constexpr int kLevel4bWarning = 20;
+constexpr int kLevel4bTurretInterval = 20, kBonusTurretInterval = 12;
 // A turret fires one interval after it enters play rather than waiting out its start delay.
 constexpr int kTurretStartClock = 120;
-constexpr float kSlowGruntSpeed = 0.5f, kGruntSpeed = 1.5f;
+constexpr float kSlowGruntSpeed = 0.5f, kLevel4bGruntSpeed = 1.5f;
 
 // A schedule row that spawns only while fewer than `cap` turrets are in play.
 struct CappedRule {
     WaveRule<level4b> rule;
     int cap = INT_MAX;
 };
-const CappedRule kWave[] = {
+const CappedRule kLevel4bWave[] = {
     {{1, 399, 4, &level4b::sideGrunt}},
     {{401, 1199, 5, &level4b::rightTurret}, 10},
     {{401, 1199, 8, &level4b::leftGrunt}},
@@ -126,34 +126,34 @@ const CappedRule kWave[] = {
     {{2051, 2399, 5, &level4b::rightTurret}, 20},
 };
 // The bonus run, while extra exits were earned, below the bonus end.
-constexpr WaveRule<level4b> kBonusRun[] = {
+constexpr WaveRule<level4b> kLevel4bBonusRun[] = {
     {1, 2999, 4, &level4b::bonusGrunt},
     {1, 2999, 20, &level4b::bonusTurret},
 };
 
-struct Point {
+struct Level4bPoint {
     float x, y;
 };
 // One of the two side areas, by a draw of 0..1: 1 the left one, 0 the right one.
-Point sidePoint() {
+Level4bPoint sidePoint() {
     const bool left = Rand(0, 1) == 1;
     const auto x = static_cast<float>((left ? 530 : 1110) + Rand(-50, 50));
     const auto y = static_cast<float>(600 + Rand(-110, 110));
     return {x, y};
 }
-Point rightTurretPoint() {
+Level4bPoint rightTurretPoint() {
     const auto x = static_cast<float>(1110 + Rand(-50, 10));
     return {x, static_cast<float>(600 + Rand(-130, 130))};
 }
-Point leftTurretPoint() { return {480, static_cast<float>(600 + Rand(-130, 130))}; }
+Level4bPoint leftTurretPoint() { return {480, static_cast<float>(600 + Rand(-130, 130))}; }
 
-void spawnGrunt(WaveLists& w, Point at, float speed) {
-    spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, "grunt13", speed, 0, 0), at.x, at.y, kWarning);
+void level4bSpawnGrunt(WaveLists& w, Level4bPoint at, float speed) {
+    spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, "grunt13", speed, 0, 0), at.x, at.y, kLevel4bWarning);
 }
 
-void spawnTurret(WaveLists& w, Point at, int interval, bool trail) {
+void level4bSpawnTurret(WaveLists& w, Level4bPoint at, int interval, bool trail) {
     auto turret = spawnWithMarker(w.spawnpointlist, ringshot::Create(at.x, at.y, "", 0, 0, static_cast<float>(interval)),
-                                  at.x, at.y, kWarning);
+                                  at.x, at.y, kLevel4bWarning);
     turret->canNudge = 0;
     turret->time = kTurretStartClock;
     turret->attacktimer = kTurretStartClock;
@@ -164,7 +164,7 @@ void spawnTurret(WaveLists& w, Point at, int interval, bool trail) {
 constexpr int kSpikerEvery = 50;
 constexpr int kSpikerWarning = 60;
 
-void freeAllEnemies(EnemyList& enemylist) {
+void level4bFreeAllEnemies(EnemyList& enemylist) {
     for (auto& enemy : enemylist) {
         enemy->Free();
         enemylist.remove(enemy);
@@ -195,7 +195,7 @@ int level4b::createent() {
     if (practicemode == 1) {
         buildChallengeArena();
     } else {
-        buildBorder(kArena, ent1, shineent1);
+        buildBorder(kLevel4bArena, ent1, shineent1);
         EntityShininess(shineent1, 1);
         bgmesh = static_cast<TMesh*>(CopyEntity(pillbgmesh));
         ScaleEntity(bgmesh, kPill.scale[0], kPill.scale[1], kPill.scale[2]);
@@ -206,7 +206,7 @@ int level4b::createent() {
         FlipMesh(bgmesh);
     }
     if (::backgrounds == 1) buildBackdrop();
-    camyoffset = kCameraRaise;
+    camyoffset = kLevel4bCameraRaise;
     return 0;
 }
 
@@ -233,7 +233,7 @@ void level4b::buildChallengeArena() {
     EntityColor(bgmesh, 0, 0, 255);
     for (int i = 0; i < kFloorColumns; ++i) {
         for (int j = 0; j < kFloorRows; ++j) {
-            auto tile = discotile::Create(kFloorX + kTileStepX * static_cast<float>(i),
+            auto tile = discotile::Create(kLevel4bFloorX + kTileStepX * static_cast<float>(i),
                                           kFloorY + kTileStepY * static_cast<float>(j));
             tile->createent();
             discocubes[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = tile;
@@ -242,9 +242,9 @@ void level4b::buildChallengeArena() {
 }
 
 void level4b::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel4bSky1);
+    skysphere2 = makeSkySphere(kLevel4bSky2);
+    skysphere3 = makeSkySphere(kLevel4bSky3);
     mesh1 = CreateMesh();
     surf1 = buildStripMesh(mesh1, kCurtainSegments, kCurtainLength);
     mesh2 = CreateMesh();
@@ -260,7 +260,7 @@ int level4b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
         const auto& ripple = ripplebgtex[static_cast<std::size_t>(index)];
         for (TMesh* mesh : {bgmesh, mesh1, mesh2})
             if (mesh != nullptr) EntityTexture(mesh, ripple);
-        if (practicemode == 1) timeout.tick(*this, kTimeoutDeathTick);
+        if (practicemode == 1) timeout.tick(*this, kLevel4bTimeoutDeathTick);
         if (bgmesh != nullptr) EntityAlpha(bgmesh, 0.5f - fade / 2);
         return 0;
     }
@@ -279,7 +279,7 @@ int level4b::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
     if (ready == 1 && meshalpha < 1) meshalpha += kMeshAlphaStep;
     for (TMesh* sky : {skysphere3, skysphere1, skysphere2})
-        if (sky != nullptr) TurnEntity(sky, 0, kSkyTurn, 0);
+        if (sky != nullptr) TurnEntity(sky, 0, kLevel4bSkyTurn, 0);
     waveCurtains();
     return 0;
 }
@@ -299,23 +299,23 @@ void level4b::waveCurtains() {
     }
 }
 
-int level4b::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kSway, cam, bgcam); }
+int level4b::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kLevel4bSway, cam, bgcam); }
 
 int level4b::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying, player& p1, float& camx,
                     float& camy, float& bgcamx, float& bgcamy) {
-    return cameraWithSteps(*this, kCameraSteps, gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
+    return cameraWithSteps(*this, kLevel4bCameraSteps, gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
 }
 
 int level4b::checkbordercollisions(float x, float y) {
-    if (practicemode == 1) return touchesAnySegment(kRectangle, x, y, kBulletReach) == 1 ? 0 : 1;
-    p = kOutline;
+    if (practicemode == 1) return touchesAnySegment(kRectangle, x, y, kLevel4bBulletReach) == 1 ? 0 : 1;
+    p = kLevel4bOutline;
     std::array<WallSegment, kOutlineCorners> walls{};
     for (std::size_t k = 0; k < walls.size(); ++k) {
         const poly_vert& a = p[k];
         const poly_vert& b = p[(k + 1) % p.size()];
         walls[k] = {a.x, -a.y, b.x, -b.y};
     }
-    return touchesAnySegment(walls, x, y, kBulletReach) == 1 ? 0 : 1;
+    return touchesAnySegment(walls, x, y, kLevel4bBulletReach) == 1 ? 0 : 1;
 }
 
 int level4b::getbonus() { return Rand(0, 2) == 2 ? 1 : 0; }
@@ -369,7 +369,7 @@ void level4b::darkenFloor() {
 
 int level4b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, practicemode == 1 ? kChallengeParams : kParams);
+    storeStageParams(*this, practicemode == 1 ? kLevel4bChallengeParams : kLevel4bParams);
     turretsInPlay = 0;
     for (const auto& enemy : enemylist) turretsInPlay += enemy->isRingshot == 1 ? 1 : 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
@@ -378,37 +378,37 @@ int level4b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
         return alllit;
     }
     if (canmove != 1 || gametimer <= 0) return 0;
-    for (const CappedRule& row : kWave)
+    for (const CappedRule& row : kLevel4bWave)
         if (row.rule.due(gametimer) && turretsInPlay < row.cap) (this->*row.rule.spawn)(w);
-    if (exitsunlocked > 0 && gametimer < bonusendtime) runWaveRules<level4b>(kBonusRun, *this, w, gametimer);
+    if (exitsunlocked > 0 && gametimer < bonusendtime) runWaveRules<level4b>(kLevel4bBonusRun, *this, w, gametimer);
     // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
     // the deadline lets the wave go on until it drops.
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
-void level4b::sideGrunt(WaveLists& w) { spawnGrunt(w, sidePoint(), kSlowGruntSpeed); }
-void level4b::rightTurret(WaveLists& w) { spawnTurret(w, rightTurretPoint(), kTurretInterval, false); }
+void level4b::sideGrunt(WaveLists& w) { level4bSpawnGrunt(w, sidePoint(), kSlowGruntSpeed); }
+void level4b::rightTurret(WaveLists& w) { level4bSpawnTurret(w, rightTurretPoint(), kLevel4bTurretInterval, false); }
 void level4b::leftGrunt(WaveLists& w) {
-    spawnGrunt(w, {480, static_cast<float>(600 + Rand(-50, 50))}, kGruntSpeed);
+    level4bSpawnGrunt(w, {480, static_cast<float>(600 + Rand(-50, 50))}, kLevel4bGruntSpeed);
 }
-void level4b::leftTurret(WaveLists& w) { spawnTurret(w, leftTurretPoint(), kTurretInterval, false); }
+void level4b::leftTurret(WaveLists& w) { level4bSpawnTurret(w, leftTurretPoint(), kLevel4bTurretInterval, false); }
 void level4b::rightGrunt(WaveLists& w) {
     const auto x = static_cast<float>(1110 + Rand(-50, 10));
-    spawnGrunt(w, {x, static_cast<float>(600 + Rand(-50, 50))}, kGruntSpeed);
+    level4bSpawnGrunt(w, {x, static_cast<float>(600 + Rand(-50, 50))}, kLevel4bGruntSpeed);
 }
-void level4b::leftTrailTurret(WaveLists& w) { spawnTurret(w, leftTurretPoint(), kTurretInterval, true); }
-void level4b::bonusGrunt(WaveLists& w) { spawnGrunt(w, sidePoint(), kGruntSpeed); }
-void level4b::bonusTurret(WaveLists& w) { spawnTurret(w, sidePoint(), kBonusTurretInterval, false); }
+void level4b::leftTrailTurret(WaveLists& w) { level4bSpawnTurret(w, leftTurretPoint(), kLevel4bTurretInterval, true); }
+void level4b::bonusGrunt(WaveLists& w) { level4bSpawnGrunt(w, sidePoint(), kLevel4bGruntSpeed); }
+void level4b::bonusTurret(WaveLists& w) { level4bSpawnTurret(w, sidePoint(), kBonusTurretInterval, false); }
 
 // The challenge: spikers until the floor is lit or the time runs out. Once lit, the wave ends;
 // run out, the enemies vanish, the floor goes dark and the ship dies 120 ticks later.
 void level4b::runChallenge(WaveLists& w, int canmove, int gametimer) {
     if (alllit == 1) {
-        freeAllEnemies(w.enemylist);
+        level4bFreeAllEnemies(w.enemylist);
         return;
     }
     if (gametimer >= kChallengeTimeLimit) {
-        freeAllEnemies(w.enemylist);
+        level4bFreeAllEnemies(w.enemylist);
         darkenFloor();
         timeout.startdeathcounter = 1;
         return;

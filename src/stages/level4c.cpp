@@ -34,20 +34,20 @@ namespace {
 const BorderLook kTunnel = {.mesh = 3, .scale = {70, 130, 70}, .shineShrink = 0.1f, .blend = 3};
 const BorderLook kRoundArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
 
-constexpr float kFloorZ = 150;
-constexpr float kFloorAlpha = 0.99f;
+constexpr float kLevel4cFloorZ = 150;
+constexpr float kLevel4cFloorAlpha = 0.99f;
 constexpr std::array<float, 3> kTunnelFloorScale = {630, 110, 0};
 constexpr std::array<float, 3> kRoundFloorScale = {400, 400, 0};
 constexpr float kRoundFloorRoll = 135;
-constexpr int kSphereSegments = 32;
+constexpr int kLevel4cSphereSegments = 32;
 constexpr float kCentreSphereScale = 15;
 constexpr float kCentreShineScale = 14.9f;
-constexpr float kShineAlpha = 0.8f;
-constexpr int kBorderCollisionType = 2;
+constexpr float kLevel4cShineAlpha = 0.8f;
+constexpr int kLevel4cBorderCollisionType = 2;
 
-const SkyLook kSky1 = {.texture = &sky2tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &sky2tex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &sky2tex, .scale = 160, .alpha = 0.6f, .rotation = {0, 90, 0}, .hidden = true};
+const SkyLook kLevel4cSky1 = {.texture = &sky2tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel4cSky2 = {.texture = &sky2tex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel4cSky3 = {.texture = &sky2tex, .scale = 160, .alpha = 0.6f, .rotation = {0, 90, 0}, .hidden = true};
 constexpr std::array<float, 3> kSkyTurn13 = {0.05f, 0.05f, 0};
 constexpr std::array<float, 3> kSkyTurn2 = {0, 0.05f, 0.05f};
 
@@ -69,15 +69,15 @@ constexpr BoltLook kBolt{};
 // on the ship, then it follows the ship (the backdrop by a twentieth).
 constexpr float kZoomTop = 0.002f;
 constexpr float kZoomRise = 0.000005f;
-constexpr float kOpeningShrink = 0.008f;
-constexpr float kOpeningFloor = 0.5f;
-constexpr float kOpeningSettled = 10;
-constexpr float kPlayCameraZ = -400;
+constexpr float kLevel4cOpeningShrink = 0.008f;
+constexpr float kLevel4cOpeningFloor = 0.5f;
+constexpr float kLevel4cOpeningSettled = 10;
+constexpr float kLevel4cPlayCameraZ = -400;
 constexpr float kBackdropShare = 20;
 
 // The sway of rotatecam: play (3 cos(-t), 3 cos t, 3 sin t), backdrop (2 cos(-t), 3 cos(-t),
 // 4 sin t), the play zoom breathing by 0.0001 sin(t / 4).
-constexpr CameraSway kSway = [] {
+constexpr CameraSway kLevel4cSway = [] {
     CameraSway sway;
     sway.play.pitch = {.A = 3, .trig = Trig::Cos, .tSign = -1};
     sway.play.yaw = {.A = 3, .trig = Trig::Cos};
@@ -97,7 +97,7 @@ constexpr ArenaEllipse kBulletBorder = {.rx = 600, .ry = 400};
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Electro-Tunnel!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel4cParams = {.leveltitle = "Electro-Tunnel!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1500, .exit2combo = 180, .exit3combo = 250,
                              .camspeed = 1.0f, .levelEnemyFactor = 2.0f};
 
@@ -107,17 +107,17 @@ constexpr float kRightEndX = 1310;
 constexpr float kAxisY = 600;
 constexpr int kEndScatterX = 50;
 constexpr int kEndScatterY = 80;
-constexpr int kWarning = 120;
+constexpr int kLevel4cWarning = 120;
 
 // From .. to, every, spawn. Rows due on the same tick spawn in table order.
-constexpr WaveRule<level4c> kWave[] = {
+constexpr WaveRule<level4c> kLevel4cWave[] = {
     {1, 599, 10, &level4c::gruntAtAnEnd},
     {601, 1199, 10, &level4c::gruntAtAnEnd},
     {601, 1199, 100, &level4c::electrodeOnTheAxis},
     {1201, 2399, 25, &level4c::electrodeNearTheAxis},
 };
 // The bonus run, while exits are unlocked, until the bonus end.
-constexpr WaveRule<level4c> kBonusRun[] = {
+constexpr WaveRule<level4c> kLevel4cBonusRun[] = {
     {1, 2999, 5, &level4c::gruntAtAnEnd},
 };
 
@@ -125,17 +125,17 @@ constexpr WaveRule<level4c> kBonusRun[] = {
 // The challenge: sparks out of the centre, orbiting electrodes in groups behind markers, and
 // from tick 1301 crosses of four bullets turning with the clock.
 
-constexpr float kCentreX = 800;
-constexpr float kCentreY = 600;
-constexpr int kChallengeEnd = 2400;
+constexpr float kLevel4cCentreX = 800;
+constexpr float kLevel4cCentreY = 600;
+constexpr int kLevel4cChallengeEnd = 2400;
 constexpr int kMarkerSparkTick = 2;
 constexpr int kPourAfter = 100;
 constexpr float kPourSpeed = 3;
-constexpr int kOrbiterWarning = 100;
+constexpr int kLevel4cOrbiterWarning = 100;
 constexpr int kCrossAfter = 1300;
 constexpr int kCrossEvery = 4;
-constexpr float kCrossSpeed = 4;
-constexpr float kCrossStart = 20;
+constexpr float kLevel4cCrossSpeed = 4;
+constexpr float kLevel4cCrossStart = 20;
 
 enum class Spiral { None, In, Out };
 
@@ -179,27 +179,27 @@ struct OrbiterRow {
 
     bool due(int t) const { return t > after && t < before && t % every == 0; }
 };
-OrbiterRow at(int tick, Group group) { return {tick - 1, tick + 1, 1, std::move(group)}; }
+OrbiterRow level4cAt(int tick, Group group) { return {tick - 1, tick + 1, 1, std::move(group)}; }
 
 const std::vector<OrbiterRow>& orbiterRows() {
     static const std::vector<OrbiterRow> rows = {
-        at(150, {{100, 1.5f, 0}, {200, 1.5f, 0}, {300, 1.5f, 0}}),
-        at(250, {{100, -2.5f, 180}, {200, -2.5f, 180}, {300, -2.5f, 180}}),
-        at(300, {{300, 2.5f, 180}, {350, 2.5f, 180}, {300, -2.5f, 0}, {350, -2.5f, 0}}),
-        at(400, quarters(150, 2.5f)),
-        at(500, quarters(250, -2.5f)),
-        at(600, quarters(350, 2.5f)),
-        at(700, fans(-2.5f, 270, 90)),
-        at(800, fans(2.5f, 0, 180)),
+        level4cAt(150, {{100, 1.5f, 0}, {200, 1.5f, 0}, {300, 1.5f, 0}}),
+        level4cAt(250, {{100, -2.5f, 180}, {200, -2.5f, 180}, {300, -2.5f, 180}}),
+        level4cAt(300, {{300, 2.5f, 180}, {350, 2.5f, 180}, {300, -2.5f, 0}, {350, -2.5f, 0}}),
+        level4cAt(400, quarters(150, 2.5f)),
+        level4cAt(500, quarters(250, -2.5f)),
+        level4cAt(600, quarters(350, 2.5f)),
+        level4cAt(700, fans(-2.5f, 270, 90)),
+        level4cAt(800, fans(2.5f, 0, 180)),
         {900, 1000, 15, kTriple},
-        at(1100, wheel(350, -2.5f, Spiral::In)),
-        at(1200, wheel(50, -2.5f, Spiral::Out)),
-        at(1400, wheel(50, -2.5f, Spiral::Out)),
+        level4cAt(1100, wheel(350, -2.5f, Spiral::In)),
+        level4cAt(1200, wheel(50, -2.5f, Spiral::Out)),
+        level4cAt(1400, wheel(50, -2.5f, Spiral::Out)),
         {1500, 1700, 20, kTriple},
-        at(1800, fans(-2.5f, 270, 90)),
-        at(1950, fans(2.5f, 0, 180)),
-        at(2050, wheel(350, -2.5f, Spiral::In)),
-        at(2150, wheel(350, 2.5f, Spiral::In)),
+        level4cAt(1800, fans(-2.5f, 270, 90)),
+        level4cAt(1950, fans(2.5f, 0, 180)),
+        level4cAt(2050, wheel(350, -2.5f, Spiral::In)),
+        level4cAt(2150, wheel(350, 2.5f, Spiral::In)),
         {2250, 2400, 20, kTriple},
     };
     return rows;
@@ -209,11 +209,11 @@ void spawnOrbiter(SpawnList& spawnpointlist, const Orbiter& o) {
     auto orbiter = electoorbiter::Create(o.R, 0, "grunt7", o.w, o.a, 0);
     if (o.spiral == Spiral::In) orbiter->movein = 1;
     if (o.spiral == Spiral::Out) orbiter->moveout = 1;
-    spawnWithMarker(spawnpointlist, orbiter, kCentreX + o.R * cosDeg(o.a), kCentreY + o.R * sinDeg(o.a),
-                    kOrbiterWarning, 1);
+    spawnWithMarker(spawnpointlist, orbiter, kLevel4cCentreX + o.R * cosDeg(o.a), kLevel4cCentreY + o.R * sinDeg(o.a),
+                    kLevel4cOrbiterWarning, 1);
 }
 
-constexpr int kChallengeGoal = 1200;
+constexpr int kLevel4cChallengeGoal = 1200;
 
 }  // namespace
 
@@ -241,41 +241,41 @@ void level4c::buildTunnel() {
     EntityShininess(shineent1, 1);
     bgmesh = CreateCube();
     ScaleEntity(bgmesh, kTunnelFloorScale[0], kTunnelFloorScale[1], kTunnelFloorScale[2]);
-    EntityAlpha(bgmesh, kFloorAlpha);
+    EntityAlpha(bgmesh, kLevel4cFloorAlpha);
     EntityFX(bgmesh, 1);
     EntityColor(bgmesh, 0, 0, 0);
-    PositionEntity(bgmesh, 800, -600, kFloorZ);
+    PositionEntity(bgmesh, 800, -600, kLevel4cFloorZ);
 }
 
 void level4c::buildChallengeArena() {
     buildBorder(kRoundArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
-    bgmesh = CreateSphere(kSphereSegments);
+    bgmesh = CreateSphere(kLevel4cSphereSegments);
     ScaleEntity(bgmesh, kRoundFloorScale[0], kRoundFloorScale[1], kRoundFloorScale[2]);
-    EntityAlpha(bgmesh, kFloorAlpha);
+    EntityAlpha(bgmesh, kLevel4cFloorAlpha);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kFloorZ);
+    PositionEntity(bgmesh, 800, -600, kLevel4cFloorZ);
     FlipMesh(bgmesh);
     RotateEntity(bgmesh, 0, 0, kRoundFloorRoll);
     EntityColor(bgmesh, 0, 0, 0);
 
-    ent2 = CreateSphere(kSphereSegments);
+    ent2 = CreateSphere(kLevel4cSphereSegments);
     ScaleEntity(ent2, kCentreSphereScale, kCentreSphereScale, kCentreSphereScale);
     EntityTexture(ent2, metaltex);
     PositionEntity(ent2, 800, -600, 0);
-    EntityType(ent2, kBorderCollisionType);
+    EntityType(ent2, kLevel4cBorderCollisionType);
     EntityBlend(ent2, 3);
-    shineent2 = CreateSphere(kSphereSegments);
+    shineent2 = CreateSphere(kLevel4cSphereSegments);
     ScaleEntity(shineent2, kCentreShineScale, kCentreShineScale, kCentreShineScale);
-    EntityAlpha(shineent2, kShineAlpha);
+    EntityAlpha(shineent2, kLevel4cShineAlpha);
     PositionEntity(shineent2, 800, -600, 0);
-    EntityType(shineent2, kBorderCollisionType);
+    EntityType(shineent2, kLevel4cBorderCollisionType);
 }
 
 void level4c::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel4cSky1);
+    skysphere2 = makeSkySphere(kLevel4cSky2);
+    skysphere3 = makeSkySphere(kLevel4cSky3);
     for (std::size_t i = 0; i < bolts.size(); ++i) {
         TMesh* bolt = lightningmesh2mesh != nullptr ? static_cast<TMesh*>(CopyEntity(lightningmesh2mesh)) : nullptr;
         boltsalpha[i] = kBolt.alpha;
@@ -361,7 +361,7 @@ void level4c::flashBolts() {
 }
 
 int level4c::rotatecam(TCamera* cam, TCamera* bgcam) {
-    rotatecamWithSway(*this, kSway, cam, bgcam);
+    rotatecamWithSway(*this, kLevel4cSway, cam, bgcam);
     if (::backgrounds == 1 && bgcam != nullptr)
         CameraZoom(bgcam, bordershidden == 0 ? kBackdropZoom : kBackdropZoomAtExits);
     return 0;
@@ -374,12 +374,12 @@ int level4c::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float& c
     const float shipY = p1.entity != nullptr ? EntityY(p1.entity) : p1.y;
     if (ready == 0) {
         camangle += 1;
-        camstartrad -= camstartrad * kOpeningShrink;
-        if (camstartrad < kOpeningFloor) camstartrad = kOpeningFloor;
+        camstartrad -= camstartrad * kLevel4cOpeningShrink;
+        if (camstartrad < kLevel4cOpeningFloor) camstartrad = kLevel4cOpeningFloor;
         camx = shipX;
         camy = -shipY;
-        if (camstartrad <= kOpeningSettled) ready = 1;
-        if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+        if (camstartrad <= kLevel4cOpeningSettled) ready = 1;
+        if (cam != nullptr) PositionEntity(cam, camx, -camy, kLevel4cPlayCameraZ);
         return 0;
     }
     const float dx = shipX - p1.lastx;
@@ -390,9 +390,9 @@ int level4c::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float& c
         bgcamx += dx * camspeed / kBackdropShare;
         bgcamy += -dy * camspeed / kBackdropShare;
     }
-    if (cam != nullptr) PositionEntity(cam, camx, -camy, kPlayCameraZ);
+    if (cam != nullptr) PositionEntity(cam, camx, -camy, kLevel4cPlayCameraZ);
     if (::backgrounds == 1 && bgcam != nullptr) PositionEntity(bgcam, bgcamx, -bgcamy, camz);
-    if (bgmesh != nullptr) PositionEntity(bgmesh, 800, -600, kFloorZ);
+    if (bgmesh != nullptr) PositionEntity(bgmesh, 800, -600, kLevel4cFloorZ);
     return 0;
 }
 
@@ -419,15 +419,15 @@ void level4c::reportCounters(std::vector<std::pair<std::string, double>>& out) c
 
 int level4c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel4cParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (practicemode == 1) {
         runChallenge(w, gametimer);
-        return gametimer >= kChallengeEnd ? 1 : 0;
+        return gametimer >= kLevel4cChallengeEnd ? 1 : 0;
     }
-    runWaveRules<level4c>(kWave, *this, w, gametimer);
-    if (exitsunlocked > 0) runWaveRules<level4c>(kBonusRun, *this, w, gametimer);
+    runWaveRules<level4c>(kLevel4cWave, *this, w, gametimer);
+    if (exitsunlocked > 0) runWaveRules<level4c>(kLevel4cBonusRun, *this, w, gametimer);
     // The wave ends after the bonus end only once exits were earned; without them a combo kept
     // at the exit 2 target after the deadline lets the wave go on until it drops.
     return judgeExits(gametimer, combo, textlist, WaveEnd::AfterBonusEndWithExits);
@@ -438,7 +438,7 @@ void level4c::gruntAtAnEnd(WaveLists& w) {
     const int side = Rand(0, 1);
     const float x = (side == 0 ? kLeftEndX : kRightEndX) + static_cast<float>(Rand(-kEndScatterX, kEndScatterX));
     const float y = kAxisY + static_cast<float>(Rand(-kEndScatterY, kEndScatterY));
-    spawnWithMarker(w.spawnpointlist, grunt::Create(x, y, "grunt7", 3.5f, 0, 0), x, y, kWarning, 1);
+    spawnWithMarker(w.spawnpointlist, grunt::Create(x, y, "grunt7", 3.5f, 0, 0), x, y, kLevel4cWarning, 1);
 }
 
 float level4c::nextElectrodeX() {
@@ -449,29 +449,29 @@ float level4c::nextElectrodeX() {
 
 void level4c::electrodeOnTheAxis(WaveLists& w) {
     const float x = nextElectrodeX();
-    spawnWithMarker(w.spawnpointlist, electrode::Create(x, kAxisY, "", 6, 0, 0), x, kAxisY, kWarning, 1);
+    spawnWithMarker(w.spawnpointlist, electrode::Create(x, kAxisY, "", 6, 0, 0), x, kAxisY, kLevel4cWarning, 1);
 }
 
 void level4c::electrodeNearTheAxis(WaveLists& w) {
     const float x = nextElectrodeX();
     const float y = kAxisY + static_cast<float>(Rand(-kEndScatterY, kEndScatterY));
-    spawnWithMarker(w.spawnpointlist, electrode::Create(x, y, "", 5, 0, 0), x, y, kWarning, 1);
+    spawnWithMarker(w.spawnpointlist, electrode::Create(x, y, "", 5, 0, 0), x, y, kLevel4cWarning, 1);
 }
 
 void level4c::runChallenge(WaveLists& w, int t) {
     if (t == kMarkerSparkTick)
-        spawnWithMarker(w.spawnpointlist, enemybullet2::Create(kCentreX, kCentreY, "grunt7", 3.5f, 0, 0), kCentreX,
-                        kCentreY, kOrbiterWarning, 1);
-    if (t > kPourAfter && t < kChallengeEnd) {
+        spawnWithMarker(w.spawnpointlist, enemybullet2::Create(kLevel4cCentreX, kLevel4cCentreY, "grunt7", 3.5f, 0, 0), kLevel4cCentreX,
+                        kLevel4cCentreY, kLevel4cOrbiterWarning, 1);
+    if (t > kPourAfter && t < kLevel4cChallengeEnd) {
         const auto heading = static_cast<float>(Rand(0, 359));
-        w.enemylist.addLast(enemybullet2::Create(kCentreX, kCentreY, "", kPourSpeed, heading, 0));
+        w.enemylist.addLast(enemybullet2::Create(kLevel4cCentreX, kLevel4cCentreY, "", kPourSpeed, heading, 0));
         pouredsparks += 1;
     }
     // Within a tick the crosses come before the orbiter rows of their ticks (1400 and later).
-    if (t > kCrossAfter && t < kChallengeEnd && t % kCrossEvery == 0) {
+    if (t > kCrossAfter && t < kLevel4cChallengeEnd && t % kCrossEvery == 0) {
         for (int k = 0; k < 4; ++k)
             w.enemylist.addLast(
-                enemybullet::Create(kCentreX, kCentreY, "", kCrossSpeed, static_cast<float>(t / 2 + 90 * k), kCrossStart));
+                enemybullet::Create(kLevel4cCentreX, kLevel4cCentreY, "", kLevel4cCrossSpeed, static_cast<float>(t / 2 + 90 * k), kLevel4cCrossStart));
     }
     for (const OrbiterRow& row : orbiterRows())
         if (row.due(t))
@@ -484,5 +484,5 @@ void level4c::runChallenge(WaveLists& w, int t) {
 int level4c::getchallenge(int, std::int64_t, int combo, int, int) {
     if (practicemode != 1) return 0;
     storeBetterRecord(stageRecord(4, 2), combo, true, gotnewchallengescore);
-    return combo >= kChallengeGoal ? 1 : 0;
+    return combo >= kLevel4cChallengeGoal ? 1 : 0;
 }

@@ -36,35 +36,35 @@ namespace {
 // The scene.
 
 // bordermeshes[8] is the corridor; stretched it reaches from x -297 to 1897.
-const BorderLook kCorridor = {.mesh = 8, .scale = {170, 70, 140}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kBossPostX = 1700, kBossPostY = 600;  // arena
+const BorderLook kLevel5aCorridor = {.mesh = 8, .scale = {170, 70, 140}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel5aBossPostX = 1700, kLevel5aBossPostY = 600;  // arena
 constexpr float kMountScale = 65, kMountShineScale = 67;
 
-constexpr int kBallSegments = 8;
-constexpr float kBallScale = 10;
+constexpr int kLevel5aBallSegments = 8;
+constexpr float kLevel5aBallScale = 10;
 
-const SkyLook kSky1 = {.texture = &starstex, .scale = 150, .alpha = 0.5f, .position = {-925, 0, 0}, .blend = 0,
+const SkyLook kLevel5aSky1 = {.texture = &starstex, .scale = 150, .alpha = 0.5f, .position = {-925, 0, 0}, .blend = 0,
                        .hidden = true};
-const SkyLook kSky2 = {.texture = &sky5tex, .scale = 200, .alpha = 0.3f, .position = {-925, 0, 50}, .blend = 0};
-const SkyLook kSky3 = {.texture = &spacesky1tex, .scale = 210, .alpha = 0.3f, .hidden = true};
-constexpr std::array<float, 3> kSkyAlphas = {0.8f, 0.5f, 0.5f};
+const SkyLook kLevel5aSky2 = {.texture = &sky5tex, .scale = 200, .alpha = 0.3f, .position = {-925, 0, 50}, .blend = 0};
+const SkyLook kLevel5aSky3 = {.texture = &spacesky1tex, .scale = 210, .alpha = 0.3f, .hidden = true};
+constexpr std::array<float, 3> kLevel5aSkyAlphas = {0.8f, 0.5f, 0.5f};
 
 // The backdrop rocks drift along x through the background region, hanging from turning pivots.
-constexpr int kRocks = 30;
-struct RockDrift {
+constexpr int kLevel5aRocks = 30;
+struct Level5aRockDrift {
     float originX = -1000;
     float turnFactor = 0.5f;   // the rock turns by this times its speed on every axis
     float fadeInAbove = 100, fadeInStep = 0.04f;
     float wrapBelow = -205, restartZ = 200;
 };
-constexpr RockDrift kRockDrift{};
+constexpr Level5aRockDrift kLevel5aRockDrift{};
 
 // The hidden planets: (texture, halo) three times.
 const std::array<const TextureRef*, 6> kPlanetTextures = {&sky8tex, &winbackdroptex, &sky6tex,
                                                           &winbackdroptex, &sky4tex, &winbackdroptex};
 
 // The sway: the play camera rocks gently, the background camera more.
-const CameraSway kSway = {
+const CameraSway kLevel5aSway = {
     .play = {.pitch = {.a = 0.15f, .A = 2, .tSign = -1},
              .yaw = {.A = 2},
              .roll = {.a = 0.1f, .A = 2, .trig = Trig::Sin}},
@@ -72,8 +72,8 @@ const CameraSway kSway = {
     .Z = 0.0001f,
 };
 
-constexpr float kFloorAlpha = 0.85f, kFloorAlphaAtExit = 0.2f;
-constexpr SingleExitPlace kExit = {kBossPostX, kBossPostY};
+constexpr float kLevel5aFloorAlpha = 0.85f, kFloorAlphaAtExit = 0.2f;
+constexpr SingleExitPlace kLevel5aExit = {kLevel5aBossPostX, kLevel5aBossPostY};
 
 // ---------------------------------------------------------------------------------------------
 // The walls (world): the two ends and the two slanted walls; bullets within 6 are removed, as
@@ -84,14 +84,14 @@ constexpr std::array<WallSegment, 4> kWalls = {{
     {-297, -894, 1897, -761.47f},
     {-297, -305.9f, 1897, -438.53f},
 }};
-constexpr float kWallReach = 6;
+constexpr float kLevel5aWallReach = 6;
 constexpr float kTrailBehind = 400;
 constexpr float kTrailTop = -306, kTrailBottom = -894;
 
 // ---------------------------------------------------------------------------------------------
 // The challenge's balls slide along two lines parallel to the walls, 897 units each way of
 // their centres, one sweep each way in 1600 ticks; each pair is joined by a beam.
-constexpr float kBallStep = 0.225f;
+constexpr float kLevel5aBallStep = 0.225f;
 constexpr float kBallReach = 897;
 struct BallCentre {
     float x, y;
@@ -99,20 +99,20 @@ struct BallCentre {
 constexpr BallCentre kBall1 = {950, -802}, kBall2 = {950, -398}, kBall3 = {650, -812}, kBall4 = {650, -388};
 const float kBallAngle1 = angleBetween(-297, -306, 1897, -458.53f);
 const float kBallAngle2 = angleBetween(-297, -894, 1897, -741.47f);
-constexpr float kBeamReach = 3;
-constexpr GlowPass kBeamPasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10}, {.width = 6}};
+constexpr float kLevel5aBeamReach = 3;
+constexpr GlowPass kLevel5aBeamPasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10}, {.width = 6}};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Asteroid Belt!", .exitchecktime = 2800, .midwavetime = 1200,
+const StageParams kLevel5aParams = {.leveltitle = "Asteroid Belt!", .exitchecktime = 2800, .midwavetime = 1200,
                              .bonusendtime = 100000, .medaltarget = 2500, .exit2combo = 1000, .exit3combo = 1500,
                              .camspeed = 1.0f, .leveltuning = 2.0f, .camdiv = 20, .levelEnemyFactor = 5.0f};
 
-constexpr int kSmallWarning = 30;
+constexpr int kLevel5aSmallWarning = 30;
 
 // From .. to, every, spawn. Rows due on the same tick spawn in table order.
-constexpr WaveRule<level5a> kWave[] = {
+constexpr WaveRule<level5a> kLevel5aWave[] = {
     {101, 199, 2, &level5a::gruntColumn},
     {200, 800, 200, &level5a::gruntSwarm},
     {201, 799, 120, &level5a::spreaderFan},
@@ -120,12 +120,12 @@ constexpr WaveRule<level5a> kWave[] = {
     {1501, 2699, 25, &level5a::asteroidDrift},
     {1501, 2699, 120, &level5a::laserCannon},
 };
-constexpr int kBossTick = 2800;
-constexpr int kBossWarning = 120, kBossMarkerSize = 3;
+constexpr int kLevel5aBossTick = 2800;
+constexpr int kLevel5aBossWarning = 120, kLevel5aBossMarkerSize = 3;
 constexpr float kGuardX = 1800, kGuardY = 600;
 constexpr std::array<float, 2> kGuardAngles = {90, 180};
 constexpr float kGuardEnergy = 1000000;
-constexpr int kWaveEndAfter = 3000;
+constexpr int kLevel5aWaveEndAfter = 3000;
 constexpr int kRespawnAfterBoss = 2790;
 
 // The four emitters of the advancing wall; the front two leave when the boss arrives.
@@ -139,20 +139,20 @@ constexpr float kWallAdvance = 0.5f;  // the respawn point, per tick, with the w
 
 // The challenge: rows of (after, before, every) strictly between, with the rock speed in phase
 // A (phase B is always 2.5).
-struct RockRow {
+struct Level5aRockRow {
     int after, before, every;
     float speedA;
 };
-constexpr RockRow kRockRows[] = {{60, 1200, 15, -2.5f}, {1200, 2000, 8, -2.5f}, {2000, 3000, 5, 2.5f}};
-constexpr RockRow kMineRow = {600, 3000, 40, 2.5f};
+constexpr Level5aRockRow kRockRows[] = {{60, 1200, 15, -2.5f}, {1200, 2000, 8, -2.5f}, {2000, 3000, 5, 2.5f}};
+constexpr Level5aRockRow kMineRow = {600, 3000, 40, 2.5f};
 constexpr float kRockSpeedB = 2.5f;
 constexpr float kRockAhead = 200, kMineAhead = 40;
 constexpr float kBallLimitRight = 1700, kBallLimitLeft = 100;
 constexpr float kLaneMargin = 30;
-constexpr int kChallengeEnd = 3000;
+constexpr int kLevel5aChallengeEnd = 3000;
 constexpr int kComboGoal = 5000;
 
-bool due(const RockRow& row, int t) { return t > row.after && t < row.before && t % row.every == 0; }
+bool level5aDue(const Level5aRockRow& row, int t) { return t > row.after && t < row.before && t % row.every == 0; }
 
 template <typename Enemy>
 void freeAndRemoveIf(EnemyList& enemylist, bool (*which)(const Enemy&)) {
@@ -180,21 +180,21 @@ int level5a::createent() {
     bonusrate = 500;
     canaddfaries = 0;
     if (practicemode == 1) buildBalls();
-    buildBorder(kCorridor, ent1, shineent1);
+    buildBorder(kLevel5aCorridor, ent1, shineent1);
     EntityShininess(shineent1, 1);
     if (practicemode != 1) buildBossMount();
     buildFloor();
     if (::backgrounds == 1) buildBackdrop();
     if (practicemode != 1) camxoffset = 200;
     p1startx = 0;
-    explRingX = static_cast<int>(kBossPostX);
+    explRingX = static_cast<int>(kLevel5aBossPostX);
     return 0;
 }
 
 void level5a::buildBalls() {
     for (TMesh** ball : {&ball1, &ball2, &ball3, &ball4}) {
-        *ball = CreateSphere(kBallSegments);
-        ScaleEntity(*ball, kBallScale, kBallScale, kBallScale);
+        *ball = CreateSphere(kLevel5aBallSegments);
+        ScaleEntity(*ball, kLevel5aBallScale, kLevel5aBallScale, kLevel5aBallScale);
         EntityTexture(*ball, metaltex);
     }
     placeBalls();
@@ -204,14 +204,14 @@ void level5a::buildBossMount() {
     if (boss6aspikesmesh == nullptr) return;
     ent2 = static_cast<TMesh*>(CopyEntity(boss6aspikesmesh));
     ScaleEntity(ent2, kMountScale, kMountScale, kMountScale);
-    PositionEntity(ent2, kBossPostX, -kBossPostY, 0);
+    PositionEntity(ent2, kLevel5aBossPostX, -kLevel5aBossPostY, 0);
     EntityTexture(ent2, metaltex);
     shineent2 = static_cast<TMesh*>(CopyEntity(boss6aspikesmesh));
     ScaleEntity(shineent2, kMountShineScale, kMountShineScale, kMountShineScale);
     EntityShininess(shineent2, 1);
     EntityAlpha(shineent2, 0.8f);
     EntityFX(shineent2, 33);
-    PositionEntity(shineent2, kBossPostX, -kBossPostY, 0);
+    PositionEntity(shineent2, kLevel5aBossPostX, -kLevel5aBossPostY, 0);
 }
 
 void level5a::buildFloor() {
@@ -226,16 +226,16 @@ void level5a::buildFloor() {
 }
 
 void level5a::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
-    for (int i = 0; i < kRocks; ++i) {
+    skysphere1 = makeSkySphere(kLevel5aSky1);
+    skysphere2 = makeSkySphere(kLevel5aSky2);
+    skysphere3 = makeSkySphere(kLevel5aSky3);
+    for (int i = 0; i < kLevel5aRocks; ++i) {
         const auto z = static_cast<float>(Rand(-200, 200));
         pivrot.push_back(static_cast<float>(Rand(0, 359)));
         TPivot* pivot = CreatePivot();
         const auto py = static_cast<float>(Rand(-40, 40));
         const auto pz = static_cast<float>(Rand(0, 60));
-        PositionEntity(pivot, kRockDrift.originX + z, py, pz);
+        PositionEntity(pivot, kLevel5aRockDrift.originX + z, py, pz);
         const auto pp = static_cast<float>(Rand(0, 359));
         const auto pyaw = static_cast<float>(Rand(0, 359));
         const auto pr = static_cast<float>(Rand(0, 359));
@@ -268,8 +268,8 @@ int level5a::backgrounds(float overlayfade, float bgfade, int) {
     if (::backgrounds != 1) return 0;
     const std::array<TMesh*, 3> skies = {skysphere1, skysphere2, skysphere3};
     for (std::size_t i = 0; i < skies.size(); ++i)
-        if (skies[i] != nullptr) EntityAlpha(skies[i], kSkyAlphas[i] - (overlayfade + bgfade));
-    const RockDrift& d = kRockDrift;
+        if (skies[i] != nullptr) EntityAlpha(skies[i], kLevel5aSkyAlphas[i] - (overlayfade + bgfade));
+    const Level5aRockDrift& d = kLevel5aRockDrift;
     for (std::size_t i = 0; i < rocks.size(); ++i) {
         TMesh* rock = rocks.objects[i];
         float& z = rocks.z[i];
@@ -290,7 +290,7 @@ int level5a::backgrounds(float overlayfade, float bgfade, int) {
     return 0;
 }
 
-int level5a::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kSway, cam, bgcam); }
+int level5a::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kLevel5aSway, cam, bgcam); }
 
 int level5a::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float& camx, float& camy, float& bgcamx,
                     float& bgcamy) {
@@ -309,17 +309,17 @@ void level5a::placeBalls() {
 
 int level5a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, float, int showWarpPoints) {
     if (practicemode == 1 && gametimer > 0) {
-        ballangle += kBallStep;
+        ballangle += kLevel5aBallStep;
         if (ballangle >= 360) ballangle -= 360;
     }
     placeBalls();
-    if (practicemode != 1 && gametimer > 0 && gametimer < kBossTick && p1canmove == 1) p1startx += kWallAdvance;
+    if (practicemode != 1 && gametimer > 0 && gametimer < kLevel5aBossTick && p1canmove == 1) p1startx += kWallAdvance;
     if (shineent1 != nullptr) EntityTexture(shineent1, cubeTex);
     if (shineent2 != nullptr) EntityTexture(shineent2, cubeTex);
     stepRippleFrame(index, camtimer);
-    if (bgmesh != nullptr) EntityAlpha(bgmesh, kFloorAlpha);
+    if (bgmesh != nullptr) EntityAlpha(bgmesh, kLevel5aFloorAlpha);
     // The border stays: the exit is raised where the boss stood.
-    if (singleExitPhase(*this, warp, kExit, showWarpPoints) == 1 && bgmesh != nullptr)
+    if (singleExitPhase(*this, warp, kLevel5aExit, showWarpPoints) == 1 && bgmesh != nullptr)
         EntityAlpha(bgmesh, kFloorAlphaAtExit);
     return 0;
 }
@@ -352,7 +352,7 @@ int level5a::drawExitText(float x, float y, int, int, int practicemodeNow, int, 
     return 0;
 }
 
-int level5a::resettime(int gametimer, int deadtime) { return gametimer >= kBossTick ? kRespawnAfterBoss : deadtime; }
+int level5a::resettime(int gametimer, int deadtime) { return gametimer >= kLevel5aBossTick ? kRespawnAfterBoss : deadtime; }
 
 int level5a::getbonus() { return drawBonus(kBonusLevel10c, practicemode); }
 
@@ -360,10 +360,10 @@ int level5a::getbonus() { return drawBonus(kBonusLevel10c, practicemode); }
 // Walls, beams and sparks.
 
 int level5a::checkbordercollisions(float x, float y) {
-    if (touchesAnySegment(kWalls, x, y, kWallReach) == 1) return 0;
+    if (touchesAnySegment(kWalls, x, y, kLevel5aWallReach) == 1) return 0;
     if (practicemode != 1) {
         const WallSegment trail[] = {{playerx - kTrailBehind, kTrailBottom, playerx - kTrailBehind, kTrailTop}};
-        if (touchesAnySegment(trail, x, y, kWallReach) == 1) return 0;
+        if (touchesAnySegment(trail, x, y, kLevel5aWallReach) == 1) return 0;
     }
     return 1;
 }
@@ -372,12 +372,12 @@ int level5a::checktrapcollisions(player& p1) {
     if (practicemode != 1 || bordershidden != 0 || ball1 == nullptr) return 0;
     const float sx = p1.entity != nullptr ? EntityX(p1.entity) : p1.x;
     const float sy = p1.entity != nullptr ? EntityY(p1.entity) : p1.y;
-    return touchesAnySegment(beams(ball1, ball2, ball3, ball4), sx, sy, kBeamReach);
+    return touchesAnySegment(beams(ball1, ball2, ball3, ball4), sx, sy, kLevel5aBeamReach);
 }
 
 int level5a::drawlines() {
     if (practicemode != 1 || bordershidden != 0 || ball1 == nullptr) return 0;
-    drawGlowSegments(beams(ball1, ball2, ball3, ball4), 0, kBeamPasses);
+    drawGlowSegments(beams(ball1, ball2, ball3, ball4), 0, kLevel5aBeamPasses);
     return 0;
 }
 
@@ -409,20 +409,20 @@ int level5a::addinitialenemies(EnemyList& enemylist) {
 
 int level5a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel5aParams);
     unlockExitsByCombo(combo);
     if (gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (practicemode == 1) {
         if (canmove == 1) runChallenge(w, gametimer);
-        return gametimer > kChallengeEnd ? 1 : 0;
+        return gametimer > kLevel5aChallengeEnd ? 1 : 0;
     }
     if (canmove == 1) {
         wavetick = gametimer;
-        runWaveRules<level5a>(kWave, *this, w, gametimer);
-        if (gametimer == kBossTick) bossArrives(w);
+        runWaveRules<level5a>(kLevel5aWave, *this, w, gametimer);
+        if (gametimer == kLevel5aBossTick) bossArrives(w);
     }
-    if (gametimer <= kWaveEndAfter || bossAlive(enemylist)) return 0;
+    if (gametimer <= kLevel5aWaveEndAfter || bossAlive(enemylist)) return 0;
     freeAndRemoveIf<invincibleenemy>(enemylist, [](const invincibleenemy&) { return true; });
     for (const auto& enemy : enemylist) {
         if (dynamic_cast<lasercannon*>(enemy.get()) == nullptr) continue;
@@ -434,7 +434,7 @@ int level5a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 void level5a::gruntColumn(WaveLists& w) {
     const auto y = static_cast<float>(4 * wavetick);
-    spawnWithMarker(w.spawnpointlist, grunt::Create(180, y, "grunt1", 1.0f, 0, 0), 180, y, kSmallWarning, 1);
+    spawnWithMarker(w.spawnpointlist, grunt::Create(180, y, "grunt1", 1.0f, 0, 0), 180, y, kLevel5aSmallWarning, 1);
 }
 
 void level5a::gruntSwarm(WaveLists& w) {
@@ -445,7 +445,7 @@ void level5a::gruntSwarm(WaveLists& w) {
         // The marker stands at a point of its own in the same square.
         const auto mx = static_cast<float>(800 + Rand(-200, 200));
         const auto my = static_cast<float>(600 + Rand(-200, 200));
-        spawnWithMarker(w.spawnpointlist, g, mx, my, kSmallWarning + i, 1);
+        spawnWithMarker(w.spawnpointlist, g, mx, my, kLevel5aSmallWarning + i, 1);
     }
 }
 
@@ -465,19 +465,19 @@ void level5a::spreaderFan(WaveLists& w) {
 void level5a::asteroidDrift(WaveLists& w) {
     const float x = 250 + static_cast<float>(wavetick) / 1.9f;
     const auto y = static_cast<float>(600 + Rand(-100, 100));
-    spawnWithMarker(w.spawnpointlist, asteroid1::Create(x, y, "grunt3", -2.5f, 270, 0), x, y, kSmallWarning, 1);
+    spawnWithMarker(w.spawnpointlist, asteroid1::Create(x, y, "grunt3", -2.5f, 270, 0), x, y, kLevel5aSmallWarning, 1);
 }
 
 void level5a::laserCannon(WaveLists& w) {
     const float x = 250 + static_cast<float>(wavetick) / 1.5f;
     const auto y = static_cast<float>(600 + Rand(-180, 180));
-    spawnWithMarker(w.spawnpointlist, lasercannon::Create(x, y, "grunt3", 3.0f, 270, 90), x, y, kSmallWarning, 1);
+    spawnWithMarker(w.spawnpointlist, lasercannon::Create(x, y, "grunt3", 3.0f, 270, 90), x, y, kLevel5aSmallWarning, 1);
 }
 
 // The boss behind its marker, the two guards straight in, the wall halted and its front gone.
 void level5a::bossArrives(WaveLists& w) {
-    spawnWithMarker(w.spawnpointlist, boss6a::Create(0, 0, "", 0, 0, 0), kBossPostX, kBossPostY, kBossWarning,
-                    kBossMarkerSize);
+    spawnWithMarker(w.spawnpointlist, boss6a::Create(0, 0, "", 0, 0, 0), kLevel5aBossPostX, kLevel5aBossPostY, kLevel5aBossWarning,
+                    kLevel5aBossMarkerSize);
     for (float a : kGuardAngles) {
         auto guard = lasercannon::Create(kGuardX, kGuardY, "", 0, a, 100);
         guard->behaviour = 1;
@@ -502,18 +502,18 @@ void level5a::runChallenge(WaveLists& w, int t) {
         const int r = Rand(static_cast<int>(EntityY(low) + kLaneMargin), static_cast<int>(EntityY(high) - kLaneMargin));
         return static_cast<float>(-r);
     };
-    for (const RockRow& row : kRockRows) {
-        if (!due(row, t)) continue;
+    for (const Level5aRockRow& row : kRockRows) {
+        if (!level5aDue(row, t)) continue;
         const float y = phaseA ? lane(ball1, ball2) : lane(ball3, ball4);
         const float x = phaseA ? EntityX(ball1) + kRockAhead : EntityX(ball3) - kRockAhead;
         const float speed = phaseA ? row.speedA : kRockSpeedB;
-        spawnWithMarker(w.spawnpointlist, asteroid1::Create(x, y, "grunt3", speed, 270, 0), x, y, kSmallWarning, 1);
+        spawnWithMarker(w.spawnpointlist, asteroid1::Create(x, y, "grunt3", speed, 270, 0), x, y, kLevel5aSmallWarning, 1);
     }
-    if (due(kMineRow, t)) {
+    if (level5aDue(kMineRow, t)) {
         const float y = phaseA ? lane(ball3, ball4) : lane(ball1, ball2);
         const float x = phaseA ? EntityX(ball3) - kMineAhead : EntityX(ball1) + kMineAhead;
         spawnWithMarker(w.spawnpointlist, challenge5abomb::Create(x, y, "grunt3", kMineRow.speedA, 270, 0), x, y,
-                        kSmallWarning, 1);
+                        kLevel5aSmallWarning, 1);
     }
 }
 

@@ -39,15 +39,15 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene.
 
-constexpr float kFloorAlpha = 0.85f;
+constexpr float kLevel5bFloorAlpha = 0.85f;
 constexpr float kFloorAnchorZ = 150;
 
-const SkyLook kSky1 = {.texture = &sky1tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &sky1tex, .scale = 160, .alpha = 0.5f, .colour = {0, 255, 0},
+const SkyLook kLevel5bSky1 = {.texture = &sky1tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel5bSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel5bSky3 = {.texture = &sky1tex, .scale = 160, .alpha = 0.5f, .colour = {0, 255, 0},
                        .rotation = {0, 90, 0}, .hidden = true};
-constexpr std::array<float, 3> kSkyAlphas = {0.6f, 0.4f, 0.3f};
-constexpr float kSkyTurn = 0.1f;
+constexpr std::array<float, 3> kLevel5bSkyAlphas = {0.6f, 0.4f, 0.3f};
+constexpr float kLevel5bSkyTurn = 0.1f;
 
 // The pillars of the backdrop: they sink past the background camera and start again on top.
 constexpr int kPillars = 30;
@@ -62,7 +62,7 @@ constexpr float kClimbStart = 1070;
 constexpr int kClimbEnd = 2900;
 constexpr float kViewHalf = 360;
 constexpr int kTopClampAfter = 60;
-constexpr float kPlayCameraZ = -400;
+constexpr float kLevel5bPlayCameraZ = -400;
 constexpr float kIntroOffsetX = 200;
 constexpr float kBackdropX = -1000;
 constexpr float kRespawnBelowView = 100;
@@ -70,7 +70,7 @@ constexpr float kRespawnBelowView = 100;
 float climbY(int t) { return static_cast<float>(t) / 3 - kClimbStart; }
 
 // The sway: the play camera rocks gently, the background camera more.
-const CameraSway kSway = {
+const CameraSway kLevel5bSway = {
     .play = {.pitch = {.a = 0.15f, .A = 2, .tSign = -1}, .yaw = {.A = 2}, .roll = {.a = 0.1f, .A = 2, .trig = Trig::Sin}},
     .background = {.pitch = {.A = 2}, .yaw = {.A = 3}, .roll = {.A = 4, .trig = Trig::Sin, .tSign = -1}},
     .Z = 0.0001f,
@@ -87,27 +87,27 @@ const CameraSway kChallengeSway = {
 // The wall test round the view's centre (world): the bottom edge, the sides, the left edge's
 // segment, and the corridor's top.
 constexpr float kWallHalfWidth = 300, kWallBottom = 380, kWallLeftHalf = 300;
-constexpr float kWallReach = 6;
+constexpr float kLevel5bWallReach = 6;
 constexpr float kCorridorTop = 180;
 
-constexpr SingleExitPlace kExit = {800, 50};
-constexpr int kExitsClosedCalls = 120;  // the exit answers nothing for its first calls, as every exit
+constexpr SingleExitPlace kLevel5bExit = {800, 50};
+constexpr int kLevel5bExitsClosedCalls = 120;  // the exit answers nothing for its first calls, as every exit
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Invaderzzz", .exitchecktime = 3100, .midwavetime = 1200,
+const StageParams kLevel5bParams = {.leveltitle = "Invaderzzz", .exitchecktime = 3100, .midwavetime = 1200,
                              .bonusendtime = 3400, .medaltarget = 5000, .exit2combo = 800, .exit3combo = 1600,
                              .camspeed = 1.0f, .leveltuning = 2.0f, .levelEnemyFactor = 3.0f};
-StageParams challengeParams() {
-    StageParams p = kParams;
+StageParams level5bChallengeParams() {
+    StageParams p = kLevel5bParams;
     p.camspeed = 0.1f;
     return p;
 }
-const StageParams kChallengeParams = challengeParams();
+const StageParams kLevel5bChallengeParams = level5bChallengeParams();
 
 // From .. to (both included), every, spawn; rows due on the same tick spawn in table order.
-constexpr WaveRule<level5b> kWave[] = {
+constexpr WaveRule<level5b> kLevel5bWave[] = {
     {101, 599, 4, &level5b::spikerOrSpinner},
     {601, 1099, 30, &level5b::miniSwooper},
     {901, 1238, 120, &level5b::swooperPair},
@@ -120,10 +120,10 @@ constexpr WaveRule<level5b> kWave[] = {
 constexpr int kSpinnersPerSpiker = 3;
 constexpr float kColumnStep = 40;
 constexpr int kColumnLength = 5;
-constexpr int kBossTick = 3100, kBossWarning = 180, kBossMarkerSize = 2;
-constexpr int kBossArrives = kBossTick + kBossWarning;
-constexpr float kBossPostX = 800, kBossPostY = 0;
-constexpr int kWaveEndAfter = 3301;
+constexpr int kLevel5bBossTick = 3100, kLevel5bBossWarning = 180, kLevel5bBossMarkerSize = 2;
+constexpr int kBossArrives = kLevel5bBossTick + kLevel5bBossWarning;
+constexpr float kLevel5bBossPostX = 800, kLevel5bBossPostY = 0;
+constexpr int kLevel5bWaveEndAfter = 3301;
 constexpr int kRespawnCap = 2999;
 
 // The spawn line follows the view: arena y k - t / 3, the fraction dropped.
@@ -131,7 +131,7 @@ float lineY(float k, int t) { return static_cast<float>(static_cast<int>(k - sta
 
 // The challenge.
 constexpr int kFormationTick = 5;
-constexpr int kRows = 4, kColumns = 7;
+constexpr int kLevel5bRows = 4, kLevel5bColumns = 7;
 constexpr float kFormationX = 600, kFormationY = 500, kFormationDX = 70, kFormationDY = 50;
 constexpr int kSaucerEvery = 400;
 constexpr int kChallengeEndFrom = 200;
@@ -212,9 +212,9 @@ void level5b::buildChallengeFrame() {
 }
 
 void level5b::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel5bSky1);
+    skysphere2 = makeSkySphere(kLevel5bSky2);
+    skysphere3 = makeSkySphere(kLevel5bSky3);
     for (int i = 0; i < kPillars; ++i) {
         TMesh* cube = CreateCube();
         cubespeed.push_back(Rnd(1, 3));
@@ -240,8 +240,8 @@ int level5b::backgrounds(float, float, int) {
     const std::array<TMesh*, 3> skies = {skysphere1, skysphere2, skysphere3};
     for (std::size_t i = 0; i < skies.size(); ++i) {
         if (skies[i] == nullptr) continue;
-        EntityAlpha(skies[i], kSkyAlphas[i]);
-        TurnEntity(skies[i], 0, kSkyTurn, 0);
+        EntityAlpha(skies[i], kLevel5bSkyAlphas[i]);
+        TurnEntity(skies[i], 0, kLevel5bSkyTurn, 0);
     }
     camzoom = 0.5f + 0.25f * sinDeg(camcounter);
     for (std::size_t i = 0; i < cubes.size(); ++i) {
@@ -282,11 +282,11 @@ int level5b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int sh
     stepRippleFrame(index, camtimer);
     if (bgmesh != nullptr) {
         EntityTexture(bgmesh, ripplebgtex[static_cast<std::size_t>(index)]);
-        EntityAlpha(bgmesh, kFloorAlpha);
+        EntityAlpha(bgmesh, kLevel5bFloorAlpha);
     }
     if (practicemode != 1) {
         // The corridor stays: the exit is raised at its top.
-        singleExitPhase(*this, warp3, kExit, showWarpPoints);
+        singleExitPhase(*this, warp3, kLevel5bExit, showWarpPoints);
         return 0;
     }
     stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
@@ -332,7 +332,7 @@ int level5b::getbonus() {
 
 int level5b::rotatecam(TCamera* cam, TCamera* bgcam) {
     if (practicemode == 1) return rotatecamWithSway(*this, kChallengeSway, cam, bgcam);
-    rotatecamWithSway(*this, kSway, cam, bgcam);
+    rotatecamWithSway(*this, kLevel5bSway, cam, bgcam);
     // A respawn comes 100 below the view's centre.
     if (cam != nullptr) p1starty = EntityY(cam) - kRespawnBelowView;
     return 0;
@@ -351,7 +351,7 @@ void level5b::climbingCamera(int t, TCamera* cam, TCamera* bgcam, player& p1, fl
                              float& bgcamx, float& bgcamy) {
     if (ready == 0) {
         borderbase::camera(t, cam, bgcam, 0, p1, camx, camy, bgcamx, bgcamy);
-        if (cam != nullptr) PositionEntity(cam, camx + kIntroOffsetX, -camy, kPlayCameraZ);
+        if (cam != nullptr) PositionEntity(cam, camx + kIntroOffsetX, -camy, kLevel5bPlayCameraZ);
         if (::backgrounds == 1 && bgcam != nullptr) CameraZoom(bgcam, camzoom);
     } else {
         if (camtimer > 0) {
@@ -363,7 +363,7 @@ void level5b::climbingCamera(int t, TCamera* cam, TCamera* bgcam, player& p1, fl
         if (::backgrounds == 1 && bgcam != nullptr) PositionEntity(bgcam, bgcamx, bgcamy, camz);
     }
     const float viewY = climbY(std::min(t, kClimbEnd));
-    if (cam != nullptr) PositionEntity(cam, 800, t < kClimbEnd ? climbY(t) : viewY, kPlayCameraZ);
+    if (cam != nullptr) PositionEntity(cam, 800, t < kClimbEnd ? climbY(t) : viewY, kLevel5bPlayCameraZ);
     if (p1canmove == 1 && p1.entity != nullptr) {
         const float shipY = EntityY(p1.entity);
         if (shipY < viewY - kViewHalf) {
@@ -387,9 +387,9 @@ int level5b::checkbordercollisions(float x, float y) {
         {cx - kWallHalfWidth, cy - kWallBottom, cx + kWallHalfWidth, cy - kWallBottom},
         {cx - kWallHalfWidth, cy + kWallLeftHalf, cx - kWallHalfWidth, cy - kWallLeftHalf},
     };
-    if (touchesAnySegment(std::span<const WallSegment>(walls, 1), x, y, kWallReach) == 1) return 0;
+    if (touchesAnySegment(std::span<const WallSegment>(walls, 1), x, y, kLevel5bWallReach) == 1) return 0;
     if (x < cx - kWallHalfWidth || x > cx + kWallHalfWidth) return 0;
-    if (touchesAnySegment(std::span<const WallSegment>(walls + 1, 1), x, y, kWallReach) == 1) return 0;
+    if (touchesAnySegment(std::span<const WallSegment>(walls + 1, 1), x, y, kLevel5bWallReach) == 1) return 0;
     if (y > kCorridorTop) return 0;
     return 1;
 }
@@ -404,7 +404,7 @@ int level5b::checkwarpcollisions(const rect& r) {
     if (practicemode == 1) return borderbase::checkwarpcollisions(r);
     // The one exit of the normal stage: open whatever the combo, after the usual closed start.
     hiddentimer += 1;
-    if (hiddentimer <= kExitsClosedCalls) return -2;
+    if (hiddentimer <= kLevel5bExitsClosedCalls) return -2;
     if (warp3 && rectOverlapsRect(warp3->collrect, r) == 1) return 1;
     return -2;
 }
@@ -412,7 +412,7 @@ int level5b::checkwarpcollisions(const rect& r) {
 int level5b::addeffects(GlShrapList&, FlameRingList&, ExplosionList& explosionlist) {
     if (bossex != 1) return 0;
     bossex = 0;
-    explosionlist.addLast(explosion::Create(kBossPostX, kBossPostY, 1, 1, 1, 16, 70, 0, 0, 0));
+    explosionlist.addLast(explosion::Create(kLevel5bBossPostX, kLevel5bBossPostY, 1, 1, 1, 16, 70, 0, 0, 0));
     return 0;
 }
 
@@ -421,18 +421,18 @@ int level5b::addeffects(GlShrapList&, FlameRingList&, ExplosionList& explosionli
 
 int level5b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, practicemode == 1 ? kChallengeParams : kParams);
+    storeStageParams(*this, practicemode == 1 ? kLevel5bChallengeParams : kLevel5bParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (practicemode == 1) return runChallenge(w, gametimer);
     wavetick = gametimer;
-    runWaveRules<level5b>(kWave, *this, w, gametimer);
-    if (gametimer == kBossTick)
-        spawnWithMarker(spawnpointlist, boss6b::Create(1, 0, "", 400, 0, 40), kBossPostX, kBossPostY, kBossWarning,
-                        kBossMarkerSize);
+    runWaveRules<level5b>(kLevel5bWave, *this, w, gametimer);
+    if (gametimer == kLevel5bBossTick)
+        spawnWithMarker(spawnpointlist, boss6b::Create(1, 0, "", 400, 0, 40), kLevel5bBossPostX, kLevel5bBossPostY, kLevel5bBossWarning,
+                        kLevel5bBossMarkerSize);
     if (gametimer == kBossArrives) bossex = 1;
     unlockExitsByCombo(combo);
-    if (gametimer <= kWaveEndAfter) return 0;
+    if (gametimer <= kLevel5bWaveEndAfter) return 0;
     // Enemy bullets count; an empty list (the boss and all gone before this call) ends it too.
     return enemylist.empty() || nonBossPresent(enemylist) ? 1 : 0;
 }
@@ -505,9 +505,9 @@ void level5b::saucerLate(WaveLists& w) { saucer(w, std::max(lineY(720, wavetick)
 // the end once every invader and marker is gone (never before tick 200).
 int level5b::runChallenge(WaveLists& w, int t) {
     if (t == kFormationTick) {
-        for (int r = 0; r < kRows; ++r) {
+        for (int r = 0; r < kLevel5bRows; ++r) {
             const char* look = r == 2 ? "grunt1" : r == 3 ? "grunt2" : "";
-            for (int c = 0; c < kColumns; ++c) {
+            for (int c = 0; c < kLevel5bColumns; ++c) {
                 const float x = kFormationX + kFormationDX * static_cast<float>(c);
                 const float y = kFormationY - kFormationDY * static_cast<float>(r);
                 spawnWithMarker(w.spawnpointlist, invader5b::Create(x, y, look, 1, 0, 0), x, y, 120, 1);

@@ -27,9 +27,9 @@ namespace {
 // The scene (world coordinates).
 
 // bordermeshes[1] stretched into the long corridor.
-const BorderLook kCorridor = {.mesh = 1, .scale = {300, 70, 70}, .shineShrink = 0.1f, .blend = 3};
-const BackPlaneLook kFloor = {.scale = {900, 280, 0}, .z = 10, .alpha = 0.99f, .fx = 1, .roll = 0};
-constexpr float kFloorAlpha = 0.9f, kFloorFadeDivisor = 8;
+const BorderLook kLevel5cCorridor = {.mesh = 1, .scale = {300, 70, 70}, .shineShrink = 0.1f, .blend = 3};
+const BackPlaneLook kLevel5cFloor = {.scale = {900, 280, 0}, .z = 10, .alpha = 0.99f, .fx = 1, .roll = 0};
+constexpr float kLevel5cFloorAlpha = 0.9f, kLevel5cFloorFadeDivisor = 8;
 
 constexpr float kCorridorY = -600;  // the drum and the floor stand on the corridor's middle
 constexpr std::array<float, 3> kDrumScale = {70, 230, 70};
@@ -41,7 +41,7 @@ struct CannonPlace {
     float x, y, roll;
 };
 constexpr CannonPlace kCannon1 = {1640, -340, 295}, kCannon2 = {1640, -865, 245};
-constexpr float kCannonZ = -25, kCannonScale = 20;
+constexpr float kCannonZ = -25, kLevel5cCannonScale = 20;
 
 // The boss machine: four parts, each with a shiny copy, turning about the pitch by a factor of
 // the game time (the base stands still).
@@ -62,16 +62,16 @@ const std::array<MachinePart, 4> kMachine = {{
     {&newboss6cheadmesh, &level5c::bosshead, &level5c::shinebosshead, -2, false, false},
 }};
 
-const SkyLook kSky1 = {.texture = &sky5tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &sky5tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSky1Alpha = 0.4f, kSky2Alpha = 0.6f;
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
-constexpr std::array<float, 3> kSky2Turn = {0, 0.05f, 0.05f};
+const SkyLook kLevel5cSky1 = {.texture = &sky5tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel5cSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel5cSky3 = {.texture = &sky5tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr float kLevel5cSky1Alpha = 0.4f, kLevel5cSky2Alpha = 0.6f;
+constexpr std::array<float, 3> kLevel5cSkyTurn = {0.05f, 0.05f, 0};
+constexpr std::array<float, 3> kLevel5cSky2Turn = {0, 0.05f, 0.05f};
 
 // The backdrop's ring of grunt models with flickering green-yellow glows.
-const SpriteLook kGlow = {.texture = &blobtex, .colour = {0, 255, 0}};
-constexpr float kFieldRingStep = 8;
+const SpriteLook kLevel5cGlow = {.texture = &blobtex, .colour = {0, 255, 0}};
+constexpr float kLevel5cFieldRingStep = 8;
 constexpr float kFieldObjectTurn = 0.1f;
 
 // The sway: the play camera rocks gently; the backdrop camera keeps an opening tilt while the
@@ -100,8 +100,8 @@ constexpr float kEdgeAhead = 400;   // the laser edge stands this far ahead of t
 constexpr float kEdgeTop = 330, kEdgeBottom = 874;  // arena y
 constexpr float kEdgeBoxWidth = 5;
 constexpr int kEdgeLifetime = 3000, kChallengeEdgeLifetime = 1500;
-constexpr int kBurstSparks = 54;
-constexpr float kBurstStep = 10;
+constexpr int kLevel5cBurstSparks = 54;
+constexpr float kLevel5cBurstStep = 10;
 constexpr GlowPass kEdgePasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 10}, {.width = 4}};
 
 // The drum's advance: crusherx = step × gametimer below the stop tick while the ship can move;
@@ -118,7 +118,7 @@ constexpr float kDrumEaseBack = 0.2f;  // challenge: share of the way home a tic
 constexpr float kBulletTop = -870, kBulletBottom = -320;
 constexpr float kBulletBehindDrum = 50, kBulletRight = 1700;
 
-constexpr SingleExitPlace kExit = {1300, 620};
+constexpr SingleExitPlace kLevel5cExit = {1300, 620};
 constexpr int kExplosionRingX = 1300;
 constexpr int kRespawnTick = 3000, kRespawnFrom = 3100;
 
@@ -133,12 +133,12 @@ int level5c::createent() {
     cannon1 = CopyMesh(new6ccornercannonmesh);
     cannon2 = CopyMesh(new6ccornercannonmesh);
     for (auto [cannon, at] : {std::pair{cannon1, kCannon1}, {cannon2, kCannon2}}) {
-        ScaleEntity(cannon, kCannonScale, kCannonScale, kCannonScale);
+        ScaleEntity(cannon, kLevel5cCannonScale, kLevel5cCannonScale, kLevel5cCannonScale);
         EntityTexture(cannon, metaltex);
         PositionEntity(cannon, at.x, at.y, kCannonZ);
         RotateEntity(cannon, 0, 0, at.roll);
     }
-    buildBorder(kCorridor, ent1, shineent1);
+    buildBorder(kLevel5cCorridor, ent1, shineent1);
     EntityShininess(shineent1, 1);
     ent2 = CopyMesh(crushermesh);
     ScaleEntity(ent2, kDrumScale[0], kDrumScale[1], kDrumScale[2]);
@@ -152,7 +152,7 @@ int level5c::createent() {
     EntityShininess(shineent2, 1);
     EntityAlpha(shineent2, 0.8f);
     EntityFX(shineent2, 33);
-    bgmesh = makeBackPlane(kFloor);
+    bgmesh = makeBackPlane(kLevel5cFloor);
     FlipMesh(bgmesh);
     buildMachine();
     if (::backgrounds == 1) buildBackdrop();
@@ -188,12 +188,12 @@ void level5c::buildMachine() {
 }
 
 void level5c::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel5cSky1);
+    skysphere2 = makeSkySphere(kLevel5cSky2);
+    skysphere3 = makeSkySphere(kLevel5cSky3);
     for (int i = 0; i < kFieldObjects; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        spr[k] = makeBackdropSprite(kGlow);
+        spr[k] = makeBackdropSprite(kLevel5cGlow);
         TMesh* object = CopyMesh(newg1mesh);
         rockz[k] = static_cast<float>(Rand(-10, 100));
         rockspd[k] = Rnd(0.1f, 0.5f);
@@ -202,7 +202,7 @@ void level5c::buildBackdrop() {
         ScaleEntity(object, size, size, size);
         const float glowSize = 1 + 3.5f * rockspd[k];
         ScaleSprite(spr[k], glowSize, glowSize);
-        const auto at = backdropRingPoint(i, kFieldRingStep, r + 10);
+        const auto at = backdropRingPoint(i, kLevel5cFieldRingStep, r + 10);
         PositionEntity(object, at[0], at[1], rockz[k]);
         RotateEntity(object, 90, 0, 90);
         EntityAlpha(object, 1);
@@ -265,13 +265,13 @@ int level5c::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, flo
     stepRippleFrame(index, camtimer);
     if (bgmesh != nullptr) {
         EntityTexture(bgmesh, ripplebgtex[static_cast<std::size_t>(index)]);
-        EntityAlpha(bgmesh, kFloorAlpha - fade / kFloorFadeDivisor);
+        EntityAlpha(bgmesh, kLevel5cFloorAlpha - fade / kLevel5cFloorFadeDivisor);
     }
     if (p1canmove == 1) time += 1;
     // The exit phase: the machine and the drum go, the border stays, the exit rises where the
     // boss stood.
     if (showWarpPoints == 1 && bordershidden == 0) hideMachine();
-    singleExitPhase(*this, warp3, kExit, showWarpPoints);
+    singleExitPhase(*this, warp3, kLevel5cExit, showWarpPoints);
     return 0;
 }
 
@@ -283,9 +283,9 @@ int level5c::backgrounds(float overlayfade, float bgfade, int) {
     }
     if (::backgrounds != 1) return 0;
     const float fade = overlayfade + bgfade;
-    animateSky(skysphere1, {.baseAlpha = kSky1Alpha, .turn = kSkyTurn}, fade);
-    animateSky(skysphere2, {.baseAlpha = kSky2Alpha, .turn = kSky2Turn}, fade);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSkyTurn[0], kSkyTurn[1], kSkyTurn[2]);
+    animateSky(skysphere1, {.baseAlpha = kLevel5cSky1Alpha, .turn = kLevel5cSkyTurn}, fade);
+    animateSky(skysphere2, {.baseAlpha = kLevel5cSky2Alpha, .turn = kLevel5cSky2Turn}, fade);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel5cSkyTurn[0], kLevel5cSkyTurn[1], kLevel5cSkyTurn[2]);
     for (std::size_t k = 0; k < rocks.size(); ++k) {
         TMesh* object = rocks[k];
         if (object == nullptr) continue;
@@ -345,8 +345,8 @@ int level5c::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList&
         spark->speedmod = 0.05f;
         glshriplist.addLast(spark);
     } else if (time == edgeLifetime()) {
-        for (int i = 0; i < kBurstSparks; ++i) {
-            const float y = -kEdgeTop - kBurstStep * static_cast<float>(i);
+        for (int i = 0; i < kLevel5cBurstSparks; ++i) {
+            const float y = -kEdgeTop - kLevel5cBurstStep * static_cast<float>(i);
             const auto angle = static_cast<float>(Rand(0, 359));
             auto spark = glshrap::Create(x, y, angle, 255, 0, 0, 1.5f, 1, 0, 0);
             spark->speed = 1;

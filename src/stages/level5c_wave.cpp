@@ -17,7 +17,7 @@ using platform::Rand;
 
 namespace {
 
-const StageParams kParams = {.leveltitle = "Crush-o-matic!", .exitchecktime = 3100, .midwavetime = 1500,
+const StageParams kLevel5cWaveParams = {.leveltitle = "Crush-o-matic!", .exitchecktime = 3100, .midwavetime = 1500,
                              .bonusendtime = 100000, .medaltarget = 3900, .exit2combo = 1000, .exit3combo = 2000,
                              .camspeed = 1.0f, .leveltuning = 1.0f, .levelEnemyFactor = 6.0f};
 
@@ -40,45 +40,45 @@ constexpr WavePace kNormal = {.warning = 25, .longWarning = 120, .openingSpinner
                               .edgeSpinnerSpeed = 4.4f, .cannonSpeed = 2, .cannonRate = 70, .fastPaddles = false,
                               .practice = 0, .timedSpin = 0.25f, .timedLife = 1600, .bossTick = 3100,
                               .cornerEvery = 25, .cornerSpeed = 3.5f, .endAfter = 3330};
-constexpr WavePace kChallenge = {.warning = 15, .longWarning = 60, .openingSpinnerSpeed = 2.8f,
+constexpr WavePace kLevel5cWaveChallenge = {.warning = 15, .longWarning = 60, .openingSpinnerSpeed = 2.8f,
                                  .edgeSpinnerSpeed = 2.8f, .cannonSpeed = 3, .cannonRate = 40, .fastPaddles = true,
                                  .practice = 1, .timedSpin = 0.9f, .timedLife = 800, .bossTick = 1550,
                                  .cornerEvery = 15, .cornerSpeed = 2.5f, .endAfter = 1650};
 
-const WavePace& paceOf(const level5c& stage) { return stage.practicemode == 1 ? kChallenge : kNormal; }
+const WavePace& paceOf(const level5c& stage) { return stage.practicemode == 1 ? kLevel5cWaveChallenge : kNormal; }
 
 // Rows due on the same tick spawn in table order; a one-off row runs from its tick to its tick.
-using Rule = WaveRule<level5c>;
-constexpr Rule once(int tick, void (level5c::*spawn)(WaveLists&)) { return {tick, tick, 1, spawn}; }
+using Level5cWaveRule = WaveRule<level5c>;
+constexpr Level5cWaveRule level5cWaveOnce(int tick, void (level5c::*spawn)(WaveLists&)) { return {tick, tick, 1, spawn}; }
 
-constexpr Rule kWave[] = {
+constexpr Level5cWaveRule kLevel5cWaveWave[] = {
     {101, 249, 2, &level5c::openingSpinner},
     {301, 599, 10, &level5c::topPaddle},
     {401, 799, 10, &level5c::bottomPaddle},
     {751, 1199, 10, &level5c::paddlePair},
-    once(700, &level5c::laserCannonPair),
-    once(850, &level5c::laserCannonPair),
-    once(800, &level5c::middleSpinner),
-    once(1100, &level5c::spinnerPair),
+    level5cWaveOnce(700, &level5c::laserCannonPair),
+    level5cWaveOnce(850, &level5c::laserCannonPair),
+    level5cWaveOnce(800, &level5c::middleSpinner),
+    level5cWaveOnce(1100, &level5c::spinnerPair),
     {1201, 2899, 6, &level5c::edgeSpinner},
-    once(1300, &level5c::timedSpinners),
+    level5cWaveOnce(1300, &level5c::timedSpinners),
     {1401, 2899, 200, &level5c::laserCannonPair},
-    once(3100, &level5c::bossArrives),
+    level5cWaveOnce(3100, &level5c::bossArrives),
 };
 // The challenge has no counterpart of the paddle pair.
-constexpr Rule kChallengeWave[] = {
+constexpr Level5cWaveRule kLevel5cWaveChallengeWave[] = {
     {51, 124, 2, &level5c::openingSpinner},
     {151, 599, 10, &level5c::topPaddle},
     {201, 399, 10, &level5c::bottomPaddle},
-    once(350, &level5c::laserCannonPair),
-    once(425, &level5c::laserCannonPair),
-    once(400, &level5c::middleSpinner),
-    once(599, &level5c::spinnerPair),
+    level5cWaveOnce(350, &level5c::laserCannonPair),
+    level5cWaveOnce(425, &level5c::laserCannonPair),
+    level5cWaveOnce(400, &level5c::middleSpinner),
+    level5cWaveOnce(599, &level5c::spinnerPair),
     {601, 1449, 12, &level5c::edgeSpinner},
-    once(650, &level5c::timedSpinners),
+    level5cWaveOnce(650, &level5c::timedSpinners),
     {701, 1449, 100, &level5c::laserCannonPair},
     {701, 1449, 450, &level5c::middleLaserCannon},
-    once(1550, &level5c::bossArrives),
+    level5cWaveOnce(1550, &level5c::bossArrives),
 };
 
 // The lanes (arena y).
@@ -90,33 +90,33 @@ constexpr float kOpeningX = 700;
 constexpr int kLaneYFrom = 360, kLaneYTo = 850;
 constexpr int kXSpread = 50;
 constexpr float kPaddleTravel = 400, kPairPaddleTravel = 250;
-constexpr float kSpinnerTravel = 50, kSpinnerRate = 40;
+constexpr float kSpinnerTravel = 50, kLevel5cWaveSpinnerRate = 40;
 constexpr float kTimedEnergy = 60;
-constexpr float kBossX = 1300, kBossY = 620;
+constexpr float kLevel5cWaveBossX = 1300, kLevel5cWaveBossY = 620;
 // The corner cannons: launch point and heading (arena), each heading spread by up to 20.
 struct Corner {
     float x, y, heading;
 };
-constexpr Corner kCorners[] = {{1600, 360, 145}, {1600, 850, 205}};
+constexpr Corner kLevel5cWaveCorners[] = {{1600, 360, 145}, {1600, 850, 205}};
 constexpr int kCornerSpread = 20;
 constexpr float kCornerRate = 40;
 constexpr float kCornerTurnAcceleration = 0.05f, kCornerTurnSpeed = 1.0f;
 
-float truncated(float v) { return static_cast<float>(static_cast<int>(v)); }
+float level5cWaveTruncated(float v) { return static_cast<float>(static_cast<int>(v)); }
 
 }  // namespace
 
 int level5c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
     colourHead(bossHeadFlash(enemylist));
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel5cWaveParams);
     unlockExitsByCombo(combo);
     if (practicemode == 1) resetcrusher = 0;
     if (gametimer <= 0) return 0;
     const WavePace& pace = paceOf(*this);
     if (canmove == 1) {
         WaveLists w{spawnpointlist, enemylist, textlist};
-        runWaveRules<level5c>(practicemode == 1 ? std::span<const Rule>(kChallengeWave) : std::span<const Rule>(kWave),
+        runWaveRules<level5c>(practicemode == 1 ? std::span<const Level5cWaveRule>(kLevel5cWaveChallengeWave) : std::span<const Level5cWaveRule>(kLevel5cWaveWave),
                               *this, w, gametimer);
         if (gametimer > pace.bossTick && gametimer % pace.cornerEvery == 0 && bossAlive(enemylist)) cornerCannons(w);
     }
@@ -136,7 +136,7 @@ void level5c::openingSpinner(WaveLists& w) {
 
 void level5c::edgeSpinner(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
-    const float x = truncated(crusherx + 700 + static_cast<float>(Rand(-kXSpread, kXSpread)));
+    const float x = level5cWaveTruncated(crusherx + 700 + static_cast<float>(Rand(-kXSpread, kXSpread)));
     const auto y = static_cast<float>(Rand(kLaneYFrom, kLaneYTo));
     const auto heading = static_cast<float>(Rand(0, 359));
     spawnWithMarker(w.spawnpointlist, spinner14a::Create(x, y, "rocket", pace.edgeSpinnerSpeed, heading, 0), x, y,
@@ -147,7 +147,7 @@ namespace {
 
 void lanePaddle(level5c& stage, WaveLists& w, float y, float travel, float angle) {
     const WavePace& pace = paceOf(stage);
-    const float x = truncated(stage.crusherx + 800);
+    const float x = level5cWaveTruncated(stage.crusherx + 800);
     auto p = spawnWithMarker(w.spawnpointlist, paddle::Create(x, y, "rocket", travel, angle, 0), x, y, pace.warning);
     if (!pace.fastPaddles) return;
     p->xspd = 5;
@@ -157,7 +157,7 @@ void lanePaddle(level5c& stage, WaveLists& w, float y, float travel, float angle
 
 void laneCannon(level5c& stage, WaveLists& w, float y) {
     const WavePace& pace = paceOf(stage);
-    const float x = truncated(stage.crusherx + 800);
+    const float x = level5cWaveTruncated(stage.crusherx + 800);
     spawnWithMarker(w.spawnpointlist, lasercannon::Create(x, y, "rocket", pace.cannonSpeed, 0, pace.cannonRate), x,
                     y, pace.warning);
 }
@@ -190,15 +190,15 @@ void level5c::middleSpinner(WaveLists& w) {
 }
 
 void level5c::spinnerPair(WaveLists& w) {
-    const float x = truncated(crusherx + 800);
+    const float x = level5cWaveTruncated(crusherx + 800);
     const int warning = paceOf(*this).warning;
-    laneSpinner(*this, w, x, kTopLaneY, "rocket", kSpinnerRate, warning);
-    laneSpinner(*this, w, x, kBottomLaneY, "rocket", kSpinnerRate, warning);
+    laneSpinner(*this, w, x, kTopLaneY, "rocket", kLevel5cWaveSpinnerRate, warning);
+    laneSpinner(*this, w, x, kBottomLaneY, "rocket", kLevel5cWaveSpinnerRate, warning);
 }
 
 void level5c::timedSpinners(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
-    const float x = truncated(crusherx + 700);
+    const float x = level5cWaveTruncated(crusherx + 700);
     for (auto [y, spin] : {std::pair{kTimedTopY, -pace.timedSpin}, {kTimedBottomY, pace.timedSpin}}) {
         auto s = spawnWithMarker(w.spawnpointlist, timedSpinner::Create(x, y, "", 0, 0, 5), x, y, pace.longWarning, 2);
         s->spinspeed = spin;
@@ -210,14 +210,14 @@ void level5c::timedSpinners(WaveLists& w) {
 
 void level5c::bossArrives(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
-    auto boss = spawnWithMarker(w.spawnpointlist, boss6c::Create(kBossX, kBossY, "", 0, 0, 0), kBossX, kBossY,
+    auto boss = spawnWithMarker(w.spawnpointlist, boss6c::Create(kLevel5cWaveBossX, kLevel5cWaveBossY, "", 0, 0, 0), kLevel5cWaveBossX, kLevel5cWaveBossY,
                                 pace.longWarning);
     boss->practice = pace.practice;
 }
 
 void level5c::cornerCannons(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
-    for (const Corner& c : kCorners) {
+    for (const Corner& c : kLevel5cWaveCorners) {
         const float heading = c.heading + static_cast<float>(Rand(-kCornerSpread, kCornerSpread));
         auto s = spawnWithMarker(w.spawnpointlist, spinner2::Create(c.x, c.y, "rocket", pace.cornerSpeed, heading,
                                                                     kCornerRate),

@@ -27,37 +27,37 @@ namespace {
 // The scene.
 
 // bordermeshes[10] is the round border.
-const BorderLook kArena = {.mesh = 10, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
-constexpr ArenaEllipse kBulletCircle = {.rx = 500, .ry = 500};
+const BorderLook kLevel6aArena = {.mesh = 10, .scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3};
+constexpr ArenaEllipse kLevel6aBulletCircle = {.rx = 500, .ry = 500};
 
-constexpr int kFloorSegments = 32;
-constexpr float kFloorRadius = 460, kFloorZ = 150;
-constexpr float kFloorAlpha = 0.99f, kFloorWaveAlpha = 0.8f, kFloorFadeDivisor = 12;
+constexpr int kLevel6aFloorSegments = 32;
+constexpr float kLevel6aFloorRadius = 460, kLevel6aFloorZ = 150;
+constexpr float kLevel6aFloorAlpha = 0.99f, kFloorWaveAlpha = 0.8f, kLevel6aFloorFadeDivisor = 12;
 
-const SkyLook kSky1 = {.texture = &sky6tex, .scale = 200, .alpha = 0.25f, .colour = {0, 0, 255}};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &sky6tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSky1Alpha = 0.8f, kSky2Alpha = 0.6f;
-constexpr float kSkyTurn = 0.05f;
+const SkyLook kLevel6aSky1 = {.texture = &sky6tex, .scale = 200, .alpha = 0.25f, .colour = {0, 0, 255}};
+const SkyLook kLevel6aSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel6aSky3 = {.texture = &sky6tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr float kLevel6aSky1Alpha = 0.8f, kLevel6aSky2Alpha = 0.6f;
+constexpr float kLevel6aSkyTurn = 0.05f;
 
 // The ship starts in the centre, and lower left of it once the wave is past 1200.
-constexpr float kStartX = 800, kStartY = -600;
+constexpr float kStartX = 800, kLevel6aStartY = -600;
 constexpr float kLateStartX = 650, kLateStartY = -700;
 constexpr int kLateStartAfter = 1200;
 
 // ---------------------------------------------------------------------------------------------
 // The camera: the tilt-in camera with the arena spinning into place about its horizontal axis.
-const CameraSway kSway = {
+const CameraSway kLevel6aSway = {
     .play = {.pitch = {.A = 3, .tSign = -1}, .yaw = {.A = 3}, .roll = {.A = 3, .trig = Trig::Sin}},
     .background = {.pitch = {.A = 2}, .yaw = {.A = 3}, .roll = {.a = -0.5f, .A = 4, .trig = Trig::Sin, .tSign = -1}},
     .Z = 0.0001f,
 };
-constexpr float kBackgroundZoomFactor = 650;
+constexpr float kLevel6aBackgroundZoomFactor = 650;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Great Snakes!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel6aParams = {.leveltitle = "Great Snakes!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 750, .exit2combo = 150, .exit3combo = 250,
                              .camspeed = 0.5f, .leveltuning = 2.0f};
 
@@ -67,33 +67,33 @@ const std::array<level6a::Entry, 4> kEntries = {{
 }};
 // clang-format on
 
-constexpr int kWarning = 120;
-constexpr float kCentreX = 800, kCentreY = 600;
+constexpr int kLevel6aWarning = 120;
+constexpr float kLevel6aCentreX = 800, kLevel6aCentreY = 600;
 constexpr int kShortSnakeMin = 4, kShortSnakeMax = 8, kLongSnake = 10;
 constexpr float kShortSnakeSpeed = 1.5f, kLongSnakeSpeed = 1.0f, kChallengeSnakeSpeed = 2.0f;
 constexpr float kLightningSpeed = 1.5f, kFastLightningSpeed = 3.5f, kSnake2Speed = 2.0f;
 constexpr int kSnake2Spread = 20;
 
-constexpr WaveRule<level6a> kWave[] = {
+constexpr WaveRule<level6a> kLevel6aWave[] = {
     {1, 1199, 50, &level6a::shortSnake},
     {1201, 2399, 50, &level6a::longSnake},
     {1201, 2399, 100, &level6a::lightningEntry},
 };
 // The bonus run, while extra exits were earned, below the bonus end.
-constexpr WaveRule<level6a> kBonusRun[] = {
+constexpr WaveRule<level6a> kLevel6aBonusRun[] = {
     {1, 2999, 5, &level6a::centreSnake2},
     {1, 2999, 200, &level6a::fastLightningEntry},
 };
-constexpr WaveRule<level6a> kChallenge[] = {
+constexpr WaveRule<level6a> kLevel6aChallenge[] = {
     {1, 1199, 50, &level6a::challengeSnake},
     {1201, 2399, 30, &level6a::challengeSnake},
 };
-constexpr int kChallengeEnd = 2400;
-constexpr int kKillGoal = 50;
+constexpr int kLevel6aChallengeEnd = 2400;
+constexpr int kLevel6aKillGoal = 50;
 
 void dodging(WaveLists& w, const level6a::Entry& at, float speed, const char* look, float count) {
     auto s = spawnWithMarker(w.spawnpointlist, snake::Create(at.x, at.y, look, speed, at.heading, count), at.x, at.y,
-                             kWarning, 1);
+                             kLevel6aWarning, 1);
     s->allowdodge = 1;
 }
 
@@ -107,33 +107,33 @@ const std::array<level6a::Entry, 4>& level6a::entries() { return kEntries; }
 int level6a::createent() {
     aspectcorrector = 0.0001f;
     p1startx = kStartX;
-    p1starty = kStartY;
+    p1starty = kLevel6aStartY;
     camzoom2d = 0;
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel6aArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
-    bgmesh = CreateSphere(kFloorSegments);
-    ScaleEntity(bgmesh, kFloorRadius, kFloorRadius, 0.1f);
-    EntityAlpha(bgmesh, kFloorAlpha);
+    bgmesh = CreateSphere(kLevel6aFloorSegments);
+    ScaleEntity(bgmesh, kLevel6aFloorRadius, kLevel6aFloorRadius, 0.1f);
+    EntityAlpha(bgmesh, kLevel6aFloorAlpha);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kFloorZ);
+    PositionEntity(bgmesh, 800, -600, kLevel6aFloorZ);
     EntityColor(bgmesh, 25, 210, 255);
     if (::backgrounds == 1) buildBackdrop();
     return 0;
 }
 
 void level6a::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel6aSky1);
+    skysphere2 = makeSkySphere(kLevel6aSky2);
+    skysphere3 = makeSkySphere(kLevel6aSky3);
 }
 
 int level6a::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    if (skysphere1 != nullptr) EntityAlpha(skysphere1, kSky1Alpha);
-    if (skysphere2 != nullptr) EntityAlpha(skysphere2, kSky2Alpha);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSkyTurn, kSkyTurn, 0);
-    if (skysphere1 != nullptr) TurnEntity(skysphere1, kSkyTurn, kSkyTurn, 0);
-    if (skysphere2 != nullptr) TurnEntity(skysphere2, 0, kSkyTurn, 0);
+    if (skysphere1 != nullptr) EntityAlpha(skysphere1, kLevel6aSky1Alpha);
+    if (skysphere2 != nullptr) EntityAlpha(skysphere2, kLevel6aSky2Alpha);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel6aSkyTurn, kLevel6aSkyTurn, 0);
+    if (skysphere1 != nullptr) TurnEntity(skysphere1, kLevel6aSkyTurn, kLevel6aSkyTurn, 0);
+    if (skysphere2 != nullptr) TurnEntity(skysphere2, 0, kLevel6aSkyTurn, 0);
     if (bordershidden == 1 && skysphere3 != nullptr) ShowEntity(skysphere3);
     return 0;
 }
@@ -148,12 +148,12 @@ int level6a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, flo
     if (showWarpPoints == 0) {
         const bool late = gametimer > kLateStartAfter;
         p1startx = late ? kLateStartX : kStartX;
-        p1starty = late ? kLateStartY : kStartY;
+        p1starty = late ? kLateStartY : kLevel6aStartY;
         if (shineent1 != nullptr) EntityTexture(shineent1, cubeTex);
         stepRippleFrame(index, camtimer);
         if (bgmesh != nullptr) {
             EntityTexture(bgmesh, ripplebgtex[static_cast<std::size_t>(index)]);
-            EntityAlpha(bgmesh, kFloorWaveAlpha - fade / kFloorFadeDivisor);
+            EntityAlpha(bgmesh, kFloorWaveAlpha - fade / kLevel6aFloorFadeDivisor);
         }
         return 0;
     }
@@ -174,8 +174,8 @@ int level6a::Free() {
 int level6a::getbonus() { return drawBonus(kBonusLevel10c, practicemode); }
 
 int level6a::rotatecam(TCamera* cam, TCamera* bgcam) {
-    rotatecamWithSway(*this, kSway, cam, bgcam);
-    tiltInArena(*this, bgcam, kBackgroundZoomFactor, 0, {ent1, shineent1, bgmesh});
+    rotatecamWithSway(*this, kLevel6aSway, cam, bgcam);
+    tiltInArena(*this, bgcam, kLevel6aBackgroundZoomFactor, 0, {ent1, shineent1, bgmesh});
     return 0;
 }
 
@@ -184,7 +184,7 @@ int level6a::camera(int, TCamera* cam, TCamera* bgcam, int, player& p1, float& c
     return tiltInCamera(*this, kTiltInLevel6a, cam, bgcam, p1, camx, camy, bgcamx, bgcamy);
 }
 
-int level6a::checkbordercollisions(float x, float y) { return kBulletCircle.containsWorld(x, y); }
+int level6a::checkbordercollisions(float x, float y) { return kLevel6aBulletCircle.containsWorld(x, y); }
 
 void level6a::reportCounters(std::vector<std::pair<std::string, double>>& out) const {
     out.emplace_back("lang", lang);
@@ -196,14 +196,14 @@ void level6a::reportCounters(std::vector<std::pair<std::string, double>>& out) c
 
 int level6a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel6aParams);
     if (canmove != 1) return 0;
     entry = Rand(0, 3);
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (practicemode == 1) {
         if (gametimer <= 0) return 0;
-        runWaveRules<level6a>(kChallenge, *this, w, gametimer);
-        if (gametimer <= kChallengeEnd) return 0;
+        runWaveRules<level6a>(kLevel6aChallenge, *this, w, gametimer);
+        if (gametimer <= kLevel6aChallengeEnd) return 0;
         for (const auto& enemy : enemylist) {
             enemy->autokill = 1;
             enemy->autokilltime = 1;
@@ -211,8 +211,8 @@ int level6a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
         return 1;
     }
     if (gametimer > 0) {
-        runWaveRules<level6a>(kWave, *this, w, gametimer);
-        if (exitsunlocked != 0 && gametimer < bonusendtime) runWaveRules<level6a>(kBonusRun, *this, w, gametimer);
+        runWaveRules<level6a>(kLevel6aWave, *this, w, gametimer);
+        if (exitsunlocked != 0 && gametimer < bonusendtime) runWaveRules<level6a>(kLevel6aBonusRun, *this, w, gametimer);
     }
     // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
     // the deadline lets the wave go on until it drops.
@@ -242,21 +242,21 @@ void level6a::challengeSnake(WaveLists& w) {
 void level6a::lightningEntry(WaveLists& w) {
     const Entry& at = nextLightningEntry();
     spawnWithMarker(w.spawnpointlist, lightningInv::Create(at.x, at.y, "grunt1", kLightningSpeed, at.heading, 0), at.x,
-                    at.y, kWarning, 1);
+                    at.y, kLevel6aWarning, 1);
 }
 
 void level6a::fastLightningEntry(WaveLists& w) {
     const Entry& at = nextLightningEntry();
     spawnWithMarker(w.spawnpointlist,
                     lightninginv2::Create(at.x, at.y, "grunt1", kFastLightningSpeed, at.heading, 0), at.x, at.y,
-                    kWarning, 1);
+                    kLevel6aWarning, 1);
 }
 
 void level6a::centreSnake2(WaveLists& w) {
     const float heading =
         kEntries[static_cast<std::size_t>(entry)].heading + static_cast<float>(Rand(-kSnake2Spread, kSnake2Spread));
-    spawnWithMarker(w.spawnpointlist, snake2::Create(kCentreX, kCentreY, "rocket", kSnake2Speed, heading, 0), kCentreX,
-                    kCentreY, kWarning, 1);
+    spawnWithMarker(w.spawnpointlist, snake2::Create(kLevel6aCentreX, kLevel6aCentreY, "rocket", kSnake2Speed, heading, 0), kLevel6aCentreX,
+                    kLevel6aCentreY, kLevel6aWarning, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -283,5 +283,5 @@ int level6a::practicereset(EnemyList&) {
 int level6a::getchallenge(int, std::int64_t, int, int, int) {
     if (practicemode != 1) return 0;
     storeBetterRecord(stageRecord(6, 0), enemieskilled, true, gotnewchallengescore);
-    return enemieskilled >= kKillGoal ? 1 : 0;
+    return enemieskilled >= kLevel6aKillGoal ? 1 : 0;
 }

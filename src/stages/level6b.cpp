@@ -36,23 +36,23 @@ namespace {
 // bordermeshes[2] is the disc's border, bordermeshes[1] the face's frame; the ring is a mesh
 // of its own round the disc.
 const BorderLook kDisc = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
-const BorderLook kFrame = {.mesh = 1, .scale = {90, 90, 70}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kRingScale = 100, kRingShineScale = 99.9f;
-constexpr ArenaEllipse kBulletArea = {.rx = 400, .ry = 400};
+const BorderLook kLevel6bFrame = {.mesh = 1, .scale = {90, 90, 70}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel6bRingScale = 100, kRingShineScale = 99.9f;
+constexpr ArenaEllipse kLevel6bBulletArea = {.rx = 400, .ry = 400};
 
 constexpr float kBackdropZ = 150;  // where the floor goes once the opening swing has settled
-constexpr float kFloorAlpha = 0.8f, kFloorFadeDivisor = 8;
+constexpr float kLevel6bFloorAlpha = 0.8f, kLevel6bFloorFadeDivisor = 8;
 
-struct PartLook {
+struct Level6bPartLook {
     TMesh* const* mesh;
     std::array<float, 3> scale;
     std::array<float, 3> at;
 };
-const PartLook kFace = {&msdface2mesh, {200, 250, 250}, {800, -600, 250}};
-const PartLook kLeftEye = {&msdeye2mesh, {250, 250, 250}, {732, -562, 200}};
-const PartLook kRightEye = {&msdeye2mesh, {250, 250, 250}, {868, -562, 200}};
-const PartLook kTopLip = {&msdliptopmesh, {200, 250, 250}, {800, -710, 150}};
-const PartLook kBottomLip = {&msdlipbottommesh, {200, 250, 250}, {800, -750, 145}};
+const Level6bPartLook kLevel6bFace = {&msdface2mesh, {200, 250, 250}, {800, -600, 250}};
+const Level6bPartLook kLeftEye = {&msdeye2mesh, {250, 250, 250}, {732, -562, 200}};
+const Level6bPartLook kRightEye = {&msdeye2mesh, {250, 250, 250}, {868, -562, 200}};
+const Level6bPartLook kTopLip = {&msdliptopmesh, {200, 250, 250}, {800, -710, 150}};
+const Level6bPartLook kBottomLip = {&msdlipbottommesh, {200, 250, 250}, {800, -750, 145}};
 // The mouth: the bottom lip swings 10 either way about -740.
 constexpr float kMouthY = -740, kMouthSwing = 10, kBottomLipZ = 145;
 
@@ -68,12 +68,12 @@ const SkyLook kFireSky1 = {.texture = &sky2tex, .scale = 300, .alpha = 0.25f, .c
 const SkyLook kFireSky2 = {.texture = &sky2tex, .scale = 200, .alpha = 0.6f, .colour = {255, 50, 0}};
 const SkyLook kFireSky3 = {.texture = &sky5tex, .scale = 160, .alpha = 0.9f, .colour = {255, 25, 0},
                            .rotation = {0, 90, 0}, .hidden = true};
-const SkyMotion kSky1Motion = {.baseAlpha = 0.8f, .turn = {0.05f, 0.05f, 0}};
-const SkyMotion kSky2Motion = {.baseAlpha = 0.6f, .turn = {0, 0.05f, 0.05f}};
-constexpr std::array<float, 3> kSky3Turn = {0.05f, 0.05f, 0};
+const SkyMotion kLevel6bSky1Motion = {.baseAlpha = 0.8f, .turn = {0.05f, 0.05f, 0}};
+const SkyMotion kLevel6bSky2Motion = {.baseAlpha = 0.6f, .turn = {0, 0.05f, 0.05f}};
+constexpr std::array<float, 3> kLevel6bSky3Turn = {0.05f, 0.05f, 0};
 
 // The play camera stands still; the background camera sways.
-const CameraSway kSway = {
+const CameraSway kLevel6bSway = {
     .play = {},
     .background = {.pitch = {.a = 0.5f, .A = 2}, .yaw = {.a = 0.5f, .A = 3}, .roll = {.a = 0.5f, .A = 4, .trig = Trig::Sin, .tSign = -1}},
 };
@@ -81,29 +81,29 @@ const CameraSway kSway = {
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Ring Of Fire!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel6bParams = {.leveltitle = "Ring Of Fire!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1700, .exit2combo = 550, .exit3combo = 900,
                              .camspeed = 0.5f, .levelEnemyFactor = 6.0f};
 
 // From .. to, every, spawn; rows due on the same tick spawn in table order.
-constexpr WaveRule<level6b> kWave[] = {
+constexpr WaveRule<level6b> kLevel6bWave[] = {
     {1, 1199, 10, &level6b::gateFirefly},
     {1, 1199, 200, &level6b::ringComet},
     {1201, 2399, 121, &level6b::centreFlamer},
     {1201, 2399, 8, &level6b::circlingFirefly},
 };
-constexpr int kMarkerTicks = 120;
+constexpr int kLevel6bMarkerTicks = 120;
 constexpr int kBonusFireflyMarkerTicks = 6;
 constexpr int kBonusFireflyEvery = 4, kBonusCometEvery = 150;
-constexpr float kChaseSpeed = 1.2f, kFastSpeed = 1.5f, kCometSpeed = 1.5f;
+constexpr float kLevel6bChaseSpeed = 1.2f, kFastSpeed = 1.5f, kCometSpeed = 1.5f;
 constexpr float kFlamerSpeed = 0.2f, kFlamerFirerate = 60;
 constexpr int kFlamerMarkerSize = 2;
 constexpr ArenaEllipse kCentreSpot = {.rx = 40, .ry = 40};  // the flamer waits while the ship is here
-constexpr float kRing = 300;
+constexpr float kLevel6bRing = 300;
 constexpr int kOffsetReach = 30;  // a circling firefly's circle is 300 plus up to 30 either way
 
 // Gate point by Rand(0, 3): G0 .. G3 (arena), and the circling fireflies' headings likewise.
-constexpr std::array<std::array<float, 2>, 4> kGates = {{{1100, 600}, {800, 300}, {800, 900}, {500, 600}}};
+constexpr std::array<std::array<float, 2>, 4> kLevel6bGates = {{{1100, 600}, {800, 300}, {800, 900}, {500, 600}}};
 constexpr std::array<float, 4> kGateHeadings = {0, 270, 90, 180};
 
 int ringCoord(float centre, float r, float trig) { return static_cast<int>(centre + r * trig); }
@@ -111,7 +111,7 @@ int ringCoord(float centre, float r, float trig) { return static_cast<int>(centr
 // ---------------------------------------------------------------------------------------------
 // The challenge.
 
-constexpr int kChallengeEnd = 2400;
+constexpr int kLevel6bChallengeEnd = 2400;
 
 // The hairs as runs of strands 10 apart along a row (world).
 struct HairRun {
@@ -164,7 +164,7 @@ constexpr int kBloodSparks = 11;
 
 void dropFruit(MsdBonusList& list, float x, float y, int kind) { list.addLast(msdbonus::Create(x, y, kind, 1)); }
 
-TMesh* placedCopy(const PartLook& look) {
+TMesh* level6bPlacedCopy(const Level6bPartLook& look) {
     if (*look.mesh == nullptr) return nullptr;
     auto* part = static_cast<TMesh*>(CopyEntity(*look.mesh));
     ScaleEntity(part, look.scale[0], look.scale[1], look.scale[2]);
@@ -186,7 +186,7 @@ int level6b::createent() {
         practicepuckbehaviour = 1;
         camzoom = 0.8f;
         camzoom2d = 0.002f;
-        buildBorder(kFrame, ent1, shineent1);
+        buildBorder(kLevel6bFrame, ent1, shineent1);
         EntityShininess(shineent1, 1);
         bgmesh = CreateCube();
         ScaleEntity(bgmesh, 260, -360, 0.1f);
@@ -218,7 +218,7 @@ int level6b::createent() {
 void level6b::buildRing() {
     if (orbiterbordmesh == nullptr) return;
     ent2 = static_cast<TMesh*>(CopyEntity(orbiterbordmesh));
-    ScaleEntity(ent2, kRingScale, kRingScale, kRingScale);
+    ScaleEntity(ent2, kLevel6bRingScale, kLevel6bRingScale, kLevel6bRingScale);
     PositionEntity(ent2, 800, -600, 0);
     // The ring is scenery, not a wall: the generated ring stands 120 from the centre with a ball
     // in it, round the ship's start point and the flamer's spot; as a wall it would cage the
@@ -234,11 +234,11 @@ void level6b::buildRing() {
 }
 
 void level6b::buildFace() {
-    face = placedCopy(kFace);
-    lefteye = placedCopy(kLeftEye);
-    righteye = placedCopy(kRightEye);
-    toplip = placedCopy(kTopLip);
-    bottomlip = placedCopy(kBottomLip);
+    face = level6bPlacedCopy(kLevel6bFace);
+    lefteye = level6bPlacedCopy(kLeftEye);
+    righteye = level6bPlacedCopy(kRightEye);
+    toplip = level6bPlacedCopy(kTopLip);
+    bottomlip = level6bPlacedCopy(kBottomLip);
 }
 
 void level6b::buildHearts() {
@@ -272,7 +272,7 @@ int level6b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
     if (showWarpPoints == 0) {
         if (shineent1 != nullptr) EntityTexture(shineent1, cubeTex);
         if (shineent2 != nullptr) EntityTexture(shineent2, cubeTex);
-        if (bgmesh != nullptr) EntityAlpha(bgmesh, kFloorAlpha - fade / kFloorFadeDivisor);
+        if (bgmesh != nullptr) EntityAlpha(bgmesh, kLevel6bFloorAlpha - fade / kLevel6bFloorFadeDivisor);
         return 0;
     }
     stageExitPhase(*this, showWarpPoints,
@@ -303,9 +303,9 @@ int level6b::backgrounds(float overlayfade, float bgfade, int) {
     if (::backgrounds != 1) return 0;
     if (practicemode == 1) driftHearts();
     const float fade = overlayfade + bgfade;
-    animateSky(skysphere1, kSky1Motion, fade);
-    animateSky(skysphere2, kSky2Motion, fade);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSky3Turn[0], kSky3Turn[1], kSky3Turn[2]);
+    animateSky(skysphere1, kLevel6bSky1Motion, fade);
+    animateSky(skysphere2, kLevel6bSky2Motion, fade);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel6bSky3Turn[0], kLevel6bSky3Turn[1], kLevel6bSky3Turn[2]);
     return 0;
 }
 
@@ -326,7 +326,7 @@ void level6b::driftHearts() {
     }
 }
 
-int level6b::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kSway, cam, bgcam); }
+int level6b::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kLevel6bSway, cam, bgcam); }
 
 int level6b::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying, player& p1, float& camx,
                     float& camy, float& bgcamx, float& bgcamy) {
@@ -335,7 +335,7 @@ int level6b::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying
     return 0;
 }
 
-int level6b::checkbordercollisions(float x, float y) { return kBulletArea.containsWorld(x, y); }
+int level6b::checkbordercollisions(float x, float y) { return kLevel6bBulletArea.containsWorld(x, y); }
 
 int level6b::getbonus() { return drawBonus(kBonusLevel6b, practicemode); }
 
@@ -370,13 +370,13 @@ void level6b::reportCounters(std::vector<std::pair<std::string, double>>& out) c
 
 int level6b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
-    if (practicemode == 1) return gametimer > kChallengeEnd || haircount == 0 ? 1 : 0;
+    storeStageParams(*this, kLevel6bParams);
+    if (practicemode == 1) return gametimer > kLevel6bChallengeEnd || haircount == 0 ? 1 : 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (canmove == 1 && gametimer > 0) {
-        runWaveRules<level6b>(kWave, *this, w, gametimer);
+        runWaveRules<level6b>(kLevel6bWave, *this, w, gametimer);
         // The bonus run ends on the bonus end tick, before its spawns.
-        if (exitsunlocked > 0 && gametimer < kParams.bonusendtime) bonusRun(w, gametimer);
+        if (exitsunlocked > 0 && gametimer < kLevel6bParams.bonusendtime) bonusRun(w, gametimer);
     }
     // Without extra exits the bonus end ends nothing: a combo kept at the exit 2 target after
     // the deadline lets the wave go on until it drops.
@@ -384,16 +384,16 @@ int level6b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 }
 
 void level6b::gateFirefly(WaveLists& w) {
-    const auto& g = kGates[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, firefly::Create(g[0], g[1], "grunt1", kChaseSpeed, 0, 0), g[0], g[1],
-                    kMarkerTicks);
+    const auto& g = kLevel6bGates[static_cast<std::size_t>(Rand(0, 3))];
+    spawnWithMarker(w.spawnpointlist, firefly::Create(g[0], g[1], "grunt1", kLevel6bChaseSpeed, 0, 0), g[0], g[1],
+                    kLevel6bMarkerTicks);
 }
 
 void level6b::ringComet(WaveLists& w) {
     const auto a = static_cast<float>(Rand(0, 359));
-    const auto x = static_cast<float>(ringCoord(800, kRing, cosDeg(a)));
-    const auto y = static_cast<float>(ringCoord(600, kRing, sinDeg(a)));
-    spawnWithMarker(w.spawnpointlist, comet::Create(x, y, "grunt1", kCometSpeed, a, 0), x, y, kMarkerTicks);
+    const auto x = static_cast<float>(ringCoord(800, kLevel6bRing, cosDeg(a)));
+    const auto y = static_cast<float>(ringCoord(600, kLevel6bRing, sinDeg(a)));
+    spawnWithMarker(w.spawnpointlist, comet::Create(x, y, "grunt1", kCometSpeed, a, 0), x, y, kLevel6bMarkerTicks);
 }
 
 // A flamer in the centre unless one lives or the ship stands on the centre spot.
@@ -403,7 +403,7 @@ void level6b::centreFlamer(WaveLists& w) {
         if (enemy->isFlamer == 1) ++flamecounter;
     if (flamecounter != 0 || kCentreSpot.containsWorld(playerx, playery) == 1) return;
     spawnWithMarker(w.spawnpointlist, flamer::Create(800, 600, "grunt1", kFlamerSpeed, 0, kFlamerFirerate), 800,
-                    600, kMarkerTicks, kFlamerMarkerSize);
+                    600, kLevel6bMarkerTicks, kFlamerMarkerSize);
 }
 
 // The firefly appears at its marker on the circle of 300 + r and circles there: its Create
@@ -411,17 +411,17 @@ void level6b::centreFlamer(WaveLists& w) {
 void level6b::circlingFirefly(WaveLists& w) {
     const int r = Rand(-kOffsetReach, kOffsetReach);
     const float h = kGateHeadings[static_cast<std::size_t>(Rand(0, 3))];
-    const auto px = static_cast<float>(ringCoord(800, kRing + static_cast<float>(r), cosDeg(h)));
-    const auto py = static_cast<float>(ringCoord(600, kRing + static_cast<float>(r), sinDeg(h)));
+    const auto px = static_cast<float>(ringCoord(800, kLevel6bRing + static_cast<float>(r), cosDeg(h)));
+    const auto py = static_cast<float>(ringCoord(600, kLevel6bRing + static_cast<float>(r), sinDeg(h)));
     const auto way = static_cast<float>(Rand(0, 1));
     auto f = spawnWithMarker(w.spawnpointlist, firefly::Create(static_cast<float>(r), py, "grunt1", kFastSpeed, h, way),
-                             px, py, kMarkerTicks);
+                             px, py, kLevel6bMarkerTicks);
     f->behaviour = 2;
 }
 
 void level6b::bonusRun(WaveLists& w, int t) {
     if (t % kBonusFireflyEvery == 0) {
-        const auto& g = kGates[static_cast<std::size_t>(Rand(0, 3))];
+        const auto& g = kLevel6bGates[static_cast<std::size_t>(Rand(0, 3))];
         spawnWithMarker(w.spawnpointlist, firefly::Create(g[0], g[1], "grunt1", kFastSpeed, 0, 0), g[0], g[1],
                         kBonusFireflyMarkerTicks);
     }

@@ -35,8 +35,8 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates).
 
-const BorderLook kArena = {.mesh = 5, .scale = {80, 80, 80}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kArenaRoll = 90;
+const BorderLook kLevel6cArena = {.mesh = 5, .scale = {80, 80, 80}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel6cArenaRoll = 90;
 
 // The column: end spheres, cylinders and the two fuse heads on x = 800.
 struct ColumnPiece {
@@ -45,7 +45,7 @@ struct ColumnPiece {
     std::array<float, 3> scale;
     float y, z;
 };
-const ColumnPiece kColumn[] = {
+const ColumnPiece kLevel6cColumn[] = {
     {&level6c::ball1, ColumnPiece::Sphere, {25, 25, 90}, -340, 0},
     {&level6c::ball2, ColumnPiece::FuseHead, {40, 40, 40}, -420, -50},
     {&level6c::ball3, ColumnPiece::FuseHead, {40, 40, 40}, -780, -50},
@@ -56,12 +56,12 @@ const ColumnPiece kColumn[] = {
 constexpr float kColumnX = 800;
 constexpr float kColumnRadius = 15;
 
-const SkyLook kSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSky1Alpha = 0.8f;
-constexpr float kSky2Alpha = 0.6f;
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
+const SkyLook kLevel6cSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel6cSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel6cSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr float kLevel6cSky1Alpha = 0.8f;
+constexpr float kLevel6cSky2Alpha = 0.6f;
+constexpr std::array<float, 3> kLevel6cSkyTurn = {0.05f, 0.05f, 0};
 
 // The ribbons: strips of 128 quads, 4 long and 2 wide, waving by the clock.
 constexpr int kRibbonQuads = 128;
@@ -69,7 +69,7 @@ constexpr float kRibbonPitch = 33;
 constexpr float kRibbonWave = 0.3f;
 constexpr float kRibbonAlphaStep = 0.01f;
 
-const CameraSway kSway = [] {
+const CameraSway kLevel6cSway = [] {
     CameraSway s;
     s.play.pitch = {.A = 3, .trig = Trig::Cos};
     s.play.yaw = {.A = 3, .trig = Trig::Cos};
@@ -96,32 +96,32 @@ const std::array<FuseRow, 2> kFuses = {{
 }};
 constexpr int kFuseEnergy = 50;
 constexpr float kCraReach = 120;
-constexpr int kCraDamage = 5;
+constexpr int kLevel6cCraDamage = 5;
 constexpr int kHeadSparkEvery = 8;
 
-constexpr GlowPass kBeamPasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 10}, {.width = 4}};
-constexpr GlowPass kCirclePasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10}, {.width = 5}};
+constexpr GlowPass kLevel6cBeamPasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 10}, {.width = 4}};
+constexpr GlowPass kLevel6cCirclePasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10}, {.width = 5}};
 
 // The challenge border: a circle of radius 500 round the centre, drawn as 72 segments.
-constexpr float kCircleRadius = 500;
+constexpr float kLevel6cCircleRadius = 500;
 constexpr int kCircleSegments = 72;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "central preservation!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel6cParams = {.leveltitle = "central preservation!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 3300, .exit2combo = 850, .exit3combo = 1100,
                              .camspeed = 0.5f, .leveltuning = 2, .levelEnemyFactor = 2};
-StageParams challengeParams() {
-    StageParams p = kParams;
+StageParams level6cChallengeParams() {
+    StageParams p = kLevel6cParams;
     p.exitchecktime = 3400;
     p.bonusendtime = 4000;
     return p;
 }
-const StageParams kChallengeParams = challengeParams();
+const StageParams kLevel6cChallengeParams = level6cChallengeParams();
 
-constexpr const char* kLook = "grunt12";
-constexpr int kMarkerTicks = 60;
+constexpr const char* kLevel6cLook = "grunt12";
+constexpr int kLevel6cMarkerTicks = 60;
 constexpr std::array<std::array<float, 2>, 4> kInsectPoints = {{{720, 375}, {885, 375}, {720, 820}, {885, 820}}};
 struct FalconStart {
     float x, y, sign, angle;
@@ -130,18 +130,18 @@ constexpr std::array<FalconStart, 4> kFalconStarts = {{
     {780, 270, 1, 265}, {830, 270, -1, 275}, {770, 940, 1, 85}, {830, 940, -1, 95}}};
 
 constexpr int kBonusRunFrom = 3000;
-constexpr int kChallengeEnd = 3400;
+constexpr int kLevel6cChallengeEnd = 3400;
 
-constexpr WaveRule<level6c> kWave[] = {
+constexpr WaveRule<level6c> kLevel6cWave[] = {
     {1, 1199, 18, &level6c::insect},      {600, 800, 10, &level6c::curtainA},   {1000, 1200, 10, &level6c::curtainB},
     {1600, 1800, 10, &level6c::curtainC}, {2100, 2300, 10, &level6c::curtainD}, {1, 2399, 12, &level6c::falcon},
 };
 constexpr WaveRule<level6c> kBonusCurtains[] = {{2500, 2600, 10, &level6c::curtainsEF}};
-constexpr WaveRule<level6c> kBonusRun[] = {
+constexpr WaveRule<level6c> kLevel6cBonusRun[] = {
     {1, 2999, 10, &level6c::bonusInsect},
     {1, 2999, 6, &level6c::bonusFalcon},
 };
-constexpr WaveRule<level6c> kChallenge[] = {
+constexpr WaveRule<level6c> kLevel6cChallenge[] = {
     {200, 400, 10, &level6c::curtainA},   {1400, 1600, 10, &level6c::curtainB}, {800, 1000, 10, &level6c::curtainC},
     {2000, 2200, 10, &level6c::curtainD}, {2800, 3000, 10, &level6c::curtainA},
 };
@@ -207,9 +207,9 @@ void addCirclingPig(PigList& piglist) {
 int level6c::createent() {
     bonusrate = 200;
     if (practicemode != 1) buildColumn();
-    buildBorder(kArena, ent1, shineent1);
-    RotateEntity(ent1, 0, 0, kArenaRoll);
-    RotateEntity(shineent1, 0, 0, kArenaRoll);
+    buildBorder(kLevel6cArena, ent1, shineent1);
+    RotateEntity(ent1, 0, 0, kLevel6cArenaRoll);
+    RotateEntity(shineent1, 0, 0, kLevel6cArenaRoll);
     EntityShininess(shineent1, 1);
     if (pillbgmesh != nullptr) {
         bgmesh = CopyMesh(pillbgmesh);
@@ -217,7 +217,7 @@ int level6c::createent() {
         EntityAlpha(bgmesh, 0.99f);
         EntityFX(bgmesh, 1);
         PositionEntity(bgmesh, 800, -600, 10);
-        RotateEntity(bgmesh, 0, 0, kArenaRoll);
+        RotateEntity(bgmesh, 0, 0, kLevel6cArenaRoll);
         EntityColor(bgmesh, 0, 255, 0);
         FlipMesh(bgmesh);
     }
@@ -227,9 +227,9 @@ int level6c::createent() {
         if (bgmesh != nullptr) HideEntity(bgmesh);
     }
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
+        skysphere1 = makeSkySphere(kLevel6cSky1);
+        skysphere2 = makeSkySphere(kLevel6cSky2);
+        skysphere3 = makeSkySphere(kLevel6cSky3);
         buildRibbons();
     }
     camzoom2d = 0.0022f;
@@ -237,7 +237,7 @@ int level6c::createent() {
 }
 
 void level6c::buildColumn() {
-    for (const ColumnPiece& piece : kColumn) {
+    for (const ColumnPiece& piece : kLevel6cColumn) {
         TMesh* mesh = nullptr;
         if (piece.kind == ColumnPiece::Sphere) mesh = CreateSphere(32);
         if (piece.kind == ColumnPiece::Cylinder) mesh = CreateCylinder(8, 1);
@@ -334,8 +334,8 @@ void level6c::hideColumn() {
 
 int level6c::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, {.baseAlpha = kSky1Alpha, .turn = kSkyTurn}, 0);
-    animateSky(skysphere2, {.baseAlpha = kSky2Alpha, .turn = kSkyTurn}, 0);
+    animateSky(skysphere1, {.baseAlpha = kLevel6cSky1Alpha, .turn = kLevel6cSkyTurn}, 0);
+    animateSky(skysphere2, {.baseAlpha = kLevel6cSky2Alpha, .turn = kLevel6cSkyTurn}, 0);
     waveRibbons();
     return 0;
 }
@@ -366,7 +366,7 @@ void level6c::waveRibbons() {
     if (meshalpha < 1) meshalpha += kRibbonAlphaStep;
 }
 
-int level6c::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kSway, cam, bgcam); }
+int level6c::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kLevel6cSway, cam, bgcam); }
 
 int level6c::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying, player& p1, float& camx,
                     float& camy, float& bgcamx, float& bgcamy) {
@@ -423,7 +423,7 @@ int level6c::checkCRAtrapcollisions(player& p1, int) {
     for (int i = 0; i < 2; ++i) {
         if (!fuseLive(i) || rectOverlapsCircle(kFuses[static_cast<std::size_t>(i)].head, sx, sy, kCraReach) != 1)
             continue;
-        hitFuse(i, kCraDamage);
+        hitFuse(i, kLevel6cCraDamage);
         return 1;
     }
     return 0;
@@ -433,7 +433,7 @@ int level6c::checktrapcollisions(player& p1) {
     if (practicemode == 1) {
         if (bordershidden != 0 || p1.entity == nullptr) return 0;
         const float dx = EntityX(p1.entity, 1) - 800, dy = -EntityY(p1.entity, 1) - 600;
-        return dx * dx + dy * dy >= kCircleRadius * kCircleRadius ? 1 : 0;
+        return dx * dx + dy * dy >= kLevel6cCircleRadius * kLevel6cCircleRadius ? 1 : 0;
     }
     for (int i = 0; i < 2; ++i)
         if (fuseLive(i) && rectOverlapsRect(p1.collrect, kFuses[static_cast<std::size_t>(i)].beam) == 1) return 1;
@@ -487,7 +487,7 @@ int level6c::drawlines() {
             if (!fuseLive(i)) continue;
             const FuseRow& row = kFuses[static_cast<std::size_t>(i)];
             const WallSegment beam[] = {{kColumnX, row.beamTop, kColumnX, row.beamBottom}};
-            drawGlowSegments(beam, 0, kBeamPasses);
+            drawGlowSegments(beam, 0, kLevel6cBeamPasses);
         }
         return 0;
     }
@@ -495,10 +495,10 @@ int level6c::drawlines() {
     std::array<WallSegment, kCircleSegments> circle{};
     for (int k = 0; k < kCircleSegments; ++k) {
         const auto a = 5.0f * static_cast<float>(k), b = 5.0f * static_cast<float>(k + 1);
-        circle[static_cast<std::size_t>(k)] = {800 + kCircleRadius * sinDeg(a), -600 + kCircleRadius * cosDeg(a),
-                                               800 + kCircleRadius * sinDeg(b), -600 + kCircleRadius * cosDeg(b)};
+        circle[static_cast<std::size_t>(k)] = {800 + kLevel6cCircleRadius * sinDeg(a), -600 + kLevel6cCircleRadius * cosDeg(a),
+                                               800 + kLevel6cCircleRadius * sinDeg(b), -600 + kLevel6cCircleRadius * cosDeg(b)};
     }
-    drawGlowSegments(circle, 0, kCirclePasses);
+    drawGlowSegments(circle, 0, kLevel6cCirclePasses);
     return 0;
 }
 
@@ -507,42 +507,42 @@ int level6c::drawlines() {
 
 int level6c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, practicemode == 1 ? kChallengeParams : kParams);
+    storeStageParams(*this, practicemode == 1 ? kLevel6cChallengeParams : kLevel6cParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (practicemode == 1) {
-        runWaveRules<level6c>(kChallenge, *this, w, gametimer);
-        return gametimer >= kChallengeEnd ? 1 : 0;
+        runWaveRules<level6c>(kLevel6cChallenge, *this, w, gametimer);
+        return gametimer >= kLevel6cChallengeEnd ? 1 : 0;
     }
-    runWaveRules<level6c>(kWave, *this, w, gametimer);
+    runWaveRules<level6c>(kLevel6cWave, *this, w, gametimer);
     if (exitsunlocked >= 1) {
         runWaveRules<level6c>(kBonusCurtains, *this, w, gametimer);
         if (gametimer >= kBonusRunFrom) return 1;
-        runWaveRules<level6c>(kBonusRun, *this, w, gametimer);
+        runWaveRules<level6c>(kLevel6cBonusRun, *this, w, gametimer);
     }
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
 void level6c::insect(WaveLists& w) {
     const auto& p = kInsectPoints[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, bug8a::Create(p[0], p[1], kLook, 1.2f, 0, 0), p[0], p[1], kMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, bug8a::Create(p[0], p[1], kLevel6cLook, 1.2f, 0, 0), p[0], p[1], kLevel6cMarkerTicks);
 }
 
 void level6c::bonusInsect(WaveLists& w) {
     const auto& p = kInsectPoints[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, bug8a::Create(p[0], p[1], kLook, 1.4f, 0, 0), p[0], p[1], kMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, bug8a::Create(p[0], p[1], kLevel6cLook, 1.4f, 0, 0), p[0], p[1], kLevel6cMarkerTicks);
 }
 
 void level6c::falcon(WaveLists& w) {
     const FalconStart& f = kFalconStarts[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, bluefalcon::Create(f.x, f.y, kLook, 0.6f * f.sign, f.angle, 0), f.x, f.y,
-                    kMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, bluefalcon::Create(f.x, f.y, kLevel6cLook, 0.6f * f.sign, f.angle, 0), f.x, f.y,
+                    kLevel6cMarkerTicks);
 }
 
 void level6c::bonusFalcon(WaveLists& w) {
     const FalconStart& f = kFalconStarts[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, bluefalcon::Create(f.x, f.y, kLook, 1.2f * f.sign, f.angle, 0), f.x, f.y,
-                    kMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, bluefalcon::Create(f.x, f.y, kLevel6cLook, 1.2f * f.sign, f.angle, 0), f.x, f.y,
+                    kLevel6cMarkerTicks);
 }
 
 void level6c::curtainA(WaveLists& w) { fireCurtain(w.enemylist, kCurtainA); }

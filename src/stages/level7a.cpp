@@ -33,30 +33,30 @@ struct ArenaLook {
     float roll;
     int blend;  // 0: left as it is
 };
-const ArenaLook kArena = {.mesh = &newborder9amesh, .roll = 0, .blend = 0};
-const ArenaLook kChallengeArena = {.mesh = &bordermesh, .roll = 90, .blend = 3};
-constexpr float kBorderScale = 100, kShineScale = 99.9f;
+const ArenaLook kLevel7aArena = {.mesh = &newborder9amesh, .roll = 0, .blend = 0};
+const ArenaLook kLevel7aChallengeArena = {.mesh = &bordermesh, .roll = 90, .blend = 3};
+constexpr float kBorderScale = 100, kLevel7aShineScale = 99.9f;
 
-struct FloorLook {
+struct Level7aFloorLook {
     std::array<float, 3> scale;
     float alpha;
     float z;
     std::array<float, 3> colour;
 };
-const FloorLook kFloor = {.scale = {400, 300, 0}, .alpha = 0.99f, .z = 10, .colour = {0, 0, 0}};
-const FloorLook kChallengeFloor = {.scale = {400, 300, 1}, .alpha = 0.25f, .z = 1, .colour = {0, 0, 255}};
-constexpr float kFloorAlpha = 0.7f, kFloorFadeDivisor = 8;
+const Level7aFloorLook kLevel7aFloor = {.scale = {400, 300, 0}, .alpha = 0.99f, .z = 10, .colour = {0, 0, 0}};
+const Level7aFloorLook kLevel7aChallengeFloor = {.scale = {400, 300, 1}, .alpha = 0.25f, .z = 1, .colour = {0, 0, 255}};
+constexpr float kLevel7aFloorAlpha = 0.7f, kLevel7aFloorFadeDivisor = 8;
 
-constexpr float kStartY = -700, kChallengeStartY = -800;
-constexpr float kCamRaise = 80, kChallengeCamRaise = 180;
-constexpr float kZoom = 0.002f;
+constexpr float kLevel7aStartY = -700, kLevel7aChallengeStartY = -800;
+constexpr float kLevel7aCamRaise = 80, kChallengeCamRaise = 180;
+constexpr float kLevel7aZoom = 0.002f;
 
-const SkyLook kSky1 = {.texture = &sky2tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSky1Alpha = 0.8f, kSky2Alpha = 0.6f;
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
-constexpr std::array<float, 3> kSky2Turn = {0, 0.05f, 0.05f};
+const SkyLook kLevel7aSky1 = {.texture = &sky2tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel7aSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel7aSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr float kLevel7aSky1Alpha = 0.8f, kLevel7aSky2Alpha = 0.6f;
+constexpr std::array<float, 3> kLevel7aSkyTurn = {0.05f, 0.05f, 0};
+constexpr std::array<float, 3> kLevel7aSky2Turn = {0, 0.05f, 0.05f};
 
 // The cube rows: the pivots' places and their final turns; cube j of a row stands 80j along it,
 // pitched 18j, and throbs with its column.
@@ -64,25 +64,25 @@ constexpr std::array<std::array<float, 3>, 4> kPivotAt = {
     {{-1250, -80, 200}, {-650, 180, 250}, {-1150, 350, 350}, {-1100, 150, 350}}};
 constexpr std::array<std::array<float, 3>, 4> kPivotTurn = {{{0, 10, -12}, {0, 12, -170}, {0, -160, -80}, {0, 10, -105}}};
 constexpr float kCubeSpacing = 80, kCubePitchStep = 18;
-constexpr float kCubeScale = 160, kCubeThrob = 30, kCubeThrobPhase = 35;
+constexpr float kLevel7aCubeScale = 160, kCubeThrob = 30, kCubeThrobPhase = 35;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "smiley!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel7aParams = {.leveltitle = "smiley!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1300, .exit2combo = 800, .exit3combo = 1000,
                              .camspeed = 0.1f, .leveltuning = 4.0f};
 
-constexpr int kWarning = 120;
+constexpr int kLevel7aWarning = 120;
 constexpr std::array<float, 2> kJetX = {490, 1100};
 constexpr std::array<float, 4> kJetY = {475, 603, 731, 859};
 constexpr float kJetLast = 60;
 
-constexpr WaveRule<level7a> kWave[] = {
+constexpr WaveRule<level7a> kLevel7aWave[] = {
     {1, 1199, 8, &level7a::plainJet},
     {1201, 2399, 6, &level7a::redJet},
 };
-constexpr WaveRule<level7a> kBonusRun[] = {{1, 2999, 2, &level7a::fastJet}};
+constexpr WaveRule<level7a> kLevel7aBonusRun[] = {{1, 2999, 2, &level7a::fastJet}};
 
 // A square dropper's run: start, length and direction (0 down, 90 right, 180 up, 270 left).
 struct Run {
@@ -102,7 +102,7 @@ constexpr int kWithdrawTick = 2400;
 constexpr std::array<float, 5> kColumnY = {360, 476, 582, 691, 800};
 constexpr float kColumnDistance = 350;
 constexpr std::array<Run, 2> kColumnSides = {{{460, 0, kColumnDistance, 90}, {1140, 0, kColumnDistance, 270}}};
-constexpr std::array<Run, 6> kRows = {{{460, 360, 469, 0},
+constexpr std::array<Run, 6> kLevel7aRows = {{{460, 360, 469, 0},
                                        {730, 360, 469, 0},
                                        {996, 360, 469, 0},
                                        {596, 840, 469, 180},
@@ -117,7 +117,7 @@ struct ChallengeStep {
     float px, py;
     Formation formation;
 };
-constexpr ChallengeStep kChallenge[] = {
+constexpr ChallengeStep kLevel7aChallenge[] = {
     {5, false, 0, 0, Formation::Columns},       {240, false, 0, 0, Formation::Rows},
     {360, true, 460, 360, Formation::None},     {460, true, 460, 840, Formation::None},
     {560, true, 1140, 840, Formation::Columns}, {660, true, 1140, 360, Formation::None},
@@ -128,20 +128,20 @@ constexpr ChallengeStep kChallenge[] = {
     {1960, false, 0, 0, Formation::Rows},
 };
 constexpr int kAutoKillFrom = 2401;
-constexpr int kKillGoal = 1000;
+constexpr int kLevel7aKillGoal = 1000;
 
 // The bullet border: the rectangle's four sides (world), top, bottom, left, right.
-constexpr std::array<WallSegment, 4> kSides = {{
+constexpr std::array<WallSegment, 4> kLevel7aSides = {{
     {400, -300, 1200, -300},
     {400, -900, 1200, -900},
     {400, -300, 400, -900},
     {1200, -300, 1200, -900},
 }};
-constexpr float kBulletReach = 3;
+constexpr float kLevel7aBulletReach = 3;
 
 void dropper(WaveLists& w, const Run& run) {
     spawnWithMarker(w.spawnpointlist, squaredropper::Create(run.x, run.y, "", run.distance, run.angle, kDropRate),
-                    run.x, run.y, kWarning);
+                    run.x, run.y, kLevel7aWarning);
 }
 
 template <std::size_t N>
@@ -150,7 +150,7 @@ void droppers(WaveLists& w, const std::array<Run, N>& runs) {
 }
 
 void challengePulser(WaveLists& w, float x, float y, float a, float b) {
-    spawnWithMarker(w.spawnpointlist, pulser2::Create(x, y, "", a, b, kChallengePulserRate), x, y, kWarning);
+    spawnWithMarker(w.spawnpointlist, pulser2::Create(x, y, "", a, b, kChallengePulserRate), x, y, kLevel7aWarning);
 }
 
 void formation(WaveLists& w, Formation f) {
@@ -160,7 +160,7 @@ void formation(WaveLists& w, Formation f) {
         for (const Run& side : kColumnSides)
             for (const float y : kColumnY) dropper(w, {side.x, y, side.distance, side.angle});
         return;
-    case Formation::Rows: droppers(w, kRows); return;
+    case Formation::Rows: droppers(w, kLevel7aRows); return;
     case Formation::LineLeft:
     case Formation::LineRight: {
         const float x = f == Formation::LineLeft ? kLineLeftX : kLineRightX;
@@ -180,7 +180,7 @@ TMesh* copyBorder(const ArenaLook& look, float scale, float z) {
     return copy;
 }
 
-TMesh* makeFloor(const FloorLook& look) {
+TMesh* level7aMakeFloor(const Level7aFloorLook& look) {
     TMesh* floor = CreateCube();
     ScaleEntity(floor, look.scale[0], look.scale[1], look.scale[2]);
     EntityAlpha(floor, look.alpha);
@@ -207,49 +207,49 @@ int level7a::createent() {
 }
 
 void level7a::buildArena() {
-    ent1 = copyBorder(kArena, kBorderScale, 0);
+    ent1 = copyBorder(kLevel7aArena, kBorderScale, 0);
     if (ent1 != nullptr) {
         EntityType(ent1, 2);
         EntityRadius(ent1, 10);
         EntityTexture(ent1, metaltex);
     }
-    shineent1 = copyBorder(kArena, kShineScale, -1);
+    shineent1 = copyBorder(kLevel7aArena, kLevel7aShineScale, -1);
     if (shineent1 != nullptr) {
         EntityShininess(shineent1, 1);
         EntityAlpha(shineent1, 0.8f);
         EntityFX(shineent1, 33);
     }
-    bgmesh = makeFloor(kFloor);
-    p1starty = kStartY;
-    camyoffset = kCamRaise;
-    camzoom2d = kZoom;
+    bgmesh = level7aMakeFloor(kLevel7aFloor);
+    p1starty = kLevel7aStartY;
+    camyoffset = kLevel7aCamRaise;
+    camzoom2d = kLevel7aZoom;
 }
 
 void level7a::buildChallengeArena() {
-    ent1 = copyBorder(kChallengeArena, kBorderScale, 0);
+    ent1 = copyBorder(kLevel7aChallengeArena, kBorderScale, 0);
     if (ent1 != nullptr) {
         EntityType(ent1, 2);
-        EntityBlend(ent1, kChallengeArena.blend);
+        EntityBlend(ent1, kLevel7aChallengeArena.blend);
         EntityTexture(ent1, metaltex);
     }
-    shineent1 = copyBorder(kChallengeArena, kShineScale, -1);
+    shineent1 = copyBorder(kLevel7aChallengeArena, kLevel7aShineScale, -1);
     if (shineent1 != nullptr) {
         EntityShininess(shineent1, 1);
         EntityAlpha(shineent1, 0.8f);
         EntityFX(shineent1, 33);
     }
-    bgmesh = makeFloor(kChallengeFloor);
-    p1starty = kChallengeStartY;
+    bgmesh = level7aMakeFloor(kLevel7aChallengeFloor);
+    p1starty = kLevel7aChallengeStartY;
     camyoffset = kChallengeCamRaise;
     bonusrate = 1000000;
     practiceallowbonus = 0;
-    camzoom2d = kZoom;
+    camzoom2d = kLevel7aZoom;
 }
 
 void level7a::buildBackdrop() {
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel7aSky1);
+    skysphere2 = makeSkySphere(kLevel7aSky2);
+    skysphere3 = makeSkySphere(kLevel7aSky3);
     for (std::size_t p = 0; p < pivots.size(); ++p) {
         pivots[p] = CreatePivot();
         PositionEntity(pivots[p], kPivotAt[p][0], kPivotAt[p][1], kPivotAt[p][2]);
@@ -260,7 +260,7 @@ void level7a::buildBackdrop() {
             TMesh* cube = CopyMesh(newdropcubemesh, pivots[r]);
             const auto col = static_cast<float>(j);
             PositionEntity(cube, kCubeSpacing * col, 0, 0);
-            ScaleEntity(cube, kCubeScale, kCubeScale, kCubeScale);
+            ScaleEntity(cube, kLevel7aCubeScale, kLevel7aCubeScale, kLevel7aCubeScale);
             EntityBlend(cube, 3);
             EntityTexture(cube, metaltex2tex);
             TurnEntity(cube, kCubePitchStep * col, 0, 0);
@@ -276,7 +276,7 @@ int level7a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
         stepRippleFrame(index, camtimer);
         if (bgmesh != nullptr) {
             EntityTexture(bgmesh, ripplebgtex[static_cast<std::size_t>(index)]);
-            EntityAlpha(bgmesh, kFloorAlpha - fade / kFloorFadeDivisor);
+            EntityAlpha(bgmesh, kLevel7aFloorAlpha - fade / kLevel7aFloorFadeDivisor);
         }
         return 0;
     }
@@ -292,15 +292,15 @@ int level7a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
 
 int level7a::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, {.baseAlpha = kSky1Alpha, .turn = kSkyTurn}, 0);
-    animateSky(skysphere2, {.baseAlpha = kSky2Alpha, .turn = kSky2Turn}, 0);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSkyTurn[0], kSkyTurn[1], kSkyTurn[2]);
+    animateSky(skysphere1, {.baseAlpha = kLevel7aSky1Alpha, .turn = kLevel7aSkyTurn}, 0);
+    animateSky(skysphere2, {.baseAlpha = kLevel7aSky2Alpha, .turn = kLevel7aSky2Turn}, 0);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel7aSkyTurn[0], kLevel7aSkyTurn[1], kLevel7aSkyTurn[2]);
     for (auto& row : cubes) {
         for (std::size_t j = 0; j < row.size(); ++j) {
             TMesh* cube = row[j];
             if (cube == nullptr) continue;
             TurnEntity(cube, 1, 0, 0);
-            const float s = kCubeScale + kCubeThrob * sinDeg(2 * camtimer + kCubeThrobPhase * static_cast<float>(j));
+            const float s = kLevel7aCubeScale + kCubeThrob * sinDeg(2 * camtimer + kCubeThrobPhase * static_cast<float>(j));
             ScaleEntity(cube, s, s, s);
         }
     }
@@ -328,7 +328,7 @@ int level7a::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying
 }
 
 int level7a::checkbordercollisions(float x, float y) {
-    return touchesAnySegment(kSides, x, y, kBulletReach) == 1 ? 0 : 1;
+    return touchesAnySegment(kLevel7aSides, x, y, kLevel7aBulletReach) == 1 ? 0 : 1;
 }
 
 int level7a::getbonus() { return 2; }
@@ -352,7 +352,7 @@ int level7a::newaddtext(TextList& textlist, int gametimer, int combo, int fps, s
     if (practicemode == 1) {
         enemieskilled = enemiesshot;
         hudextraline1 = "enemies killed: ";
-        hudextraline2 = std::to_string(enemieskilled) + "/" + std::to_string(kKillGoal);
+        hudextraline2 = std::to_string(enemieskilled) + "/" + std::to_string(kLevel7aKillGoal);
     }
     return borderbase::newaddtext(textlist, gametimer, combo, fps, score, nextmulti, level, sublevel, lives,
                                   multiplier, enemiesshot, multipliercounter);
@@ -362,7 +362,7 @@ int level7a::newaddtext(TextList& textlist, int gametimer, int combo, int fps, s
 int level7a::getchallenge(int, std::int64_t, int, int, int) {
     if (practicemode != 1) return 0;
     storeBetterRecord(stageRecord(7, 0), enemieskilled, true, gotnewchallengescore);
-    return enemieskilled >= kKillGoal ? 1 : 0;
+    return enemieskilled >= kLevel7aKillGoal ? 1 : 0;
 }
 
 void level7a::reportCounters(std::vector<std::pair<std::string, double>>& out) const {
@@ -374,16 +374,16 @@ void level7a::reportCounters(std::vector<std::pair<std::string, double>>& out) c
 
 int level7a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel7aParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (practicemode == 1) return challengeScript(w, gametimer);
-    runWaveRules<level7a>(kWave, *this, w, gametimer);
+    runWaveRules<level7a>(kLevel7aWave, *this, w, gametimer);
     if (gametimer == kFirstRuns) droppers(w, kTopRuns);
     if (gametimer == kSecondRuns) droppers(w, kTopRuns);
     if (gametimer == kPulserTick) {
         spawnWithMarker(w.spawnpointlist, pulser::Create(kPulserX, kPulserY, "", 469, 0, kPulserRate), kPulserX,
-                        kPulserY, kWarning);
+                        kPulserY, kLevel7aWarning);
     }
     if (gametimer == kMouth) droppers(w, kMouthRuns);
     if (gametimer == kWithdrawTick) {
@@ -396,7 +396,7 @@ int level7a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     }
     if (exitsunlocked >= 1) {
         if (gametimer >= bonusendtime) return 1;
-        runWaveRules<level7a>(kBonusRun, *this, w, gametimer);
+        runWaveRules<level7a>(kLevel7aBonusRun, *this, w, gametimer);
     }
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
@@ -404,7 +404,7 @@ int level7a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 void level7a::jet(WaveLists& w, const char* look, float speed) {
     const float x = kJetX[static_cast<std::size_t>(Rand(0, 1))];
     const float y = kJetY[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, jet9a::Create(x, y, look, speed, 0, kJetLast), x, y, kWarning);
+    spawnWithMarker(w.spawnpointlist, jet9a::Create(x, y, look, speed, 0, kJetLast), x, y, kLevel7aWarning);
 }
 
 void level7a::plainJet(WaveLists& w) { jet(w, "", 1.5f); }
@@ -414,7 +414,7 @@ void level7a::fastJet(WaveLists& w) { jet(w, "", 2.5f); }
 // The challenge: the formations at their ticks; from 2401 everything left is auto-killed and
 // the wave is over.
 int level7a::challengeScript(WaveLists& w, int t) {
-    for (const ChallengeStep& step : kChallenge) {
+    for (const ChallengeStep& step : kLevel7aChallenge) {
         if (step.tick != t) continue;
         if (step.pulser) challengePulser(w, step.px, step.py, 469, 0);
         formation(w, step.formation);

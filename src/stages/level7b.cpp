@@ -33,24 +33,24 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates).
 
-const BorderLook kStar = {.scale = {180, 180, 180}, .shineShrink = 0.1f, .blend = 3, .source = &starbordermesh};
+const BorderLook kLevel7bStar = {.scale = {180, 180, 180}, .shineShrink = 0.1f, .blend = 3, .source = &starbordermesh};
 const BackPlaneLook kRipplePlane = {.scale = {280, 280, 1}, .z = 10, .alpha = 0.25f, .fx = 1, .roll = 135};
 constexpr float kRippleAlpha = 0.5f;
 
 struct PartPlace {
     float x, y, z;
 };
-constexpr float kOrbScale = 20, kRingScale = 20, kCannonScale = 33;
-constexpr int kOrbSegments = 16;
+constexpr float kLevel7bOrbScale = 20, kLevel7bRingScale = 20, kLevel7bCannonScale = 33;
+constexpr int kLevel7bOrbSegments = 16;
 constexpr PartPlace kRightCannon = {1184, -478, -25}, kLeftCannon = {400, -478, -25};
 constexpr float kRightCannonRoll = 301, kLeftCannonRoll = 240;
 
-const SkyLook kSky1 = {.texture = &sky8tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSky1Alpha = 0.5f, kSky2Alpha = 0.4f;
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
-constexpr std::array<float, 3> kSky2Turn = {0, 0.05f, 0.05f};
+const SkyLook kLevel7bSky1 = {.texture = &sky8tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel7bSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel7bSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr float kLevel7bSky1Alpha = 0.5f, kLevel7bSky2Alpha = 0.4f;
+constexpr std::array<float, 3> kLevel7bSkyTurn = {0.05f, 0.05f, 0};
+constexpr std::array<float, 3> kLevel7bSky2Turn = {0, 0.05f, 0.05f};
 
 // ---------------------------------------------------------------------------------------------
 // Orbs, rings and lasers.
@@ -96,14 +96,14 @@ const std::array<OrbPlace, 3> kOrbPlaces = {{
 constexpr int kLaserBoxes = 181;
 constexpr float kLaserTop = 533;
 constexpr float kLaserSlope = 0.344444f;
-constexpr float kLaserBox = 2;
+constexpr float kLevel7bLaserBox = 2;
 struct Laser {
     float x0;
     float slope;
     WallSegment drawn() const {  // world, through the box centres
         const float last = static_cast<float>(kLaserBoxes - 1);
-        return {x0 + kLaserBox / 2, -(kLaserTop + kLaserBox / 2), x0 + slope * last + kLaserBox / 2,
-                -(kLaserTop + last + kLaserBox / 2)};
+        return {x0 + kLevel7bLaserBox / 2, -(kLaserTop + kLevel7bLaserBox / 2), x0 + slope * last + kLevel7bLaserBox / 2,
+                -(kLaserTop + last + kLevel7bLaserBox / 2)};
     }
 };
 constexpr Laser kLeftLaser = {668, -kLaserSlope};
@@ -113,40 +113,40 @@ constexpr GlowPass kLaserPasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.8f, .width 
 bool onLaser(const Laser& laser, const rect& ship) {
     for (int i = 0; i < kLaserBoxes; ++i) {
         const auto fi = static_cast<float>(i);
-        if (rectOverlapsRect(ship, rect{laser.x0 + laser.slope * fi, kLaserTop + fi, kLaserBox, kLaserBox}) != 0)
+        if (rectOverlapsRect(ship, rect{laser.x0 + laser.slope * fi, kLaserTop + fi, kLevel7bLaserBox, kLevel7bLaserBox}) != 0)
             return true;
     }
     return false;
 }
 
 // The challenge ring: radius 80 round (800, 600 - 100 cos(ringtime)).
-constexpr float kRingRadius = 80;
+constexpr float kLevel7bRingRadius = 80;
 constexpr float kRingSwing = 100;
-constexpr float kRingGrowth = 0.5f;
+constexpr float kLevel7bRingGrowth = 0.5f;
 constexpr float kRingTimeStart = 90;
-constexpr int kRingSegments = 36;
-constexpr GlowPass kRingPasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10}, {.width = 5}};
+constexpr int kLevel7bRingSegments = 36;
+constexpr GlowPass kLevel7bRingPasses[] = {{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10}, {.width = 5}};
 
 // Enemy bullets outside radius 400 round the centre are removed.
-constexpr ArenaEllipse kBulletCircle{};
+constexpr ArenaEllipse kLevel7bBulletCircle{};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Seeing Stars!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel7bParams = {.leveltitle = "Seeing Stars!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1700, .exit2combo = 550, .exit3combo = 750,
                              .camspeed = 0.5f, .leveltuning = 2};
 
-constexpr const char* kLook = "grunt12";
-constexpr int kMarkerTicks = 60;
-constexpr std::array<std::array<float, 2>, 5> kSpawnPoints = {
+constexpr const char* kLevel7bLook = "grunt12";
+constexpr int kLevel7bMarkerTicks = 60;
+constexpr std::array<std::array<float, 2>, 5> kLevel7bSpawnPoints = {
     {{800, 374}, {650, 860}, {950, 860}, {475, 510}, {1126, 510}}};  // the first three beside the orbs
 constexpr float kSunSpeed = 1.9f, kStarSpeed = 1.1f, kBonusSunSpeed = 2.3f, kThingySpeed = 1.3f;
-constexpr float kLeftCannonX = 457, kRightCannonX = 1126, kCannonY = 510;
+constexpr float kLeftCannonX = 457, kRightCannonX = 1126, kLevel7bCannonY = 510;
 constexpr float kLeftHeading = 25, kRightHeading = 155;
 constexpr int kHeadingSpread = 20;
 
-constexpr WaveRule<level7b> kWave[] = {
+constexpr WaveRule<level7b> kLevel7bWave[] = {
     {1201, 2399, 10, &level7b::sun},
     {1, 1199, 12, &level7b::star},
     {1, 2399, 10, &level7b::leftCannon},
@@ -156,11 +156,11 @@ constexpr WaveRule<level7b> kWave[] = {
 
 template <class Enemy>
 void spawnAtPoint(WaveLists& w, int last, float speed) {
-    const auto& p = kSpawnPoints[static_cast<std::size_t>(Rand(0, last))];
-    spawnWithMarker(w.spawnpointlist, Enemy::Create(p[0], p[1], kLook, speed, 0, 0), p[0], p[1], kMarkerTicks);
+    const auto& p = kLevel7bSpawnPoints[static_cast<std::size_t>(Rand(0, last))];
+    spawnWithMarker(w.spawnpointlist, Enemy::Create(p[0], p[1], kLevel7bLook, speed, 0, 0), p[0], p[1], kLevel7bMarkerTicks);
 }
 
-TMesh* copyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : nullptr; }
+TMesh* level7bCopyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : nullptr; }
 
 }  // namespace
 
@@ -168,41 +168,41 @@ TMesh* copyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : nul
 // Scene.
 
 int level7b::createent() {
-    for (auto [mesh, scale, roll, at] : {std::tuple{&cannon1, kCannonScale, kRightCannonRoll, kRightCannon},
-                                         std::tuple{&cannon2, -kCannonScale, kLeftCannonRoll, kLeftCannon}}) {
-        *mesh = copyOf(new6ccornercannonmesh);
+    for (auto [mesh, scale, roll, at] : {std::tuple{&cannon1, kLevel7bCannonScale, kRightCannonRoll, kRightCannon},
+                                         std::tuple{&cannon2, -kLevel7bCannonScale, kLeftCannonRoll, kLeftCannon}}) {
+        *mesh = level7bCopyOf(new6ccornercannonmesh);
         if (*mesh == nullptr) continue;
-        ScaleEntity(*mesh, scale, scale, kCannonScale);
+        ScaleEntity(*mesh, scale, scale, kLevel7bCannonScale);
         RotateEntity(*mesh, 0, 0, roll);
         PositionEntity(*mesh, at.x, at.y, at.z);
         EntityTexture(*mesh, metaltex2tex);
     }
     for (const RingRow& row : kRings) {
-        TMesh* ring = copyOf(ringbulletmesh);
+        TMesh* ring = level7bCopyOf(ringbulletmesh);
         this->*row.ring = ring;
         if (ring == nullptr) continue;
-        ScaleEntity(ring, kRingScale, kRingScale, kRingScale);
+        ScaleEntity(ring, kLevel7bRingScale, kLevel7bRingScale, kLevel7bRingScale);
         PositionEntity(ring, row.x, row.y, 0);
         EntityTexture(ring, metaltex);
     }
     for (const OrbPlace& place : kOrbPlaces) {
-        TMesh* orb = CreateSphere(kOrbSegments);
+        TMesh* orb = CreateSphere(kLevel7bOrbSegments);
         this->*place.orb = orb;
-        ScaleEntity(orb, kOrbScale, kOrbScale, kOrbScale);
+        ScaleEntity(orb, kLevel7bOrbScale, kLevel7bOrbScale, kLevel7bOrbScale);
         PositionEntity(orb, place.x, place.y, 0);
         EntityColor(orb, 255, 0, 0);
         EntityTexture(orb, metaltex2tex);
     }
     if (starbordermesh != nullptr) {
-        buildBorder(kStar, ent1, shineent1);
+        buildBorder(kLevel7bStar, ent1, shineent1);
         EntityShininess(shineent1, 1);
     }
     bgmesh = makeBackPlane(kRipplePlane);
     HideEntity(bgmesh);
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
+        skysphere1 = makeSkySphere(kLevel7bSky1);
+        skysphere2 = makeSkySphere(kLevel7bSky2);
+        skysphere3 = makeSkySphere(kLevel7bSky3);
     }
     camzoom2d = 0.0019f;
     return 0;
@@ -218,7 +218,7 @@ int level7b::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, flo
                        });
         return 0;
     }
-    if (ready == 1) ringtime += kRingGrowth;
+    if (ready == 1) ringtime += kLevel7bRingGrowth;
     for (const RingRow& row : kRings) {
         float& vel = this->*row.vel;
         vel -= kSpinFall;
@@ -276,9 +276,9 @@ int level7b::practicereset(EnemyList&) {
 
 int level7b::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, {.baseAlpha = kSky1Alpha, .turn = kSkyTurn}, 0);
-    animateSky(skysphere2, {.baseAlpha = kSky2Alpha, .turn = kSky2Turn}, 0);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSkyTurn[0], kSkyTurn[1], kSkyTurn[2]);
+    animateSky(skysphere1, {.baseAlpha = kLevel7bSky1Alpha, .turn = kLevel7bSkyTurn}, 0);
+    animateSky(skysphere2, {.baseAlpha = kLevel7bSky2Alpha, .turn = kLevel7bSky2Turn}, 0);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel7bSkyTurn[0], kLevel7bSkyTurn[1], kLevel7bSkyTurn[2]);
     return 0;
 }
 
@@ -289,7 +289,7 @@ int level7b::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playerdying
     return cameraWithSteps(*this, kCameraAnchored, gametimer, cam, bgcam, playerdying, p1, camx, camy, bgcamx, bgcamy);
 }
 
-int level7b::checkbordercollisions(float x, float y) { return kBulletCircle.containsWorld(x, y); }
+int level7b::checkbordercollisions(float x, float y) { return kLevel7bBulletCircle.containsWorld(x, y); }
 
 int level7b::getbonus() { return 0; }
 
@@ -321,7 +321,7 @@ float level7b::ringCentreY() const { return 600 - kRingSwing * cosDeg(ringtime);
 int level7b::checktrapcollisions(player& p1) {
     if (!leftCharged() && onLaser(kLeftLaser, p1.collrect)) return 1;
     if (!rightCharged() && onLaser(kRightLaser, p1.collrect)) return 1;
-    if (practicemode == 1 && pointInEllipse(p1.x, -p1.y, 800, ringCentreY(), kRingRadius, kRingRadius) == 0) return 1;
+    if (practicemode == 1 && pointInEllipse(p1.x, -p1.y, 800, ringCentreY(), kLevel7bRingRadius, kLevel7bRingRadius) == 0) return 1;
     return 0;
 }
 
@@ -333,13 +333,13 @@ int level7b::drawlines() {
     if (!rightCharged()) drawGlowSegments(std::span(&lines[1], 1), 0, kLaserPasses);
     if (practicemode == 1 && bordershidden == 0) {
         const float c = -ringCentreY();
-        std::array<WallSegment, kRingSegments> ring{};
-        for (int k = 0; k < kRingSegments; ++k) {
+        std::array<WallSegment, kLevel7bRingSegments> ring{};
+        for (int k = 0; k < kLevel7bRingSegments; ++k) {
             const auto a = static_cast<float>(10 * k), b = static_cast<float>(10 * (k + 1));
-            ring[static_cast<std::size_t>(k)] = {800 + kRingRadius * sinDeg(a), c + kRingRadius * cosDeg(a),
-                                                 800 + kRingRadius * sinDeg(b), c + kRingRadius * cosDeg(b)};
+            ring[static_cast<std::size_t>(k)] = {800 + kLevel7bRingRadius * sinDeg(a), c + kLevel7bRingRadius * cosDeg(a),
+                                                 800 + kLevel7bRingRadius * sinDeg(b), c + kLevel7bRingRadius * cosDeg(b)};
         }
-        drawGlowSegments(ring, 0, kRingPasses);
+        drawGlowSegments(ring, 0, kLevel7bRingPasses);
     }
     return 0;
 }
@@ -349,8 +349,8 @@ int level7b::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList&
     if (bordershidden != 0) return 0;
     const auto i = static_cast<float>(Rand(0, kLaserBoxes - 1));
     for (const Laser& laser : {kLeftLaser, kRightLaser}) {
-        const float x = laser.x0 + laser.slope * i + kLaserBox / 2;
-        const float y = -(kLaserTop + i + kLaserBox / 2);
+        const float x = laser.x0 + laser.slope * i + kLevel7bLaserBox / 2;
+        const float y = -(kLaserTop + i + kLevel7bLaserBox / 2);
         const auto angle = static_cast<float>(Rand(0, 359));
         glshriplist.addLast(glshrap::Create(x, y, angle, 255, 0, 0, 1, 0.1f, 0, 0));
     }
@@ -362,10 +362,10 @@ int level7b::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList&
 
 int level7b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel7bParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
-    runWaveRules<level7b>(kWave, *this, w, gametimer);
+    runWaveRules<level7b>(kLevel7bWave, *this, w, gametimer);
     if (exitsunlocked > 0) allOrbsGreen();
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
@@ -381,15 +381,15 @@ void level7b::bonusSun(WaveLists& w) {
 void level7b::leftCannon(WaveLists& w) {
     if (!leftCharged()) return;
     const auto heading = kLeftHeading + static_cast<float>(Rand(-kHeadingSpread, kHeadingSpread));
-    spawnWithMarker(w.spawnpointlist, thingy8b::Create(kLeftCannonX, kCannonY, kLook, kThingySpeed, heading, 0),
-                    kLeftCannonX, kCannonY, kMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, thingy8b::Create(kLeftCannonX, kLevel7bCannonY, kLevel7bLook, kThingySpeed, heading, 0),
+                    kLeftCannonX, kLevel7bCannonY, kLevel7bMarkerTicks);
 }
 
 void level7b::rightCannon(WaveLists& w) {
     if (!rightCharged()) return;
     const auto heading = kRightHeading + static_cast<float>(Rand(-kHeadingSpread, kHeadingSpread));
-    spawnWithMarker(w.spawnpointlist, thingy8b::Create(kRightCannonX, kCannonY, kLook, kThingySpeed, heading, 0),
-                    kRightCannonX, kCannonY, kMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, thingy8b::Create(kRightCannonX, kLevel7bCannonY, kLevel7bLook, kThingySpeed, heading, 0),
+                    kRightCannonX, kLevel7bCannonY, kLevel7bMarkerTicks);
 }
 
 // The score gained is kept as the record of level 7, variant b; the goal is both extra exits

@@ -40,9 +40,9 @@ constexpr float kPondScale = 510, kPondDepth = 1;
 constexpr float kHeadScale = 40, kPetalScale = 30;
 constexpr std::array<float, 3> kPetalColour = {241, 171, 240};
 
-const SkyLook kSky1 = {.texture = &sky4tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &sky4tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+const SkyLook kLevel8aSky1 = {.texture = &sky4tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel8aSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel8aSky3 = {.texture = &sky4tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
 const SkyLook kChallengeSky1 = {.texture = &sky2tex, .scale = 200, .alpha = 0.25f, .colour = {100, 100, 255}};
 const SkyLook kChallengeSky2 = {.texture = &sky2tex, .scale = 100, .alpha = 0.6f, .colour = {100, 180, 255}};
 const SkyLook kChallengeSky3 = {
@@ -56,24 +56,24 @@ constexpr float kPetalFadeIn = 0.05f, kPetalFadeOut = 0.02f;
 constexpr float kPetalRestart = 250;
 
 // The challenge's ring: the circle of 400 round the centre, 36 chords, red glow and white core.
-constexpr float kRingRadius = 400;
+constexpr float kLevel8aRingRadius = 400;
 constexpr int kRingChords = 36;
-constexpr std::array<GlowPass, 2> kRingGlow = {{{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10},
+constexpr std::array<GlowPass, 2> kLevel8aRingGlow = {{{.r = 1, .g = 0, .b = 0, .a = 0.6f, .width = 10},
                                                {.r = 1, .g = 1, .b = 1, .a = 1, .width = 5}}};
 constexpr float kHeadReach = 70;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Flower Power!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel8aParams = {.leveltitle = "Flower Power!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1500, .exit2combo = 500, .exit3combo = 700,
                              .camspeed = 0.5f, .leveltuning = 2};
-StageParams challengeParams() {
-    StageParams p = kParams;
+StageParams level8aChallengeParams() {
+    StageParams p = kLevel8aParams;
     p.camspeed = 0.05f;
     return p;
 }
-const StageParams kChallengeParams = challengeParams();
+const StageParams kLevel8aChallengeParams = level8aChallengeParams();
 
 constexpr int kFlowerAt = 1200;
 constexpr float kFlowerEnergy = 200;
@@ -81,7 +81,7 @@ constexpr float kLadybugSpeed = 1.7f, kFastLadybugSpeed = 2.0f;
 constexpr float kWoodlouseSpeed = 0.5f, kFasterWoodlouseSpeed = 0.6f, kBonusWoodlouseSpeed = 0.8f;
 constexpr float kWoodlouseLinks = 10;
 
-constexpr WaveRule<level8a> kWave[] = {
+constexpr WaveRule<level8a> kLevel8aWave[] = {
     {1, 599, 30, &level8a::upperLadybug},
     {1, 599, 30, &level8a::lowerLadybug},
     {601, 1199, 60, &level8a::lowerWoodlouse},
@@ -95,14 +95,14 @@ constexpr WaveRule<level8a> kWave[] = {
     {1801, 2399, 15, &level8a::lowerFastLadybug},
 };
 // The bonus run, once a target was met, until 3000.
-constexpr WaveRule<level8a> kBonus[] = {
+constexpr WaveRule<level8a> kLevel8aBonus[] = {
     {1, 2999, 8, &level8a::upperLadybug},
     {1, 2999, 8, &level8a::lowerLadybug},
     {1, 2999, 180, &level8a::lowerWoodlouseBonus},
     {1, 2999, 180, &level8a::upperWoodlouseBonus},
 };
 
-constexpr WaveRule<level8a> kChallengeWave[] = {
+constexpr WaveRule<level8a> kLevel8aChallengeWave[] = {
     {1, 599, 20, &level8a::waterCarrierSlow},
     {601, 1199, 10, &level8a::waterCarrierFast},
     {1201, 2399, 5, &level8a::waterCarrierFast},
@@ -110,7 +110,7 @@ constexpr WaveRule<level8a> kChallengeWave[] = {
 constexpr float kCarrierCircle = 450;
 constexpr float kSlowCarrier = 1.8f, kFastCarrier = 2.8f;
 constexpr float kCarrierRate = 10;
-constexpr int kChallengeEnd = 2400;
+constexpr int kLevel8aChallengeEnd = 2400;
 
 // The spray: while flowertime is above 0, every 6th tick eight balls in two mirrored fans.
 constexpr int kFirstSpray = 100, kMoreSpray = 60;
@@ -161,9 +161,9 @@ int level8a::createent() {
     }
     camzoom2d = 0.0022f;
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(challenge ? kChallengeSky1 : kSky1);
-        skysphere2 = makeSkySphere(challenge ? kChallengeSky2 : kSky2);
-        skysphere3 = makeSkySphere(challenge ? kChallengeSky3 : kSky3);
+        skysphere1 = makeSkySphere(challenge ? kChallengeSky1 : kLevel8aSky1);
+        skysphere2 = makeSkySphere(challenge ? kChallengeSky2 : kLevel8aSky2);
+        skysphere3 = makeSkySphere(challenge ? kChallengeSky3 : kLevel8aSky3);
         buildFallingPetals();
     }
     if (challenge) {
@@ -299,10 +299,10 @@ int level8a::drawlines() {
     std::array<WallSegment, kRingChords> ring{};
     for (int i = 0; i < kRingChords; ++i) {
         const float a1 = 10 * static_cast<float>(i), a2 = 10 * static_cast<float>(i + 1);
-        ring[static_cast<std::size_t>(i)] = {800 + kRingRadius * sinDeg(a1), -600 + kRingRadius * cosDeg(a1),
-                                             800 + kRingRadius * sinDeg(a2), -600 + kRingRadius * cosDeg(a2)};
+        ring[static_cast<std::size_t>(i)] = {800 + kLevel8aRingRadius * sinDeg(a1), -600 + kLevel8aRingRadius * cosDeg(a1),
+                                             800 + kLevel8aRingRadius * sinDeg(a2), -600 + kLevel8aRingRadius * cosDeg(a2)};
     }
-    drawGlowSegments(ring, 0, kRingGlow);
+    drawGlowSegments(ring, 0, kLevel8aRingGlow);
     return 0;
 }
 
@@ -313,7 +313,7 @@ int level8a::checkshootables(bulletbase& shot) {
 
 int level8a::checktrapcollisions(player& p1) {
     if (!headPresent()) return 0;
-    if (pointInEllipse(p1.x, -p1.y, 800, 600, kRingRadius, kRingRadius) == 0) return 1;
+    if (pointInEllipse(p1.x, -p1.y, 800, 600, kLevel8aRingRadius, kLevel8aRingRadius) == 0) return 1;
     return rectOverlapsCircle(p1.collrect, headX(), headY(), kHeadReach);
 }
 
@@ -351,17 +351,17 @@ void level8a::reportCounters(std::vector<std::pair<std::string, double>>& out) c
 int level8a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
     const bool challenge = practicemode == 1;
-    storeStageParams(*this, challenge ? kChallengeParams : kParams);
+    storeStageParams(*this, challenge ? kLevel8aChallengeParams : kLevel8aParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     WaveLists w{spawnpointlist, enemylist, textlist};
     if (challenge) {
-        runWaveRules<level8a>(kChallengeWave, *this, w, gametimer);
-        if (gametimer < kChallengeEnd) spray(enemylist, gametimer);
-        return gametimer > kChallengeEnd ? 1 : 0;
+        runWaveRules<level8a>(kLevel8aChallengeWave, *this, w, gametimer);
+        if (gametimer < kLevel8aChallengeEnd) spray(enemylist, gametimer);
+        return gametimer > kLevel8aChallengeEnd ? 1 : 0;
     }
     if (gametimer == kFlowerAt) enemylist.addLast(flower::Create(0, 0, "", 0, 0, kFlowerEnergy));
-    runWaveRules<level8a>(kWave, *this, w, gametimer);
-    if (exitsunlocked > 0) runWaveRules<level8a>(kBonus, *this, w, gametimer);
+    runWaveRules<level8a>(kLevel8aWave, *this, w, gametimer);
+    if (exitsunlocked > 0) runWaveRules<level8a>(kLevel8aBonus, *this, w, gametimer);
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 

@@ -37,17 +37,17 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates unless a name says arena).
 
-const BorderLook kArena = {.mesh = 9, .scale = {60, 60, 60}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kArenaRoll = 90;
-constexpr float kLaserScale = 20;
-constexpr float kBatteryScale = 50, kBatteryRadius = 420;
-constexpr int kBatteryEnergy = 75;
+const BorderLook kLevel8bArena = {.mesh = 9, .scale = {60, 60, 60}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel8bArenaRoll = 90;
+constexpr float kLevel8bLaserScale = 20;
+constexpr float kLevel8bBatteryScale = 50, kLevel8bBatteryRadius = 420;
+constexpr int kLevel8bBatteryEnergy = 75;
 // Batteries 1, 2, 3 stand at arena angles 180, 300, 60; their meshes are battery1, battery3,
 // battery2.
 const std::array<StageTargetRow, level8b::kBatteries> kBatteryRows = {
-    StageTargetRow{.x = 380, .y = 600, .radius = 50, .energy = kBatteryEnergy},
-    StageTargetRow{.x = 1010, .y = 236.3f, .radius = 50, .energy = kBatteryEnergy},
-    StageTargetRow{.x = 1010, .y = 963.7f, .radius = 50, .energy = kBatteryEnergy}};
+    StageTargetRow{.x = 380, .y = 600, .radius = 50, .energy = kLevel8bBatteryEnergy},
+    StageTargetRow{.x = 1010, .y = 236.3f, .radius = 50, .energy = kLevel8bBatteryEnergy},
+    StageTargetRow{.x = 1010, .y = 963.7f, .radius = 50, .energy = kLevel8bBatteryEnergy}};
 struct BatteryMesh {
     float worldAngle, roll;
 };
@@ -55,15 +55,15 @@ constexpr std::array<BatteryMesh, 3> kBatteryMeshes = {{{180, 0}, {300, 120}, {4
 
 constexpr float kEmitterScale = 30, kEmitterRadius = 250, kEmitterTurn = 0.2f;
 
-const SkyLook kSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSky1Alpha = 0.6f, kSky2Alpha = 0.4f;
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
-constexpr std::array<float, 3> kSky2Turn = {0, 0.05f, 0.05f};
-const SpriteLook kGlow = {.texture = &blobtex, .colour = {255, 255, 0}};
-constexpr float kRockStep = 16;
-constexpr std::array<float, 3> kRockTurn = {0.1f, 0.1f, 0.05f};
+const SkyLook kLevel8bSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel8bSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel8bSky3 = {.texture = &starstex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr float kLevel8bSky1Alpha = 0.6f, kLevel8bSky2Alpha = 0.4f;
+constexpr std::array<float, 3> kLevel8bSkyTurn = {0.05f, 0.05f, 0};
+constexpr std::array<float, 3> kLevel8bSky2Turn = {0, 0.05f, 0.05f};
+const SpriteLook kLevel8bGlow = {.texture = &blobtex, .colour = {255, 255, 0}};
+constexpr float kLevel8bRockStep = 16;
+constexpr std::array<float, 3> kLevel8bRockTurn = {0.1f, 0.1f, 0.05f};
 
 const BorderRule& kBullets = kBorderLevel8b;
 
@@ -73,22 +73,22 @@ const BorderRule& kBullets = kBorderLevel8b;
 const StageParams kCreateParams = {.leveltitle = "Got My Eye On You!", .exitchecktime = 2400, .midwavetime = 1200,
                                    .bonusendtime = 3000, .medaltarget = 1200, .exit2combo = 600, .exit3combo = 850, .camspeed = 1.0f,
                                    .leveltuning = 2};
-const StageParams kParams = {.leveltitle = "Got My Eye On You!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel8bParams = {.leveltitle = "Got My Eye On You!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1200, .exit2combo = 500, .exit3combo = 650,
                              .camspeed = 0.9f, .leveltuning = 2};
-constexpr int kDeadline = 2400, kBonusEnd = 3000;
+constexpr int kLevel8bDeadline = 2400, kLevel8bBonusEnd = 3000;
 
 // The laser: charge, fire, stop (three times a wave).
 constexpr std::array<int, 3> kCharge = {450, 1250, 2050};
-constexpr std::array<int, 3> kFire = {500, 1300, 2100};
+constexpr std::array<int, 3> kLevel8bFire = {500, 1300, 2100};
 constexpr std::array<int, 3> kStop = {900, 1700, 2400};
 constexpr float kRimRadius = 70;
 constexpr float kBeamStep = 4, kBeamTop = 20, kBeamFall = 3;
 
-constexpr float kRingRadius = 400;
-constexpr int kMarker = 120;
+constexpr float kLevel8bRingRadius = 400;
+constexpr int kLevel8bMarker = 120;
 
-bool contains(const std::array<int, 3>& ticks, int t) {
+bool level8bContains(const std::array<int, 3>& ticks, int t) {
     for (const int k : ticks)
         if (k == t) return true;
     return false;
@@ -99,7 +99,7 @@ void stopBeamSound() {
         platform::audioChannelStop(powerbeamsnd);
 }
 
-TMesh* copyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : CreateCube(); }
+TMesh* level8bCopyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : CreateCube(); }
 
 }  // namespace
 
@@ -129,31 +129,31 @@ int level8b::createent() {
     storeStageParams(*this, kCreateParams);
     for (const auto& [mesh, place] : {std::pair{&battery1, kBatteryMeshes[0]}, std::pair{&battery2, kBatteryMeshes[1]},
                                       std::pair{&battery3, kBatteryMeshes[2]}}) {
-        TMesh* b = copyOf(newbatterymesh);
-        ScaleEntity(b, kBatteryScale, kBatteryScale, kBatteryScale);
+        TMesh* b = level8bCopyOf(newbatterymesh);
+        ScaleEntity(b, kLevel8bBatteryScale, kLevel8bBatteryScale, kLevel8bBatteryScale);
         EntityTexture(b, metaltex2tex);
-        PositionEntity(b, 800 + kBatteryRadius * cosDeg(place.worldAngle), -600 + kBatteryRadius * sinDeg(place.worldAngle), 0);
+        PositionEntity(b, 800 + kLevel8bBatteryRadius * cosDeg(place.worldAngle), -600 + kLevel8bBatteryRadius * sinDeg(place.worldAngle), 0);
         RotateEntity(b, 0, 0, place.roll);
         *mesh = b;
     }
     if (practicemode == 1) {
         for (TMesh*& e : emitters) {
-            e = copyOf(mesh15bspikey);
+            e = level8bCopyOf(mesh15bspikey);
             ScaleEntity(e, kEmitterScale, kEmitterScale, kEmitterScale);
             EntityTexture(e, metaltex);
             EntityBlend(e, 3);
             EntityType(e, 2);
         }
     }
-    laser = copyOf(new9claser2mesh);
+    laser = level8bCopyOf(new9claser2mesh);
     PositionEntity(laser, 800, -600, 0);
-    ScaleEntity(laser, kLaserScale, kLaserScale, kLaserScale);
+    ScaleEntity(laser, kLevel8bLaserScale, kLevel8bLaserScale, kLevel8bLaserScale);
     EntityFX(laser, 1);
     EntityTexture(laser, metaltex);
-    if (bordermeshes[kArena.mesh] != nullptr) {
-        buildBorder(kArena, ent1, shineent1);
-        RotateEntity(ent1, 0, 0, kArenaRoll);
-        RotateEntity(shineent1, 0, 0, kArenaRoll);
+    if (bordermeshes[kLevel8bArena.mesh] != nullptr) {
+        buildBorder(kLevel8bArena, ent1, shineent1);
+        RotateEntity(ent1, 0, 0, kLevel8bArenaRoll);
+        RotateEntity(shineent1, 0, 0, kLevel8bArenaRoll);
         EntityShininess(shineent1, 1);
     }
     bgmesh = CreateSphere(32);
@@ -164,9 +164,9 @@ int level8b::createent() {
     EntityColor(bgmesh, 50, 0, 0);
     p1starty = -750;
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
+        skysphere1 = makeSkySphere(kLevel8bSky1);
+        skysphere2 = makeSkySphere(kLevel8bSky2);
+        skysphere3 = makeSkySphere(kLevel8bSky3);
         buildBackdrop();
     }
     return 0;
@@ -175,8 +175,8 @@ int level8b::createent() {
 void level8b::buildBackdrop() {
     for (int i = 0; i < kRocks; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        spr[k] = makeBackdropSprite(kGlow);
-        TMesh* ball = copyOf(mesh15bspikey);
+        spr[k] = makeBackdropSprite(kLevel8bGlow);
+        TMesh* ball = level8bCopyOf(mesh15bspikey);
         const auto z = static_cast<float>(Rand(-10, 80));
         const float f = Rnd(0.1f, 0.5f);
         const auto r = static_cast<float>(static_cast<int>(Rnd(10, 150)));
@@ -184,7 +184,7 @@ void level8b::buildBackdrop() {
         ScaleEntity(ball, size, size, size);
         const float glowSize = 1 + 34.5f * f;
         ScaleSprite(spr[k], glowSize, glowSize);
-        const auto at = backdropRingPoint(i, kRockStep, r + 10);
+        const auto at = backdropRingPoint(i, kLevel8bRockStep, r + 10);
         PositionEntity(ball, at[0], at[1], z);
         const auto pitch = static_cast<float>(Rand(0, 360));
         const auto yaw = static_cast<float>(Rand(0, 360));
@@ -207,9 +207,9 @@ int level8b::backgrounds(float overlayfade, float bgfade, int) {
     }
     if (::backgrounds != 1) return 0;
     const float fade = overlayfade + bgfade;
-    animateSky(skysphere1, {.baseAlpha = kSky1Alpha, .turn = kSkyTurn}, fade);
-    animateSky(skysphere2, {.baseAlpha = kSky2Alpha, .turn = kSky2Turn}, fade);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSkyTurn[0], kSkyTurn[1], kSkyTurn[2]);
+    animateSky(skysphere1, {.baseAlpha = kLevel8bSky1Alpha, .turn = kLevel8bSkyTurn}, fade);
+    animateSky(skysphere2, {.baseAlpha = kLevel8bSky2Alpha, .turn = kLevel8bSky2Turn}, fade);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel8bSkyTurn[0], kLevel8bSkyTurn[1], kLevel8bSkyTurn[2]);
     // The spike balls keep their place and depth; they only turn, with a flickering glow.
     for (std::size_t k = 0; k < rocks.size(); ++k) {
         TMesh* ball = rocks.objects[k];
@@ -217,20 +217,20 @@ int level8b::backgrounds(float overlayfade, float bgfade, int) {
         if (glow != nullptr) EntityColor(glow, 255, static_cast<float>(Rand(180, 255)), 0);
         PositionEntity(ball, EntityX(ball), EntityY(ball), rocks.z[k]);
         if (glow != nullptr) PositionEntity(glow, EntityX(ball), EntityY(ball), EntityZ(ball));
-        TurnEntity(ball, kRockTurn[0], kRockTurn[1], kRockTurn[2]);
+        TurnEntity(ball, kLevel8bRockTurn[0], kLevel8bRockTurn[1], kLevel8bRockTurn[2]);
     }
     return 0;
 }
 
 void level8b::laserSchedule(int t) {
     if (laserdead != 0) return;
-    if (contains(kCharge, t)) playSound(woopupsnd, 1, 1.0f);
-    if (contains(kFire, t)) {
+    if (level8bContains(kCharge, t)) playSound(woopupsnd, 1, 1.0f);
+    if (level8bContains(kLevel8bFire, t)) {
         firing = 1;
         playSound(powerbeamsnd, 1, 1.0f);
         playSound(electricsnd, 1, 1.0f);
     }
-    if (contains(kStop, t)) {
+    if (level8bContains(kStop, t)) {
         firing = 0;
         ballsize = 0;
         stopBeamSound();
@@ -369,7 +369,7 @@ int level8b::resetproperties() {
     b1dead = b2dead = b3dead = 0;
     rot = 0;
     stopBeamSound();
-    b1energy = b2energy = b3energy = kBatteryEnergy;
+    b1energy = b2energy = b3energy = kLevel8bBatteryEnergy;
     ballsize = 0;
     return 0;
 }
@@ -399,13 +399,13 @@ int level8b::Free() {
 
 void level8b::spawnOnRing(SpawnList& spawnpointlist, bool spinner) {
     const auto a = static_cast<float>(Rand(0, 359));
-    const auto x = static_cast<float>(static_cast<int>(800 + kRingRadius * cosDeg(a)));
-    const auto y = static_cast<float>(static_cast<int>(600 + kRingRadius * sinDeg(a)));
+    const auto x = static_cast<float>(static_cast<int>(800 + kLevel8bRingRadius * cosDeg(a)));
+    const auto y = static_cast<float>(static_cast<int>(600 + kLevel8bRingRadius * sinDeg(a)));
     if (spinner) {
-        spawnWithMarker(spawnpointlist, spinner9c::Create(x, y, "grunt12", 1.8f, 0, 0), x, y, kMarker);
+        spawnWithMarker(spawnpointlist, spinner9c::Create(x, y, "grunt12", 1.8f, 0, 0), x, y, kLevel8bMarker);
         spawnpointlist.last()->dolines = 0;
     } else {
-        spawnWithMarker(spawnpointlist, ship9c::Create(x, y, "grunt12", 1.5f, 0, 0), x, y, kMarker);
+        spawnWithMarker(spawnpointlist, ship9c::Create(x, y, "grunt12", 1.5f, 0, 0), x, y, kLevel8bMarker);
     }
 }
 
@@ -433,20 +433,20 @@ void level8b::emitterRings(EnemyList& enemylist) {
 
 int level8b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel8bParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     if (practicemode == 1) {
-        if (t % 6 == 0 && t < kDeadline && laserdead == 0) emitterRings(enemylist);
-        if ((batteriesGone() == kBatteries && t < kDeadline) || t > kDeadline) return 1;
+        if (t % 6 == 0 && t < kLevel8bDeadline && laserdead == 0) emitterRings(enemylist);
+        if ((batteriesGone() == kBatteries && t < kLevel8bDeadline) || t > kLevel8bDeadline) return 1;
         return 0;
     }
     if (t < 1200 && t % 4 == 0) spawnOnRing(spawnpointlist, false);
-    if (t > 1200 && t < kDeadline && laserdead == 0 && t % 4 == 0) spawnOnRing(spawnpointlist, false);
-    if (t < kDeadline && laserdead == 1 && t % 4 == 0) spawnOnRing(spawnpointlist, true);
+    if (t > 1200 && t < kLevel8bDeadline && laserdead == 0 && t % 4 == 0) spawnOnRing(spawnpointlist, false);
+    if (t < kLevel8bDeadline && laserdead == 1 && t % 4 == 0) spawnOnRing(spawnpointlist, true);
     if (exitsunlocked > 0) {
         retireBatteries();
-        if (t >= kBonusEnd) return 1;
+        if (t >= kLevel8bBonusEnd) return 1;
         if (t % 2 == 0) spawnOnRing(spawnpointlist, true);
         return 0;
     }

@@ -31,39 +31,39 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates).
 
-const BorderLook kArena = {.scale = {180, 180, 100}, .shineShrink = 0.1f, .blend = 3, .source = &newborder11bmesh};
-constexpr std::array<float, 3> kShineScale = {179.9f, 179.9f, 479.9f};
+const BorderLook kLevel8cArena = {.scale = {180, 180, 100}, .shineShrink = 0.1f, .blend = 3, .source = &newborder11bmesh};
+constexpr std::array<float, 3> kLevel8cShineScale = {179.9f, 179.9f, 479.9f};
 constexpr float kBorderRadius = 50;
 constexpr int kBorderType = 2;  // the solid type: touching it kills here
-constexpr std::array<float, 3> kFloorScale = {185, 180, 1};
-constexpr float kFloorX = 790;
-constexpr float kFloorZ = 10;
-constexpr float kFloorAlpha = 0.5f;
-constexpr float kZoom = 0.002f;
+constexpr std::array<float, 3> kLevel8cFloorScale = {185, 180, 1};
+constexpr float kLevel8cFloorX = 790;
+constexpr float kLevel8cFloorZ = 10;
+constexpr float kLevel8cFloorAlpha = 0.5f;
+constexpr float kLevel8cZoom = 0.002f;
 
-const SkyLook kSky1 = {.texture = &sky1tex, .scale = 200, .alpha = 0.25f, .colour = {150, 255, 0}, .blend = 1};
-const SkyLook kSky2 = {.texture = &sky1tex, .scale = 100, .alpha = 0.3f, .colour = {150, 255, 0}};
-const SkyLook kSky3 = {.texture = &sky1tex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSky1Alpha = 0.6f;
-constexpr float kSky2Alpha = 0.5f;
-constexpr float kSky3Alpha = 0.6f;
-constexpr std::array<float, 3> kSkyTurn = {0.1f, 0.1f, 0};
-constexpr std::array<float, 3> kSky3Turn = {0.025f, 0, 0};
+const SkyLook kLevel8cSky1 = {.texture = &sky1tex, .scale = 200, .alpha = 0.25f, .colour = {150, 255, 0}, .blend = 1};
+const SkyLook kLevel8cSky2 = {.texture = &sky1tex, .scale = 100, .alpha = 0.3f, .colour = {150, 255, 0}};
+const SkyLook kLevel8cSky3 = {.texture = &sky1tex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr float kLevel8cSky1Alpha = 0.6f;
+constexpr float kLevel8cSky2Alpha = 0.5f;
+constexpr float kLevel8cSky3Alpha = 0.6f;
+constexpr std::array<float, 3> kLevel8cSkyTurn = {0.1f, 0.1f, 0};
+constexpr std::array<float, 3> kLevel8cSky3Turn = {0.025f, 0, 0};
 
 // The backdrop rings drift at speed / 20 and turn slowly, also in the exit phase.
-constexpr float kRingStep = 16;
+constexpr float kLevel8cRingStep = 16;
 constexpr float kRingSpeedDivisor = 20;
 const DriftParams kRingDrift = {
     .hiddenSpeedDivisor = 1, .turn = {0.1f, 0.1f, 0.05f}, .hiddenTurn = {0.1f, 0.1f, 0.05f}};
-const SpriteLook kGlow = {.texture = &blobtex, .colour = {255, 255, 0}, .hidden = true};
+const SpriteLook kLevel8cGlow = {.texture = &blobtex, .colour = {255, 255, 0}, .hidden = true};
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Big wheel!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel8cParams = {.leveltitle = "Big wheel!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 3000, .exit2combo = 800, .exit3combo = 1000,
                              .camspeed = 0.5f, .leveltuning = 2};
-constexpr int kChallengeBonusRate = 75;
+constexpr int kLevel8cChallengeBonusRate = 75;
 
 constexpr float kWheelX = 800, kWheelY = 270;
 constexpr float kWheelSpeed = 4;
@@ -73,14 +73,14 @@ constexpr int kBurstTick = 2399;
 
 // The burst: 36 headings 10 degrees apart, four speeds each.
 constexpr int kBurstHeadings = 36;
-constexpr float kBurstStep = 10;
+constexpr float kLevel8cBurstStep = 10;
 constexpr std::array<float, 4> kBurstSpeeds = {4, 3, 2, 1};
-constexpr float kBulletStart = 20;
+constexpr float kLevel8cBulletStart = 20;
 
 // The bonus run: four grunts on a circle of 250 round the ship every 10 ticks, those inside.
-constexpr int kBonusEvery = 10;
+constexpr int kLevel8cBonusEvery = 10;
 constexpr float kBonusReach = 250;
-constexpr int kBonusMarker = 120;
+constexpr int kLevel8cBonusMarker = 120;
 
 }  // namespace
 
@@ -89,33 +89,33 @@ constexpr int kBonusMarker = 120;
 
 int level8c::createent() {
     if (newborder11bmesh != nullptr) {
-        buildBorder(kArena, ent1, shineent1);
+        buildBorder(kLevel8cArena, ent1, shineent1);
         EntityRadius(ent1, kBorderRadius);
-        ScaleEntity(shineent1, kShineScale[0], kShineScale[1], kShineScale[2]);
+        ScaleEntity(shineent1, kLevel8cShineScale[0], kLevel8cShineScale[1], kLevel8cShineScale[2]);
         EntityShininess(shineent1, 1);
     }
     if (mesh11bbase != nullptr) {
         bgmesh = CopyMesh(mesh11bbase);
-        ScaleEntity(bgmesh, kFloorScale[0], kFloorScale[1], kFloorScale[2]);
-        EntityAlpha(bgmesh, kFloorAlpha);
+        ScaleEntity(bgmesh, kLevel8cFloorScale[0], kLevel8cFloorScale[1], kLevel8cFloorScale[2]);
+        EntityAlpha(bgmesh, kLevel8cFloorAlpha);
         EntityFX(bgmesh, 1);
-        PositionEntity(bgmesh, kFloorX, -600, kFloorZ);
+        PositionEntity(bgmesh, kLevel8cFloorX, -600, kLevel8cFloorZ);
         EntityColor(bgmesh, 0, 0, 255);
     }
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
+        skysphere1 = makeSkySphere(kLevel8cSky1);
+        skysphere2 = makeSkySphere(kLevel8cSky2);
+        skysphere3 = makeSkySphere(kLevel8cSky3);
         buildBackdrop();
     }
-    camzoom2d = kZoom;
+    camzoom2d = kLevel8cZoom;
     return 0;
 }
 
 void level8c::buildBackdrop() {
     for (int i = 0; i < kRings; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        SpriteLook glow = kGlow;
+        SpriteLook glow = kLevel8cGlow;
         glow.colour[1] = static_cast<float>(Rand(100, 255));
         spr[k] = makeBackdropSprite(glow);
         TMesh* ring = mesh12aspikering != nullptr ? CopyMesh(mesh12aspikering) : CreateCube();
@@ -126,7 +126,7 @@ void level8c::buildBackdrop() {
         const float glowSize = 1 + 12.5f * speed;
         ScaleSprite(spr[k], glowSize, glowSize);
         const auto r = static_cast<float>(static_cast<int>(Rnd(10, 150)));
-        const auto at = backdropRingPoint(i, kRingStep, r + 20);
+        const auto at = backdropRingPoint(i, kLevel8cRingStep, r + 20);
         PositionEntity(ring, at[0], at[1], z);
         const auto pitch = static_cast<float>(Rand(0, 360));
         const auto yaw = static_cast<float>(Rand(0, 360));
@@ -169,9 +169,9 @@ int level8c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
 int level8c::backgrounds(float overlayfade, float bgfade, int) {
     if (::backgrounds != 1) return 0;
     const float fade = overlayfade + bgfade;
-    animateSky(skysphere1, {.baseAlpha = kSky1Alpha, .turn = kSkyTurn}, fade);
-    animateSky(skysphere2, {.baseAlpha = kSky2Alpha, .turn = kSkyTurn}, fade);
-    animateSky(skysphere3, {.baseAlpha = kSky3Alpha, .turn = kSky3Turn}, 0);
+    animateSky(skysphere1, {.baseAlpha = kLevel8cSky1Alpha, .turn = kLevel8cSkyTurn}, fade);
+    animateSky(skysphere2, {.baseAlpha = kLevel8cSky2Alpha, .turn = kLevel8cSkyTurn}, fade);
+    animateSky(skysphere3, {.baseAlpha = kLevel8cSky3Alpha, .turn = kLevel8cSky3Turn}, 0);
     updateDriftField(rocks, kRingDrift, 0, ready);
     for (std::size_t k = 0; k < rocks.size(); ++k) {
         TMesh* ring = rocks.objects[k];
@@ -218,8 +218,8 @@ int level8c::Free() {
 
 int level8c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
-    if (practicemode == 1) bonusrate = kChallengeBonusRate;
+    storeStageParams(*this, kLevel8cParams);
+    if (practicemode == 1) bonusrate = kLevel8cChallengeBonusRate;
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     // A wheel ordered later would come out of its marker after the burst and never leave.
@@ -248,21 +248,21 @@ void level8c::burstWheels(EnemyList& enemylist) {
     for (const auto& w : wheels) {
         for (int k = 0; k < kBurstHeadings; ++k)
             for (const float s : kBurstSpeeds)
-                enemylist.addLast(enemybullet::Create(w->x, w->y, "", s, kBurstStep * static_cast<float>(k),
-                                                      kBulletStart));
+                enemylist.addLast(enemybullet::Create(w->x, w->y, "", s, kLevel8cBurstStep * static_cast<float>(k),
+                                                      kLevel8cBulletStart));
         w->Free();
         enemylist.remove(w);
     }
 }
 
 void level8c::gruntsAroundShip(SpawnList& spawnpointlist, int t) const {
-    if (t % kBonusEvery != 0) return;
+    if (t % kLevel8cBonusEvery != 0) return;
     for (int j = 0; j < 4; ++j) {
         const auto a = static_cast<float>(t + 90 * j);
         const float px = playerx + kBonusReach * cosDeg(a);
         const float py = -playery + kBonusReach * sinDeg(a);
         if (rectOverlapsRect(rect{px, py, 1, 1}, spikesmonster11b::kPlayBox) != 1) continue;
-        spawnWithMarker(spawnpointlist, grunt::Create(px, py, "grunt4", 1, 0, 0), px, py, kBonusMarker);
+        spawnWithMarker(spawnpointlist, grunt::Create(px, py, "grunt4", 1, 0, 0), px, py, kLevel8cBonusMarker);
     }
 }
 

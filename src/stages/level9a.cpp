@@ -30,8 +30,8 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The scene (world coordinates unless a name says arena).
 
-const BorderLook kArena = {.mesh = 14, .scale = {70, 70, 70}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kHubScale = 30, kHubShineZ = -5;
+const BorderLook kLevel9aArena = {.mesh = 14, .scale = {70, 70, 70}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel9aHubScale = 30, kHubShineZ = -5;
 constexpr float kDecorScale = 30, kDecorShineScale = 29.9f, kDecorRadius = 210;
 constexpr float kCogScale = 80, kCogShineScale = 81, kCogRadius = 420;
 constexpr std::array<float, level9a::kArms> kArmOffsets = {3, 122, 239};
@@ -44,54 +44,54 @@ constexpr int kSolidType = 2;  // touching it kills; player shots die on it
 // The batteries: meshes at radius 480 on world angles 150, 270, 390 (battery1, battery2,
 // battery3); their hit circles of 50 on arena radius 490. Hit-test order: upper left, upper
 // right, bottom.
-constexpr float kBatteryScale = 50, kBatteryRadius = 480;
+constexpr float kLevel9aBatteryScale = 50, kLevel9aBatteryRadius = 480;
 struct BatteryPlace {
     float worldAngle, roll;
 };
 constexpr std::array<BatteryPlace, 3> kBatteryPlaces = {{{150, -30}, {270, 90}, {390, 210}}};  // battery1, 2, 3
-constexpr int kBatteryEnergy = 60;
+constexpr int kLevel9aBatteryEnergy = 60;
 const std::array<StageTargetRow, 3> kBatteries = {
-    StageTargetRow{.x = 375.65f, .y = 355, .radius = 50, .energy = kBatteryEnergy},
-    StageTargetRow{.x = 1224.35f, .y = 355, .radius = 50, .energy = kBatteryEnergy},
-    StageTargetRow{.x = 800, .y = 1090, .radius = 50, .energy = kBatteryEnergy}};
+    StageTargetRow{.x = 375.65f, .y = 355, .radius = 50, .energy = kLevel9aBatteryEnergy},
+    StageTargetRow{.x = 1224.35f, .y = 355, .radius = 50, .energy = kLevel9aBatteryEnergy},
+    StageTargetRow{.x = 800, .y = 1090, .radius = 50, .energy = kLevel9aBatteryEnergy}};
 // Where each battery (same order) blows up, arena.
 constexpr std::array<std::array<float, 2>, 3> kBatteryBlasts = {{{384.31f, 360}, {1215.69f, 360}, {800, 1080}}};
 
 constexpr float kRespawnRadius = 200;
-constexpr float kChallengeStartY = -800;
+constexpr float kLevel9aChallengeStartY = -800;
 constexpr float kCogAccel = 0.002f, kCogTopSpeed = 1;
 
 // The arm lines: radius 50 to 380, a green glow then a white core.
-constexpr float kLineFrom = 50, kLineTo = 380;
+constexpr float kLevel9aLineFrom = 50, kLineTo = 380;
 constexpr std::array<GlowPass, 2> kArmGlow = {GlowPass{.r = 0, .g = 1, .b = 0, .a = 0.6f, .width = 10},
                                               GlowPass{.r = 1, .g = 1, .b = 1, .a = 1, .width = 5}};
 constexpr float kArmReach = 3;
 
-const BorderRule kBulletCircle{circleShape(500)};
+const BorderRule kLevel9aBulletCircle{circleShape(500)};
 
-const SkyLook kSky1 = {.texture = &sky2tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &sky2tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSky1Alpha = 0.5f, kSky2Alpha = 0.4f;
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
-constexpr std::array<float, 3> kSky2Turn = {0, 0.05f, 0.05f};
-const DriftParams kRockDrift = {.hiddenSpeedDivisor = 1, .turn = {0.1f, 0.1f, 0.05f}, .hiddenTurn = {0.1f, 0.1f, 0.05f}};
-const SpriteLook kGlow = {.texture = &blobtex, .colour = {0, 255, 0}, .hidden = true};
-constexpr float kRockStep = 24;
+const SkyLook kLevel9aSky1 = {.texture = &sky2tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel9aSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel9aSky3 = {.texture = &sky2tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr float kLevel9aSky1Alpha = 0.5f, kLevel9aSky2Alpha = 0.4f;
+constexpr std::array<float, 3> kLevel9aSkyTurn = {0.05f, 0.05f, 0};
+constexpr std::array<float, 3> kLevel9aSky2Turn = {0, 0.05f, 0.05f};
+const DriftParams kLevel9aRockDrift = {.hiddenSpeedDivisor = 1, .turn = {0.1f, 0.1f, 0.05f}, .hiddenTurn = {0.1f, 0.1f, 0.05f}};
+const SpriteLook kLevel9aGlow = {.texture = &blobtex, .colour = {0, 255, 0}, .hidden = true};
+constexpr float kLevel9aRockStep = 24;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Yikes! Spikes!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel9aParams = {.leveltitle = "Yikes! Spikes!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 2200, .exit2combo = 500, .exit3combo = 600,
                              .camspeed = 1.0f, .leveltuning = 1};
-constexpr int kDeadline = 2400, kBonusEnd = 3000;
-constexpr float kRingRadius = 450;
-constexpr int kRingMarker = 30, kBonusMarker = 120;
+constexpr int kLevel9aDeadline = 2400, kLevel9aBonusEnd = 3000;
+constexpr float kLevel9aRingRadius = 450;
+constexpr int kRingMarker = 30, kLevel9aBonusMarker = 120;
 constexpr int kHubBulletsAfter = 100;
 constexpr int kChallengeArm0From = 701, kChallengeArm2From = 1401;
 
-TMesh* copyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : CreateCube(); }
+TMesh* level9aCopyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : CreateCube(); }
 
 void setShine(TMesh* mesh, float alpha, int fx) {
     EntityShininess(mesh, 1);
@@ -140,43 +140,43 @@ int level9a::createent() {
     if (practicemode != 1) {
         for (const auto& [mesh, place] : {std::pair{&battery1, kBatteryPlaces[0]}, std::pair{&battery2, kBatteryPlaces[1]},
                                           std::pair{&battery3, kBatteryPlaces[2]}}) {
-            TMesh* b = copyOf(newbatterymesh);
-            ScaleEntity(b, kBatteryScale, kBatteryScale, kBatteryScale);
+            TMesh* b = level9aCopyOf(newbatterymesh);
+            ScaleEntity(b, kLevel9aBatteryScale, kLevel9aBatteryScale, kLevel9aBatteryScale);
             EntityTexture(b, metaltex2tex);
-            PositionEntity(b, 800 + kBatteryRadius * cosDeg(place.worldAngle),
-                           -600 + kBatteryRadius * sinDeg(place.worldAngle), 0);
+            PositionEntity(b, 800 + kLevel9aBatteryRadius * cosDeg(place.worldAngle),
+                           -600 + kLevel9aBatteryRadius * sinDeg(place.worldAngle), 0);
             RotateEntity(b, 0, 0, place.roll);
             *mesh = b;
         }
     }
-    if (bordermeshes[kArena.mesh] != nullptr) {
-        buildBorder(kArena, ent1, shineent1);
+    if (bordermeshes[kLevel9aArena.mesh] != nullptr) {
+        buildBorder(kLevel9aArena, ent1, shineent1);
         EntityShininess(shineent1, 1);
     }
-    ent2 = copyOf(mesh12aspikering);
-    ScaleEntity(ent2, kHubScale, kHubScale, kHubScale);
+    ent2 = level9aCopyOf(mesh12aspikering);
+    ScaleEntity(ent2, kLevel9aHubScale, kLevel9aHubScale, kLevel9aHubScale);
     PositionEntity(ent2, 800, -600, 0);
     EntityTexture(ent2, metaltex);
-    shineent2 = copyOf(mesh12aspikering);
-    ScaleEntity(shineent2, kHubScale, kHubScale, kHubScale);
+    shineent2 = level9aCopyOf(mesh12aspikering);
+    ScaleEntity(shineent2, kLevel9aHubScale, kLevel9aHubScale, kLevel9aHubScale);
     PositionEntity(shineent2, 800, -600, kHubShineZ);
     setShine(shineent2, 0.8f, 33);
     for (std::size_t k = 0; k < kArms; ++k) {
-        armdecarr[k] = copyOf(armdecoratormesh);
+        armdecarr[k] = level9aCopyOf(armdecoratormesh);
         ScaleEntity(armdecarr[k], kDecorScale, kDecorScale, kDecorScale);
         EntityTexture(armdecarr[k], metaltex);
         EntityType(armdecarr[k], kSolidType);
-        shinearmdecarr[k] = copyOf(armdecoratormesh);
+        shinearmdecarr[k] = level9aCopyOf(armdecoratormesh);
         ScaleEntity(shinearmdecarr[k], kDecorShineScale, kDecorShineScale, kDecorShineScale);
         setShine(shinearmdecarr[k], 0.8f, 33);
     }
     for (std::size_t k = 0; k < kArms; ++k) {
-        cogs[k] = copyOf(newspikebordergearmesh);
+        cogs[k] = level9aCopyOf(newspikebordergearmesh);
         ScaleEntity(cogs[k], kCogScale, kCogScale, kCogScale);
         EntityTexture(cogs[k], metaltex);
         EntityType(cogs[k], kSolidType);
         EntityShininess(cogs[k], 1);
-        shinecogs[k] = copyOf(newspikebordergearmesh);
+        shinecogs[k] = level9aCopyOf(newspikebordergearmesh);
         ScaleEntity(shinecogs[k], kCogShineScale, kCogShineScale, kCogShineScale);
         setShine(shinecogs[k], 0.6f, 0);
         const float b = kCogStart[k];
@@ -184,7 +184,7 @@ int level9a::createent() {
             PositionEntity(cog, 800 + kCogRadius * sinDeg(b), -600 + kCogRadius * cosDeg(b), 0);
     }
     p1startx = 800;
-    p1starty = kChallengeStartY;
+    p1starty = kLevel9aChallengeStartY;
     bgmesh = CreateSphere(32);
     ScaleEntity(bgmesh, 500, 500, 0);
     EntityAlpha(bgmesh, 0.99f);
@@ -192,9 +192,9 @@ int level9a::createent() {
     PositionEntity(bgmesh, 800, -600, 10);
     EntityColor(bgmesh, 0, 0, 0);
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
+        skysphere1 = makeSkySphere(kLevel9aSky1);
+        skysphere2 = makeSkySphere(kLevel9aSky2);
+        skysphere3 = makeSkySphere(kLevel9aSky3);
         buildBackdrop();
     }
     camzoom2d = 0.002f;
@@ -204,8 +204,8 @@ int level9a::createent() {
 void level9a::buildBackdrop() {
     for (int i = 0; i < kRocks; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        spr[k] = makeBackdropSprite(kGlow);
-        TMesh* rock = copyOf(mesh12aspikering);
+        spr[k] = makeBackdropSprite(kLevel9aGlow);
+        TMesh* rock = level9aCopyOf(mesh12aspikering);
         EntityTexture(rock, metaltex2tex);
         const auto z = static_cast<float>(Rand(-50, 200));
         const float speed = Rnd(0.3f, 1.0f);
@@ -214,7 +214,7 @@ void level9a::buildBackdrop() {
         ScaleEntity(rock, size, size, size);
         const float glowSize = 2.5f + 12.5f * speed;
         ScaleSprite(spr[k], glowSize, glowSize);
-        const auto at = backdropRingPoint(i, kRockStep, d + 20);
+        const auto at = backdropRingPoint(i, kLevel9aRockStep, d + 20);
         PositionEntity(rock, at[0], at[1], z);
         const auto pitch = static_cast<float>(Rand(0, 360));
         const auto yaw = static_cast<float>(Rand(0, 360));
@@ -228,10 +228,10 @@ void level9a::buildBackdrop() {
 int level9a::backgrounds(float overlayfade, float bgfade, int) {
     if (::backgrounds != 1) return 0;
     const float fade = overlayfade + bgfade;
-    animateSky(skysphere1, {.baseAlpha = kSky1Alpha, .turn = kSkyTurn}, fade);
-    animateSky(skysphere2, {.baseAlpha = kSky2Alpha, .turn = kSky2Turn}, fade);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSkyTurn[0], kSkyTurn[1], kSkyTurn[2]);
-    updateDriftField(rocks, kRockDrift, 0, ready);
+    animateSky(skysphere1, {.baseAlpha = kLevel9aSky1Alpha, .turn = kLevel9aSkyTurn}, fade);
+    animateSky(skysphere2, {.baseAlpha = kLevel9aSky2Alpha, .turn = kLevel9aSky2Turn}, fade);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel9aSkyTurn[0], kLevel9aSkyTurn[1], kLevel9aSkyTurn[2]);
+    updateDriftField(rocks, kLevel9aRockDrift, 0, ready);
     for (std::size_t k = 0; k < rocks.size(); ++k) {
         TMesh* rock = rocks.objects[k];
         TSprite* glow = spr[k];
@@ -308,7 +308,7 @@ int level9a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, flo
             cogrot += cogvel;
         } else {
             p1startx = 800;
-            p1starty = kChallengeStartY;
+            p1starty = kLevel9aChallengeStartY;
             cogrot = 360 * sinDeg(0.4f * static_cast<float>(gametimer));
         }
     }
@@ -355,14 +355,14 @@ int level9a::drawlines() {
     std::array<WallSegment, kArms> lines{};
     for (int k = 0; k < kArms; ++k) {
         const float a = armAngle(k);
-        lines[static_cast<std::size_t>(k)] = {800 + kLineFrom * sinDeg(a), -600 + kLineFrom * cosDeg(a),
+        lines[static_cast<std::size_t>(k)] = {800 + kLevel9aLineFrom * sinDeg(a), -600 + kLevel9aLineFrom * cosDeg(a),
                                               800 + kLineTo * sinDeg(a), -600 + kLineTo * cosDeg(a)};
     }
     drawGlowSegments(lines, 0, kArmGlow);
     return 0;
 }
 
-int level9a::checkbordercollisions(float x, float y) { return kBulletCircle.keeps(practicemode, x, y); }
+int level9a::checkbordercollisions(float x, float y) { return kLevel9aBulletCircle.keeps(practicemode, x, y); }
 
 // ---------------------------------------------------------------------------------------------
 // Effects.
@@ -441,7 +441,7 @@ int level9a::getbonus() { return Rand(0, 1); }
 int level9a::resetproperties() {
     borderbase::resetproperties();
     cogrot = 0;
-    b1energy = b2energy = b3energy = kBatteryEnergy;
+    b1energy = b2energy = b3energy = kLevel9aBatteryEnergy;
     btime = 0;
     b1dead = b2dead = b3dead = 0;
     cogvel = 0;
@@ -457,7 +457,7 @@ int level9a::practicereset(EnemyList& enemylist) {
     cogrot = 0;
     cogvel = 0;
     p1startx = 800;
-    p1starty = kChallengeStartY;
+    p1starty = kLevel9aChallengeStartY;
     return 0;
 }
 
@@ -476,21 +476,21 @@ int level9a::Free() {
 
 int level9a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel9aParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     const int t = gametimer;
     if (practicemode == 1) {
         challengeScript(t, enemylist);
-        return t >= kDeadline ? 1 : 0;
+        return t >= kLevel9aDeadline ? 1 : 0;
     }
     normalScript(t, spawnpointlist, enemylist);
     if (exitsunlocked > 0) {
         blowCogs();
-        if (t >= kBonusEnd) return 1;
+        if (t >= kLevel9aBonusEnd) return 1;
         if (t % 4 == 0) {
             const auto a = static_cast<float>(t);
-            const float x = 800 + kRingRadius * cosDeg(a), y = 600 + kRingRadius * sinDeg(a);
-            spawnWithMarker(spawnpointlist, ship8c::Create(x, y, "", 1.5f, a + 180, 60), x, y, kBonusMarker);
+            const float x = 800 + kLevel9aRingRadius * cosDeg(a), y = 600 + kLevel9aRingRadius * sinDeg(a);
+            spawnWithMarker(spawnpointlist, ship8c::Create(x, y, "", 1.5f, a + 180, 60), x, y, kLevel9aBonusMarker);
             spawnpointlist.last()->dolines = 0;
         }
         return 0;
@@ -501,8 +501,8 @@ int level9a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 void level9a::normalScript(int t, SpawnList& spawnpointlist, EnemyList& enemylist) {
     const auto ringPoint = [this](float& a) {
         a = static_cast<float>(Rand(60, 120)) + cogrot / 2 + 30;
-        return std::array<float, 2>{static_cast<float>(static_cast<int>(800 + kRingRadius * cosDeg(a))),
-                                    static_cast<float>(static_cast<int>(600 + kRingRadius * sinDeg(a)))};
+        return std::array<float, 2>{static_cast<float>(static_cast<int>(800 + kLevel9aRingRadius * cosDeg(a))),
+                                    static_cast<float>(static_cast<int>(600 + kLevel9aRingRadius * sinDeg(a)))};
     };
     if (t >= 51 && t <= 1199 && t % 8 == 0) {
         float a = 0;
@@ -541,7 +541,7 @@ void level9a::armBall(int k, EnemyList& enemylist) {
 }
 
 void level9a::challengeScript(int t, EnemyList& enemylist) {
-    if (t >= kDeadline || t % 2 != 0) return;
+    if (t >= kLevel9aDeadline || t % 2 != 0) return;
     if (t >= kChallengeArm0From) armBall(0, enemylist);
     if (t >= kChallengeArm2From) armBall(2, enemylist);
 }

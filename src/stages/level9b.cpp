@@ -29,48 +29,48 @@ namespace {
 
 constexpr int kBonusRate = 200;
 constexpr int kNormalBonusRate = 999;
-constexpr float kZoom = 0.0023f;
+constexpr float kLevel9bZoom = 0.0023f;
 constexpr float kNormalCamYOffset = -60;
 
 const BorderLook kNormalBorder = {.scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3, .source = &border9bmesh};
 const BorderLook kChallengeBorder = {.scale = {100, 100, 100}, .shineShrink = 0.1f, .blend = 3, .source = &bordermesh};
 constexpr float kChallengeBorderRoll = 90;
 
-const SkyLook kSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &sky2tex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &sky2tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-constexpr float kSky1Alpha = 0.8f, kSky2Alpha = 0.3f;
-constexpr std::array<float, 3> kSkyTurn = {0.05f, 0.05f, 0};
-constexpr std::array<float, 3> kSky2Turn = {0, 0.05f, 0.05f};
+const SkyLook kLevel9bSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f};
+const SkyLook kLevel9bSky2 = {.texture = &sky2tex, .scale = 100, .alpha = 0.6f};
+const SkyLook kLevel9bSky3 = {.texture = &sky2tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+constexpr float kLevel9bSky1Alpha = 0.8f, kLevel9bSky2Alpha = 0.3f;
+constexpr std::array<float, 3> kLevel9bSkyTurn = {0.05f, 0.05f, 0};
+constexpr std::array<float, 3> kLevel9bSky2Turn = {0, 0.05f, 0.05f};
 
 // ---------------------------------------------------------------------------------------------
 // The normal wave.
 
-const StageParams kParams = {.leveltitle = "combo-tastic!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel9bParams = {.leveltitle = "combo-tastic!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 2500, .exit2combo = 1000, .exit3combo = 1400,
                              .camspeed = 0.1f, .leveltuning = 2};
 
 constexpr int kEvery = 120;
 constexpr int kLastWaveTick = 2399;
 constexpr int kCrowd = 3;  // firing enemies at which no generator comes (and, with exits, the end)
-constexpr float kGeneratorSpeed = 0.6f;
-constexpr int kAngleAhead = 180;
-constexpr int kMarker = 120;
+constexpr float kLevel9bGeneratorSpeed = 0.6f;
+constexpr int kLevel9bAngleAhead = 180;
+constexpr int kLevel9bMarker = 120;
 
-struct Point {
+struct Level9bPoint {
     float x, y;
 };
-constexpr std::array<Point, 5> kGeneratorPoints = {{{800, 350}, {435, 455}, {435, 650}, {1150, 455}, {1150, 650}}};
-constexpr std::array<Point, 2> kBottomPoints = {{{500, 875}, {1095, 875}}};
+constexpr std::array<Level9bPoint, 5> kGeneratorPoints = {{{800, 350}, {435, 455}, {435, 650}, {1150, 455}, {1150, 650}}};
+constexpr std::array<Level9bPoint, 2> kBottomPoints = {{{500, 875}, {1095, 875}}};
 
-void warpInGenerator(SpawnList& spawnpointlist, Point at, int gametimer, float firerate) {
+void warpInGenerator(SpawnList& spawnpointlist, Level9bPoint at, int gametimer, float firerate) {
     spawnWithMarker(spawnpointlist,
-                    newGenerator::Create(at.x, at.y, "", kGeneratorSpeed, static_cast<float>(gametimer + kAngleAhead),
+                    newGenerator::Create(at.x, at.y, "", kLevel9bGeneratorSpeed, static_cast<float>(gametimer + kLevel9bAngleAhead),
                                          firerate),
-                    at.x, at.y, kMarker);
+                    at.x, at.y, kLevel9bMarker);
 }
 
-Point randomGeneratorPoint() { return kGeneratorPoints[static_cast<std::size_t>(Rand(0, 4))]; }
+Level9bPoint randomGeneratorPoint() { return kGeneratorPoints[static_cast<std::size_t>(Rand(0, 4))]; }
 
 int firingEnemies(EnemyList& enemylist) {
     int n = 0;
@@ -117,10 +117,10 @@ int level9b::createent() {
         }
         camyoffset = kNormalCamYOffset;
     }
-    camzoom2d = kZoom;
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    camzoom2d = kLevel9bZoom;
+    skysphere1 = makeSkySphere(kLevel9bSky1);
+    skysphere2 = makeSkySphere(kLevel9bSky2);
+    skysphere3 = makeSkySphere(kLevel9bSky3);
     return 0;
 }
 
@@ -150,9 +150,9 @@ int level9b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
 
 int level9b::backgrounds(float, float, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, {.baseAlpha = kSky1Alpha, .turn = kSkyTurn}, 0);
-    animateSky(skysphere2, {.baseAlpha = kSky2Alpha, .turn = kSky2Turn}, 0);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSkyTurn[0], kSkyTurn[1], kSkyTurn[2]);
+    animateSky(skysphere1, {.baseAlpha = kLevel9bSky1Alpha, .turn = kLevel9bSkyTurn}, 0);
+    animateSky(skysphere2, {.baseAlpha = kLevel9bSky2Alpha, .turn = kLevel9bSky2Turn}, 0);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kLevel9bSkyTurn[0], kLevel9bSkyTurn[1], kLevel9bSkyTurn[2]);
     return 0;
 }
 
@@ -180,7 +180,7 @@ int level9b::Free() {
 
 int level9b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel9bParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     if (practicemode == 1) return level9bChallenge(gametimer, spawnpointlist);
     return normalWave(gametimer, spawnpointlist, enemylist, textlist, combo);
@@ -191,7 +191,7 @@ int level9b::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist, 
     firing = firingEnemies(enemylist);
     if (t <= kLastWaveTick && t % kEvery == 0 && firing < kCrowd) {
         warpInGenerator(spawnpointlist, randomGeneratorPoint(), t, 2);
-        for (const Point at : kBottomPoints) warpInGenerator(spawnpointlist, at, t, 2);
+        for (const Level9bPoint at : kBottomPoints) warpInGenerator(spawnpointlist, at, t, 2);
     }
     if (exitsunlocked >= 1 && t < bonusendtime) {
         if (firing >= kCrowd) return 1;

@@ -31,47 +31,47 @@ namespace {
 // The scene.
 
 // bordermeshes[2] is the round wall, drawn additively.
-const BorderLook kArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
-constexpr float kFloorScale = 400, kFloorZ = 10;
-constexpr float kFloorAlpha = 0.4f;
-constexpr float kCubeScale = 15;
+const BorderLook kLevel9cArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
+constexpr float kLevel9cFloorScale = 400, kLevel9cFloorZ = 10;
+constexpr float kLevel9cFloorAlpha = 0.4f;
+constexpr float kLevel9cCubeScale = 15;
 constexpr float kCenterScale = 40, kCenterZ = -40;
 constexpr float kCenter2Scale = 60, kCenter2Z = -30;
 
-const SkyLook kSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f, .blend = 0};
-const SkyLook kSky2 = {.texture = &sky2tex, .scale = 100, .alpha = 0.3f};
-const SkyLook kSky3 = {.texture = &sky2tex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true};
+const SkyLook kLevel9cSky1 = {.texture = &starstex, .scale = 200, .alpha = 0.25f, .blend = 0};
+const SkyLook kLevel9cSky2 = {.texture = &sky2tex, .scale = 100, .alpha = 0.3f};
+const SkyLook kLevel9cSky3 = {.texture = &sky2tex, .scale = 160, .alpha = 0.2f, .rotation = {0, 90, 0}, .hidden = true};
 
 // The laser ring round world (800, -600): x on the sine, y on the cosine.
 constexpr float kRingX = 800, kRingY = -600;
-constexpr float kRingStart = 80, kRingEnd = 300, kRingGrowth = 0.1f, kRingTurn = 0.5f;
+constexpr float kLevel9cRingStart = 80, kRingEnd = 300, kLevel9cRingGrowth = 0.1f, kLevel9cRingTurn = 0.5f;
 constexpr float kRingReach = 3;  // the ship is a circle of this radius at its model's position
-constexpr std::array<GlowPass, 2> kRingGlow = {{{.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 8},
+constexpr std::array<GlowPass, 2> kLevel9cRingGlow = {{{.r = 1, .g = 0, .b = 0, .a = 0.8f, .width = 8},
                                                {.r = 1, .g = 1, .b = 1, .a = 0.8f, .width = 4}}};
 
-constexpr float kSparkSpeed = 4;
+constexpr float kLevel9cSparkSpeed = 4;
 
 // ---------------------------------------------------------------------------------------------
 // The wave.
 
-const StageParams kParams = {.leveltitle = "Rotate-o-matic!", .exitchecktime = 2400, .midwavetime = 1200,
+const StageParams kLevel9cParams = {.leveltitle = "Rotate-o-matic!", .exitchecktime = 2400, .midwavetime = 1200,
                              .bonusendtime = 3000, .medaltarget = 1900, .exit2combo = 500, .exit3combo = 700,
                              .camspeed = 0.5f, .leveltuning = 2};
 
 // The spinners start on a circle of 50 round the centre; their markers stand far outside the
 // arena, so the spinners simply appear after 30 ticks.
-constexpr float kStartRadius = 50;
+constexpr float kLevel9cStartRadius = 50;
 constexpr float kMarkerX = 3500, kMarkerY = 600;
-constexpr int kMarkerTicks = 30;
+constexpr int kLevel9cMarkerTicks = 30;
 constexpr int kRingOf = 8;
 
-constexpr WaveRule<level9c> kWave[] = {
+constexpr WaveRule<level9c> kLevel9cWave[] = {
     {1, 599, 40, &level9c::ringOutwardClockwise},
     {601, 1199, 30, &level9c::ringOutwardAnticlockwise},
     {1201, 1599, 20, &level9c::ringFastClockwise},
     {1601, 2199, 20, &level9c::ringFastAnticlockwise},
 };
-constexpr int kBonusEvery = 22;
+constexpr int kLevel9cBonusEvery = 22;
 
 WallSegment chord(float r, float a1, float a2) {
     return {kRingX + r * sinDeg(a1), kRingY + r * cosDeg(a1), kRingX + r * sinDeg(a2), kRingY + r * cosDeg(a2)};
@@ -104,21 +104,21 @@ int level9c::createent() {
     aspectcorrector = 0.0002f;
     p1starty = -970;
     bonusrate = 250;
-    buildBorder(kArena, ent1, shineent1);
+    buildBorder(kLevel9cArena, ent1, shineent1);
     EntityShininess(shineent1, 1);
     bgmesh = CreateSphere(32);
-    ScaleEntity(bgmesh, kFloorScale, kFloorScale, 0);
+    ScaleEntity(bgmesh, kLevel9cFloorScale, kLevel9cFloorScale, 0);
     EntityAlpha(bgmesh, 0.99f);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kFloorZ);
+    PositionEntity(bgmesh, 800, -600, kLevel9cFloorZ);
     FlipMesh(bgmesh);
     RotateEntity(bgmesh, 0, 0, 135);
     EntityColor(bgmesh, 0, 0, 0);
-    skysphere1 = makeSkySphere(kSky1);
-    skysphere2 = makeSkySphere(kSky2);
-    skysphere3 = makeSkySphere(kSky3);
+    skysphere1 = makeSkySphere(kLevel9cSky1);
+    skysphere2 = makeSkySphere(kLevel9cSky2);
+    skysphere3 = makeSkySphere(kLevel9cSky3);
     sphere = CreateCube();
-    ScaleEntity(sphere, kCubeScale, kCubeScale, kCubeScale);
+    ScaleEntity(sphere, kLevel9cCubeScale, kLevel9cCubeScale, kLevel9cCubeScale);
     EntityTexture(sphere, metaltex);
     PositionEntity(sphere, 800, -600, 0);
     center = hubPiece(kCenterScale, kCenterZ);
@@ -137,10 +137,10 @@ int level9c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
         stepRippleFrame(index, camtimer);
         if (bgmesh != nullptr) {
             EntityTexture(bgmesh, ripplebgtex[static_cast<std::size_t>(index)]);
-            EntityAlpha(bgmesh, kFloorAlpha - fade / 4);
+            EntityAlpha(bgmesh, kLevel9cFloorAlpha - fade / 4);
         }
-        ballrot += kRingTurn;
-        ballrad = std::min(ballrad + kRingGrowth, kRingEnd);
+        ballrot += kLevel9cRingTurn;
+        ballrad = std::min(ballrad + kLevel9cRingGrowth, kRingEnd);
         return 0;
     }
     stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr, [this] {
@@ -171,7 +171,7 @@ int level9c::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList&
     const float scale = Rnd(1.0f, 10.0f);
     for (int k = 0; k < 2; ++k) {
         const auto angle = static_cast<float>(Rand(0, 359));
-        glshriplist.addLast(glshrap::Create(kRingX, kRingY, angle, 1, 1, 1, scale, kSparkSpeed, 0, 0));
+        glshriplist.addLast(glshrap::Create(kRingX, kRingY, angle, 1, 1, 1, scale, kLevel9cSparkSpeed, 0, 0));
     }
     return 0;
 }
@@ -192,7 +192,7 @@ int level9c::checktrapcollisions(player& p1) {
 
 int level9c::drawlines() {
     if (bordershidden != 0) return 0;
-    drawGlowSegments(ringOf<kDrawnSides>(ballrad, ballrot), 0, kRingGlow);
+    drawGlowSegments(ringOf<kDrawnSides>(ballrad, ballrot), 0, kLevel9cRingGlow);
     return 0;
 }
 
@@ -211,13 +211,13 @@ int level9c::checkbordercollisions(float x, float y) { return kBorderLevel9c.kee
 
 int level9c::resetproperties() {
     borderbase::resetproperties();
-    ballrad = kRingStart;
+    ballrad = kLevel9cRingStart;
     return 0;
 }
 
 int level9c::practicereset(EnemyList& enemylist) {
     borderbase::practicereset(enemylist);
-    ballrad = kRingStart;
+    ballrad = kLevel9cRingStart;
     return 0;
 }
 
@@ -236,12 +236,12 @@ void level9c::reportCounters(std::vector<std::pair<std::string, double>>& out) c
 
 int level9c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
                      int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kLevel9cParams);
     if (canmove != 1 || gametimer <= 0) return 0;
     wavetick = gametimer;
     WaveLists w{spawnpointlist, enemylist, textlist};
-    runWaveRules<level9c>(kWave, *this, w, gametimer);
-    if (exitsunlocked > 0 && gametimer < bonusendtime && gametimer % kBonusEvery == 0) ringBonus(w);
+    runWaveRules<level9c>(kLevel9cWave, *this, w, gametimer);
+    if (exitsunlocked > 0 && gametimer < bonusendtime && gametimer % kLevel9cBonusEvery == 0) ringBonus(w);
     return judgeExits(gametimer, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }
 
@@ -250,8 +250,8 @@ void level9c::spawnRing(WaveLists& w, float orbitSpeed, float burstType, float c
     const int turn = wavetick / 4;
     for (int k = 0; k < kRingOf; ++k) {
         const auto angle = static_cast<float>(turn + 45 * k);
-        spawnWithMarker(w.spawnpointlist, spinner12a::Create(kStartRadius, 600, "grunt2", orbitSpeed, angle, type),
-                        kMarkerX, kMarkerY, kMarkerTicks);
+        spawnWithMarker(w.spawnpointlist, spinner12a::Create(kLevel9cStartRadius, 600, "grunt2", orbitSpeed, angle, type),
+                        kMarkerX, kMarkerY, kLevel9cMarkerTicks);
     }
 }
 

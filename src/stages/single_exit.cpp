@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr float kRingCullRadius = 800;  // the rings stand far from the centre: never culled
-constexpr int kRingGrey = 150;
-constexpr float kRingTurnStep = 0.1f;
+constexpr float kSingleExitRingCullRadius = 800;  // the rings stand far from the centre: never culled
+constexpr int kSingleExitRingGrey = 150;
+constexpr float kSingleExitRingTurnStep = 0.1f;
 constexpr float kExitFadeStep = 0.1f;
 
 void makeRings(borderbase& stage, SingleExitPlace place) {
@@ -27,8 +27,8 @@ void makeRings(borderbase& stage, SingleExitPlace place) {
         ScaleSprite(ring, size, size);
         PositionEntity(ring, place.x, -place.y, 0);
         EntityAlpha(ring, 0);
-        EntityColor(ring, kRingGrey, kRingGrey, kRingGrey);
-        MeshCullRadius(ring, kRingCullRadius);
+        EntityColor(ring, kSingleExitRingGrey, kSingleExitRingGrey, kSingleExitRingGrey);
+        MeshCullRadius(ring, kSingleExitRingCullRadius);
     }
 }
 
@@ -53,7 +53,7 @@ int singleExitPhase(borderbase& stage, std::shared_ptr<warppoint>& exit, SingleE
     }
     if (stage.bordershidden != 1) return 0;
     if (exit) exit->Update();
-    stage.ringangle += kRingTurnStep;
+    stage.ringangle += kSingleExitRingTurnStep;
     stage.exitalpha = std::min(stage.exitalpha + kExitFadeStep, 1.0f);
     turnRings(stage);
     return 1;

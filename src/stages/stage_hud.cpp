@@ -31,7 +31,7 @@ const std::array<CountdownStep, 3> kCountdown = {{
     {60, "- 1 -", {&fruitbonus3snd, &woopupsnd}},
 }};
 
-void countDown(TextList& textlist, int gametimer) {
+void stageHudCountDown(TextList& textlist, int gametimer) {
     for (const CountdownStep& step : kCountdown) {
         if (gametimer != exitchecktime - step.before) continue;
         textlist.addLast(cText::Create(400, 400, 1, 4, step.text, fontLarge));
@@ -76,7 +76,7 @@ void drawTargets(const borderbase& stage, int gametimer) {
 
 int borderbase::newaddtext(TextList& textlist, int gametimer, int combo, int fps, std::int64_t score, int, int, int,
                            int lives, int multiplier, int, int) {
-    if (bordershidden == 0 && allowcountdown == 1) countDown(textlist, gametimer);
+    if (bordershidden == 0 && allowcountdown == 1) stageHudCountDown(textlist, gametimer);
 
     const std::string scoreText = "SCORE: " + std::to_string(score);
     scaleBy(0.75f);

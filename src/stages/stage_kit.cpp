@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kBorderCollisionType = 2;
-constexpr float kShineAlpha = 0.8f;
+constexpr int kStageKitBorderCollisionType = 2;
+constexpr float kStageKitShineAlpha = 0.8f;
 constexpr int kShineFx = 33;
 constexpr int kSkySegments = 16;
 
@@ -40,7 +40,7 @@ void buildBorder(const BorderLook& look, TMesh*& ent, TMesh*& shine) {
     ent = static_cast<TMesh*>(CopyEntity(source));
     ScaleEntity(ent, look.scale[0], look.scale[1], look.scale[2]);
     PositionEntity(ent, look.x, look.y, 0);
-    EntityType(ent, kBorderCollisionType);
+    EntityType(ent, kStageKitBorderCollisionType);
     EntityTexture(ent, metaltex);
     if (look.blend != 0) EntityBlend(ent, look.blend);
     if (look.shininess > 0) EntityShininess(ent, look.shininess);
@@ -49,7 +49,7 @@ void buildBorder(const BorderLook& look, TMesh*& ent, TMesh*& shine) {
     ScaleEntity(shine, look.scale[0] - look.shineShrink, look.scale[1] - look.shineShrink,
                 look.scale[2] - look.shineShrink);
     PositionEntity(shine, 800, -600, -1);
-    EntityAlpha(shine, kShineAlpha);
+    EntityAlpha(shine, kStageKitShineAlpha);
     EntityFX(shine, kShineFx);
 }
 

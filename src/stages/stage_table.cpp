@@ -52,55 +52,55 @@ namespace {
 using StageMaker = std::shared_ptr<borderbase> (*)();
 
 template <typename Stage>
-std::shared_ptr<borderbase> make() {
+std::shared_ptr<borderbase> stageTableMake() {
     return std::make_shared<Stage>();
 }
 
 // The classes the cells hold: level1a (three objects), then levelNa, levelNb, levelNc for
 // N = 2..15, then tutoriallevel.
-constexpr StageMaker kLevel1a = &make<level1a>;
-constexpr StageMaker kLevel2a = &make<level2a>;
-constexpr StageMaker kLevel2b = &make<level2b>;
-constexpr StageMaker kLevel2c = &make<level2c>;
-constexpr StageMaker kLevel3a = &make<level3a>;
-constexpr StageMaker kLevel3b = &make<level3b>;
-constexpr StageMaker kLevel3c = &make<level3c>;
-constexpr StageMaker kLevel4a = &make<level4a>;
-constexpr StageMaker kLevel4b = &make<level4b>;
-constexpr StageMaker kLevel4c = &make<level4c>;
-constexpr StageMaker kLevel5a = &make<level5a>;
-constexpr StageMaker kLevel5b = &make<level5b>;
-constexpr StageMaker kLevel5c = &make<level5c>;
-constexpr StageMaker kLevel6a = &make<level6a>;
-constexpr StageMaker kLevel6b = &make<level6b>;
-constexpr StageMaker kLevel6c = &make<level6c>;
-constexpr StageMaker kLevel7a = &make<level7a>;
-constexpr StageMaker kLevel7b = &make<level7b>;
-constexpr StageMaker kLevel7c = &make<level7c>;
-constexpr StageMaker kLevel8a = &make<level8a>;
-constexpr StageMaker kLevel8b = &make<level8b>;
-constexpr StageMaker kLevel8c = &make<level8c>;
-constexpr StageMaker kLevel9a = &make<level9a>;
-constexpr StageMaker kLevel9b = &make<level9b>;
-constexpr StageMaker kLevel9c = &make<level9c>;
-constexpr StageMaker kLevel10a = &make<level10a>;
-constexpr StageMaker kLevel10b = &make<level10b>;
-constexpr StageMaker kLevel10c = &make<level10c>;
-constexpr StageMaker kLevel11a = &make<level11a>;
-constexpr StageMaker kLevel11b = &make<level11b>;
-constexpr StageMaker kLevel11c = &make<level11c>;
-constexpr StageMaker kLevel12a = &make<level12a>;
-constexpr StageMaker kLevel12b = &make<level12b>;
-constexpr StageMaker kLevel12c = &make<level12c>;
-constexpr StageMaker kLevel13a = &make<level13a>;
-constexpr StageMaker kLevel13b = &make<level13b>;
-constexpr StageMaker kLevel13c = &make<level13c>;
-constexpr StageMaker kLevel14a = &make<level14a>;
-constexpr StageMaker kLevel14b = &make<level14b>;
-constexpr StageMaker kLevel14c = &make<level14c>;
-constexpr StageMaker kLevel15a = &make<level15a>;
-constexpr StageMaker kLevel15b = &make<level15b>;
-constexpr StageMaker kLevel15c = &make<level15c>;
+constexpr StageMaker kLevel1a = &stageTableMake<level1a>;
+constexpr StageMaker kLevel2a = &stageTableMake<level2a>;
+constexpr StageMaker kLevel2b = &stageTableMake<level2b>;
+constexpr StageMaker kLevel2c = &stageTableMake<level2c>;
+constexpr StageMaker kLevel3a = &stageTableMake<level3a>;
+constexpr StageMaker kLevel3b = &stageTableMake<level3b>;
+constexpr StageMaker kLevel3c = &stageTableMake<level3c>;
+constexpr StageMaker kLevel4a = &stageTableMake<level4a>;
+constexpr StageMaker kLevel4b = &stageTableMake<level4b>;
+constexpr StageMaker kLevel4c = &stageTableMake<level4c>;
+constexpr StageMaker kLevel5a = &stageTableMake<level5a>;
+constexpr StageMaker kLevel5b = &stageTableMake<level5b>;
+constexpr StageMaker kLevel5c = &stageTableMake<level5c>;
+constexpr StageMaker kLevel6a = &stageTableMake<level6a>;
+constexpr StageMaker kLevel6b = &stageTableMake<level6b>;
+constexpr StageMaker kLevel6c = &stageTableMake<level6c>;
+constexpr StageMaker kLevel7a = &stageTableMake<level7a>;
+constexpr StageMaker kLevel7b = &stageTableMake<level7b>;
+constexpr StageMaker kLevel7c = &stageTableMake<level7c>;
+constexpr StageMaker kLevel8a = &stageTableMake<level8a>;
+constexpr StageMaker kLevel8b = &stageTableMake<level8b>;
+constexpr StageMaker kLevel8c = &stageTableMake<level8c>;
+constexpr StageMaker kLevel9a = &stageTableMake<level9a>;
+constexpr StageMaker kLevel9b = &stageTableMake<level9b>;
+constexpr StageMaker kLevel9c = &stageTableMake<level9c>;
+constexpr StageMaker kLevel10a = &stageTableMake<level10a>;
+constexpr StageMaker kLevel10b = &stageTableMake<level10b>;
+constexpr StageMaker kLevel10c = &stageTableMake<level10c>;
+constexpr StageMaker kLevel11a = &stageTableMake<level11a>;
+constexpr StageMaker kLevel11b = &stageTableMake<level11b>;
+constexpr StageMaker kLevel11c = &stageTableMake<level11c>;
+constexpr StageMaker kLevel12a = &stageTableMake<level12a>;
+constexpr StageMaker kLevel12b = &stageTableMake<level12b>;
+constexpr StageMaker kLevel12c = &stageTableMake<level12c>;
+constexpr StageMaker kLevel13a = &stageTableMake<level13a>;
+constexpr StageMaker kLevel13b = &stageTableMake<level13b>;
+constexpr StageMaker kLevel13c = &stageTableMake<level13c>;
+constexpr StageMaker kLevel14a = &stageTableMake<level14a>;
+constexpr StageMaker kLevel14b = &stageTableMake<level14b>;
+constexpr StageMaker kLevel14c = &stageTableMake<level14c>;
+constexpr StageMaker kLevel15a = &stageTableMake<level15a>;
+constexpr StageMaker kLevel15b = &stageTableMake<level15b>;
+constexpr StageMaker kLevel15c = &stageTableMake<level15c>;
 constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel1a, kLevel1a, kLevel1a},  // 1: three separate objects
     {kLevel2a, kLevel2b, kLevel2c},  // 2
@@ -117,7 +117,7 @@ constexpr std::array<std::array<StageMaker, 3>, kStageRows> kCells = {{
     {kLevel13a, kLevel13b, kLevel13c},  // 13
     {kLevel14a, kLevel14b, kLevel14c},  // 14
     {kLevel15a, kLevel15b, kLevel15c},  // 15
-    {&make<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel
+    {&stageTableMake<tutoriallevel>, nullptr, nullptr},  // 16: tutoriallevel
 }};
 
 StageCellMaker& cellOverride() {

@@ -34,26 +34,26 @@ namespace {
 // The scene.
 
 // bordermeshes[2] is the ring border; scaled 55 it frames the circle of radius 400.
-const BorderLook kArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
-constexpr ArenaEllipse kBulletArea = {.rx = 400, .ry = 400};
+const BorderLook kTutoriallevelArena = {.mesh = 2, .scale = {55, 55, 55}, .shineShrink = 0.1f, .blend = 3};
+constexpr ArenaEllipse kTutoriallevelBulletArea = {.rx = 400, .ry = 400};
 
-constexpr int kFloorSegments = 32;
-constexpr float kFloorRadius = 400;
-constexpr float kFloorZ = 10;
-constexpr float kFloorAlpha = 0.99f;
+constexpr int kTutoriallevelFloorSegments = 32;
+constexpr float kTutoriallevelFloorRadius = 400;
+constexpr float kTutoriallevelFloorZ = 10;
+constexpr float kTutoriallevelFloorAlpha = 0.99f;
 constexpr float kFloorRippleAlpha = 0.89f;
 
-const SkyLook kSky1 = {.texture = &sky1tex, .scale = 200, .alpha = 0.25f};
-const SkyLook kSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
-const SkyLook kSky3 = {.texture = &spacesky1tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
-const SkyMotion kSky1Motion = {.baseAlpha = 0.8f, .turn = {0.05f, 0.05f, 0}};
-const SkyMotion kSky2Motion = {.baseAlpha = 0.6f, .turn = {0, 0.05f, 0.05f}};
-constexpr std::array<float, 3> kSky3Turn = {0.05f, 0.05f, 0};
+const SkyLook kTutoriallevelSky1 = {.texture = &sky1tex, .scale = 200, .alpha = 0.25f};
+const SkyLook kTutoriallevelSky2 = {.texture = &starstex, .scale = 100, .alpha = 0.6f};
+const SkyLook kTutoriallevelSky3 = {.texture = &spacesky1tex, .scale = 160, .alpha = 0.5f, .rotation = {0, 90, 0}, .hidden = true};
+const SkyMotion kTutoriallevelSky1Motion = {.baseAlpha = 0.8f, .turn = {0.05f, 0.05f, 0}};
+const SkyMotion kTutoriallevelSky2Motion = {.baseAlpha = 0.6f, .turn = {0, 0.05f, 0.05f}};
+constexpr std::array<float, 3> kTutoriallevelSky3Turn = {0.05f, 0.05f, 0};
 
-constexpr float kRockRingStep = 8;  // degrees between neighbouring rocks round the backdrop
+constexpr float kTutoriallevelRockRingStep = 8;  // degrees between neighbouring rocks round the backdrop
 
 // The play camera rocks with the standard sway; the background camera with its own constants.
-const CameraSway kSway = {
+const CameraSway kTutoriallevelSway = {
     .play = {.pitch = {.a = 0.15f, .A = 3}, .yaw = {.a = 0.15f, .A = 3}, .roll = {.a = 0.1f, .A = 3, .trig = Trig::Sin}},
     .background = {.pitch = {.a = 0.15f, .A = 2}, .yaw = {.a = 0.15f, .A = 3}, .roll = {.a = 0.15f, .A = -4, .trig = Trig::Sin}},
 };
@@ -64,20 +64,20 @@ constexpr float kCamZoom2d = 0.0017f;
 // ---------------------------------------------------------------------------------------------
 // The script.
 
-const StageParams kParams = {.leveltitle = "how to!", .exitchecktime = 7400, .midwavetime = 1200,
+const StageParams kTutoriallevelParams = {.leveltitle = "how to!", .exitchecktime = 7400, .midwavetime = 1200,
                              .bonusendtime = 8000, .exit2combo = 50, .exit3combo = 100, .camspeed = 0.05f,
                              .leveltuning = 1.0f, .levelEnemyFactor = 2.0f};
 
 constexpr int kShowPageAt = 10;      // step tick on which the step's page slides in
 constexpr int kHeldAt = 300;         // a page waiting to be dismissed holds the step here
 constexpr int kInputGrace = 30;      // input up to this step tick does not dismiss
-constexpr int kJoyGate = 30;         // gamepad: ticks between two accepted presses
+constexpr int kTutoriallevelJoyGate = 30;         // gamepad: ticks between two accepted presses
 // Where the step tick jumps on dismissal, by step 1 .. 5.
 constexpr std::array<int, 5> kStartAfterDismiss = {300, 760, 850, 700, 700};
 constexpr int kStep3Bonusrate = 1000;
 
-constexpr float kRingRadius = 370;
-constexpr int kMarkerTicks = 120;
+constexpr float kTutoriallevelRingRadius = 370;
+constexpr int kTutoriallevelMarkerTicks = 120;
 
 constexpr int kStep1End = 1500;
 constexpr int kStep2End = 2000;
@@ -110,14 +110,14 @@ constexpr WaveRule<tutoriallevel> kFrenzy[] = {
 };
 
 // A point of the spawn ring at angle a (degrees), each coordinate truncated.
-std::array<float, 2> ringPoint(float a, float r = kRingRadius) {
+std::array<float, 2> tutoriallevelRingPoint(float a, float r = kTutoriallevelRingRadius) {
     return {std::trunc(800 + r * sinDeg(a)), std::trunc(600 + r * cosDeg(a))};
 }
 
 float randomRingAngle() { return static_cast<float>(Rand(0, 359)); }
 
-std::shared_ptr<grunt> spawnGrunt(WaveLists& w, std::array<float, 2> at, const char* look, float speed) {
-    return spawnWithMarker(w.spawnpointlist, grunt::Create(at[0], at[1], look, speed, 0, 0), at[0], at[1], kMarkerTicks);
+std::shared_ptr<grunt> tutoriallevelSpawnGrunt(WaveLists& w, std::array<float, 2> at, const char* look, float speed) {
+    return spawnWithMarker(w.spawnpointlist, grunt::Create(at[0], at[1], look, speed, 0, 0), at[0], at[1], kTutoriallevelMarkerTicks);
 }
 
 }  // namespace
@@ -139,20 +139,20 @@ int tutoriallevel::createent() {
     istutorialstage = 1;
     aspectcorrector = 0.0002f;
 
-    buildBorder(kArena, ent1, shineent1);
-    bgmesh = CreateSphere(kFloorSegments);
-    ScaleEntity(bgmesh, kFloorRadius, kFloorRadius, 0);
-    EntityAlpha(bgmesh, kFloorAlpha);
+    buildBorder(kTutoriallevelArena, ent1, shineent1);
+    bgmesh = CreateSphere(kTutoriallevelFloorSegments);
+    ScaleEntity(bgmesh, kTutoriallevelFloorRadius, kTutoriallevelFloorRadius, 0);
+    EntityAlpha(bgmesh, kTutoriallevelFloorAlpha);
     EntityFX(bgmesh, 1);
-    PositionEntity(bgmesh, 800, -600, kFloorZ);
+    PositionEntity(bgmesh, 800, -600, kTutoriallevelFloorZ);
     FlipMesh(bgmesh);
     RotateEntity(bgmesh, 0, 0, 10);
     EntityColor(bgmesh, 0, 0, 0);
 
     if (::backgrounds == 1) {
-        skysphere1 = makeSkySphere(kSky1);
-        skysphere2 = makeSkySphere(kSky2);
-        skysphere3 = makeSkySphere(kSky3);
+        skysphere1 = makeSkySphere(kTutoriallevelSky1);
+        skysphere2 = makeSkySphere(kTutoriallevelSky2);
+        skysphere3 = makeSkySphere(kTutoriallevelSky3);
         buildRocks();
     }
     camxoffset = kCamXOffset;
@@ -172,7 +172,7 @@ void tutoriallevel::buildRocks() {
         const auto r = static_cast<float>(static_cast<int>(Rnd(10, 150)));
         ScaleEntity(rocks[i], 2 + 3.5f * s, 2 + 3.5f * s, 2 + 3.5f * s);
         ScaleSprite(spr[i], 1 + 24.5f * s, 1 + 24.5f * s);
-        const float a = kRockRingStep * static_cast<float>(i);
+        const float a = kTutoriallevelRockRingStep * static_cast<float>(i);
         PositionEntity(rocks[i], -1000 + (r + 8) * sinDeg(a), (r + 5) * cosDeg(a), rockz[i]);
         const auto pitch = static_cast<float>(Rand(0, 360));
         const auto yaw = static_cast<float>(Rand(0, 360));
@@ -223,7 +223,7 @@ void tutoriallevel::handlePage() {
         phasetimer = std::min(phasetimer, kHeldAt);
         bool dismissed = false;
         if (usejoy == 1 && (platform::joyDown(jFireDownButton, joystickport) || platform::joyDown(0, joystickport)) &&
-            joytimer > kJoyGate) {
+            joytimer > kTutoriallevelJoyGate) {
             joytimer = 0;
             if (phasetimer > kInputGrace) dismissed = true;
         }
@@ -243,7 +243,7 @@ void tutoriallevel::handlePage() {
 }
 
 void tutoriallevel::exitSequence(int showWarpPoints) {
-    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, kFloorAlpha, 0}}, nullptr,
+    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, kTutoriallevelFloorAlpha, 0}}, nullptr,
                    [this] {
                        playerallowmove = 1;
                        if (skysphere3 != nullptr) ShowEntity(skysphere3);
@@ -254,9 +254,9 @@ void tutoriallevel::exitSequence(int showWarpPoints) {
 
 int tutoriallevel::backgrounds(float overlayfade, float bgfade, int) {
     if (::backgrounds != 1) return 0;
-    animateSky(skysphere1, kSky1Motion, overlayfade + bgfade);
-    animateSky(skysphere2, kSky2Motion, overlayfade + bgfade);
-    if (skysphere3 != nullptr) TurnEntity(skysphere3, kSky3Turn[0], kSky3Turn[1], kSky3Turn[2]);
+    animateSky(skysphere1, kTutoriallevelSky1Motion, overlayfade + bgfade);
+    animateSky(skysphere2, kTutoriallevelSky2Motion, overlayfade + bgfade);
+    if (skysphere3 != nullptr) TurnEntity(skysphere3, kTutoriallevelSky3Turn[0], kTutoriallevelSky3Turn[1], kTutoriallevelSky3Turn[2]);
     camzoom = 1.0f;
     for (std::size_t i = 0; i < kRocks; ++i) {
         if (rocks[i] == nullptr) continue;
@@ -270,7 +270,7 @@ int tutoriallevel::backgrounds(float overlayfade, float bgfade, int) {
     return 0;
 }
 
-int tutoriallevel::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kSway, cam, bgcam); }
+int tutoriallevel::rotatecam(TCamera* cam, TCamera* bgcam) { return rotatecamWithSway(*this, kTutoriallevelSway, cam, bgcam); }
 
 int tutoriallevel::resetproperties() {
     borderbase::resetproperties();
@@ -288,7 +288,7 @@ int tutoriallevel::camera(int gametimer, TCamera* cam, TCamera* bgcam, int playe
     return 0;
 }
 
-int tutoriallevel::checkbordercollisions(float x, float y) { return kBulletArea.containsWorld(x, y); }
+int tutoriallevel::checkbordercollisions(float x, float y) { return kTutoriallevelBulletArea.containsWorld(x, y); }
 
 int tutoriallevel::addtutorialpanels(PanelList&, int, BurstList&) {
     for (int k = 1; k <= 6; ++k)
@@ -343,7 +343,7 @@ void tutoriallevel::reportCounters(std::vector<std::pair<std::string, double>>& 
 
 int tutoriallevel::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist,
                            TextList& textlist, int combo, GlBulletList&) {
-    storeStageParams(*this, kParams);
+    storeStageParams(*this, kTutoriallevelParams);
     if (gametimer <= 0 || canmove != 1) return 0;
     phasetimer += 1;
     WaveLists w{spawnpointlist, enemylist, textlist};
@@ -413,16 +413,16 @@ int tutoriallevel::judgeStepFive(int combo, TextList& textlist, WaveLists& w) {
 }
 
 void tutoriallevel::sweepGrunt(WaveLists& w) {
-    spawnGrunt(w, ringPoint(static_cast<float>(phasetimer)), "grunt1", 0.5f);
+    tutoriallevelSpawnGrunt(w, tutoriallevelRingPoint(static_cast<float>(phasetimer)), "grunt1", 0.5f);
 }
 
 void tutoriallevel::sweepGruntBack(WaveLists& w) {
-    spawnGrunt(w, ringPoint(static_cast<float>(60 - phasetimer)), "grunt1", 0.5f);
+    tutoriallevelSpawnGrunt(w, tutoriallevelRingPoint(static_cast<float>(60 - phasetimer)), "grunt1", 0.5f);
 }
 
 void tutoriallevel::surgingGrunt(WaveLists& w) {
     const auto t = static_cast<float>(phasetimer);
-    auto g = spawnGrunt(w, ringPoint(t, 350 + 30 * sinDeg(12 * t)), "grunt2", 0.6f);
+    auto g = tutoriallevelSpawnGrunt(w, tutoriallevelRingPoint(t, 350 + 30 * sinDeg(12 * t)), "grunt2", 0.6f);
     g->behaviour = 2;
     g->orbitrad = 10;
 }
@@ -439,23 +439,23 @@ void tutoriallevel::bulletRing(WaveLists& w) {
     }
 }
 
-void tutoriallevel::randomGrunt(WaveLists& w) { spawnGrunt(w, ringPoint(randomRingAngle()), "grunt1", 0.6f); }
+void tutoriallevel::randomGrunt(WaveLists& w) { tutoriallevelSpawnGrunt(w, tutoriallevelRingPoint(randomRingAngle()), "grunt1", 0.6f); }
 
 void tutoriallevel::randomSurgingGrunt(WaveLists& w) {
-    auto g = spawnGrunt(w, ringPoint(randomRingAngle()), "grunt2", 0.6f);
+    auto g = tutoriallevelSpawnGrunt(w, tutoriallevelRingPoint(randomRingAngle()), "grunt2", 0.6f);
     g->behaviour = 2;
     g->orbitrad = 10;
 }
 
-void tutoriallevel::fastRandomGrunt(WaveLists& w) { spawnGrunt(w, ringPoint(randomRingAngle()), "grunt1", 0.8f); }
+void tutoriallevel::fastRandomGrunt(WaveLists& w) { tutoriallevelSpawnGrunt(w, tutoriallevelRingPoint(randomRingAngle()), "grunt1", 0.8f); }
 
 void tutoriallevel::randomGunner(WaveLists& w) {
-    const auto at = ringPoint(randomRingAngle());
+    const auto at = tutoriallevelRingPoint(randomRingAngle());
     auto gunner = spawnWithMarker(w.spawnpointlist, gunner10c::Create(at[0], at[1], "grunt2", 0.5f, 0, 5.0f), at[0],
-                                  at[1], kMarkerTicks, 2);
+                                  at[1], kTutoriallevelMarkerTicks, 2);
     gunner->shottype = 0;
 }
 
 void tutoriallevel::frenzyGrunt(WaveLists& w) {
-    spawnGrunt(w, ringPoint(2 * static_cast<float>(phasetimer)), "grunt6", 1.0f);
+    tutoriallevelSpawnGrunt(w, tutoriallevelRingPoint(2 * static_cast<float>(phasetimer)), "grunt6", 1.0f);
 }

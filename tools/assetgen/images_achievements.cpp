@@ -10,7 +10,7 @@
 namespace assetgen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kImagesAchievementsPi = 3.14159265f;
 constexpr float C = 128;  // centre of the 256 x 256 drawing
 constexpr int kIconSize = 64;
 
@@ -66,7 +66,7 @@ void pictogram(Image& img, int which, Rgba c) {
         default:  // escape: an arrow breaking out of a ring
             for (int i = 0; i < 8; ++i) {
                 if (i == 1) continue;
-                float a0 = i * kPi / 4, a1 = a0 + kPi / 5;
+                float a0 = i * kImagesAchievementsPi / 4, a1 = a0 + kImagesAchievementsPi / 5;
                 drawNeon(img, sdSegment(C + 60 * std::cos(a0), C + 60 * std::sin(a0), C + 60 * std::cos(a1), C + 60 * std::sin(a1)), line);
             }
             drawNeon(img, sdPolygon({{C - 10, C - 8}, {C + 50, C + 50}, {C + 60, C + 20}, {C + 95, C + 95}, {C + 20, C + 60}, {C + 50, C + 50}, {C - 8, C - 10}}), solid);

@@ -10,7 +10,7 @@ namespace {
 using palette::cyan;
 using palette::magenta;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kImagesInterfacePi = 3.14159265f;
 
 // A plate: a neon-filled rounded box; with sheen, a lighter band across its top third.
 Image brightPlate(int w, int h, Rgba colour, float round, bool sheen) {
@@ -35,7 +35,7 @@ std::vector<std::pair<float, float>> arrowPoints(float cx, float cy, float size,
     // A chunky arrow pointing right before rotation.
     std::vector<std::pair<float, float>> p = {{-0.55f, -0.22f}, {0.05f, -0.22f}, {0.05f, -0.5f}, {0.6f, 0.0f},
                                               {0.05f, 0.5f},    {0.05f, 0.22f},  {-0.55f, 0.22f}};
-    float a = angleDeg * kPi / 180, c = std::cos(a), s = std::sin(a);
+    float a = angleDeg * kImagesInterfacePi / 180, c = std::cos(a), s = std::sin(a);
     for (auto& [x, y] : p) {
         float rx = x * c - y * s, ry = x * s + y * c;
         x = cx + rx * size;
@@ -95,7 +95,7 @@ Image stick(Rgba colour, const std::string& label) {
     fillShape(img, sdCircle(64, 64, 36), scaled(colour, 0.3f));
     drawNeon(img, sdCircle(64, 64, 36), {.colour = colour, .lineWidth = 3, .glow = 4});
     for (int i = 0; i < 4; ++i) {
-        float a = i * kPi / 2;
+        float a = i * kImagesInterfacePi / 2;
         float x = 64 + 46 * std::cos(a), y = 64 + 46 * std::sin(a);
         drawNeon(img, sdPolygon(arrowPoints(x, y, 14, i * 90.0f)), {.colour = palette::white, .lineWidth = 1.5f, .glow = 3, .fill = 1});
     }
@@ -122,7 +122,7 @@ Image mouse(int highlight) {  // -1 none, 0 left, 1 right, 2 body without button
     return img.resized(128, 160);
 }
 
-Image biscuit(int kind) {
+Image imagesInterfaceBiscuit(int kind) {
     Image img(128, 128);
     const Rgba colours[] = {rgb(0.9f, 0.55f, 0.2f), rgb(0.55f, 0.3f, 0.15f), rgb(0.45f, 0.25f, 0.12f),
                             rgb(1.0f, 0.45f, 0.75f), rgb(1.0f, 0.85f, 0.4f), rgb(1.0f, 0.3f, 0.3f)};
@@ -183,14 +183,14 @@ Image screenOverlay() {
     return img;
 }
 
-Image ring(int size, Rgba colour, float thickness) {
+Image imagesInterfaceRing(int size, Rgba colour, float thickness) {
     Image img(size, size);
     float c = size / 2.0f;
     drawNeon(img, sdRing(c, c, size * 0.36f), {.colour = colour, .lineWidth = thickness, .glow = size * 0.06f, .glowStrength = 0.9f});
     return img;
 }
 
-Image blob() {
+Image imagesInterfaceBlob() {
     Image img(64, 64);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
@@ -215,7 +215,7 @@ Image bullet() {
     return img;
 }
 
-Image note() {
+Image imagesInterfaceNote() {
     Image img(256, 256, rgb(0.02f, 0.0f, 0.06f));
     for (int i = 0; i < 5; ++i) drawNeon(img, sdSegment(0, 60.0f + i * 34, 256, 60.0f + i * 34), {.colour = palette::violet, .lineWidth = 2, .glow = 4, .glowStrength = 0.4f});
     drawNeon(img, sdCircle(100, 190, 26), {.colour = magenta, .lineWidth = 4, .glow = 8, .fill = 0.9f});
@@ -271,7 +271,7 @@ Image tutorialRing() {
     Image img(256, 256);
     drawNeon(img, sdRing(128, 128, 68), {.colour = palette::lime, .lineWidth = 6, .glow = 10});
     for (int i = 0; i < 12; ++i) {
-        float a = i * kPi / 6, c = std::cos(a), s = std::sin(a);
+        float a = i * kImagesInterfacePi / 6, c = std::cos(a), s = std::sin(a);
         drawNeon(img, sdSegment(128 + 74 * c, 128 + 74 * s, 128 + 82 * c, 128 + 82 * s), {.colour = palette::lime, .lineWidth = 3, .glow = 4});
     }
     return img;
@@ -330,8 +330,8 @@ Image header(bool inverse) {
 void addInterfaceImages(std::vector<ImageAsset>& v) {
     using F = ImageFormat;
     auto add = [&](std::string path, F format, std::function<Image()> draw) { v.push_back({std::move(path), format, std::move(draw)}); };
-    add("images/blob.bmp", F::Bmp, blob);
-    add("images/exitring.bmp", F::Bmp, [] { return ring(128, palette::white, 5); });
+    add("images/blob.bmp", F::Bmp, imagesInterfaceBlob);
+    add("images/exitring.bmp", F::Bmp, [] { return imagesInterfaceRing(128, palette::white, 5); });
     add("images/screenoverlay.png", F::MaskedPng, screenOverlay);
     // The button plates: the one under every panel button, light, as the buttons' labels are
     // drawn in black, and the pulsing one over the selected button, dark, as the selected label
@@ -368,13 +368,13 @@ void addInterfaceImages(std::vector<ImageAsset>& v) {
     add("images/mousenobutton.png", F::MaskedPng, [] { return mouse(2); });
     add("images/mouseleft.png", F::MaskedPng, [] { return mouse(0); });
     add("images/mouseright.png", F::MaskedPng, [] { return mouse(1); });
-    add("images/figrollicon.png", F::MaskedPng, [] { return biscuit(0); });
-    add("images/chocdigestiveicon.png", F::MaskedPng, [] { return biscuit(1); });
-    add("images/bourbonicon.png", F::MaskedPng, [] { return biscuit(2); });
-    add("images/custardcreamicon.png", F::MaskedPng, [] { return biscuit(4); });
-    add("images/pinkwafericon.png", F::MaskedPng, [] { return biscuit(3); });
-    add("images/jamringicon.png", F::MaskedPng, [] { return biscuit(5); });
-    add("images/note.jpg", F::Jpeg, note);
+    add("images/figrollicon.png", F::MaskedPng, [] { return imagesInterfaceBiscuit(0); });
+    add("images/chocdigestiveicon.png", F::MaskedPng, [] { return imagesInterfaceBiscuit(1); });
+    add("images/bourbonicon.png", F::MaskedPng, [] { return imagesInterfaceBiscuit(2); });
+    add("images/custardcreamicon.png", F::MaskedPng, [] { return imagesInterfaceBiscuit(4); });
+    add("images/pinkwafericon.png", F::MaskedPng, [] { return imagesInterfaceBiscuit(3); });
+    add("images/jamringicon.png", F::MaskedPng, [] { return imagesInterfaceBiscuit(5); });
+    add("images/note.jpg", F::Jpeg, imagesInterfaceNote);
     add("images/chalstar.png", F::MaskedPng, chalStar);
     add("images/tutorialring.png", F::MaskedPng, tutorialRing);
     add("images/bullet.png", F::MaskedPng, bullet);

@@ -10,7 +10,7 @@
 namespace assetgen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kImagesTexturesPi = 3.14159265f;
 
 void starField(Image& img, unsigned seed, int count, float brightness) {
     Rng rng(seed);
@@ -38,7 +38,7 @@ Image sky(unsigned seed, float hueA, float hueB, float density) {
             float m = fbm(x / 32.0f + 7, y / 32.0f, 4, seed + 9, 16);
             float cloud = std::pow(std::max(0.0f, n - 0.32f) * 1.9f, 1.4f) * density;
             Rgba c = mix(hsv(hueA, 0.85f, 1), hsv(hueB, 0.8f, 1), m);
-            float pole = std::sin(kPi * (y + 0.5f) / 256);  // calmer at the poles
+            float pole = std::sin(kImagesTexturesPi * (y + 0.5f) / 256);  // calmer at the poles
             img.addLight(x, y, c, cloud * pole * 1.1f);
             img.addLight(x, y, rgb(0.02f, 0.02f, 0.06f), 1);  // deep blue night, never quite black
         }
@@ -73,9 +73,9 @@ Image ripple(int frame) {
         for (int x = 0; x < 256; ++x) {
             float dx = (x + 0.5f) / 128 - 1, dy = (y + 0.5f) / 128 - 1;
             float r = std::sqrt(dx * dx + dy * dy);
-            float wave = 0.5f + 0.5f * std::cos(2 * kPi * (r * 6 - phase));
-            float gx = std::fabs(std::sin(kPi * ((x + 0.5f) / 32 + 0.25f * std::sin(2 * kPi * (phase + dy)))));
-            float gy = std::fabs(std::sin(kPi * ((y + 0.5f) / 32 + 0.25f * std::sin(2 * kPi * (phase + dx)))));
+            float wave = 0.5f + 0.5f * std::cos(2 * kImagesTexturesPi * (r * 6 - phase));
+            float gx = std::fabs(std::sin(kImagesTexturesPi * ((x + 0.5f) / 32 + 0.25f * std::sin(2 * kImagesTexturesPi * (phase + dy)))));
+            float gy = std::fabs(std::sin(kImagesTexturesPi * ((y + 0.5f) / 32 + 0.25f * std::sin(2 * kImagesTexturesPi * (phase + dx)))));
             float grid = std::pow(1 - std::min(gx, gy), 12.0f);
             Rgba c = mix(rgb(0.05f, 0.2f, 0.6f), rgb(0.4f, 0.1f, 0.7f), wave);
             img.addLight(x, y, c, 0.25f + 0.5f * std::pow(wave, 3.0f));

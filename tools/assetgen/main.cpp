@@ -25,8 +25,6 @@
 #include "preview.h"
 #include "sounds.h"
 
-using namespace assetgen;
-
 namespace {
 
 struct Options {
@@ -99,39 +97,39 @@ int main(int argc, char** argv) {
     bool makeFiles = !o.res.empty() || !o.embedded.empty();
     bool makePreview = !o.preview.empty();
 
-    FileSet res, embedded;
+    assetgen::FileSet res, embedded;
     std::mutex previewMutex;
-    std::map<std::string, Image> previewImages;
-    std::map<std::string, MeshBuilder> previewModels;
+    std::map<std::string, assetgen::Image> previewImages;
+    std::map<std::string, assetgen::MeshBuilder> previewModels;
     std::vector<std::function<void()>> tasks;
     std::vector<std::string> taskNames;
 
     if (makeFiles) {
-        for (const auto& name : musicNames()) {
-            tasks.push_back([&, name] { embedded.add(embeddedFileName(name), makeMusic(name)); });
+        for (const auto& name : assetgen::musicNames()) {
+            tasks.push_back([&, name] { embedded.add(assetgen::embeddedFileName(name), assetgen::makeMusic(name)); });
             taskNames.push_back(name);
         }
-        for (const auto& name : soundNames()) {
-            tasks.push_back([&, name] { embedded.add(embeddedFileName(name), makeSound(name)); });
+        for (const auto& name : assetgen::soundNames()) {
+            tasks.push_back([&, name] { embedded.add(assetgen::embeddedFileName(name), assetgen::makeSound(name)); });
             taskNames.push_back(name);
         }
         tasks.push_back([&] {
-            for (const auto& f : fontFiles()) {
-                Bytes font = readFile(f.source), licence = readFile(f.licence);
+            for (const auto& f : assetgen::fontFiles()) {
+                assetgen::Bytes font = assetgen::readFile(f.source), licence = assetgen::readFile(f.licence);
                 if (font.empty() || licence.empty()) throw std::runtime_error("missing font or licence: " + f.source);
-                embedded.add(embeddedFileName(f.embeddedName), std::move(font));
+                embedded.add(assetgen::embeddedFileName(f.embeddedName), std::move(font));
                 res.add("licences/" + f.embeddedName + ".copyright", std::move(licence));
             }
-            Bytes bundle = readFile("/etc/ssl/certs/ca-certificates.crt");
+            assetgen::Bytes bundle = assetgen::readFile("/etc/ssl/certs/ca-certificates.crt");
             if (bundle.empty()) throw std::runtime_error("missing /etc/ssl/certs/ca-certificates.crt (package ca-certificates)");
             res.add("ca-bundle.crt", std::move(bundle));
         });
         taskNames.push_back("fonts and certificates");
     }
-    for (const auto& asset : imageAssets()) {
+    for (const auto& asset : assetgen::imageAssets()) {
         tasks.push_back([&, asset] {
-            Image img = asset.draw();
-            if (makeFiles) res.add(asset.path, encodeImage(img, asset.format));
+            assetgen::Image img = asset.draw();
+            if (makeFiles) res.add(asset.path, assetgen::encodeImage(img, asset.format));
             if (makePreview) {
                 std::lock_guard<std::mutex> lock(previewMutex);
                 previewImages.emplace(asset.path, std::move(img));
@@ -139,10 +137,10 @@ int main(int argc, char** argv) {
         });
         taskNames.push_back(asset.path);
     }
-    for (const auto& asset : modelAssets()) {
+    for (const auto& asset : assetgen::modelAssets()) {
         tasks.push_back([&, asset] {
-            MeshBuilder mesh = asset.build();
-            if (makeFiles) res.add(asset.path, encodeModel(asset.path, mesh, asset.look));
+            assetgen::MeshBuilder mesh = asset.build();
+            if (makeFiles) res.add(asset.path, assetgen::encodeModel(asset.path, mesh, asset.look));
             if (makePreview) {
                 std::lock_guard<std::mutex> lock(previewMutex);
                 previewModels.emplace(asset.path, std::move(mesh));
@@ -165,7 +163,7 @@ int main(int argc, char** argv) {
         int written = 0;
         if (!o.res.empty()) written += res.writeTo(o.res);
         if (!o.embedded.empty()) written += embedded.writeTo(o.embedded);
-        if (makePreview) writePreviewSheets(o.preview, previewImages, previewModels);
+        if (makePreview) assetgen::writePreviewSheets(o.preview, previewImages, previewModels);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("assetgen: %zu resource files, %zu embedded files (%d rewritten) in %.1f s on %u threads\n",
                     res.files().size(), embedded.files().size(), written, seconds, jobs);

@@ -6,8 +6,8 @@
 namespace assetgen {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-float rad(float deg) { return deg * kPi / 180; }
+constexpr float kMeshPi = 3.14159265358979f;
+float rad(float deg) { return deg * kMeshPi / 180; }
 }  // namespace
 
 V3 normalised(V3 v) {
@@ -134,9 +134,9 @@ MeshBuilder sphere(float r, int segments, int rings) {
     MeshBuilder m;
     std::vector<int> idx;
     for (int j = 0; j <= rings; ++j) {
-        float phi = kPi * j / rings;  // from -z pole (towards camera) to +z
+        float phi = kMeshPi * j / rings;  // from -z pole (towards camera) to +z
         for (int i = 0; i <= segments; ++i) {
-            float th = 2 * kPi * i / segments;
+            float th = 2 * kMeshPi * i / segments;
             V3 n = {std::sin(phi) * std::cos(th), std::sin(phi) * std::sin(th), -std::cos(phi)};
             idx.push_back(m.vertex(n * r, n, static_cast<float>(i) / segments, static_cast<float>(j) / rings));
         }
@@ -155,10 +155,10 @@ MeshBuilder torus(float R, float r, int segments, int sides) {
     MeshBuilder m;
     std::vector<int> idx;
     for (int i = 0; i <= segments; ++i) {
-        float th = 2 * kPi * i / segments;
+        float th = 2 * kMeshPi * i / segments;
         V3 dir = {std::cos(th), std::sin(th), 0};
         for (int j = 0; j <= sides; ++j) {
-            float ph = 2 * kPi * j / sides;
+            float ph = 2 * kMeshPi * j / sides;
             V3 n = dir * std::cos(ph) + V3{0, 0, std::sin(ph)};
             idx.push_back(m.vertex(dir * R + n * r, n, static_cast<float>(i) / segments, static_cast<float>(j) / sides));
         }
@@ -187,7 +187,7 @@ MeshBuilder lathe(const std::vector<P2>& profile, int segments) {
     }
     std::vector<int> idx;
     for (int i = 0; i <= segments; ++i) {
-        float th = 2 * kPi * i / segments;
+        float th = 2 * kMeshPi * i / segments;
         float c = std::cos(th), s = std::sin(th);
         for (size_t k = 0; k < n; ++k) {
             V3 p = {profile[k][0] * c, profile[k][0] * s, profile[k][1]};
@@ -276,7 +276,7 @@ MeshBuilder extrude(const std::vector<P2>& outlineIn, float z0, float z1, float 
         float dx = b[0] - a[0], dy = b[1] - a[1], l = std::hypot(dx, dy);
         edgeN[i] = l > 0 ? P2{dy / l, -dx / l} : P2{0, 0};  // outward for CCW
     }
-    float cosLimit = std::cos(smoothAngle * kPi / 180);
+    float cosLimit = std::cos(smoothAngle * kMeshPi / 180);
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;
         auto vertexNormal = [&](size_t corner, size_t edge) {
@@ -325,7 +325,7 @@ MeshBuilder tube(const std::vector<V3>& path, float radius, bool closed, int sid
         prevSide = side;
         V3 up = normalised(cross(side, t));
         for (int j = 0; j <= sides; ++j) {
-            float ph = 2 * kPi * j / sides;
+            float ph = 2 * kMeshPi * j / sides;
             V3 nn = side * std::cos(ph) + up * std::sin(ph);
             idx.push_back(m.vertex(path[k] + nn * radius, nn, static_cast<float>(k) / n, static_cast<float>(j) / sides));
         }
@@ -361,7 +361,7 @@ MeshBuilder cone(V3 base, V3 tip, float radius, int segments) {
     V3 s = normalised(cross(t, ref)), u = normalised(cross(s, t));
     float slope = radius / len;
     for (int i = 0; i < segments; ++i) {
-        float a0 = 2 * kPi * i / segments, a1 = 2 * kPi * (i + 1) / segments;
+        float a0 = 2 * kMeshPi * i / segments, a1 = 2 * kMeshPi * (i + 1) / segments;
         V3 d0 = s * std::cos(a0) + u * std::sin(a0), d1 = s * std::cos(a1) + u * std::sin(a1);
         V3 n0 = normalised(d0 + t * slope), n1 = normalised(d1 + t * slope), nt = normalised(n0 + n1);
         int a = m.vertex(base + d0 * radius, n0), b = m.vertex(base + d1 * radius, n1), c = m.vertex(tip, nt);
@@ -392,11 +392,11 @@ MeshBuilder capsule(float length, float radius, int segments) {
     int steps = 6;
     float half = length / 2;
     for (int i = 0; i <= steps; ++i) {
-        float a = kPi / 2 * i / steps;
+        float a = kMeshPi / 2 * i / steps;
         profile.push_back({radius * std::sin(a), -half - radius * std::cos(a)});
     }
     for (int i = 0; i <= steps; ++i) {
-        float a = kPi / 2 * i / steps;
+        float a = kMeshPi / 2 * i / steps;
         profile.push_back({radius * std::cos(a), half + radius * std::sin(a)});
     }
     MeshBuilder m = lathe(profile, segments);
@@ -407,7 +407,7 @@ MeshBuilder capsule(float length, float radius, int segments) {
 std::vector<P2> circleOutline(float r, int n, float startDeg) {
     std::vector<P2> o;
     for (int i = 0; i < n; ++i) {
-        float a = rad(startDeg) + 2 * kPi * i / n;
+        float a = rad(startDeg) + 2 * kMeshPi * i / n;
         o.push_back({r * std::cos(a), r * std::sin(a)});
     }
     return o;
@@ -416,7 +416,7 @@ std::vector<P2> circleOutline(float r, int n, float startDeg) {
 std::vector<P2> starOutline(float outer, float inner, int points, float startDeg) {
     std::vector<P2> o;
     for (int i = 0; i < points * 2; ++i) {
-        float a = rad(startDeg) + kPi * i / points;
+        float a = rad(startDeg) + kMeshPi * i / points;
         float r = i % 2 ? inner : outer;
         o.push_back({r * std::cos(a), r * std::sin(a)});
     }
@@ -426,7 +426,7 @@ std::vector<P2> starOutline(float outer, float inner, int points, float startDeg
 std::vector<P2> gearOutline(float outer, float inner, int teeth) {
     std::vector<P2> o;
     for (int i = 0; i < teeth; ++i) {
-        float a = 2 * kPi * i / teeth, w = 2 * kPi / teeth;
+        float a = 2 * kMeshPi * i / teeth, w = 2 * kMeshPi / teeth;
         auto at = [&](float r, float f) { return P2{r * std::cos(a + w * f), r * std::sin(a + w * f)}; };
         o.push_back(at(inner, 0));
         o.push_back(at(outer, 0.15f));
@@ -439,7 +439,7 @@ std::vector<P2> gearOutline(float outer, float inner, int teeth) {
 std::vector<P2> ellipseOutline(float rx, float ry, int n) {
     std::vector<P2> o;
     for (int i = 0; i < n; ++i) {
-        float a = 2 * kPi * i / n;
+        float a = 2 * kMeshPi * i / n;
         o.push_back({rx * std::cos(a), ry * std::sin(a)});
     }
     return o;
@@ -450,7 +450,7 @@ std::vector<P2> roundedRect(float hw, float hh, float r, int steps) {
     const float cx[4] = {hw - r, -hw + r, -hw + r, hw - r}, cy[4] = {hh - r, hh - r, -hh + r, -hh + r};
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i <= steps; ++i) {
-            float a = kPi / 2 * c + kPi / 2 * i / steps;
+            float a = kMeshPi / 2 * c + kMeshPi / 2 * i / steps;
             o.push_back({cx[c] + r * std::cos(a), cy[c] + r * std::sin(a)});
         }
     }

@@ -8,14 +8,14 @@
 namespace assetgen {
 
 namespace {
-constexpr float kPi = 3.14159265f;
+constexpr float kModelKitPi = 3.14159265f;
 }
 
 MeshBuilder spiky(int spikes, float core, float spikeLength, unsigned seed, bool threeD) {
     Rng rng(seed);
     MeshBuilder m = sphere(core, 18, 12);
     for (int i = 0; i < spikes; ++i) {
-        float a = 2 * kPi * i / spikes;
+        float a = 2 * kModelKitPi * i / spikes;
         float tilt = threeD ? (i % 2 ? 0.5f : -0.5f) * rng.range(0.3f, 1.0f) : 0.0f;
         V3 dir = normalised({std::cos(a), std::sin(a), tilt});
         float len = spikeLength * rng.range(0.85f, 1.15f);
@@ -112,7 +112,7 @@ MeshBuilder saucer(float radius, float dome) {
     MeshBuilder m = lathe({{0, -0.05f}, {radius * 0.6f, -0.12f}, {radius, 0}, {radius * 0.7f, 0.12f}, {0, 0.15f}}, 32);
     m.append(sphere(radius * dome, 16, 10), scale(1, 1, 0.8f).then(translate(0, 0, -0.12f)));
     for (int i = 0; i < 8; ++i) {
-        float a = 2 * kPi * i / 8;
+        float a = 2 * kModelKitPi * i / 8;
         m.append(sphere(radius * 0.08f, 8, 6), translate(radius * 0.8f * std::cos(a), radius * 0.8f * std::sin(a), -0.06f));
     }
     return m;
@@ -150,7 +150,7 @@ MeshBuilder turret(float base, float barrel, int barrels) {
 MeshBuilder heartShape(float size, float depth) {
     std::vector<P2> o;
     for (int i = 0; i < 48; ++i) {
-        float t = 2 * kPi * i / 48;
+        float t = 2 * kModelKitPi * i / 48;
         float x = 16 * std::pow(std::sin(t), 3.0f);
         float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
         o.push_back({x / 17 * size, y / 17 * size + 0.1f * size});

@@ -11,7 +11,7 @@
 namespace assetgen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kModelsBordersPi = 3.14159265f;
 
 // Inner outline -> tube whose innermost surface lies on the outline.
 MeshBuilder wall(const std::vector<P2>& outline, float tubeRadius, bool decorate = true) {
@@ -35,7 +35,7 @@ MeshBuilder wall(const std::vector<P2>& outline, float tubeRadius, bool decorate
 
 std::vector<P2> fromArena(const std::vector<P2>& arena, float scaleBy, float rollDeg) {
     std::vector<P2> out;
-    float a = -rollDeg * kPi / 180, c = std::cos(a), s = std::sin(a);
+    float a = -rollDeg * kModelsBordersPi / 180, c = std::cos(a), s = std::sin(a);
     for (const auto& p : arena) {
         float x = (p[0] - 800) / scaleBy, y = -(p[1] - 600) / scaleBy;
         out.push_back({x * c - y * s, x * s + y * c});
@@ -61,7 +61,7 @@ MeshBuilder ringWall(float innerRadius, float tubeRadius, int segments = 96) {
 MeshBuilder spikedRing(float innerRadius, float tubeRadius, int spikes, float spikeLength) {
     MeshBuilder m = wall(circleOutline(innerRadius, 96), tubeRadius, false);
     for (int i = 0; i < spikes; ++i) {
-        float a = 2 * kPi * i / spikes;
+        float a = 2 * kModelsBordersPi * i / spikes;
         V3 d = {std::cos(a), std::sin(a), 0};
         m.append(cone(d * (innerRadius + tubeRadius * 1.5f), d * (innerRadius + tubeRadius + spikeLength), tubeRadius * 0.8f, 8));
     }
@@ -97,7 +97,7 @@ MeshBuilder newborder12c() {
     std::vector<P2> o;
     const float rx = 3.6f, ry = 2.9f, cut = 2.0f;
     for (int i = 0; i < 96; ++i) {
-        float a = 2 * kPi * i / 96;
+        float a = 2 * kModelsBordersPi * i / 96;
         float x = rx * std::cos(a), y = ry * std::sin(a);
         x = std::clamp(x, -cut, cut);
         o.push_back({x, y});
@@ -111,7 +111,7 @@ MeshBuilder brokenRing(float radius, float tubeRadius, int gaps, float gapDeg) {
         float a0 = 360.0f * g / gaps + gapDeg / 2, a1 = 360.0f * (g + 1) / gaps - gapDeg / 2;
         std::vector<V3> p;
         for (int i = 0; i <= 24; ++i) {
-            float a = (a0 + (a1 - a0) * i / 24) * kPi / 180;
+            float a = (a0 + (a1 - a0) * i / 24) * kModelsBordersPi / 180;
             p.push_back({(radius + tubeRadius) * std::cos(a), (radius + tubeRadius) * std::sin(a), 0});
         }
         m.append(tube(p, tubeRadius, false, 10));
@@ -136,7 +136,7 @@ MeshBuilder armDecorator() {
     return m;
 }
 
-struct Def {
+struct ModelsBordersDef {
     const char* path;
     std::function<MeshBuilder()> build;
 };
@@ -144,7 +144,7 @@ struct Def {
 }  // namespace
 
 void addBorderModels(std::vector<ModelAsset>& v) {
-    const std::vector<Def> defs = {
+    const std::vector<ModelsBordersDef> defs = {
         // The rectangular frame: inner half-extents 3 (x) by 4 (y).
         {"models/border.b3d", [] { return wall(densify(roundedRect(3.0f, 4.0f, 0.25f, 4), 0.4f), 0.13f); }},
         // Templates of the borders folder.

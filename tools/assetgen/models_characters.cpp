@@ -8,7 +8,7 @@
 namespace assetgen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kModelsCharactersPi = 3.14159265f;
 
 MeshBuilder playerBody() {
     // A sleek arrowhead hull with a cockpit, nose at -X, about radius 1.
@@ -26,7 +26,7 @@ MeshBuilder playerSpikes() {
     MeshBuilder m;
     const float angles[] = {150, 180, 210, 110, 250};
     for (float a : angles) {
-        float r = a * kPi / 180;
+        float r = a * kModelsCharactersPi / 180;
         V3 dir = {std::cos(r), std::sin(r), 0};
         m.append(cone(dir * 0.45f, dir * 1.25f, 0.1f, 8));
     }
@@ -154,7 +154,7 @@ MeshBuilder vortex() {
         std::vector<V3> p;
         for (int i = 0; i <= 40; ++i) {
             float t = i / 40.0f;
-            float a = arm * 2 * kPi / 3 + t * 2.5f * kPi;
+            float a = arm * 2 * kModelsCharactersPi / 3 + t * 2.5f * kModelsCharactersPi;
             float r = 0.3f + 0.7f * t;
             p.push_back({r * std::cos(a), r * std::sin(a), 0});
         }
@@ -258,7 +258,7 @@ MeshBuilder roots() {
     MeshBuilder m;
     for (int i = 0; i < 5; ++i) {
         std::vector<V3> p;
-        float a = (-60 + 30.0f * i) * kPi / 180;
+        float a = (-60 + 30.0f * i) * kModelsCharactersPi / 180;
         for (int k = 0; k <= 12; ++k) {
             float t = k / 12.0f;
             p.push_back({std::sin(a) * t + 0.1f * std::sin(t * 9 + i), -std::cos(a) * t, 0});
@@ -325,13 +325,13 @@ MeshBuilder dna() {
         std::vector<V3> p;
         for (int i = 0; i <= 60; ++i) {
             float t = i / 60.0f;
-            float a = t * 4 * kPi + strand * kPi;
+            float a = t * 4 * kModelsCharactersPi + strand * kModelsCharactersPi;
             p.push_back({-1.5f + 3 * t, 0.35f * std::cos(a), 0.35f * std::sin(a)});
         }
         m.append(tube(p, 0.06f, false, 6));
     }
     for (int i = 0; i < 12; ++i) {
-        float t = (i + 0.5f) / 12, a = t * 4 * kPi;
+        float t = (i + 0.5f) / 12, a = t * 4 * kModelsCharactersPi;
         V3 c = {-1.5f + 3 * t, 0, 0}, d = {0, 0.35f * std::cos(a), 0.35f * std::sin(a)};
         m.append(tube({c + d, c - d}, 0.03f, false, 5));
     }
@@ -357,7 +357,7 @@ MeshBuilder faceForward(MeshBuilder m) {
     return m;
 }
 
-struct Def {
+struct ModelsCharactersDef {
     const char* name;
     std::function<MeshBuilder()> build;
 };
@@ -365,7 +365,7 @@ struct Def {
 }  // namespace
 
 void addCharacterModels(std::vector<ModelAsset>& v) {
-    const std::vector<Def> defs = {
+    const std::vector<ModelsCharactersDef> defs = {
         // Ship and shots.
         {"newplayerbody2", playerBody},
         {"newplayerspikes3", playerSpikes},
@@ -418,7 +418,7 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"newspiker", [] { return spiky(6, 0.45f, 0.6f, 28, false); }},
         {"10bspikes", [] { MeshBuilder m = cone({0, 0, 0}, {1.2f, 0, 0}, 0.35f, 14); m.append(sphere(0.3f, 12, 8)); return m; }},
         {"new12aspikesmiddle", [] { return spiky(16, 0.7f, 0.4f, 29, false); }},
-        {"12aspikering", [] { MeshBuilder m = ring(1.0f, 0.1f); for (int i = 0; i < 12; ++i) { float a = i * 30 * kPi / 180; V3 d = {std::cos(a), std::sin(a), 0}; m.append(cone(d, d * 1.4f, 0.08f, 6)); } return m; }},
+        {"12aspikering", [] { MeshBuilder m = ring(1.0f, 0.1f); for (int i = 0; i < 12; ++i) { float a = i * 30 * kModelsCharactersPi / 180; V3 d = {std::cos(a), std::sin(a), 0}; m.append(cone(d, d * 1.4f, 0.08f, 6)); } return m; }},
         // Ringed family.
         {"ringbullet", [] { return ringBullet(1); }},
         {"ringbullet3", [] { return ringBullet(3); }},
@@ -494,7 +494,7 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"claw11a", [] { std::vector<P2> o = {{0, -0.2f}, {0.8f, -0.5f}, {1.2f, -0.2f}, {0.9f, -0.25f}, {0.6f, 0}, {0.9f, 0.25f}, {1.2f, 0.2f}, {0.8f, 0.5f}, {0, 0.2f}}; return extrude(o, -0.15f, 0.15f, 0.05f); }},
         // Hearts, suns and stars.
         {"bigheart", [] { return heartShape(1.0f, 0.3f); }},
-        {"8bsun", [] { MeshBuilder m = sphere(0.6f, 20, 14); for (int i = 0; i < 12; ++i) { float a = i * 30 * kPi / 180; V3 d = {std::cos(a), std::sin(a), 0}; m.append(cone(d * 0.55f, d * 1.1f, 0.12f, 6)); } return m; }},
+        {"8bsun", [] { MeshBuilder m = sphere(0.6f, 20, 14); for (int i = 0; i < 12; ++i) { float a = i * 30 * kModelsCharactersPi / 180; V3 d = {std::cos(a), std::sin(a), 0}; m.append(cone(d * 0.55f, d * 1.1f, 0.12f, 6)); } return m; }},
         {"8bstar", [] { return crystal(5, 1.0f, 0.25f); }},
         {"rescuable", [] { MeshBuilder m = capsule(0.6f, 0.4f, 16); m.append(ring(0.55f, 0.07f), rotY(90)); return m; }},
         {"newbattery", battery},
@@ -523,7 +523,7 @@ void addCharacterModels(std::vector<ModelAsset>& v) {
         {"12acenter", [] { MeshBuilder m = gear(12, 1.0f, 0.8f, 0.4f); m.append(sphere(0.5f, 16, 10)); return m; }},
         {"49boss2", [] { MeshBuilder m = spiky(10, 0.8f, 0.5f, 50); m.append(ring(1.1f, 0.08f)); return m; }},
         {"newbigboss", [] { MeshBuilder m = saucer(1.0f, 0.35f); m.append(spiky(8, 0.01f, 0.0f, 2, false)); m.append(turret(0.01f, 1.2f, 2), rotZ(180)); return m; }},
-        {"boss6aspikes", [] { MeshBuilder m; for (int i = 0; i < 8; ++i) { float a = i * 45 * kPi / 180; V3 d = {std::cos(a), std::sin(a), 0}; m.append(cone(d * 0.8f, d * 1.5f, 0.15f, 8)); } m.append(ring(0.85f, 0.1f)); return m; }},
+        {"boss6aspikes", [] { MeshBuilder m; for (int i = 0; i < 8; ++i) { float a = i * 45 * kModelsCharactersPi / 180; V3 d = {std::cos(a), std::sin(a), 0}; m.append(cone(d * 0.8f, d * 1.5f, 0.15f, 8)); } m.append(ring(0.85f, 0.1f)); return m; }},
         {"boss6abody", [] { return sphere(0.9f, 24, 16); }},
         {"boss6acannon", [] { return turret(0.5f, 1.2f, 1); }},
         {"boss6atop", [] { return lathe({{0, -0.5f}, {0.4f, -0.4f}, {0.6f, 0}, {0, 0.1f}}, 24); }},

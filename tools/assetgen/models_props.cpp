@@ -8,9 +8,9 @@
 namespace assetgen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kModelsPropsPi = 3.14159265f;
 
-MeshBuilder biscuit(float radius, int dots, float dotRadius) {
+MeshBuilder modelsPropsBiscuit(float radius, int dots, float dotRadius) {
     MeshBuilder m = disc(radius, 0.25f, 40);
     for (int i = 0; i < dots; ++i) {
         float a = i * 2.4f, r = radius * 0.75f * std::sqrt((i + 0.5f) / dots);
@@ -69,7 +69,7 @@ MeshBuilder mushroom() {
 MeshBuilder banana() {
     std::vector<V3> p;
     for (int i = 0; i <= 16; ++i) {
-        float a = (200 + 140.0f * i / 16) * kPi / 180;
+        float a = (200 + 140.0f * i / 16) * kModelsPropsPi / 180;
         p.push_back({0.9f * std::cos(a), 0.9f * std::sin(a) + 0.4f, 0});
     }
     return tube(p, 0.22f, false, 10);
@@ -93,7 +93,7 @@ MeshBuilder pineapple() {
     MeshBuilder m = sphere(0.55f, 16, 12);
     m.transform(scale(1, 1.3f, 0.8f).then(translate(0, -0.25f, 0)));
     for (int i = 0; i < 5; ++i) {
-        float a = (60 + 15.0f * i) * kPi / 180;
+        float a = (60 + 15.0f * i) * kModelsPropsPi / 180;
         m.append(cone({0, 0.4f, 0}, {0.6f * std::cos(a) * 1.2f, 0.4f + 0.6f * std::sin(a), 0}, 0.08f, 6));
     }
     return m;
@@ -169,7 +169,7 @@ MeshBuilder pig() {
 MeshBuilder broccoli() {
     MeshBuilder m = tube({{0, -0.9f, 0}, {0, -0.1f, 0}}, 0.2f, false, 8);
     for (int i = 0; i < 7; ++i) {
-        float a = i * 2 * kPi / 7;
+        float a = i * 2 * kModelsPropsPi / 7;
         m.append(blob(0.35f, 0.2f, 70 + i), translate(0.4f * std::cos(a), 0.35f + 0.3f * std::sin(a), 0));
     }
     m.append(blob(0.4f, 0.2f, 80), translate(0, 0.35f, -0.1f));
@@ -236,7 +236,7 @@ MeshBuilder playIcon() { return extrude({{-0.6f, -0.8f}, {0.9f, 0}, {-0.6f, 0.8f
 MeshBuilder questionMark() {
     std::vector<V3> p;
     for (int i = 0; i <= 20; ++i) {
-        float a = (180 - 250.0f * i / 20) * kPi / 180;
+        float a = (180 - 250.0f * i / 20) * kModelsPropsPi / 180;
         p.push_back({0.45f * std::cos(a), 0.35f + 0.45f * std::sin(a), 0});
     }
     p.push_back({0, -0.3f, 0});
@@ -323,7 +323,7 @@ MeshBuilder pear() {
     return m;
 }
 
-struct Def {
+struct ModelsPropsDef {
     const char* name;
     std::function<MeshBuilder()> build;
 };
@@ -331,15 +331,15 @@ struct Def {
 }  // namespace
 
 void addPropModels(std::vector<ModelAsset>& v) {
-    const std::vector<Def> defs = {
-        {"menuboss6a", [] { MeshBuilder m = sphere(0.7f, 20, 14); for (int i = 0; i < 8; ++i) { float a = i * 45 * kPi / 180; V3 d = {std::cos(a), std::sin(a), 0}; m.append(cone(d * 0.6f, d * 1.2f, 0.12f, 8)); } return m; }},
+    const std::vector<ModelsPropsDef> defs = {
+        {"menuboss6a", [] { MeshBuilder m = sphere(0.7f, 20, 14); for (int i = 0; i < 8; ++i) { float a = i * 45 * kModelsPropsPi / 180; V3 d = {std::cos(a), std::sin(a), 0}; m.append(cone(d * 0.6f, d * 1.2f, 0.12f, 8)); } return m; }},
         {"profileicon", [] { return menuIcon(person(), 0.4f, 5); }},
-        {"digestive", [] { return biscuit(1.0f, 14, 0.05f); }},
-        {"richtea", [] { MeshBuilder m = biscuit(1.0f, 0, 0.0f); m.append(ring(0.85f, 0.03f), translate(0, 0, -0.13f)); return m; }},
-        {"chocchip", [] { return biscuit(1.0f, 9, 0.12f); }},
+        {"digestive", [] { return modelsPropsBiscuit(1.0f, 14, 0.05f); }},
+        {"richtea", [] { MeshBuilder m = modelsPropsBiscuit(1.0f, 0, 0.0f); m.append(ring(0.85f, 0.03f), translate(0, 0, -0.13f)); return m; }},
+        {"chocchip", [] { return modelsPropsBiscuit(1.0f, 9, 0.12f); }},
         {"custardcream", custardCream},
         {"pinkwafer", pinkWafer},
-        {"jamring", [] { MeshBuilder m = biscuit(1.0f, 0, 0.0f); m.append(extrude(circleOutline(0.35f, 24), -0.2f, -0.1f, 0.03f)); return m; }},
+        {"jamring", [] { MeshBuilder m = modelsPropsBiscuit(1.0f, 0, 0.0f); m.append(extrude(circleOutline(0.35f, 24), -0.2f, -0.1f, 0.03f)); return m; }},
         {"experticon", [] { return menuIcon(expert(), 0.7f, 4.5f); }},
         // The medals above a stage on the menu map, 1.2 units apart beside its challenge star.
         {"silvermedal", [] { return menuIcon(medalModel(0.75f), 0.4f, 1.5f); }},

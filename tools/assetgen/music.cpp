@@ -12,7 +12,7 @@
 namespace assetgen {
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kMusicRate = 44100;
 
 struct TrackStyle {
     std::string name;
@@ -86,27 +86,27 @@ struct Mix {
 // Drum hits and synth notes are rendered once and reused wherever they repeat.
 
 std::vector<float> kickSound() {
-    size_t n = kRate * 35 / 100;
+    size_t n = kMusicRate * 35 / 100;
     std::vector<float> out(n);
     double phase = 0;
     for (size_t i = 0; i < n; ++i) {
-        float t = static_cast<float>(i) / kRate;
+        float t = static_cast<float>(i) / kMusicRate;
         float f = 45 + 110 * std::exp(-t * 28);
-        phase += f / kRate;
+        phase += f / kMusicRate;
         out[i] = static_cast<float>(std::sin(6.2831853 * phase)) * std::exp(-t * 9);
     }
     return out;
 }
 
 std::vector<float> snareSound(Rng& rng) {
-    size_t n = kRate / 5;
+    size_t n = kMusicRate / 5;
     std::vector<float> out(n);
     SvFilter f;
-    f.set(3000, 1.2f, kRate);
+    f.set(3000, 1.2f, kMusicRate);
     double phase = 0;
     for (size_t i = 0; i < n; ++i) {
-        float t = static_cast<float>(i) / kRate;
-        phase += 185.0 / kRate;
+        float t = static_cast<float>(i) / kMusicRate;
+        phase += 185.0 / kMusicRate;
         f.lowpass(rng.uniform() * 2 - 1);
         float noise = f.bandpass() * std::exp(-t * 16);
         float tone = static_cast<float>(std::sin(6.2831853 * phase)) * std::exp(-t * 30) * 0.5f;
@@ -116,12 +116,12 @@ std::vector<float> snareSound(Rng& rng) {
 }
 
 std::vector<float> hatSound(float len, Rng& rng) {
-    size_t n = static_cast<size_t>(len * kRate);
+    size_t n = static_cast<size_t>(len * kMusicRate);
     std::vector<float> out(n);
     SvFilter f;
-    f.set(7000, 1, kRate);
+    f.set(7000, 1, kMusicRate);
     for (size_t i = 0; i < n; ++i) {
-        float t = static_cast<float>(i) / kRate;
+        float t = static_cast<float>(i) / kMusicRate;
         f.lowpass(rng.uniform() * 2 - 1);
         out[i] = f.highpass() * std::exp(-t * 5 / len);
     }
@@ -139,18 +139,18 @@ struct NoteStyle {
 };
 
 std::vector<float> renderNote(float midi, float seconds, const NoteStyle& s, Rng& rng) {
-    size_t n = static_cast<size_t>((seconds + s.release) * kRate);
+    size_t n = static_cast<size_t>((seconds + s.release) * kMusicRate);
     std::vector<float> out(n);
     float f0 = midiToHz(midi), f1 = midiToHz(midi + s.detune);
     double p0 = rng.uniform(), p1 = rng.uniform();
     SvFilter filter;
     for (size_t i = 0; i < n; ++i) {
-        float t = static_cast<float>(i) / kRate;
+        float t = static_cast<float>(i) / kMusicRate;
         float vib = s.vibrato > 0 && t > 0.15f ? std::pow(2.0f, s.vibrato * std::sin(6.2831853f * 5.5f * t) / 12.0f) : 1.0f;
-        p0 += f0 * vib / kRate;
-        p1 += f1 * vib / kRate;
+        p0 += f0 * vib / kMusicRate;
+        p1 += f1 * vib / kMusicRate;
         float v = 0.5f * (oscillator(s.wave, p0, rng) + oscillator(s.wave, p1, rng));
-        if (i % 32 == 0) filter.set(s.cutoff + s.envAmount * std::exp(-t * s.envDecay), s.resonance, kRate);
+        if (i % 32 == 0) filter.set(s.cutoff + s.envAmount * std::exp(-t * s.envDecay), s.resonance, kMusicRate);
         v = filter.lowpass(v);
         float env = t < s.attack ? t / s.attack : (t < seconds ? 1.0f : std::max(0.0f, 1 - (t - seconds) / s.release));
         out[i] = v * env;
@@ -184,9 +184,9 @@ void renderTrack(const TrackStyle& st, Audio& out) {
     const float bar = beat * 4;
     const float step = beat / 4;  // sixteenth
     int bars = std::max(16, static_cast<int>(std::ceil((st.seconds + 1) / bar / 4)) * 4);  // whole phrases, at least the wanted length
-    size_t barSamples = static_cast<size_t>(bar * kRate);
+    size_t barSamples = static_cast<size_t>(bar * kMusicRate);
     size_t total = barSamples * static_cast<size_t>(bars);
-    size_t tail = st.loops ? 0 : static_cast<size_t>(2.5 * kRate);
+    size_t tail = st.loops ? 0 : static_cast<size_t>(2.5 * kMusicRate);
     Mix m;
     m.init(total + tail, st.loops);
     if (!st.loops) m.wrap = false;
@@ -241,7 +241,7 @@ void renderTrack(const TrackStyle& st, Audio& out) {
         int leadOctave = block == 'H' ? 1 : 0;
         bool fill = b % 4 == 3 && b + 1 < bars && blocks[static_cast<size_t>((b + 1) / 4)] != block;
         int chord = st.chords[static_cast<size_t>(b) % st.chords.size()];
-        auto at = [&](int sixteenth) { return t0 + static_cast<size_t>(sixteenth * step * kRate); };
+        auto at = [&](int sixteenth) { return t0 + static_cast<size_t>(sixteenth * step * kMusicRate); };
 
         if (drums) {
             for (int i = 0; i < 16; ++i) {
@@ -303,7 +303,7 @@ void renderTrack(const TrackStyle& st, Audio& out) {
     // Echo on the send bus (dotted eighth); a looping track runs it twice round so that
     // the echo at the loop point matches.
     auto echoBus = [&](std::vector<float>& send, std::vector<float>& dry, float fb) {
-        size_t d = static_cast<size_t>(beat * 0.75f * kRate);
+        size_t d = static_cast<size_t>(beat * 0.75f * kMusicRate);
         size_t n = send.size();
         std::vector<float> line(n, 0.0f);
         int passes = st.loops ? 2 : 1;
@@ -319,7 +319,7 @@ void renderTrack(const TrackStyle& st, Audio& out) {
     echoBus(m.sendL, m.left, 0.45f);
     echoBus(m.sendR, m.right, 0.4f);
 
-    out.sampleRate = kRate;
+    out.sampleRate = kMusicRate;
     out.channels = 2;
     out.samples.resize(m.length * 2);
     float peak = 0;

@@ -11,9 +11,9 @@
 namespace assetgen {
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kSoundsRate = 22050;
 
-float note(float midi) { return midiToHz(midi); }
+float soundsNote(float midi) { return midiToHz(midi); }
 
 // --- Families of sounds -----------------------------------------------------------------
 
@@ -37,7 +37,7 @@ SoundRecipe boom(float len, float lowHz, float brightness) {
 SoundRecipe jingle(std::vector<float> notes, float step, Wave w = Wave::Square, float len = 0.0f) {
     SoundRecipe r;
     for (size_t i = 0; i < notes.size(); ++i) {
-        float hz = note(notes[i]);
+        float hz = soundsNote(notes[i]);
         r.layers.push_back(Layer{.wave = w, .start = step * i, .length = len > 0 ? len : step * 1.6f, .f0 = hz, .f1 = hz,
                                  .decay = 1.6f, .volume = 0.35f, .cutoff = 5000});
         r.layers.push_back(Layer{.wave = Wave::Sine, .start = step * i, .length = (len > 0 ? len : step * 1.6f) * 1.5f,
@@ -50,7 +50,7 @@ SoundRecipe jingle(std::vector<float> notes, float step, Wave w = Wave::Square, 
 }
 
 SoundRecipe bell(float midi, float len) {
-    float hz = note(midi);
+    float hz = soundsNote(midi);
     SoundRecipe r;
     r.layers.push_back(Layer{.wave = Wave::Sine, .length = len, .f0 = hz, .f1 = hz, .decay = 2.2f, .volume = 0.6f, .fmRatio = 3.5f, .fmIndex = 1.8f});
     r.layers.push_back(Layer{.wave = Wave::Sine, .length = len * 0.7f, .f0 = hz * 2, .f1 = hz * 2, .decay = 3, .volume = 0.25f});
@@ -80,7 +80,7 @@ SoundRecipe alarm(float hzA, float hzB, float period, float seconds, Wave w) {
 }
 
 SoundRecipe pickup(float baseMidi, std::vector<float> arp, float len) {
-    float hz = note(baseMidi);
+    float hz = soundsNote(baseMidi);
     return {{Layer{.wave = Wave::Square, .length = len, .f0 = hz, .f1 = hz * 1.06f, .decay = 0.9f, .volume = 0.4f, .cutoff = 4500,
                    .arp = std::move(arp), .arpStep = 0.045f},
              Layer{.wave = Wave::Triangle, .length = len, .f0 = hz * 2, .f1 = hz * 2.1f, .decay = 1.2f, .volume = 0.3f}},
@@ -101,7 +101,7 @@ SoundRecipe computerBleeps(float seconds, unsigned seed) {
     static const float scale[] = {72, 74, 76, 79, 81, 84, 86, 88};
     for (float t = 0; t < seconds; t += 0.09f) {
         if (rng.uniform() < 0.3f) continue;
-        float hz = note(scale[rng.irange(0, 7)]);
+        float hz = soundsNote(scale[rng.irange(0, 7)]);
         r.layers.push_back(Layer{.wave = Wave::Square, .start = t, .length = 0.07f, .f0 = hz, .f1 = hz, .decay = 0.6f, .volume = 0.25f, .cutoff = 4000});
     }
     r.peak = 0.6f;
@@ -116,15 +116,15 @@ struct Entry {
 };
 
 std::function<Audio()> synth(SoundRecipe r, unsigned seed = 1) {
-    return [r = std::move(r), seed] { return renderSound(r, kRate, seed); };
+    return [r = std::move(r), seed] { return renderSound(r, kSoundsRate, seed); };
 }
 
 std::function<Audio()> say(std::string text, int speed = 150, int pitch = 50, float echoWet = 0.25f) {
     return [=] {
-        Audio a = speak({text, speed, pitch, "en"}, kRate);
+        Audio a = speak({text, speed, pitch, "en"}, kSoundsRate);
         // A touch of echo gives the voice an arena feel.
-        a.samples.resize(a.samples.size() + kRate / 3, 0.0f);
-        echo(a.samples, kRate, 0.09f, 0.3f, echoWet);
+        a.samples.resize(a.samples.size() + kSoundsRate / 3, 0.0f);
+        echo(a.samples, kSoundsRate, 0.09f, 0.3f, echoWet);
         normalise(a.samples, 0.85f);
         return a;
     };
@@ -154,9 +154,9 @@ std::vector<Entry> catalogue() {
     add("transmission.wav", [] {
         SoundRecipe r = computerBleeps(0.8f, 9);
         r.layers.push_back(Layer{.wave = Wave::Noise, .length = 2.5f, .attack = 0.1f, .decay = 0.5f, .volume = 0.15f, .cutoff = 3000, .tremRate = 13});
-        Audio bleeps = renderSound(r, kRate, 24);
-        Audio voice = speak({"incoming transmission", 140, 35, "en"}, kRate);
-        size_t offset = static_cast<size_t>(0.6f * kRate);
+        Audio bleeps = renderSound(r, kSoundsRate, 24);
+        Audio voice = speak({"incoming transmission", 140, 35, "en"}, kSoundsRate);
+        size_t offset = static_cast<size_t>(0.6f * kSoundsRate);
         bleeps.samples.resize(std::max(bleeps.samples.size(), offset + voice.samples.size()), 0.0f);
         for (size_t i = 0; i < voice.samples.size(); ++i) bleeps.samples[offset + i] += voice.samples[i] * 0.8f;
         normalise(bleeps.samples, 0.85f);

@@ -16,7 +16,7 @@ using platform::Rnd;
 namespace {
 constexpr int kMotes = 50;
 constexpr int kArrows = 6;
-constexpr float kArenaCentreX = 800, kArenaCentreY = 600;
+constexpr float kWarppointArenaCentreX = 800, kWarppointArenaCentreY = 600;
 
 struct ExitColour {
     int codeR, codeG, codeB;
@@ -103,13 +103,13 @@ int warppoint::createent() {
         }
     }
 
-    const float direction = 180 - angleBetween(kArenaCentreX, kArenaCentreY, x, y);
+    const float direction = 180 - angleBetween(kWarppointArenaCentreX, kWarppointArenaCentreY, x, y);
     for (int i = 0; i < kArrows; ++i) {
         arrowang[i] = direction;
         arrowrad[i] = static_cast<float>(i * 20 + 50);
         arrowalpha[i] = 0;
-        arrowx[i] = kArenaCentreX + sinDeg(direction) * arrowrad[i];
-        arrowy[i] = kArenaCentreY + cosDeg(direction) * arrowrad[i];
+        arrowx[i] = kWarppointArenaCentreX + sinDeg(direction) * arrowrad[i];
+        arrowy[i] = kWarppointArenaCentreY + cosDeg(direction) * arrowrad[i];
         arrows[i] = additiveSprite(arrowtex, 10, 15, x, -y, 0);
         EntityColor(arrows[i], static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
         arrows2[i] = additiveSprite(arrowtex, 9, 14, x, -y, 0);
@@ -141,8 +141,8 @@ int warppoint::Update() {
             arrowalpha[i] += 0.05f;
         }
         arrowalpha[i] = std::clamp(arrowalpha[i], 0.0f, 0.6f);
-        arrowx[i] = kArenaCentreX + sinDeg(arrowang[i]) * arrowrad[i];
-        arrowy[i] = kArenaCentreY + cosDeg(arrowang[i]) * arrowrad[i];
+        arrowx[i] = kWarppointArenaCentreX + sinDeg(arrowang[i]) * arrowrad[i];
+        arrowy[i] = kWarppointArenaCentreY + cosDeg(arrowang[i]) * arrowrad[i];
         for (TSprite* s : {arrows[i], arrows2[i]}) {
             if (!s) continue;
             PositionEntity(s, arrowx[i], -arrowy[i], 0);

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr float kFullSize = 500;
+constexpr float kPodBombFullSize = 500;
 constexpr float kBandScale = 1.8f;
-constexpr float kInnerRadius = 50;
+constexpr float kPodBombInnerRadius = 50;
 constexpr float kRaysFrom = 60;
 constexpr int kRays = 36;
 
@@ -60,7 +60,7 @@ int podBomb::Update() {
         ScaleEntity(entity, size, size, size);
         EntityAlpha(entity, Alpha * 0.4f);
     }
-    return size >= kFullSize ? 1 : 0;
+    return size >= kPodBombFullSize ? 1 : 0;
 }
 
 int podBomb::drawgl(GlShrapList& glshriplist) {
@@ -79,7 +79,7 @@ int podBomb::drawgl(GlShrapList& glshriplist) {
 int podBomb::checkcollisions(const rect& r) const {
     if (circleOverlapsRect(r.x, -r.y, r.w, r.h, x, y, kBandScale * size) == 0) return 0;
     // The circle test squares its radius: a negative one would bring the hole back.
-    const float hole = kInnerRadius - kBandScale * size;
+    const float hole = kPodBombInnerRadius - kBandScale * size;
     if (hole > 0 && rectOverlapsCircle(r, x, -y, hole) == 1) return 0;
     return 1;
 }

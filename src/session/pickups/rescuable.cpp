@@ -30,10 +30,10 @@ const std::array<PodLook, 4> kPodLooks = {{
     {&newrocketmesh, 12, &metaltex2tex, false, false, {255, 255, 0}},
 }};
 
-constexpr int kRocket = 3;
+constexpr int kRescuableRocket = 3;
 
 // A type outside the table looks like a yellow pod.
-const PodLook& lookOf(int podtype) {
+const PodLook& rescuableLookOf(int podtype) {
     return podtype >= 0 && podtype < static_cast<int>(kPodLooks.size()) ? kPodLooks[podtype] : kPodLooks[0];
 }
 
@@ -58,7 +58,7 @@ std::shared_ptr<rescuable> rescuable::Create2(float x, float y, int podtype, int
 }
 
 int rescuable::createent() {
-    const PodLook& look = lookOf(podtype);
+    const PodLook& look = rescuableLookOf(podtype);
     r = look.colour[0];
     g = look.colour[1];
     b = look.colour[2];
@@ -117,7 +117,7 @@ int rescuable::Update(player& p1) {
     }
     if (e) RotateEntity(e, orbit, orbit, orbit);
     if (entity) {
-        if (podtype == kRocket)
+        if (podtype == kRescuableRocket)
             RotateEntity(entity, orbit * 0.5f, orbit * 0.5f, 0);
         else
             RotateEntity(entity, orbit, orbit, orbit);

@@ -16,7 +16,7 @@ struct FruitLook {
     float scale, pulse;  // scale = scale + pulse x sin(rot)
 };
 // By bonustype.
-const std::array<FruitLook, 10> kLooks = {{
+const std::array<FruitLook, 10> kMsdbonusLooks = {{
     {&msdwatermelonmesh, &metaltex2tex, 35, 5},
     {&msdlollipopmesh, &metaltex2tex, 30, 5},
     {&msdapplemesh, &brushedtex, 30, 5},
@@ -30,11 +30,11 @@ const std::array<FruitLook, 10> kLooks = {{
 }};
 
 // The token falls inside the walls x 540 .. 1050, bounces once at y 950 and is gone below 1000.
-constexpr float kLeft = 540, kRight = 1050, kBounceAt = 950, kGoneBelow = 1000;
-constexpr float kGravity = 0.05f, kFriction = 0.1f;
-constexpr float kSpin = 3, kDepth = 50, kAlpha = 0.9f;
+constexpr float kMsdbonusLeft = 540, kMsdbonusRight = 1050, kBounceAt = 950, kGoneBelow = 1000;
+constexpr float kMsdbonusGravity = 0.05f, kMsdbonusFriction = 0.1f;
+constexpr float kMsdbonusSpin = 3, kMsdbonusDepth = 50, kAlpha = 0.9f;
 
-const FruitLook& lookOf(int bonustype) { return kLooks[static_cast<std::size_t>(bonustype < 0 || bonustype > 9 ? 0 : bonustype)]; }
+const FruitLook& msdbonusLookOf(int bonustype) { return kMsdbonusLooks[static_cast<std::size_t>(bonustype < 0 || bonustype > 9 ? 0 : bonustype)]; }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ std::shared_ptr<msdbonus> msdbonus::Create(float x, float y, int bonustype, int 
 
 int msdbonus::createent() {
     platform::printLine("spawned");
-    const FruitLook& look = lookOf(bonustype);
+    const FruitLook& look = msdbonusLookOf(bonustype);
     if (*look.mesh == nullptr) return 0;
     entity = static_cast<TMesh*>(CopyEntity(*look.mesh));
     EntityTexture(entity, *look.texture);
@@ -60,17 +60,17 @@ int msdbonus::createent() {
 
 int msdbonus::Update() {
     if (moving == 1) {
-        yvel += kGravity;
-        if (xvel < -kFriction) xvel += kFriction;
-        if (xvel > kFriction) xvel -= kFriction;
+        yvel += kMsdbonusGravity;
+        if (xvel < -kMsdbonusFriction) xvel += kMsdbonusFriction;
+        if (xvel > kMsdbonusFriction) xvel -= kMsdbonusFriction;
         x += xvel;
         y += yvel;
-        if (x < kLeft) {
-            x = kLeft + 1;
+        if (x < kMsdbonusLeft) {
+            x = kMsdbonusLeft + 1;
             xvel = -xvel;
         }
-        if (x > kRight) {
-            x = kRight - 1;
+        if (x > kMsdbonusRight) {
+            x = kMsdbonusRight - 1;
             xvel = -xvel;
         }
         if (bounced == 0 && y >= kBounceAt) {
@@ -79,12 +79,12 @@ int msdbonus::Update() {
             xvel = platform::Rnd(-8.0f, 8.0f);
         }
     }
-    rot += kSpin;
+    rot += kMsdbonusSpin;
     if (entity) {
         RotateEntity(entity, rot, rot, bounced == 0 ? rot : 3 * rot);
-        PositionEntity(entity, x, -y, kDepth);
+        PositionEntity(entity, x, -y, kMsdbonusDepth);
         EntityAlpha(entity, kAlpha);
-        const FruitLook& look = lookOf(bonustype);
+        const FruitLook& look = msdbonusLookOf(bonustype);
         const float scale = look.scale + look.pulse * sinDeg(rot);
         ScaleEntity(entity, scale, scale, scale);
     }

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr float kBox = 60;
-constexpr float kCircleRadius = 40;
+constexpr float kPigBox = 60;
+constexpr float kPigCircleRadius = 40;
 constexpr int kSparkleEvery = 4;
-constexpr int kBurstSparks = 40;
+constexpr int kPigBurstSparks = 40;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ std::shared_ptr<pig> pig::Create(float x, float y, int moving) {
     p->y = y;
     p->oldy = y;
     p->moving = moving;
-    p->collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    p->collrect = rect{x - kPigBox / 2, y - kPigBox / 2, kPigBox, kPigBox};
     return p;
 }
 
@@ -41,7 +41,7 @@ int pig::addeffects(GlShrapList& glshriplist) {
     if (tick == 1) {
         const float ex = entity ? EntityX(entity, 1) : x;
         const float ey = entity ? EntityY(entity, 1) : -y;
-        for (int i = 0; i < kBurstSparks; ++i) {
+        for (int i = 0; i < kPigBurstSparks; ++i) {
             const auto angle = static_cast<float>(platform::Rand(0, 359));
             const float scale = platform::Rnd(0.25f, 3.0f);
             const float speed = platform::Rnd(1.0f, 8.0f);
@@ -69,10 +69,10 @@ int pig::Update() {
     const auto a = static_cast<float>(angle);
     if (moving == 1) {
         // A circle of 40 round the starting point, a lap every 180 ticks.
-        x = oldx + kCircleRadius * sinDeg(2 * a);
-        y = oldy + kCircleRadius * cosDeg(2 * a);
+        x = oldx + kPigCircleRadius * sinDeg(2 * a);
+        y = oldy + kPigCircleRadius * cosDeg(2 * a);
     }
-    collrect = rect{x - kBox / 2, y - kBox / 2, kBox, kBox};
+    collrect = rect{x - kPigBox / 2, y - kPigBox / 2, kPigBox, kPigBox};
     if (entity != nullptr) {
         RotateEntity(entity, 1.5f * a, 180 + 1.5f * a, 0.5f * a);  // a slow tumble
         PositionEntity(entity, x, -y, 0);

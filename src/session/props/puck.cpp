@@ -13,19 +13,19 @@
 namespace {
 
 // The ball's box (arena): it turns at the walls and the ceiling and fails on the floor.
-constexpr float kLeft = 540, kRight = 1050, kCeiling = 280, kFloor = 950;
+constexpr float kPuckLeft = 540, kPuckRight = 1050, kCeiling = 280, kPuckFloor = 950;
 constexpr float kMaxRise = 10, kMaxSideways = 9;
-constexpr float kFriction = 0.02f, kFrictionBelow = 0.1f;  // no friction within ±0.1
-constexpr float kGravity = 0.05f;
+constexpr float kPuckFriction = 0.02f, kFrictionBelow = 0.1f;  // no friction within ±0.1
+constexpr float kPuckGravity = 0.05f;
 
 // The chaser: its speed caps are multiples of maxspeed, its thrust of screenScaleX.
-constexpr float kChaseTurnMax = 2.7f, kChaseCap = 3.3f, kChaseThrust = 0.5f;
-constexpr float kFleeTurnMax = 180, kFleeCap = 3, kFleeThrust = 3;
+constexpr float kChaseTurnMax = 2.7f, kChaseCap = 3.3f, kPuckChaseThrust = 0.5f;
+constexpr float kFleeTurnMax = 180, kFleeCap = 3, kPuckFleeThrust = 3;
 constexpr float kChaserDepth = -30;
-constexpr float kDodgeBox = 140;
+constexpr float kPuckDodgeBox = 140;
 constexpr float kSpinPerTick = 6;
 
-rect boxAround(float cx, float cy, float size) { return rect{cx - size / 2, cy - size / 2, size, size}; }
+rect puckBoxAround(float cx, float cy, float size) { return rect{cx - size / 2, cy - size / 2, size, size}; }
 
 // A glow that stays where it is made.
 void addGlow(GlShrapList& list, float wx, float wy, float r, float g, float scale, float cellV, int shrink) {
@@ -42,8 +42,8 @@ std::shared_ptr<puck> puck::Create(float x, float y) {
     auto p = std::make_shared<puck>();
     p->x = x;
     p->y = y;
-    p->collrect = boxAround(x, y, 30);
-    p->steering.acceleration = kChaseThrust * screenScaleX;
+    p->collrect = puckBoxAround(x, y, 30);
+    p->steering.acceleration = kPuckChaseThrust * screenScaleX;
     p->steering.topSpeed = 0.7f;
     p->steering.TurnAcceleration = 3.9f;
     return p;
@@ -98,7 +98,7 @@ int puck::Update(player& p1) {
     if (entity) RotateEntity(entity, 0, 0, kSpinPerTick * static_cast<float>(time));
     const float ax = entity ? EntityX(entity, 1) : x;
     const float ay = entity ? -EntityY(entity, 1) : y;
-    collrect = boxAround(ax, ay, behaviour == 0 ? 30.0f : 40.0f);
+    collrect = puckBoxAround(ax, ay, behaviour == 0 ? 30.0f : 40.0f);
     return 0;
 }
 
@@ -107,16 +107,16 @@ int puck::updateBall() {
         x = EntityX(entity, 1);
         y = -EntityY(entity, 1);
     }
-    if (x < kLeft) {
-        x = kLeft + 1;
+    if (x < kPuckLeft) {
+        x = kPuckLeft + 1;
         xvel = -xvel;
     }
-    if (x > kRight) {
-        x = kRight - 1;
+    if (x > kPuckRight) {
+        x = kPuckRight - 1;
         xvel = -xvel;
     }
-    if (y > kFloor) {
-        y = kFloor;
+    if (y > kPuckFloor) {
+        y = kPuckFloor;
         yvel = 0;
         return 1;  // the ball stays where it fell, failing on every tick until a reset
     }
@@ -126,9 +126,9 @@ int puck::updateBall() {
     }
     yvel = std::min(yvel, kMaxRise);
     xvel = std::clamp(xvel, -kMaxSideways, kMaxSideways);
-    if (xvel > kFrictionBelow) xvel -= kFriction;
-    if (xvel < -kFrictionBelow) xvel += kFriction;
-    yvel -= kGravity;
+    if (xvel > kFrictionBelow) xvel -= kPuckFriction;
+    if (xvel < -kFrictionBelow) xvel += kPuckFriction;
+    yvel -= kPuckGravity;
     // The ball stands where the walls put it before it moves, so a slow ball turned at a wall
     // does not stay outside and turn again on every tick.
     if (entity) {
@@ -165,12 +165,12 @@ int puck::updateChaser(const player& p1) {
     if (repel == 0) {
         turnmax = kChaseTurnMax;
         s.topSpeed = kChaseCap * maxspeed;
-        s.acceleration = kChaseThrust * screenScaleX;
+        s.acceleration = kPuckChaseThrust * screenScaleX;
     } else {
         s.direction = bearing - 180;  // straight away from the ship
         turnmax = kFleeTurnMax;
         s.topSpeed = kFleeCap * maxspeed;
-        s.acceleration = kFleeThrust * screenScaleX;
+        s.acceleration = kPuckFleeThrust * screenScaleX;
     }
     settleAndTurn(s, gap, turnmax);
 
@@ -179,7 +179,7 @@ int puck::updateChaser(const player& p1) {
         RotateEntity(entity, 0, 0, -s.direction);
     }
     if (spr) PositionEntity(spr, x, -y, 0);
-    collrect = boxAround(x, y, 20);
+    collrect = puckBoxAround(x, y, 20);
     return rectOverlapsRect(collrect, p1.collrect) == 1 ? 1 : 0;
 }
 
@@ -197,7 +197,7 @@ int puck::dodgebullets(const rect& r, player&, int) {
     if (allowdodge != 1) return 0;
     const float cx = entity ? EntityX(entity, 1) : x;
     const float cy = entity ? -EntityY(entity, 1) : y;
-    if (rectOverlapsRect(r, boxAround(cx, cy, kDodgeBox)) != 1) return 0;
+    if (rectOverlapsRect(r, puckBoxAround(cx, cy, kPuckDodgeBox)) != 1) return 0;
     InertialSteering& s = steering;
     const float side = r.x > x ? -1.0f : 1.0f;   // away from the shot's side
     const float above = r.y < y ? 1.0f : -1.0f;  // down when the shot is above, else up

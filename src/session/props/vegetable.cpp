@@ -13,7 +13,7 @@ struct VegetableLook {
     float scale;
 };
 // By VegetableKind.
-const std::array<VegetableLook, 6> kLooks = {{
+const std::array<VegetableLook, 6> kVegetableLooks = {{
     {&broccollimesh, 20},
     {&carrotmesh, 20},
     {&caulimesh, 13},
@@ -25,10 +25,10 @@ const std::array<VegetableLook, 6> kLooks = {{
 constexpr int kDroppedKinds = 5;  // a dropped vegetable is one of the first five kinds
 
 // The box the vegetables drift in (arena).
-constexpr float kLeft = 600, kRight = 1000, kTop = 260, kBottom = 940;
-constexpr float kSpin = 3;
-constexpr float kHeight = 10;  // world z of a drifting vegetable's model
-constexpr float kBox = 40;
+constexpr float kVegetableLeft = 600, kVegetableRight = 1000, kVegetableTop = 260, kVegetableBottom = 940;
+constexpr float kVegetableSpin = 3;
+constexpr float kVegetableHeight = 10;  // world z of a drifting vegetable's model
+constexpr float kVegetableBox = 40;
 
 // Puts a coordinate that left [lo, hi] on the bound it crossed and turns its velocity round.
 void bounce(float& p, float& v, float lo, float hi) {
@@ -42,12 +42,12 @@ void bounce(float& p, float& v, float lo, float hi) {
     }
 }
 
-rect boxAround(float x, float y) { return rect{x - kBox / 2, y - kBox / 2, kBox, kBox}; }
+rect vegetableBoxAround(float x, float y) { return rect{x - kVegetableBox / 2, y - kVegetableBox / 2, kVegetableBox, kVegetableBox}; }
 
 }  // namespace
 
 TMesh* buildVegetableModel(VegetableKind kind, float x, float y, float ang) {
-    const VegetableLook& look = kLooks[static_cast<std::size_t>(kind)];
+    const VegetableLook& look = kVegetableLooks[static_cast<std::size_t>(kind)];
     if (*look.mesh == nullptr) return nullptr;
     auto* model = static_cast<TMesh*>(CopyEntity(*look.mesh));
     EntityTexture(model, brushedtex);
@@ -64,7 +64,7 @@ std::shared_ptr<vegetable> vegetable::Create(float x, float y) {
     v->y = y;
     v->xvel = platform::Rnd(-1.0f, 1.0f);
     v->yvel = platform::Rnd(-1.0f, 1.0f);
-    v->collrect = boxAround(x, y);
+    v->collrect = vegetableBoxAround(x, y);
     return v;
 }
 
@@ -84,15 +84,15 @@ int vegetable::Update() {
     if (behaviour == 0) {
         x += xvel;
         y += yvel;
-        bounce(x, xvel, kLeft, kRight);
-        bounce(y, yvel, kTop, kBottom);
+        bounce(x, xvel, kVegetableLeft, kVegetableRight);
+        bounce(y, yvel, kVegetableTop, kVegetableBottom);
     }
-    ang += kSpin;
+    ang += kVegetableSpin;
     if (entity != nullptr) {
         RotateEntity(entity, ang, 0.25f * ang, 0.5f * ang);
-        PositionEntity(entity, x, -y, kHeight);
+        PositionEntity(entity, x, -y, kVegetableHeight);
     }
-    collrect = boxAround(x, y);
+    collrect = vegetableBoxAround(x, y);
     return 0;
 }
 

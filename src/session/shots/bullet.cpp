@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kStep = 15;           // units flown per tick
+constexpr float kBulletStep = 15;           // units flown per tick
 constexpr float kSplitDistance = 150;
 constexpr int kLastTick = 90;
 
@@ -21,7 +21,7 @@ struct ShotLook {
     int startLife;  // 0 keeps the created value
     bool opaque;    // alpha 1.0
 };
-constexpr ShotLook kLooks[] = {
+constexpr ShotLook kBulletLooks[] = {
     {60, 40, 200, 0, 150, 1, 0, false},  // normal
     {60, 30, 250, 150, 0, 49, 4, false},  // laser
     {60, 40, 0, 150, 0, 1, 0, true},     // chain
@@ -53,7 +53,7 @@ int bullet::Free() {
 }
 
 int bullet::createent() {
-    const ShotLook& look = kLooks[lasers >= 0 && lasers <= 2 ? lasers : 0];
+    const ShotLook& look = kBulletLooks[lasers >= 0 && lasers <= 2 ? lasers : 0];
     entity = CreateSprite();
     EntityTexture(entity, bullettex);
     PositionEntity(entity, x, y, 0);
@@ -73,10 +73,10 @@ int bullet::createent() {
 int bullet::Do(BulletList& list) {
     lastx = x;
     lasty = y;
-    radius += kStep;
+    radius += kBulletStep;
     RotateSprite(entity, -Angle);
     RotateEntity(entity, 0, 0, 180 - Angle);
-    MoveEntity(entity, -kStep, 0, 0);
+    MoveEntity(entity, -kBulletStep, 0, 0);
     x = EntityX(entity, 1);
     y = -EntityY(entity, 1);
     collrect = rect::Create(x - 12, y - 12, 24, 24);

@@ -48,7 +48,7 @@ int playerMissile::createent() {
 namespace {
 
 // The heading from (x, y) to the target, 0..360.
-float headingTo(float x, float y, float tx, float ty) { return std::fmod(atan2Deg(y - ty, x - tx) + 180, 360.0f); }
+float playerMissileHeadingTo(float x, float y, float tx, float ty) { return std::fmod(atan2Deg(y - ty, x - tx) + 180, 360.0f); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ int playerMissile::Update(int tx, int ty, GlShrapList& effects) {
     y += YS;
 
     // Turn the shorter way round; the turn rate builds up by TurnAcceleration a tick.
-    const float target = headingTo(x, y, static_cast<float>(tx), static_cast<float>(ty));
+    const float target = playerMissileHeadingTo(x, y, static_cast<float>(tx), static_cast<float>(ty));
     const float d = std::fabs(target - Direction);
     if (target < Direction) TurnSpeed += d <= 180 ? -TurnAcceleration : TurnAcceleration;
     if (target > Direction) TurnSpeed += d <= 180 ? TurnAcceleration : -TurnAcceleration;
