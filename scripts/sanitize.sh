@@ -24,14 +24,19 @@ flags="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fram
 # of a test process's CPU when it runs one test). At a fixed address the linker resolves them.
 # The normal build, the one shipped, stays position-independent.
 linkflags="-fsanitize=address,undefined -no-pie"
+# The test programs' own code at -O0 (the game's libraries stay at -O1): it compiles in less
+# than half the time of -O1 under the sanitizers, and a test's assertions and set-up run about
+# as fast either way.
+testoptimise="-O0"
 if [[ ! -f build-asan/CMakeCache.txt ]] ||
+   ! grep -qxF "BLORPTIDE_TEST_OPTIMISE:STRING=$testoptimise" build-asan/CMakeCache.txt ||
    ! grep -q "^BLORPTIDE_WERROR:BOOL=$werror\$" build-asan/CMakeCache.txt ||
    ! grep -q "^CMAKE_CXX_FLAGS_DEBUG:STRING=-g1\$" build-asan/CMakeCache.txt ||
    ! grep -qxF "CMAKE_EXE_LINKER_FLAGS:STRING=$linkflags" build-asan/CMakeCache.txt; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DBLORPTIDE_WERROR=$werror" \
     -DBLORPTIDE_BENCH=OFF "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
     -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    "-DCMAKE_EXE_LINKER_FLAGS=$linkflags" >/dev/null
+    "-DCMAKE_EXE_LINKER_FLAGS=$linkflags" "-DBLORPTIDE_TEST_OPTIMISE=$testoptimise" >/dev/null
 fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
