@@ -99,7 +99,7 @@ int audiopanel::Update() {
             applyMenuMusic();
         }
     }
-    advancePulse(timer, highlightstrength);
+    pulseHighlight(timer, highlightstrength);
     return confirmed(Hidden) ? iconselected : -1;
 }
 

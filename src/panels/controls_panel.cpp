@@ -29,8 +29,6 @@ constexpr std::array<ElementRow, 9> kControlsPanelRows = {{
 }};
 // clang-format on
 
-void flip(int& value) { value = value == 0 ? 1 : 0; }
-
 std::string_view controlTypeText(int flag) {
     switch (flag) {
         case 0: return "Gamepad";
@@ -84,17 +82,17 @@ int controlsPanel::Update() {
         }
         if (directionHit(Direction::Left, joytimer, kStickGate)) {
             // In keys-only mode the row shows keys, and Left leaves the mouse style alone.
-            if (iconselected == kMouseRow && keysonly == 0) flip(mousetype);
+            if (iconselected == kMouseRow && keysonly == 0) flipSwitch(mousetype);
             if (iconselected == kControlRow) stepInputMode(-1);
             stepped();
         }
         if (directionHit(Direction::Right, joytimer, kStickGate)) {
-            if (iconselected == kMouseRow) flip(mousetype);
+            if (iconselected == kMouseRow) flipSwitch(mousetype);
             if (iconselected == kControlRow) stepInputMode(1);
             stepped();
         }
     }
-    advancePulse(timer, highlightstrength);
+    pulseHighlight(timer, highlightstrength);
     // A confirm right after a step is read and dropped, so it does not fire once the gate opens.
     const bool confirm = confirmed(Hidden);
     return confirm && joytimer > kConfirmGate ? iconselected : -1;

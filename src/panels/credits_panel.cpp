@@ -71,7 +71,7 @@ void creditspanel::hide() {
 int creditspanel::Update() {
     slideElements(kCreditsPanelRows, {&panel, &header, &back});
     joytimer += 1;
-    advancePulse(timer, highlightstrength);
+    pulseHighlight(timer, highlightstrength);
     if (Hidden != 0) return -1;
     return confirmed(Hidden) ? 1 : -1;
 }

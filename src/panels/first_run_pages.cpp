@@ -15,6 +15,7 @@
 #include "app/sounds.h"
 #include "app/stick_axes.h"
 #include "panels/gamepad_steps.h"
+#include "panels/panel_kit.h"
 #include "platform/draw2d_font.h"
 #include "platform/draw2d_primitives.h"
 #include "platform/draw2d_state.h"
@@ -25,9 +26,6 @@
 namespace {
 
 constexpr int kFirstRunPagesButtons = 16;
-
-float firstRunPagesPx(float x) { return x * screenScaleX; }
-float firstRunPagesPy(float y) { return y * screenScaleY; }
 
 // ---- The Xbox question ------------------------------------------------------------------------
 
@@ -118,7 +116,7 @@ void drawPageTexts(const FirstRunSetupPage& p, std::span<const FirstRunPagesPage
     for (const FirstRunPagesPageText& t : texts) {
         platform::setColour(t.grey, t.grey, t.grey);
         setScreenScale(t.scale, t.scale);
-        drawText(t.text, p.panel.x + firstRunPagesPx(t.dx), p.panel.y + firstRunPagesPy(t.dy), 1);
+        drawText(t.text, p.panel.x + px(t.dx), p.panel.y + py(t.dy), 1);
     }
     resetDrawState();
 }
@@ -126,7 +124,7 @@ void drawPageTexts(const FirstRunSetupPage& p, std::span<const FirstRunPagesPage
 void drawLabel(const FirstRunSetupPage& p, std::string_view text, float dx, float dy, float scale) {
     platform::setColour(255, 255, 255);
     setScreenScale(scale, scale);
-    drawText(text, p.panel.x + firstRunPagesPx(dx), p.panel.y + firstRunPagesPy(dy), 1);
+    drawText(text, p.panel.x + px(dx), p.panel.y + py(dy), 1);
 }
 
 bool pointerOver(float x, float y, float w, float h) {
@@ -137,14 +135,14 @@ bool pointerOver(float x, float y, float w, float h) {
 // A 20 × 20 box with its top left at (dx, dy) from the body's centre; true while the pointer
 // is over it.
 bool firstRunPagesDrawBox(const FirstRunSetupPage& p, float dx, float dy) {
-    const float x = p.panel.x + firstRunPagesPx(dx), y = p.panel.y + firstRunPagesPy(dy);
-    const bool over = pointerOver(x, y, firstRunPagesPx(20), firstRunPagesPy(20));
+    const float x = p.panel.x + px(dx), y = p.panel.y + py(dy);
+    const bool over = pointerOver(x, y, px(20), py(20));
     platform::setScale(1, 1);
     platform::setColour(255, 255, 255);
-    platform::drawRect(x, y, firstRunPagesPx(20), firstRunPagesPy(20));
+    platform::drawRect(x, y, px(20), py(20));
     if (over) platform::setColour(150, 150, 150);
     else platform::setColour(0, 0, 0);
-    platform::drawRect(x + firstRunPagesPx(2), y + firstRunPagesPy(2), firstRunPagesPx(16), firstRunPagesPy(16));
+    platform::drawRect(x + px(2), y + py(2), px(16), py(16));
     return over;
 }
 
@@ -183,14 +181,14 @@ void stickView(const FirstRunSetupPage& p, float stickX, float stickY) {
     const float cx = p.panel.x, cy = p.panel.y;
     platform::setScale(1, 1);
     platform::setColour(255, 255, 255);
-    platform::drawRect(cx + firstRunPagesPx(-50), cy + firstRunPagesPy(-125), firstRunPagesPx(100), firstRunPagesPy(100));
+    platform::drawRect(cx + px(-50), cy + py(-125), px(100), py(100));
     platform::setColour(0, 0, 0);
-    platform::drawRect(cx + firstRunPagesPx(-49), cy + firstRunPagesPy(-124), firstRunPagesPx(98), firstRunPagesPy(98));
+    platform::drawRect(cx + px(-49), cy + py(-124), px(98), py(98));
     platform::setColour(0, 255, 0);
     const float side = jThreshhold * 100;
-    platform::drawRect(cx - firstRunPagesPx(side / 2), cy + firstRunPagesPy(-75 - side / 2), firstRunPagesPx(side), firstRunPagesPy(side));
+    platform::drawRect(cx - px(side / 2), cy + py(-75 - side / 2), px(side), py(side));
     platform::setColour(255, 0, 0);
-    platform::drawOval(cx + firstRunPagesPx(-5 + 50 * stickX), cy + firstRunPagesPy(-80 + 50 * stickY), 10 * screenScaleX, 10 * screenScaleX);
+    platform::drawOval(cx + px(-5 + 50 * stickX), cy + py(-80 + 50 * stickY), 10 * screenScaleX, 10 * screenScaleX);
     resetDrawState();
 }
 
@@ -373,11 +371,11 @@ int FirstRunSetupPage::Update() {
     iconselected = -1;
     if (Hidden != 0) return -1;
     if (look_->backLabel != nullptr &&
-        pointerOver(back.x - firstRunPagesPx(look_->backW / 2), back.y - firstRunPagesPy(look_->backH / 2), firstRunPagesPx(look_->backW), firstRunPagesPy(look_->backH))) {
+        pointerOver(back.x - px(look_->backW / 2), back.y - py(look_->backH / 2), px(look_->backW), py(look_->backH))) {
         iconselected = 0;
         if (platform::mouseHit(1) > 0) return 0;
     }
-    if (pointerOver(start.x - firstRunPagesPx(60), start.y - firstRunPagesPy(20), firstRunPagesPx(120), firstRunPagesPy(40))) {
+    if (pointerOver(start.x - px(60), start.y - py(20), px(120), py(40))) {
         iconselected = 1;
         if (platform::mouseHit(1) > 0) return 1;
     }
@@ -419,8 +417,8 @@ void FirstRunSetupPage::draw() {
     drawBodyLine(look_->startLabel, start.x, start.y, 0.6f, labelGrey(1));
     if (look_->backLabel != nullptr) {
         if (look_->twoLineBack) {
-            drawBodyLine(look_->backLabel, back.x, back.y - firstRunPagesPy(10), 0.6f, labelGrey(0));
-            drawBodyLine("a gamepad thanks!", back.x, back.y + firstRunPagesPy(10), 0.6f, labelGrey(0));
+            drawBodyLine(look_->backLabel, back.x, back.y - py(10), 0.6f, labelGrey(0));
+            drawBodyLine("a gamepad thanks!", back.x, back.y + py(10), 0.6f, labelGrey(0));
         } else {
             drawBodyLine(look_->backLabel, back.x, back.y, 0.6f, labelGrey(0));
         }

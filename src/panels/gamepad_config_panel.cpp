@@ -286,7 +286,7 @@ int joystickconfigpanel::Update() {
     display = panel.x > kShownLow * screenScaleX && panel.x < kShownHigh * screenScaleX ? 1 : 0;
     joytimer += 1;
     marks.countRipples();
-    advancePulse(timer, highlightstrength);
+    pulseHighlight(timer, highlightstrength);
     if (Hidden != 0) return -1;
     if (platform::keyHit(platform::vk::kReturn) > 0 || platform::keyHit(platform::vk::kSpace) > 0) return 0;
     const PixelBox done = {start.x - 50 * screenScaleX, start.y - 20 * screenScaleY, 100 * screenScaleX, 40 * screenScaleY};

@@ -45,9 +45,6 @@ constexpr std::array<ElementRow, 16> kGraphicsPanelRows = {{
 
 int modeCount() { return static_cast<int>(graphicsModes.size()); }
 
-// A display switch: 0 becomes 1, anything else 0.
-void flipSwitch(int& value) { value = value == 0 ? 1 : 0; }
-
 std::string onOff(int value, int onValue, std::string_view on, std::string_view off) {
     return std::string(value == onValue ? on : off);
 }
@@ -130,7 +127,7 @@ int graphicsPanel::Update() {
         currentGraphicsMode = graphicsModes[static_cast<std::size_t>(graphicsModeCounter > 0 ? graphicsModeCounter - 1 : 0)];
     else
         currentGraphicsMode = nullptr;
-    advancePulse(timer, highlightstrength);
+    pulseHighlight(timer, highlightstrength);
     return confirmed(Hidden) ? iconselected : -1;
 }
 

@@ -23,10 +23,6 @@ constexpr float kPulledUp = -60;
 constexpr float kShrunk = 0.1f;
 
 
-// Design x and y to pixels.
-float helpPanelPx(float x) { return x * screenScaleX; }
-float helpPanelPy(float y) { return y * screenScaleY; }
-
 const char* setupTitle(int sub) {
     switch (sub) {
         case 0: return "Credits";
@@ -47,7 +43,7 @@ const char* scoresTitle(int sub) {
 }
 
 // Text centred on a design point.
-void helpPanelDrawCentred(std::string_view text, float x, float y) { drawText(text, helpPanelPx(x), helpPanelPy(y), 1); }
+void helpPanelDrawCentred(std::string_view text, float x, float y) { drawText(text, px(x), py(y), 1); }
 
 // The key caps the keyboard hint makes room for: the three arrow caps in a row (centres 140 to
 // 220, x scale 0.175) and the Return cap (centre 540, x scale 0.6).
@@ -63,7 +59,7 @@ struct CapSpan {
 
 CapSpan capSpan(float leftCentre, float rightCentre, float scaleX) {
     const float half = menubuttonimg ? static_cast<float>(menubuttonimg->width()) * scaleX * screenScaleX / 2 : 0;
-    return {helpPanelPx(leftCentre) - half, helpPanelPx(rightCentre) + half};
+    return {px(leftCentre) - half, px(rightCentre) + half};
 }
 
 // Where a word group of the keyboard hint stands against a cap: left of it, on it, right of it.
@@ -84,8 +80,8 @@ constexpr std::array<GroupPlace, 5> kGroupPlaces = {
 void drawKeyboardHint(std::string_view hint) {
     const float sx = platform::drawState().scaleX;
     const auto width = [&](std::string_view text) { return static_cast<float>(platform::textWidth(text)) * sx; };
-    const float top = helpPanelPy(550) - static_cast<float>(platform::textHeight() / 2) * platform::drawState().scaleY;
-    const float lineLeft = helpPanelPx(400) - static_cast<float>(platform::textWidth(hint) / 2) * sx;
+    const float top = py(550) - static_cast<float>(platform::textHeight() / 2) * platform::drawState().scaleY;
+    const float lineLeft = px(400) - static_cast<float>(platform::textWidth(hint) / 2) * sx;
     const float blank = width(" ");
     const std::array<CapSpan, 2> caps = {capSpan(kLeftCapX, kRightCapX, kArrowCapScaleX),
                                          capSpan(kReturnCapX, kReturnCapX, kReturnCapScaleX)};
@@ -185,19 +181,19 @@ void help_panel::drawPlate() const {
         handleX = menuheaderimg->handleX() - static_cast<float>(menuheaderimg->width() / 2);
         handleY = menuheaderimg->handleY();
     }
-    platform::drawImage(menuheaderimg, helpPanelPx(400) + handleX * state.scaleX, helpPanelPy(0) + headery + handleY * state.scaleY);
+    platform::drawImage(menuheaderimg, px(400) + handleX * state.scaleX, py(0) + headery + handleY * state.scaleY);
     setScreenScale(0.65f * headerscale, 0.65f);
-    drawText(levelTitleString, helpPanelPx(400), helpPanelPy(15) + headery, 1);
-    if (headertargety == 0) drawText(leveltitlestring2, helpPanelPx(400), helpPanelPy(45) + headery, 1);
+    drawText(levelTitleString, px(400), py(15) + headery, 1);
+    if (headertargety == 0) drawText(leveltitlestring2, px(400), py(45) + headery, 1);
 }
 
 void help_panel::drawKeyboardHints() const {
     platform::setAlpha(helpalpha);
-    drawScaledImage(menubuttonimg, helpPanelPx(kReturnCapX), helpPanelPy(550), kReturnCapScaleX, 0.5f);
+    drawScaledImage(menubuttonimg, px(kReturnCapX), py(550), kReturnCapScaleX, 0.5f);
     // The four arrow key caps: left, down, right, and up above down.
     constexpr std::array<std::array<float, 2>, 4> kArrowCaps = {
         {{kLeftCapX, 550}, {180, 550}, {kRightCapX, 550}, {180, 510}}};
-    for (const auto& [x, y] : kArrowCaps) drawScaledImage(menubuttonimg, helpPanelPx(x), helpPanelPy(y), kArrowCapScaleX, 0.5f);
+    for (const auto& [x, y] : kArrowCaps) drawScaledImage(menubuttonimg, px(x), py(y), kArrowCapScaleX, 0.5f);
     platform::setImageFont(fontLarge);
     setScreenScale(0.6f, 0.6f);
     helpPanelDrawCentred("<", 140, 550);
@@ -211,14 +207,14 @@ void help_panel::drawKeyboardHints() const {
     drawKeyboardHint(helpString);
     drawPlate();
     if (zoomed != 0) return;
-    const float y = helpPanelPy(550) - 2 * headery;
+    const float y = py(550) - 2 * headery;
     platform::setAlpha(returnmessage);
-    drawScaledImage(menubuttonimg, helpPanelPx(700), y, 0.4f, 0.35f);
+    drawScaledImage(menubuttonimg, px(700), y, 0.4f, 0.35f);
     platform::setAlpha(returnmessage * flashalpha);
-    drawScaledImage(buttonhighlightimg, helpPanelPx(700), y, 0.4f, 0.35f);
+    drawScaledImage(buttonhighlightimg, px(700), y, 0.4f, 0.35f);
     platform::setAlpha(returnmessage);
     setScreenScale(0.5f, 0.5f);
-    drawText("select with       return", helpPanelPx(640), y, 1);
+    drawText("select with       return", px(640), y, 1);
 }
 
 namespace {
@@ -239,13 +235,13 @@ constexpr GamepadHint kSecondHint = {725, 540, 0.45f, 725, 560, 0.4f, 0.04f, 0.5
 
 void drawGamepadHint(const GamepadHint& h, float timer) {
     platform::setRotation(10 * sinDeg(4 * timer));
-    drawScaledImage(xboxsticklimg, helpPanelPx(h.stickX), helpPanelPy(h.stickY), h.stickScale, h.stickScale);
+    drawScaledImage(xboxsticklimg, px(h.stickX), py(h.stickY), h.stickScale, h.stickScale);
     platform::setRotation(0);
     const float pulse = h.buttonScale + h.buttonPulse * sinDeg(12 * timer);
-    drawScaledImage(xboxaimg, helpPanelPx(h.buttonX), helpPanelPy(h.buttonY), pulse, pulse);
+    drawScaledImage(xboxaimg, px(h.buttonX), py(h.buttonY), pulse, pulse);
     setScreenScale(h.captionScale, h.captionScale);
-    platform::drawText(h.moveCaption, helpPanelPx(h.moveX), helpPanelPy(h.moveY));
-    platform::drawText("select with", helpPanelPx(h.selectX), helpPanelPy(h.selectY));
+    platform::drawText(h.moveCaption, px(h.moveX), py(h.moveY));
+    platform::drawText("select with", px(h.selectX), py(h.selectY));
 }
 
 }  // namespace

@@ -31,7 +31,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings.h"
 #include "platform/draw2d_image.h"
+
+// ---- Units --------------------------------------------------------------------------------
+
+// Design x and y to window pixels.
+inline float px(float x) { return x * screenScaleX; }
+inline float py(float y) { return y * screenScaleY; }
 
 // ---- Moving parts -------------------------------------------------------------------------
 

@@ -1,16 +1,9 @@
 #include "panels/settings_rows.h"
 
-#include "app/degree_trig.h"
 #include "app/draw_helpers.h"
 #include "app/images.h"
 #include "app/settings.h"
 #include "platform/draw2d_state.h"
-
-namespace {
-
-constexpr float kSettingsRowsPulseDegreesPerFrame = 12.0f;
-
-}  // namespace
 
 void createParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts) {
     for (std::size_t i = 0; i < parts.size(); ++i) createElement(*parts[i], rows[i]);
@@ -28,10 +21,7 @@ void slideParts(std::span<const ElementRow> rows, std::span<PanelElement* const>
     for (std::size_t i = 0; i < parts.size(); ++i) slideElement(*parts[i], rows[i].axis);
 }
 
-void advancePulse(int& timer, float& highlightstrength) {
-    timer += 1;
-    highlightstrength = 0.5f + 0.5f * sinDeg(static_cast<float>(timer) * kSettingsRowsPulseDegreesPerFrame);
-}
+void flipSwitch(int& value) { value = value == 0 ? 1 : 0; }
 
 int wrapStep(int value, int step, int first, int last) {
     value += step;

@@ -1,7 +1,7 @@
 #pragma once
 // What the settings panels (graphics, audio, controls) share beyond the panel kit: the four
-// direction inputs that walk their items and change a row's value, the highlight pulse on its
-// own, and the pairs of arrows that stand left and right of a row's value.
+// direction inputs that walk their items and change a row's value, the on/off switch, and the
+// pairs of arrows that stand left and right of a row's value.
 #include <span>
 #include <string_view>
 
@@ -15,8 +15,8 @@ void openParts(std::span<const ElementRow> rows, std::span<PanelElement* const> 
 void hideParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts);
 void slideParts(std::span<const ElementRow> rows, std::span<PanelElement* const> parts);
 
-// timer + 1; highlightstrength = 0.5 + 0.5 × sin(12° × timer), period 30 frames.
-void advancePulse(int& timer, float& highlightstrength);
+// An on/off setting switched: 0 becomes 1, anything else 0.
+void flipSwitch(int& value);
 
 // value + step, wrapped into first..last (one step past an end gives the other end).
 int wrapStep(int value, int step, int first, int last);

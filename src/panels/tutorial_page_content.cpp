@@ -19,9 +19,6 @@
 
 namespace {
 
-float tutorialPageContentPx(float x) { return x * screenScaleX; }
-float tutorialPageContentPy(float y) { return y * screenScaleY; }
-
 enum class Align { Centre, Right };
 
 // A text at a design offset from the body's centre.
@@ -39,7 +36,7 @@ void drawTextAt(const tutorialpage& p, std::string_view text, float dx, float dy
     platform::setImageFont(large ? fontLarge : fontSmall);
     platform::setColour(grey, grey, grey);
     setScreenScale(scale, scale);
-    const float x = p.panelx + tutorialPageContentPx(dx), y = p.panely + tutorialPageContentPy(dy);
+    const float x = p.panelx + px(dx), y = p.panely + py(dy);
     if (align == Align::Right) drawTextRight(text, x, y);
     else drawText(text, x, y, 1);
     platform::setImageFont(fontSmall);
@@ -54,7 +51,7 @@ void drawPicture(const tutorialpage& p, const platform::ImageRef& image, float d
                  float rotation = 0) {
     platform::setColour(255, 255, 255);
     platform::setRotation(rotation);
-    drawScaledImage(image, p.panelx + tutorialPageContentPx(dx), p.panely + tutorialPageContentPy(dy), sx, sy);
+    drawScaledImage(image, p.panelx + px(dx), p.panely + py(dy), sx, sy);
     platform::setRotation(0);
 }
 
@@ -272,9 +269,9 @@ void drawShipInRing(const tutorialpage& p) {
     for (int j = 0; j <= 9; ++j) {
         const auto dy = static_cast<float>(-30 + 10 * j);
         for (int pass = 0; pass < 2; ++pass) {
-            for (const float dx : {-80.0f, -110.0f}) drawScaledImage(bulletimg, p.panelx + tutorialPageContentPx(dx), p.panely + tutorialPageContentPy(dy), 0.6f, 0.6f);
+            for (const float dx : {-80.0f, -110.0f}) drawScaledImage(bulletimg, p.panelx + px(dx), p.panely + py(dy), 0.6f, 0.6f);
             platform::setRotation(180);
-            for (const float dx : {80.0f, 110.0f}) drawScaledImage(bulletimg, p.panelx + tutorialPageContentPx(dx), p.panely + tutorialPageContentPy(dy), 0.6f, 0.6f);
+            for (const float dx : {80.0f, 110.0f}) drawScaledImage(bulletimg, p.panelx + px(dx), p.panely + py(dy), 0.6f, 0.6f);
             platform::setRotation(0);
         }
     }

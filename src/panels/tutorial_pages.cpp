@@ -28,9 +28,6 @@ constexpr const char* kShownHeader = "how to play ";
 constexpr float kFrameAlpha = 0.8f;
 constexpr float kTutorialPagesEase = 0.1f;
 
-float tutorialPagesPx(float x) { return x * screenScaleX; }
-float tutorialPagesPy(float y) { return y * screenScaleY; }
-
 void ease(float& at, float target, float& step, float screenScale) {
     step = (target - at) * kTutorialPagesEase * screenScale;
     at += step;
@@ -40,47 +37,47 @@ void ease(float& at, float target, float& step, float screenScale) {
 void drawContinuePrompt(const tutorialpage& page) {
     const float s = sinDeg(4 * static_cast<float>(page.timer));
     const float x = page.panelx;
-    if (usejoy == 1) drawScaledImage(xboxaimg, x, page.panely + tutorialPagesPy(195), 0.7f + 0.1f * s, 0.7f + 0.1f * s);
+    if (usejoy == 1) drawScaledImage(xboxaimg, x, page.panely + py(195), 0.7f + 0.1f * s, 0.7f + 0.1f * s);
     if (keysonly == 1) {
         platform::setColour(255, 255, 255);
-        drawScaledImage(keybuttonimg, x, page.panely + tutorialPagesPy(200), 0.8f + 0.1f * s, 0.32f + 0.03f * s);
-        drawBodyLine("Return", x, page.panely + tutorialPagesPy(200), 0.5f + 0.1f * s, kGrey);
+        drawScaledImage(keybuttonimg, x, page.panely + py(200), 0.8f + 0.1f * s, 0.32f + 0.03f * s);
+        drawBodyLine("Return", x, page.panely + py(200), 0.5f + 0.1f * s, kGrey);
     }
-    if (keysonly == 0 && usejoy == 0) drawScaledImage(mouseleftimg, x, page.panely + tutorialPagesPy(210), 0.22f + 0.05f * s, 0.22f + 0.05f * s);
+    if (keysonly == 0 && usejoy == 0) drawScaledImage(mouseleftimg, x, page.panely + py(210), 0.22f + 0.05f * s, 0.22f + 0.05f * s);
     resetDrawState();
 }
 
 }  // namespace
 
 tutorialpage::tutorialpage(const PageLook& look)
-    : headerx(tutorialPagesPx(kHeaderOff.x)), headery(tutorialPagesPy(kHeaderOff.y)), headertargetx(headerx), headertargety(headery),
-      panelx(tutorialPagesPx(kBodyOff.x)), panely(tutorialPagesPy(kBodyOff.y)), paneltargetx(panelx), paneltargety(panely), look_(&look) {}
+    : headerx(px(kHeaderOff.x)), headery(py(kHeaderOff.y)), headertargetx(headerx), headertargety(headery),
+      panelx(px(kBodyOff.x)), panely(py(kBodyOff.y)), paneltargetx(panelx), paneltargety(panely), look_(&look) {}
 
 void tutorialpage::Reset() {
     Hidden = 0;
     drawcontinueimage = 1;
     playSound(sinethrow1snd, 1, 1.0f);
     headerstring = kShownHeader;
-    headertargetx = tutorialPagesPx(kHeaderShown.x);
-    headertargety = tutorialPagesPy(kHeaderShown.y);
-    paneltargetx = tutorialPagesPx(kBodyShown.x);
-    paneltargety = tutorialPagesPy(kBodyShown.y);
+    headertargetx = px(kHeaderShown.x);
+    headertargety = py(kHeaderShown.y);
+    paneltargetx = px(kBodyShown.x);
+    paneltargety = py(kBodyShown.y);
 }
 
 void tutorialpage::reset2() {
     playSound(sinethrow1snd, 1, 1.0f);
     drawcontinueimage = 0;
     headerstring = look_->asideHeader;
-    headertargetx = tutorialPagesPx(kHeaderAside.x);
-    headertargety = tutorialPagesPy(kHeaderAside.y);
-    paneltargetx = tutorialPagesPx(kBodyAside.x);
-    paneltargety = tutorialPagesPy(kBodyAside.y);
+    headertargetx = px(kHeaderAside.x);
+    headertargety = py(kHeaderAside.y);
+    paneltargetx = px(kBodyAside.x);
+    paneltargety = py(kBodyAside.y);
 }
 
 void tutorialpage::hide() {
     Hidden = 1;
-    headertargety = tutorialPagesPy(kHeaderOff.y);
-    paneltargetx = tutorialPagesPx(kBodyOff.x);
+    headertargety = py(kHeaderOff.y);
+    paneltargetx = px(kBodyOff.x);
 }
 
 int tutorialpage::Update() {
@@ -97,14 +94,14 @@ void tutorialpage::draw() const {
     resetDrawState();
     platform::setAlpha(kFrameAlpha);
     drawScaledImage(containersides2img, panelx, panely, 0.35f, 4.9f);
-    drawScaledImage(containertop2img, panelx, panely - tutorialPagesPy(160), 0.35f, 0.7f);
-    drawScaledImage(containertop2img, panelx, panely + tutorialPagesPy(160), -0.35f, -0.7f);
+    drawScaledImage(containertop2img, panelx, panely - py(160), 0.35f, 0.7f);
+    drawScaledImage(containertop2img, panelx, panely + py(160), -0.35f, -0.7f);
 
     drawHeaderPlate(headerx, headery, 0.86f, 0.6f, headerstring);
 
     resetDrawState();
     platform::setImageFont(fontSmall);
-    drawBodyLine(look_->title, panelx, panely + tutorialPagesPy(look_->titleDy), 0.75f, kWhite);
+    drawBodyLine(look_->title, panelx, panely + py(look_->titleDy), 0.75f, kWhite);
     resetDrawState();
     look_->content(*this);
 
