@@ -18,6 +18,7 @@
 #include "app/template_meshes.h"
 #include "engine3d/commands.h"
 #include "menu/bestiary_entries.h"
+#include "menu/table_index.h"
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_state.h"
 #include "platform/joystick.h"
@@ -30,8 +31,6 @@ constexpr int kBestiaryColumns = 5, kBestiaryRows = 30, kShownRows = 20;
 constexpr float kBestiaryEase = 0.1f, kBestiaryWobble = 0.06f;
 constexpr int kBestiaryStickGate = 10;
 
-std::size_t bestiaryAt(int n) { return static_cast<std::size_t>(n); }
-
 // One stage of a found test: "3a" visited, "9b*" with its challenge open.
 bool stageReached(std::string_view term) {
     std::size_t i = 0;
@@ -40,7 +39,7 @@ bool stageReached(std::string_view term) {
     if (i >= term.size() || level < 1 || level > 15) return false;
     const int variant = term[i++] - 'a';
     if (variant < 0 || variant > 2) return false;
-    const levelprofiledata& rec = levelProfiles[bestiaryAt(level - 1)][bestiaryAt(variant)];
+    const levelprofiledata& rec = levelProfiles[idx(level - 1)][idx(variant)];
     const bool challenge = i < term.size() && term[i] == '*';
     return challenge ? rec.exits == 3 : rec.visited == 1;
 }
@@ -83,8 +82,8 @@ bool stagesReached(std::string_view test) {
 }
 
 void bestiary::buildEntry(int k) {
-    const std::size_t col = bestiaryAt(k % kBestiaryColumns), row = bestiaryAt(k / kBestiaryColumns);
-    const gallery::Entry& e = gallery::entries()[bestiaryAt(k)];
+    const std::size_t col = idx(k % kBestiaryColumns), row = idx(k / kBestiaryColumns);
+    const gallery::Entry& e = gallery::entries()[idx(k)];
     if (!stagesReached(e.found)) {
         TMesh* mark = questionmesh ? static_cast<TMesh*>(CopyEntity(questionmesh)) : CreateMesh();
         EntityTexture(mark, (k == 4 || k == 6 || k == 12) ? metaltex2tex : metaltex);
@@ -127,12 +126,12 @@ int bestiary::createent() {
     for (int col = 0; col < kBestiaryColumns; ++col)
         for (int row = 0; row < kBestiaryRows; ++row) {
             const float x = static_cast<float>(col - 2), y = static_cast<float>(1 - row);
-            meshrot[bestiaryAt(col)][bestiaryAt(row)] = static_cast<float>(platform::Rand(0, 359));
-            if (TSprite* glow = sprites[bestiaryAt(col)][bestiaryAt(row)]) {
+            meshrot[idx(col)][idx(row)] = static_cast<float>(platform::Rand(0, 359));
+            if (TSprite* glow = sprites[idx(col)][idx(row)]) {
                 PositionEntity(glow, x, y, 0);
                 EntityBlend(glow, 3);
             }
-            for (TMesh* m : {meshes[bestiaryAt(col)][bestiaryAt(row)], extrameshes[bestiaryAt(col)][bestiaryAt(row)]})
+            for (TMesh* m : {meshes[idx(col)][idx(row)], extrameshes[idx(col)][idx(row)]})
                 if (m) {
                     PositionEntity(m, x, y, 0);
                     EntityShininess(m, 1);
@@ -152,9 +151,9 @@ int bestiary::Free() {
     freeEntityRef(cursormesh);
     for (int col = 0; col < kBestiaryColumns; ++col)
         for (int row = 0; row < kBestiaryRows; ++row) {
-            freeEntityRef(meshes[bestiaryAt(col)][bestiaryAt(row)]);
-            freeEntityRef(extrameshes[bestiaryAt(col)][bestiaryAt(row)]);
-            freeEntityRef(sprites[bestiaryAt(col)][bestiaryAt(row)]);
+            freeEntityRef(meshes[idx(col)][idx(row)]);
+            freeEntityRef(extrameshes[idx(col)][idx(row)]);
+            freeEntityRef(sprites[idx(col)][idx(row)]);
         }
     return 0;
 }
@@ -203,12 +202,12 @@ int bestiary::Update() {
     const float t = static_cast<float>(time);
     for (int col = 0; col < kBestiaryColumns; ++col)
         for (int row = 0; row < kBestiaryRows; ++row) {
-            TMesh* m = meshes[bestiaryAt(col)][bestiaryAt(row)];
+            TMesh* m = meshes[idx(col)][idx(row)];
             if (!m) continue;
-            const float phi = meshrot[bestiaryAt(col)][bestiaryAt(row)];
+            const float phi = meshrot[idx(col)][idx(row)];
             const float s = kBestiaryWobble * sinDeg(phi + t), c = kBestiaryWobble * cosDeg(phi + t);
             RotateEntity(m, EntityPitch(m) + s, EntityYaw(m) + c, EntityRoll(m) + s);
-            if (TMesh* second = extrameshes[bestiaryAt(col)][bestiaryAt(row)])
+            if (TMesh* second = extrameshes[idx(col)][idx(row)])
                 RotateEntity(second, EntityPitch(m) + s, EntityYaw(m) + c,
                              EntityRoll(second) + kBestiaryWobble * sinDeg(phi - t));
         }
@@ -247,8 +246,8 @@ int bestiary::draw2d() {
     bestiaryText("to main menu", 620, 520);
     platform::setColour(255, 255, 255);
     drawTextRight("found " + std::to_string(enemiesfound) + "/100", 790 * screenScaleX, 10 * screenScaleY);
-    const std::size_t col = bestiaryAt(xindex), row = bestiaryAt(yindex);
-    const bool known = col < bestiaryAt(kBestiaryColumns) && row < bestiaryAt(kShownRows) && shownames[col][row] == 1;
+    const std::size_t col = idx(xindex), row = idx(yindex);
+    const bool known = col < idx(kBestiaryColumns) && row < idx(kShownRows) && shownames[col][row] == 1;
     const auto& record = known ? enemyDescriptions[col][row] : nullptr;
     if (!known || !record) {
         bestiaryText("???", 620, 180);

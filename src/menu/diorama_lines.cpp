@@ -9,14 +9,13 @@
 #include "app/level_profiles.h"
 #include "engine3d/commands.h"
 #include "menu/newmenu.h"
+#include "menu/table_index.h"
 #include "platform/draw2d_frame.h"
 #include "platform/draw2d_state.h"
 #include "platform/random.h"
 #include "session/effects/line_state.h"
 
 namespace {
-
-std::size_t dioramaLinesAt(int n) { return static_cast<std::size_t>(n); }
 
 constexpr float kFlatDepth = 200;
 
@@ -66,8 +65,8 @@ void halfCircle(float cx, float cy, float r, float from) {
 
 void newmenu::drawDioramaLines() {
     const float t = static_cast<float>(bgtimer);
-    const auto visited = [](int level, int variant) { return levelProfiles[dioramaLinesAt(level)][dioramaLinesAt(variant)].visited == 1; };
-    const auto E = [this](int n) { return levelextras[dioramaLinesAt(n)]; };
+    const auto visited = [](int level, int variant) { return levelProfiles[idx(level)][idx(variant)].visited == 1; };
+    const auto E = [this](int n) { return levelextras[idx(n)]; };
     const bool gl = platform::drawingToGl();
     if (gl) {
         glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT);
@@ -135,7 +134,7 @@ void newmenu::drawDioramaLines() {
                     const auto& p = points[10][0];
                     const auto vertex = [&](int j) {
                         const float a = lineang + 10 * static_cast<float>(j);
-                        return Pt{p->x + linerad[dioramaLinesAt(j)] * sinDeg(a), p->y + linerad[dioramaLinesAt(j)] * cosDeg(a), kFlatDepth};
+                        return Pt{p->x + linerad[idx(j)] * sinDeg(a), p->y + linerad[idx(j)] * cosDeg(a), kFlatDepth};
                     };
                     for (int j = 0; j < 36; ++j) line(vertex(j), vertex((j + 1) % 36));
                     break;

@@ -10,13 +10,12 @@
 #include "engine3d/commands.h"
 #include "menu/diorama_particles.h"
 #include "menu/newmenu.h"
+#include "menu/table_index.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "session/effects/trail3d.h"
 
 namespace {
-
-std::size_t dioramaMotionAt(int n) { return static_cast<std::size_t>(n); }
 
 // One axis of a spin: t × bgtimer + phi × φ(n) + perItem × n + fixed.
 struct Angle {
@@ -157,10 +156,10 @@ const Emit kEmits[] = {
 
 void driftRocks(newmenu& m, const Drift& d) {
     for (int n = 0; n < d.count; ++n) {
-        TEntity* rock = m.levelextras[dioramaMotionAt(d.first + n)];
+        TEntity* rock = m.levelextras[idx(d.first + n)];
         if (!rock) continue;
-        float& alpha = (m.*d.alpha)[dioramaMotionAt(n)];
-        shift(rock, d.axis, (m.*d.speed)[dioramaMotionAt(n)]);
+        float& alpha = (m.*d.alpha)[idx(n)];
+        shift(rock, d.axis, (m.*d.speed)[idx(n)]);
         if (d.jumpFirst) {
             if (dioramaMotionAlong(rock, d.axis) < d.jumpLine && alpha <= 0) shift(rock, d.axis, d.jump);
             if (dioramaMotionAlong(rock, d.axis) < d.fadeLine && alpha > 0) alpha -= d.fade;
@@ -178,10 +177,10 @@ void driftRocks(newmenu& m, const Drift& d) {
 
 void spin(newmenu& m, const Spin& s, float t) {
     for (int i = s.first; i <= s.last; ++i) {
-        TEntity* e = s.onPivots ? static_cast<TEntity*>(m.pivots[dioramaMotionAt(i)]) : m.levelextras[dioramaMotionAt(i)];
+        TEntity* e = s.onPivots ? static_cast<TEntity*>(m.pivots[idx(i)]) : m.levelextras[idx(i)];
         if (!e) continue;
         const int n = i - s.base;
-        const float phase = n >= 0 && dioramaMotionAt(n) < m.iconrotation.size() ? m.iconrotation[dioramaMotionAt(n)] : 0;
+        const float phase = n >= 0 && idx(n) < m.iconrotation.size() ? m.iconrotation[idx(n)] : 0;
         const auto value = [&](const Angle& a) {
             return a.t * t + a.phi * phase + a.perItem * static_cast<float>(n) + a.fixed;
         };
@@ -194,10 +193,10 @@ void spin(newmenu& m, const Spin& s, float t) {
 void emit(newmenu& m, const Emit& e, float t) {
     float x = 0, y = 0, z = 0;
     if (e.from == Emit::From::Point) {
-        const auto& p = m.points[dioramaMotionAt(e.level)][dioramaMotionAt(e.variant)];
+        const auto& p = m.points[idx(e.level)][idx(e.variant)];
         x = p->x, y = p->y;
     } else {
-        TEntity* src = e.from == Emit::From::Extra ? m.levelextras[dioramaMotionAt(e.slot)] : m.levelIcons[dioramaMotionAt(e.slot)];
+        TEntity* src = e.from == Emit::From::Extra ? m.levelextras[idx(e.slot)] : m.levelIcons[idx(e.slot)];
         if (!src) return;
         x = EntityX(src, 1), y = EntityY(src, 1), z = EntityZ(src, 1);
     }
@@ -226,7 +225,7 @@ void newmenu::animateDioramas() {
                 }
             }
             const int slot = stageIconSlot(level, variant);
-            if (levelProfiles[dioramaMotionAt(level)][dioramaMotionAt(variant)].visited != 1 || nearlevelcheck[dioramaMotionAt(slot == 43 ? 42 : slot)] != 1)
+            if (levelProfiles[idx(level)][idx(variant)].visited != 1 || nearlevelcheck[idx(slot == 43 ? 42 : slot)] != 1)
                 continue;
             moveStageParts(level, variant);
             for (const Drift& d : kDrifts)

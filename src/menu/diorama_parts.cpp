@@ -7,12 +7,11 @@
 #include "engine3d/commands.h"
 #include "menu/diorama_particles.h"
 #include "menu/newmenu.h"
+#include "menu/table_index.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 
 namespace {
-
-std::size_t dioramaPartsAt(int n) { return static_cast<std::size_t>(n); }
 
 constexpr int stage(int level, int variant) { return level * 3 + variant; }
 
@@ -42,7 +41,7 @@ void position(TEntity* e, float x, float y, float z) {
 
 void newmenu::moveStageParts(int level, int variant) {
     const float t = static_cast<float>(bgtimer);
-    auto E = [this](int n) { return levelextras[dioramaPartsAt(n)]; };
+    auto E = [this](int n) { return levelextras[idx(n)]; };
     switch (stage(level, variant)) {
         case stage(0, 0):
             for (int i = 112; i <= 115; ++i) {
@@ -57,18 +56,18 @@ void newmenu::moveStageParts(int level, int variant) {
             for (int n = 0; n < 6; ++n) {
                 TEntity* bolt = E(185 + n);
                 if (!bolt) continue;
-                boltstime[dioramaPartsAt(n)] += 1;
-                boltsalpha[dioramaPartsAt(n)] -= 0.1f;
-                if (boltstime[dioramaPartsAt(n)] >= 100) {
-                    boltstime[dioramaPartsAt(n)] = 0;
-                    boltsalpha[dioramaPartsAt(n)] = 0.8f;
+                boltstime[idx(n)] += 1;
+                boltsalpha[idx(n)] -= 0.1f;
+                if (boltstime[idx(n)] >= 100) {
+                    boltstime[idx(n)] = 0;
+                    boltsalpha[idx(n)] = 0.8f;
                     const float p = static_cast<float>(platform::Rand(0, 359));
                     const float y = static_cast<float>(platform::Rand(0, 359));
                     const float r = static_cast<float>(platform::Rand(0, 359));
                     RotateEntity(bolt, p, y, r);
                     ShowEntity(bolt);
                 }
-                if (boltsalpha[dioramaPartsAt(n)] > 0) EntityAlpha(bolt, boltsalpha[dioramaPartsAt(n)]);
+                if (boltsalpha[idx(n)] > 0) EntityAlpha(bolt, boltsalpha[idx(n)]);
                 else HideEntity(bolt);
             }
             break;
@@ -92,7 +91,7 @@ void newmenu::moveStageParts(int level, int variant) {
         case stage(7, 2): {
             const int first = level == 6 ? (variant == 1 ? 26 : 36) : 46;
             for (int s = first; s < first + 10; ++s)
-                if (sprites[dioramaPartsAt(s)]) EntityAlpha(sprites[dioramaPartsAt(s)], platform::Rnd(0.5f, 1));
+                if (sprites[idx(s)]) EntityAlpha(sprites[idx(s)], platform::Rnd(0.5f, 1));
             if (level == 7)
                 for (int i : {35, 36}) position(E(i), 1.5f * sinDeg(t), 1.5f * cosDeg(0.5f * t), 0);
             break;
@@ -189,7 +188,7 @@ void newmenu::moveStageParts(int level, int variant) {
 
 void newmenu::emitStageSparks(int level, int variant) {
     const float t = static_cast<float>(bgtimer);
-    auto E = [this](int n) { return levelextras[dioramaPartsAt(n)]; };
+    auto E = [this](int n) { return levelextras[idx(n)]; };
     switch (stage(level, variant)) {
         case stage(5, 1):
             if (bgtimer % 2 != 0 || !levelIcons[14]) break;

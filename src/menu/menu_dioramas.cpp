@@ -7,6 +7,7 @@
 #include "engine3d/commands.h"
 #include "menu/diorama_table.h"
 #include "menu/newmenu.h"
+#include "menu/table_index.h"
 #include "menu/strip_mesh.h"
 #include "platform/random.h"
 #include "session/effects/trail3d.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr float kMenuDioramasIconZ = -200;
 constexpr int kRibbonsPerStage = 10;
-
-std::size_t menuDioramasAt(int n) { return static_cast<std::size_t>(n); }
 
 float green(const diorama::Tint& c) {
     return c.gMax >= 0 ? static_cast<float>(platform::Rand(static_cast<int>(c.g), static_cast<int>(c.gMax))) : c.g;
@@ -44,15 +43,15 @@ public:
             } else if (p.roll != 0) {
                 RotateEntity(pivot, 0, 0, p.roll);
             }
-            if (p.withAstSpeed) m_.astspeed[menuDioramasAt(n - p.first)] = platform::Rnd(0.2f, 3);
-            m_.pivots[menuDioramasAt(n)] = pivot;
+            if (p.withAstSpeed) m_.astspeed[idx(n - p.first)] = platform::Rnd(0.2f, 3);
+            m_.pivots[idx(n)] = pivot;
         }
     }
 
     void operator()(const diorama::Pieces& p) {
         for (int n = p.first; n <= p.last; ++n) {
             const int k = n - p.first;
-            TEntity* parent = p.pivot >= 0 ? m_.pivots[menuDioramasAt(p.pivot + (p.pivotPerPiece ? k : 0))] : nullptr;
+            TEntity* parent = p.pivot >= 0 ? m_.pivots[idx(p.pivot + (p.pivotPerPiece ? k : 0))] : nullptr;
             TMesh* piece = make(p, parent);
             if (p.tex) EntityTexture(piece, *p.tex);
             if (p.shiny) EntityShininess(piece, 1);
@@ -65,7 +64,7 @@ public:
             if (parent) PositionEntity(piece, pos.x, pos.y, pos.z);
             else PositionEntity(piece, x_ + pos.x, y_ + pos.y, kMenuDioramasIconZ + pos.z);
             if (p.rollOf) RotateEntity(piece, 0, 0, m_.*p.rollOf);
-            else if (!p.rolls.empty()) RotateEntity(piece, 0, 0, p.rolls[p.rolls.size() == 1 ? 0 : menuDioramasAt(k)]);
+            else if (!p.rolls.empty()) RotateEntity(piece, 0, 0, p.rolls[p.rolls.size() == 1 ? 0 : idx(k)]);
             if (p.randomTurn) {
                 const float a = static_cast<float>(platform::Rand(0, 359));
                 const float b = static_cast<float>(platform::Rand(0, 359));
@@ -74,14 +73,14 @@ public:
             }
             for (int h : p.hidden)
                 if (h == n) HideEntity(piece);
-            m_.levelextras[menuDioramasAt(n)] = piece;
+            m_.levelextras[idx(n)] = piece;
         }
     }
 
     void operator()(const diorama::Glows& g) {
-        TPivot* pivot = m_.pivots[menuDioramasAt(g.pivot)];
+        TPivot* pivot = m_.pivots[idx(g.pivot)];
         for (int k = 0; k < g.count; ++k) {
-            TEntity* piece = m_.levelextras[menuDioramasAt(g.firstPiece + k)];
+            TEntity* piece = m_.levelextras[idx(g.firstPiece + k)];
             TSprite* s = CreateSprite();
             EntityParent(s, pivot, 1);
             EntityTexture(s, blobtex);
@@ -89,23 +88,23 @@ public:
             colour(s, g.colour);
             if (g.scale != 0) ScaleSprite(s, g.scale, g.scale);
             PositionEntity(s, EntityX(piece), EntityY(piece), EntityZ(piece));
-            m_.sprites[menuDioramasAt(g.firstSprite + k)] = s;
+            m_.sprites[idx(g.firstSprite + k)] = s;
         }
     }
 
     void operator()(const diorama::Sprite& s) {
-        TSprite* sprite = CreateSprite(s.pivot >= 0 ? m_.pivots[menuDioramasAt(s.pivot)] : nullptr);
+        TSprite* sprite = CreateSprite(s.pivot >= 0 ? m_.pivots[idx(s.pivot)] : nullptr);
         EntityTexture(sprite, blobtex);
         colour(sprite, s.colour);
         if (s.scale != 0) ScaleSprite(sprite, s.scale, s.scale);
         EntityBlend(sprite, 3);
         if (s.pivot >= 0) PositionEntity(sprite, s.at.x, s.at.y, s.at.z);
         else PositionEntity(sprite, x_, y_, kMenuDioramasIconZ);
-        m_.sprites[menuDioramasAt(s.slot)] = sprite;
+        m_.sprites[idx(s.slot)] = sprite;
     }
 
     void operator()(const diorama::Strip& s) {
-        TMesh* mesh = CreateMesh(m_.pivots[menuDioramasAt(s.pivot)]);
+        TMesh* mesh = CreateMesh(m_.pivots[idx(s.pivot)]);
         m_.*s.surface = buildStripMesh(mesh, 128, 4.0f);
         colour(mesh, s.colour);
         RotateEntity(mesh, s.rotation.x, s.rotation.y, s.rotation.z);
@@ -138,8 +137,8 @@ public:
 
     void operator()(const diorama::Drift& d) {
         for (int n = 0; n < d.count; ++n) {
-            (m_.*d.speed)[menuDioramasAt(n)] = platform::Rnd(d.lo, d.hi);
-            (m_.*d.alpha)[menuDioramasAt(n)] = 1;
+            (m_.*d.speed)[idx(n)] = platform::Rnd(d.lo, d.hi);
+            (m_.*d.alpha)[idx(n)] = 1;
         }
     }
 
@@ -176,7 +175,7 @@ private:
         switch (p.place) {
             case diorama::Place::At:
                 if (p.at.empty()) return {};
-                return p.at[p.at.size() == 1 ? 0 : menuDioramasAt(k)];
+                return p.at[p.at.size() == 1 ? 0 : idx(k)];
             case diorama::Place::Box: {
                 const float px = platform::Rnd(-e.x, e.x), py = platform::Rnd(-e.y, e.y), pz = platform::Rnd(-e.z, e.z);
                 return {px, py, pz};
@@ -205,9 +204,9 @@ private:
                 return {px, py, pz};
             }
             case diorama::Place::Orbit:
-                m_.astrad[menuDioramasAt(k)] = platform::Rnd(0, 10);
-                m_.astalpha[menuDioramasAt(k)] = 1;
-                return {m_.astrad[menuDioramasAt(k)], 0, 0};
+                m_.astrad[idx(k)] = platform::Rnd(0, 10);
+                m_.astalpha[idx(k)] = 1;
+                return {m_.astrad[idx(k)], 0, 0};
         }
         return {};
     }
@@ -221,9 +220,9 @@ private:
 
 void newmenu::buildDioramas() {
     for (const diorama::Stage& row : diorama::stageTable(bgtimer)) {
-        const auto& rec = levelProfiles[menuDioramasAt(row.level)][menuDioramasAt(row.variant)];
-        const std::size_t slot = menuDioramasAt(stageIconSlot(row.level, row.variant));
-        const auto& p = points[menuDioramasAt(row.level)][menuDioramasAt(row.variant)];
+        const auto& rec = levelProfiles[idx(row.level)][idx(row.variant)];
+        const std::size_t slot = idx(stageIconSlot(row.level, row.variant));
+        const auto& p = points[idx(row.level)][idx(row.variant)];
         const float x = p->x, y = p->y;
         const bool fourteenC = row.level == 13 && row.variant == 2;
         if (rec.visited != 1) {
