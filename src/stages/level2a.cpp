@@ -13,6 +13,7 @@
 #include "session/stage_record.h"
 #include "stages/exit_phase.h"
 #include "stages/segment_walls.h"
+#include "stages/spawn_coords.h"
 #include "stages/stage_kit.h"
 #include "stages/stage_params.h"
 #include "stages/wave_script.h"
@@ -97,8 +98,6 @@ constexpr WaveRule<level2a> kChallengeBonusRun[] = {
     {1, 2999, 3, &level2a::whirlGrunt},
     {1, 2999, 20, &level2a::bonusMinigunner},
 };
-
-float level2aTruncated(float v) { return static_cast<float>(static_cast<int>(v)); }
 
 // The challenge's grunts and minigunners move twice as fast (not the bonus run's).
 float speedFactor(int practicemode) { return practicemode == 1 ? 2.0f : 1.0f; }
@@ -222,7 +221,7 @@ int level2a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 std::array<float, 2> level2a::spawnPoint(float a) const {
     const float rad = practicemode == 1 ? kSmallSpawnRadius : kLevel2aSpawnRadius;
-    return {level2aTruncated(800 + rad * sinDeg(a)), level2aTruncated(600 + rad * cosDeg(a))};
+    return {truncated(800 + rad * sinDeg(a)), truncated(600 + rad * cosDeg(a))};
 }
 
 void level2a::circleGrunt(WaveLists& w) {

@@ -17,6 +17,7 @@
 #include "stages/bonus_tables.h"
 #include "stages/camera_rows.h"
 #include "stages/exit_phase.h"
+#include "stages/spawn_coords.h"
 #include "stages/stage_params.h"
 #include "stages/wave_script.h"
 
@@ -161,8 +162,6 @@ Level2bPoint circlePoint(float R, float a) {
     return {static_cast<float>(static_cast<int>(800 + R * sinDeg(a))),
             static_cast<float>(static_cast<int>(600 + R * cosDeg(a)))};
 }
-float level2bTruncated(float v) { return static_cast<float>(static_cast<int>(v)); }
-
 struct GruntKind {
     const char* look;
     float speed, angle;
@@ -190,19 +189,19 @@ constexpr ChallengeLine kLevel2bLines[] = {
     {600, 800, 4, {"grunt7", -0.4f, 0, false},
      [](int t, float) {
          const float a = 2.0f * static_cast<float>(t);
-         return Level2bPoint{level2bTruncated(800 + 300 * sinDeg(a)), level2bTruncated(600 + 250 * cosDeg(a))};
+         return Level2bPoint{truncated(800 + 300 * sinDeg(a)), truncated(600 + 250 * cosDeg(a))};
      },
      120, 0, 0},
-    {850, 950, 5, {"grunt8", 7, 0, true}, [](int, float r) { return Level2bPoint{400, level2bTruncated(r)}; }, 120, 0, 30},
-    {950, 1050, 5, {"grunt8", 7, 180, true}, [](int, float r) { return Level2bPoint{1200, level2bTruncated(r)}; }, 120, 0, 30},
-    {1050, 1150, 5, {"grunt8", 7, 90, true}, [](int, float r) { return Level2bPoint{level2bTruncated(r), 300}; }, 120, 0, 30},
-    {1150, 1250, 5, {"grunt8", 7, 270, true}, [](int, float r) { return Level2bPoint{level2bTruncated(r), 900}; }, 120, 0, 30},
-    {1300, 1400, 5, {"grunt8", 7, 90, true}, [](int, float r) { return Level2bPoint{level2bTruncated(r), 300}; }, 120, 140, -30},
+    {850, 950, 5, {"grunt8", 7, 0, true}, [](int, float r) { return Level2bPoint{400, truncated(r)}; }, 120, 0, 30},
+    {950, 1050, 5, {"grunt8", 7, 180, true}, [](int, float r) { return Level2bPoint{1200, truncated(r)}; }, 120, 0, 30},
+    {1050, 1150, 5, {"grunt8", 7, 90, true}, [](int, float r) { return Level2bPoint{truncated(r), 300}; }, 120, 0, 30},
+    {1150, 1250, 5, {"grunt8", 7, 270, true}, [](int, float r) { return Level2bPoint{truncated(r), 900}; }, 120, 0, 30},
+    {1300, 1400, 5, {"grunt8", 7, 90, true}, [](int, float r) { return Level2bPoint{truncated(r), 300}; }, 120, 140, -30},
     {1450, 1550, 12, {"grunt10", 0, 0, false}, [](int, float r) { return circlePoint(r, 0); }, 90, 0, 20},
     {1550, 1650, 12, {"grunt10", 0, 0, false}, [](int, float r) { return circlePoint(r, 135); }, 90, 0, 20},
     {1650, 1750, 12, {"grunt10", 0, 0, false}, [](int, float r) { return circlePoint(r, 225); }, 90, 0, 20},
-    {1750, 1850, 5, {"grunt8", 6, 180, true}, [](int, float r) { return Level2bPoint{1200, level2bTruncated(r)}; }, 60, 70, 30},
-    {1850, 1950, 5, {"grunt8", 6, 0, true}, [](int, float r) { return Level2bPoint{400, level2bTruncated(r)}; }, 60, 70, 30},
+    {1750, 1850, 5, {"grunt8", 6, 180, true}, [](int, float r) { return Level2bPoint{1200, truncated(r)}; }, 60, 70, 30},
+    {1850, 1950, 5, {"grunt8", 6, 0, true}, [](int, float r) { return Level2bPoint{400, truncated(r)}; }, 60, 70, 30},
     {2000, 2400, 4, {"grunt9", 4, 180, false},
      [](int t, float) { return circlePoint(300, 3.5f * static_cast<float>(t)); }, 70, 0, 0},
 };

@@ -13,6 +13,7 @@
 #include "session/stage_record.h"
 #include "stages/exit_phase.h"
 #include "stages/segment_walls.h"
+#include "stages/spawn_coords.h"
 #include "stages/stage_kit.h"
 #include "stages/stage_params.h"
 #include "stages/wave_script.h"
@@ -114,11 +115,6 @@ using Level2cRules = std::span<const WaveRule<level2c>>;
 
 // The challenge hands out a pick-up only on every 9999th kill.
 constexpr int kLevel2cChallengeBonusRate = 9999;
-
-template <std::size_t N>
-float level2cPick(const std::array<float, N>& table, int i) {
-    return table[static_cast<std::size_t>(i)];
-}
 
 }  // namespace
 
@@ -257,8 +253,8 @@ int level2c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 }
 
 void level2c::sideSplitter(WaveLists& w) {
-    const float x = level2cPick(kLevel2cSideX, side), y = level2cPick(kLanes, lane);
-    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLevel2cLook, kSplitterSpeed, level2cPick(kSideHeading, side), 0), x, y,
+    const float x = pick(kLevel2cSideX, side), y = pick(kLanes, lane);
+    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLevel2cLook, kSplitterSpeed, pick(kSideHeading, side), 0), x, y,
                     kLevel2cMarkerTicks);
 }
 
@@ -271,30 +267,30 @@ void level2c::spawnSpreader(WaveLists& w, float x, float y, float heading) {
     if (practicemode == 1) s->wibble = 1;  // the challenge's fans sweep
 }
 
-void level2c::sideSpreader(WaveLists& w) { spawnSpreader(w, level2cPick(kLevel2cSideX, side), level2cPick(kLanes, lane), level2cPick(kSideHeading, side)); }
+void level2c::sideSpreader(WaveLists& w) { spawnSpreader(w, pick(kLevel2cSideX, side), pick(kLanes, lane), pick(kSideHeading, side)); }
 
 void level2c::sideStrand(WaveLists& w) {
-    const float x = level2cPick(kLevel2cSideX, side), y = level2cPick(kLanes, lane);
-    auto s = spawnWithMarker(w.spawnpointlist, dnastrand::Create(x, y, kLevel2cLook, kStrandSpeed, level2cPick(kSideHeading, side), 0),
+    const float x = pick(kLevel2cSideX, side), y = pick(kLanes, lane);
+    auto s = spawnWithMarker(w.spawnpointlist, dnastrand::Create(x, y, kLevel2cLook, kStrandSpeed, pick(kSideHeading, side), 0),
                              x, y, kLevel2cMarkerTicks);
     if (practicemode == 1) s->burst = 1;
 }
 
 void level2c::longSideSplitter(WaveLists& w) {
-    const float x = level2cPick(kLevel2cColumns, Rand(0, 5));
-    const float y = level2cPick(kLongSideY, side);
+    const float x = pick(kLevel2cColumns, Rand(0, 5));
+    const float y = pick(kLongSideY, side);
     const float speed = practicemode == 1 ? kChallengeLongSplitterSpeed : kLongSplitterSpeed;
-    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLevel2cLook, speed, level2cPick(kLongSideHeading, side), 0), x, y,
+    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLevel2cLook, speed, pick(kLongSideHeading, side), 0), x, y,
                     kLevel2cMarkerTicks);
 }
 
-void level2c::topSpreader(WaveLists& w) { spawnSpreader(w, level2cPick(kLevel2cColumns, Rand(0, 5)), kLongSideY[0], kLongSideHeading[0]); }
+void level2c::topSpreader(WaveLists& w) { spawnSpreader(w, pick(kLevel2cColumns, Rand(0, 5)), kLongSideY[0], kLongSideHeading[0]); }
 
 void level2c::bonusStrand(WaveLists& w, int gametimer) {
     // The point is drawn on every call of the run, the strand comes every fourth tick.
     const BonusSide& b = kBonusSides[static_cast<std::size_t>(Rand(0, 3))];
-    const float x = b.x >= 0 ? b.x : level2cPick(kLevel2cColumns, Rand(1, 4));
-    const float y = b.y >= 0 ? b.y : level2cPick(kLanes, Rand(0, 4));
+    const float x = b.x >= 0 ? b.x : pick(kLevel2cColumns, Rand(1, 4));
+    const float y = b.y >= 0 ? b.y : pick(kLanes, Rand(0, 4));
     if (gametimer % kLevel2cBonusEvery != 0) return;
     auto s = spawnWithMarker(w.spawnpointlist, dnastrand::Create(x, y, kLevel2cLook, kBonusStrandSpeed, b.heading, 0), x, y,
                              kLevel2cBonusMarkerTicks);

@@ -17,6 +17,7 @@
 #include "stages/bonus_tables.h"
 #include "stages/camera_rows.h"
 #include "stages/exit_phase.h"
+#include "stages/spawn_coords.h"
 #include "stages/stage_kit.h"
 #include "stages/stage_params.h"
 #include "stages/wave_script.h"
@@ -151,13 +152,11 @@ constexpr WaveRule<level4a> kLevel4aBonusRun[] = {
 float leftAngle() { return static_cast<float>(Rand(180, 359)); }
 float rightAngle() { return static_cast<float>(Rand(0, 179)); }
 
-float level4aTruncated(float v) { return static_cast<float>(static_cast<int>(v)); }
-
 // A point of the ring between radius 250 and 370, drawn separately for x and y.
 std::array<float, 2> ellipsePoint(float a) {
     const auto r1 = static_cast<float>(Rand(kEllipseMin, kEllipseMax));
     const auto r2 = static_cast<float>(Rand(kEllipseMin, kEllipseMax));
-    return {level4aTruncated(800 + r1 * sinDeg(a)), level4aTruncated(600 + r2 * cosDeg(a))};
+    return {truncated(800 + r1 * sinDeg(a)), truncated(600 + r2 * cosDeg(a))};
 }
 
 void level4aSpawnGrunt(WaveLists& w, std::array<float, 2> at, int warning) {
@@ -182,7 +181,7 @@ const std::array<WallSegment, level4a::kMazeWalls>& level4a::mazeWalls() {
 }
 
 std::array<float, 2> level4a::circlePoint(float a) {
-    return {level4aTruncated(800 + kLevel4aSpawnRadius * sinDeg(a)), level4aTruncated(600 + kLevel4aSpawnRadius * cosDeg(a))};
+    return {truncated(800 + kLevel4aSpawnRadius * sinDeg(a)), truncated(600 + kLevel4aSpawnRadius * cosDeg(a))};
 }
 
 // ---------------------------------------------------------------------------------------------

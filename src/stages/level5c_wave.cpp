@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "stages/level5c.h"
 #include "stages/single_exit.h"
+#include "stages/spawn_coords.h"
 #include "stages/stage_params.h"
 #include "stages/wave_script.h"
 
@@ -102,8 +103,6 @@ constexpr int kCornerSpread = 20;
 constexpr float kCornerRate = 40;
 constexpr float kCornerTurnAcceleration = 0.05f, kCornerTurnSpeed = 1.0f;
 
-float level5cWaveTruncated(float v) { return static_cast<float>(static_cast<int>(v)); }
-
 }  // namespace
 
 int level5c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList& enemylist, TextList& textlist,
@@ -136,7 +135,7 @@ void level5c::openingSpinner(WaveLists& w) {
 
 void level5c::edgeSpinner(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
-    const float x = level5cWaveTruncated(crusherx + 700 + static_cast<float>(Rand(-kXSpread, kXSpread)));
+    const float x = truncated(crusherx + 700 + static_cast<float>(Rand(-kXSpread, kXSpread)));
     const auto y = static_cast<float>(Rand(kLaneYFrom, kLaneYTo));
     const auto heading = static_cast<float>(Rand(0, 359));
     spawnWithMarker(w.spawnpointlist, spinner14a::Create(x, y, "rocket", pace.edgeSpinnerSpeed, heading, 0), x, y,
@@ -147,7 +146,7 @@ namespace {
 
 void lanePaddle(level5c& stage, WaveLists& w, float y, float travel, float angle) {
     const WavePace& pace = paceOf(stage);
-    const float x = level5cWaveTruncated(stage.crusherx + 800);
+    const float x = truncated(stage.crusherx + 800);
     auto p = spawnWithMarker(w.spawnpointlist, paddle::Create(x, y, "rocket", travel, angle, 0), x, y, pace.warning);
     if (!pace.fastPaddles) return;
     p->xspd = 5;
@@ -157,7 +156,7 @@ void lanePaddle(level5c& stage, WaveLists& w, float y, float travel, float angle
 
 void laneCannon(level5c& stage, WaveLists& w, float y) {
     const WavePace& pace = paceOf(stage);
-    const float x = level5cWaveTruncated(stage.crusherx + 800);
+    const float x = truncated(stage.crusherx + 800);
     spawnWithMarker(w.spawnpointlist, lasercannon::Create(x, y, "rocket", pace.cannonSpeed, 0, pace.cannonRate), x,
                     y, pace.warning);
 }
@@ -190,7 +189,7 @@ void level5c::middleSpinner(WaveLists& w) {
 }
 
 void level5c::spinnerPair(WaveLists& w) {
-    const float x = level5cWaveTruncated(crusherx + 800);
+    const float x = truncated(crusherx + 800);
     const int warning = paceOf(*this).warning;
     laneSpinner(*this, w, x, kTopLaneY, "rocket", kLevel5cWaveSpinnerRate, warning);
     laneSpinner(*this, w, x, kBottomLaneY, "rocket", kLevel5cWaveSpinnerRate, warning);
@@ -198,7 +197,7 @@ void level5c::spinnerPair(WaveLists& w) {
 
 void level5c::timedSpinners(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
-    const float x = level5cWaveTruncated(crusherx + 700);
+    const float x = truncated(crusherx + 700);
     for (auto [y, spin] : {std::pair{kTimedTopY, -pace.timedSpin}, {kTimedBottomY, pace.timedSpin}}) {
         auto s = spawnWithMarker(w.spawnpointlist, timedSpinner::Create(x, y, "", 0, 0, 5), x, y, pace.longWarning, 2);
         s->spinspeed = spin;

@@ -18,6 +18,7 @@
 #include "stages/camera_rows.h"
 #include "stages/exit_phase.h"
 #include "stages/segment_walls.h"
+#include "stages/spawn_coords.h"
 #include "stages/stage_params.h"
 #include "stages/wave_script.h"
 
@@ -98,10 +99,6 @@ constexpr WaveRule<level7c> kLevel7cBonusRun[] = {
 constexpr float kLevel7cBulletStart = 20;
 constexpr std::int64_t kLevel7cChallengeGoal = 5000000;
 
-template <std::size_t N>
-float level7cPick(const std::array<float, N>& table, int i) {
-    return table[static_cast<std::size_t>(i)];
-}
 template <std::size_t N>
 const std::array<float, 2>& pickPoint(const std::array<std::array<float, 2>, N>& table, int i) {
     return table[static_cast<std::size_t>(i)];
@@ -238,13 +235,13 @@ int level7c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 }
 
 void level7c::topSpiker(WaveLists& w) {
-    const float x = level7cPick(kTopColumns, Rand(0, 4));
+    const float x = pick(kTopColumns, Rand(0, 4));
     spawnWithMarker(w.spawnpointlist, spiker::Create(x, kLevel7cTopY, kLevel7cLook, kSpikerSpeed, 90, 0), x, kLevel7cTopY, kLevel7cMarkerTicks);
 }
 
 void level7c::sideSpiker(WaveLists& w) {
-    const float x = level7cPick(kLevel7cSideX, Rand(0, 1));
-    const float y = level7cPick(kSideY, Rand(0, 4));
+    const float x = pick(kLevel7cSideX, Rand(0, 1));
+    const float y = pick(kSideY, Rand(0, 4));
     spawnWithMarker(w.spawnpointlist, spiker::Create(x, y, kLevel7cLook, kSpikerSpeed, 90, 0), x, y, kLevel7cMarkerTicks);
 }
 
@@ -269,7 +266,7 @@ void level7c::gateBouncer(WaveLists& w) {
 void level7c::lowerCornerBouncer(WaveLists& w, int gametimer) {
     if (gametimer < kLowerBouncerFrom || gametimer > kLowerBouncerTo) return;
     // The corner is drawn on every tick of the window, the bouncer comes every tenth.
-    const float x = level7cPick(kLowerCornerX, Rand(0, 1));
+    const float x = pick(kLowerCornerX, Rand(0, 1));
     if (gametimer % kLowerBouncerEvery != 0) return;
     spawnWithMarker(w.spawnpointlist, bouncer::Create(x, kLowerCornerY, kLevel7cLook, kLowerBouncerSpeed, 90, 0), x,
                     kLowerCornerY, kBouncerMarkerTicks);

@@ -26,6 +26,7 @@
 #include "stages/camera_rows.h"
 #include "stages/exit_phase.h"
 #include "stages/segment_walls.h"
+#include "stages/stage_kit.h"
 #include "stages/stage_params.h"
 #include "stages/wave_script.h"
 
@@ -99,8 +100,6 @@ void stopBeamSound() {
         platform::audioChannelStop(powerbeamsnd);
 }
 
-TMesh* level8bCopyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : CreateCube(); }
-
 }  // namespace
 
 std::array<StageTargetCell, level8b::kBatteries> level8b::batteryCells() {
@@ -129,7 +128,7 @@ int level8b::createent() {
     storeStageParams(*this, kCreateParams);
     for (const auto& [mesh, place] : {std::pair{&battery1, kBatteryMeshes[0]}, std::pair{&battery2, kBatteryMeshes[1]},
                                       std::pair{&battery3, kBatteryMeshes[2]}}) {
-        TMesh* b = level8bCopyOf(newbatterymesh);
+        TMesh* b = copyOrCube(newbatterymesh);
         ScaleEntity(b, kLevel8bBatteryScale, kLevel8bBatteryScale, kLevel8bBatteryScale);
         EntityTexture(b, metaltex2tex);
         PositionEntity(b, 800 + kLevel8bBatteryRadius * cosDeg(place.worldAngle), -600 + kLevel8bBatteryRadius * sinDeg(place.worldAngle), 0);
@@ -138,14 +137,14 @@ int level8b::createent() {
     }
     if (practicemode == 1) {
         for (TMesh*& e : emitters) {
-            e = level8bCopyOf(mesh15bspikey);
+            e = copyOrCube(mesh15bspikey);
             ScaleEntity(e, kEmitterScale, kEmitterScale, kEmitterScale);
             EntityTexture(e, metaltex);
             EntityBlend(e, 3);
             EntityType(e, 2);
         }
     }
-    laser = level8bCopyOf(new9claser2mesh);
+    laser = copyOrCube(new9claser2mesh);
     PositionEntity(laser, 800, -600, 0);
     ScaleEntity(laser, kLevel8bLaserScale, kLevel8bLaserScale, kLevel8bLaserScale);
     EntityFX(laser, 1);
@@ -176,7 +175,7 @@ void level8b::buildBackdrop() {
     for (int i = 0; i < kRocks; ++i) {
         const auto k = static_cast<std::size_t>(i);
         spr[k] = makeBackdropSprite(kLevel8bGlow);
-        TMesh* ball = level8bCopyOf(mesh15bspikey);
+        TMesh* ball = copyOrCube(mesh15bspikey);
         const auto z = static_cast<float>(Rand(-10, 80));
         const float f = Rnd(0.1f, 0.5f);
         const auto r = static_cast<float>(static_cast<int>(Rnd(10, 150)));

@@ -19,6 +19,7 @@
 #include "stages/camera_rows.h"
 #include "stages/exit_phase.h"
 #include "stages/segment_walls.h"
+#include "stages/stage_kit.h"
 #include "stages/stage_params.h"
 #include "stages/wave_script.h"
 
@@ -91,8 +92,6 @@ constexpr int kRingMarker = 30, kLevel9aBonusMarker = 120;
 constexpr int kHubBulletsAfter = 100;
 constexpr int kChallengeArm0From = 701, kChallengeArm2From = 1401;
 
-TMesh* level9aCopyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : CreateCube(); }
-
 void setShine(TMesh* mesh, float alpha, int fx) {
     EntityShininess(mesh, 1);
     EntityAlpha(mesh, alpha);
@@ -140,7 +139,7 @@ int level9a::createent() {
     if (practicemode != 1) {
         for (const auto& [mesh, place] : {std::pair{&battery1, kBatteryPlaces[0]}, std::pair{&battery2, kBatteryPlaces[1]},
                                           std::pair{&battery3, kBatteryPlaces[2]}}) {
-            TMesh* b = level9aCopyOf(newbatterymesh);
+            TMesh* b = copyOrCube(newbatterymesh);
             ScaleEntity(b, kLevel9aBatteryScale, kLevel9aBatteryScale, kLevel9aBatteryScale);
             EntityTexture(b, metaltex2tex);
             PositionEntity(b, 800 + kLevel9aBatteryRadius * cosDeg(place.worldAngle),
@@ -153,30 +152,30 @@ int level9a::createent() {
         buildBorder(kLevel9aArena, ent1, shineent1);
         EntityShininess(shineent1, 1);
     }
-    ent2 = level9aCopyOf(mesh12aspikering);
+    ent2 = copyOrCube(mesh12aspikering);
     ScaleEntity(ent2, kLevel9aHubScale, kLevel9aHubScale, kLevel9aHubScale);
     PositionEntity(ent2, 800, -600, 0);
     EntityTexture(ent2, metaltex);
-    shineent2 = level9aCopyOf(mesh12aspikering);
+    shineent2 = copyOrCube(mesh12aspikering);
     ScaleEntity(shineent2, kLevel9aHubScale, kLevel9aHubScale, kLevel9aHubScale);
     PositionEntity(shineent2, 800, -600, kHubShineZ);
     setShine(shineent2, 0.8f, 33);
     for (std::size_t k = 0; k < kArms; ++k) {
-        armdecarr[k] = level9aCopyOf(armdecoratormesh);
+        armdecarr[k] = copyOrCube(armdecoratormesh);
         ScaleEntity(armdecarr[k], kDecorScale, kDecorScale, kDecorScale);
         EntityTexture(armdecarr[k], metaltex);
         EntityType(armdecarr[k], kSolidType);
-        shinearmdecarr[k] = level9aCopyOf(armdecoratormesh);
+        shinearmdecarr[k] = copyOrCube(armdecoratormesh);
         ScaleEntity(shinearmdecarr[k], kDecorShineScale, kDecorShineScale, kDecorShineScale);
         setShine(shinearmdecarr[k], 0.8f, 33);
     }
     for (std::size_t k = 0; k < kArms; ++k) {
-        cogs[k] = level9aCopyOf(newspikebordergearmesh);
+        cogs[k] = copyOrCube(newspikebordergearmesh);
         ScaleEntity(cogs[k], kCogScale, kCogScale, kCogScale);
         EntityTexture(cogs[k], metaltex);
         EntityType(cogs[k], kSolidType);
         EntityShininess(cogs[k], 1);
-        shinecogs[k] = level9aCopyOf(newspikebordergearmesh);
+        shinecogs[k] = copyOrCube(newspikebordergearmesh);
         ScaleEntity(shinecogs[k], kCogShineScale, kCogShineScale, kCogShineScale);
         setShine(shinecogs[k], 0.6f, 0);
         const float b = kCogStart[k];
@@ -205,7 +204,7 @@ void level9a::buildBackdrop() {
     for (int i = 0; i < kRocks; ++i) {
         const auto k = static_cast<std::size_t>(i);
         spr[k] = makeBackdropSprite(kLevel9aGlow);
-        TMesh* rock = level9aCopyOf(mesh12aspikering);
+        TMesh* rock = copyOrCube(mesh12aspikering);
         EntityTexture(rock, metaltex2tex);
         const auto z = static_cast<float>(Rand(-50, 200));
         const float speed = Rnd(0.3f, 1.0f);

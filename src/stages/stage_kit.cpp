@@ -53,6 +53,8 @@ void buildBorder(const BorderLook& look, TMesh*& ent, TMesh*& shine) {
     EntityFX(shine, kShineFx);
 }
 
+TMesh* copyOrCube(TMesh* source) { return source != nullptr ? CopyMesh(source) : CreateCube(); }
+
 TMesh* makeBackPlane(const BackPlaneLook& look) {
     TMesh* plane = look.sphere ? CreateSphere() : CreateCube();
     ScaleEntity(plane, look.scale[0], look.scale[1], look.scale[2]);

@@ -40,6 +40,10 @@ struct BorderLook {
 // (full-bright, forced alpha); the stage's Update gives it the cube texture while the wave runs.
 void buildBorder(const BorderLook& look, TMesh*& ent, TMesh*& shine);
 
+// A copy of a template mesh for a piece of the arena, or a plain cube where the template is
+// missing (it did not load).
+TMesh* copyOrCube(TMesh* source);
+
 // ---------------------------------------------------------------------------------------------
 // Background plane.
 
