@@ -15,8 +15,6 @@ constexpr float kClearance = 0.001f;
 // Slides shorter than this end the sweep.
 constexpr float kMinSlide = 0.000001f;
 
-bool sweepFinite(const CVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 }  // namespace
 
 namespace engine3d {
@@ -199,7 +197,7 @@ bool CSweep::Final(CVector& position) const {
         return true;
     }
     position = {target_pos.x, target_pos.y * inv_y_scale, target_pos.z};
-    if (!sweepFinite(position)) {
+    if (!allFinite(position)) {
         position = fallback_pos;
     }
     return true;

@@ -7,8 +7,6 @@
 
 namespace {
 
-bool sweepTestsFinite(const CVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // The smaller root of a·t² + b·t + c = 0, or false when there is none (a must not be 0).
 bool smallerRoot(float a, float b, float c, float& t) {
     const float disc = b * b - 4.0f * a * c;
@@ -102,7 +100,7 @@ bool faceNormal(const CVector& p0, const CVector& p1, const CVector& p2, CVector
         return false;
     }
     n = cross.normalised();
-    return sweepTestsFinite(n);
+    return allFinite(n);
 }
 
 // The time at which the sphere's surface reaches the face's plane.
@@ -115,7 +113,7 @@ float planeTime(const CLine& line, float r, const CVector& corner, const CVector
 namespace engine3d {
 
 bool acceptContact(const CLine& line, float t, const CVector& n, CContact& contact) {
-    if (!std::isfinite(t) || !sweepTestsFinite(n) || t > contact.hit_time) {
+    if (!std::isfinite(t) || !allFinite(n) || t > contact.hit_time) {
         return false;
     }
     const float nd = n.dot(line.d);
@@ -189,7 +187,7 @@ bool sweepMappedBox(const CLine& line, float r, const CTransform& transform, con
 
 bool sweepBox(const CLine& line, float r, const CTransform& transform, const CBox& box, CContact& contact) {
     const CMatrix3 axes{transform.m.i.normalised(), transform.m.j.normalised(), transform.m.k.normalised()};
-    if (!sweepTestsFinite(axes.i) || !sweepTestsFinite(axes.j) || !sweepTestsFinite(axes.k)) {
+    if (!allFinite(axes.i) || !allFinite(axes.j) || !allFinite(axes.k)) {
         return false;  // a target scaled to nothing on some axis
     }
     const CTransform inverse = transform.rigidInverse();

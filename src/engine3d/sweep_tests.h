@@ -5,7 +5,12 @@
 // times, the candidate tested last.
 //
 // All positions are in one space (the sweep's), user-facing coordinates.
+#include <cmath>
+
 #include "engine3d/core_records.h"
+
+// True when no component is a NaN or an infinity.
+inline bool allFinite(const CVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // The best contact of one detection.
 struct CContact {
