@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "app/shutdown.h"
+#include "app/skip_input.h"
 #include "app/sound_helpers.h"
 #include "app/startup_state.h"
 #include "engine3d/commands.h"
@@ -77,13 +78,6 @@ void showConnectingFrame(const char* status = "connecting...") {
     End2D();
     platform::flip();
     platform::clearScreen();
-}
-
-bool firstRunSkipPressed() {
-    const int space = platform::keyHit(platform::vk::kSpace);
-    const int escape = platform::keyHit(platform::vk::kEscape);
-    const int click = platform::mouseHit(1);
-    return space + escape + click > 0;
 }
 
 }  // namespace
@@ -192,7 +186,7 @@ void showStudioSplash() {
         drawText("- 2011 -", 400.0f * screenScaleX, 350.0f * screenScaleY, 1);
         platform::setScale(0.35f * screenScaleX, 0.35f * screenScaleY);
         End2D();
-        if (firstRunSkipPressed()) fade = kFirstRunFadeSkipTo;
+        if (skipPressed()) fade = kFirstRunFadeSkipTo;
         platform::flip();
     }
 }

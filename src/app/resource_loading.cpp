@@ -15,6 +15,7 @@
 #include "app/save_check.h"
 #include "app/settings.h"
 #include "app/shutdown.h"
+#include "app/skip_input.h"
 #include "app/sounds.h"
 #include "app/startup_state.h"
 #include "app/warp_stars.h"
@@ -31,14 +32,6 @@ namespace {
 constexpr float kResourceLoadingFadeEnd = 2.0f;
 constexpr float kResourceLoadingFadeStep = 0.01f;
 constexpr float kResourceLoadingFadeSkipTo = 1.5f;
-
-// Space, Escape or a left click since the last frame; all three are read every time.
-bool resourceLoadingSkipPressed() {
-    const int space = platform::keyHit(platform::vk::kSpace);
-    const int escape = platform::keyHit(platform::vk::kEscape);
-    const int click = platform::mouseHit(1);
-    return space + escape + click > 0;
-}
 
 void drawLoadingText(float fade) {
     platform::setImageFont(fontSmall);
@@ -71,7 +64,7 @@ void showLoadingFade() {
         Begin2D();
         drawLoadingText(fade);
         End2D();
-        if (resourceLoadingSkipPressed()) fade = kResourceLoadingFadeSkipTo;
+        if (skipPressed()) fade = kResourceLoadingFadeSkipTo;
         platform::flip();
     }
 }
