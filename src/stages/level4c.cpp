@@ -137,6 +137,10 @@ constexpr int kCrossEvery = 4;
 constexpr float kLevel4cCrossSpeed = 4;
 constexpr float kLevel4cCrossStart = 20;
 
+// The orbiter table keeps its short names in a namespace of its own: the library compiles in
+// unity batches, and the rows read best with a short row maker.
+namespace level4c_orbiters {
+
 enum class Spiral { None, In, Out };
 
 struct Orbiter {
@@ -179,27 +183,27 @@ struct OrbiterRow {
 
     bool due(int t) const { return t > after && t < before && t % every == 0; }
 };
-OrbiterRow level4cAt(int tick, Group group) { return {tick - 1, tick + 1, 1, std::move(group)}; }
+OrbiterRow at(int tick, Group group) { return {tick - 1, tick + 1, 1, std::move(group)}; }
 
 const std::vector<OrbiterRow>& orbiterRows() {
     static const std::vector<OrbiterRow> rows = {
-        level4cAt(150, {{100, 1.5f, 0}, {200, 1.5f, 0}, {300, 1.5f, 0}}),
-        level4cAt(250, {{100, -2.5f, 180}, {200, -2.5f, 180}, {300, -2.5f, 180}}),
-        level4cAt(300, {{300, 2.5f, 180}, {350, 2.5f, 180}, {300, -2.5f, 0}, {350, -2.5f, 0}}),
-        level4cAt(400, quarters(150, 2.5f)),
-        level4cAt(500, quarters(250, -2.5f)),
-        level4cAt(600, quarters(350, 2.5f)),
-        level4cAt(700, fans(-2.5f, 270, 90)),
-        level4cAt(800, fans(2.5f, 0, 180)),
+        at(150, {{100, 1.5f, 0}, {200, 1.5f, 0}, {300, 1.5f, 0}}),
+        at(250, {{100, -2.5f, 180}, {200, -2.5f, 180}, {300, -2.5f, 180}}),
+        at(300, {{300, 2.5f, 180}, {350, 2.5f, 180}, {300, -2.5f, 0}, {350, -2.5f, 0}}),
+        at(400, quarters(150, 2.5f)),
+        at(500, quarters(250, -2.5f)),
+        at(600, quarters(350, 2.5f)),
+        at(700, fans(-2.5f, 270, 90)),
+        at(800, fans(2.5f, 0, 180)),
         {900, 1000, 15, kTriple},
-        level4cAt(1100, wheel(350, -2.5f, Spiral::In)),
-        level4cAt(1200, wheel(50, -2.5f, Spiral::Out)),
-        level4cAt(1400, wheel(50, -2.5f, Spiral::Out)),
+        at(1100, wheel(350, -2.5f, Spiral::In)),
+        at(1200, wheel(50, -2.5f, Spiral::Out)),
+        at(1400, wheel(50, -2.5f, Spiral::Out)),
         {1500, 1700, 20, kTriple},
-        level4cAt(1800, fans(-2.5f, 270, 90)),
-        level4cAt(1950, fans(2.5f, 0, 180)),
-        level4cAt(2050, wheel(350, -2.5f, Spiral::In)),
-        level4cAt(2150, wheel(350, 2.5f, Spiral::In)),
+        at(1800, fans(-2.5f, 270, 90)),
+        at(1950, fans(2.5f, 0, 180)),
+        at(2050, wheel(350, -2.5f, Spiral::In)),
+        at(2150, wheel(350, 2.5f, Spiral::In)),
         {2250, 2400, 20, kTriple},
     };
     return rows;
@@ -212,6 +216,8 @@ void spawnOrbiter(SpawnList& spawnpointlist, const Orbiter& o) {
     spawnWithMarker(spawnpointlist, orbiter, kLevel4cCentreX + o.R * cosDeg(o.a), kLevel4cCentreY + o.R * sinDeg(o.a),
                     kLevel4cOrbiterWarning, 1);
 }
+
+}  // namespace level4c_orbiters
 
 constexpr int kLevel4cChallengeGoal = 1200;
 
@@ -473,9 +479,10 @@ void level4c::runChallenge(WaveLists& w, int t) {
             w.enemylist.addLast(
                 enemybullet::Create(kLevel4cCentreX, kLevel4cCentreY, "", kLevel4cCrossSpeed, static_cast<float>(t / 2 + 90 * k), kLevel4cCrossStart));
     }
-    for (const OrbiterRow& row : orbiterRows())
+    namespace orbiters = level4c_orbiters;
+    for (const orbiters::OrbiterRow& row : orbiters::orbiterRows())
         if (row.due(t))
-            for (const Orbiter& o : row.group) spawnOrbiter(w.spawnpointlist, o);
+            for (const orbiters::Orbiter& o : row.group) orbiters::spawnOrbiter(w.spawnpointlist, o);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -48,39 +48,45 @@ constexpr WavePace kLevel5cWaveChallenge = {.warning = 15, .longWarning = 60, .o
 
 const WavePace& paceOf(const level5c& stage) { return stage.practicemode == 1 ? kLevel5cWaveChallenge : kNormal; }
 
-// Rows due on the same tick spawn in table order; a one-off row runs from its tick to its tick.
-using Level5cWaveRule = WaveRule<level5c>;
-constexpr Level5cWaveRule level5cWaveOnce(int tick, void (level5c::*spawn)(WaveLists&)) { return {tick, tick, 1, spawn}; }
+// The wave tables keep their short names in a namespace of their own: the library compiles in
+// unity batches, and the rows read best with a short row maker.
+namespace level5c_wave_rules {
 
-constexpr Level5cWaveRule kLevel5cWaveWave[] = {
+// Rows due on the same tick spawn in table order; a one-off row runs from its tick to its tick.
+using Rule = WaveRule<level5c>;
+constexpr Rule once(int tick, void (level5c::*spawn)(WaveLists&)) { return {tick, tick, 1, spawn}; }
+
+constexpr Rule kWave[] = {
     {101, 249, 2, &level5c::openingSpinner},
     {301, 599, 10, &level5c::topPaddle},
     {401, 799, 10, &level5c::bottomPaddle},
     {751, 1199, 10, &level5c::paddlePair},
-    level5cWaveOnce(700, &level5c::laserCannonPair),
-    level5cWaveOnce(850, &level5c::laserCannonPair),
-    level5cWaveOnce(800, &level5c::middleSpinner),
-    level5cWaveOnce(1100, &level5c::spinnerPair),
+    once(700, &level5c::laserCannonPair),
+    once(850, &level5c::laserCannonPair),
+    once(800, &level5c::middleSpinner),
+    once(1100, &level5c::spinnerPair),
     {1201, 2899, 6, &level5c::edgeSpinner},
-    level5cWaveOnce(1300, &level5c::timedSpinners),
+    once(1300, &level5c::timedSpinners),
     {1401, 2899, 200, &level5c::laserCannonPair},
-    level5cWaveOnce(3100, &level5c::bossArrives),
+    once(3100, &level5c::bossArrives),
 };
 // The challenge has no counterpart of the paddle pair.
-constexpr Level5cWaveRule kLevel5cWaveChallengeWave[] = {
+constexpr Rule kChallengeWave[] = {
     {51, 124, 2, &level5c::openingSpinner},
     {151, 599, 10, &level5c::topPaddle},
     {201, 399, 10, &level5c::bottomPaddle},
-    level5cWaveOnce(350, &level5c::laserCannonPair),
-    level5cWaveOnce(425, &level5c::laserCannonPair),
-    level5cWaveOnce(400, &level5c::middleSpinner),
-    level5cWaveOnce(599, &level5c::spinnerPair),
+    once(350, &level5c::laserCannonPair),
+    once(425, &level5c::laserCannonPair),
+    once(400, &level5c::middleSpinner),
+    once(599, &level5c::spinnerPair),
     {601, 1449, 12, &level5c::edgeSpinner},
-    level5cWaveOnce(650, &level5c::timedSpinners),
+    once(650, &level5c::timedSpinners),
     {701, 1449, 100, &level5c::laserCannonPair},
     {701, 1449, 450, &level5c::middleLaserCannon},
-    level5cWaveOnce(1550, &level5c::bossArrives),
+    once(1550, &level5c::bossArrives),
 };
+
+}  // namespace level5c_wave_rules
 
 // The lanes (arena y).
 constexpr float kTopPaddleY = 380, kBottomPaddleY = 824;
@@ -115,7 +121,8 @@ int level5c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     const WavePace& pace = paceOf(*this);
     if (canmove == 1) {
         WaveLists w{spawnpointlist, enemylist, textlist};
-        runWaveRules<level5c>(practicemode == 1 ? std::span<const Level5cWaveRule>(kLevel5cWaveChallengeWave) : std::span<const Level5cWaveRule>(kLevel5cWaveWave),
+        namespace rules = level5c_wave_rules;
+        runWaveRules<level5c>(practicemode == 1 ? std::span<const rules::Rule>(rules::kChallengeWave) : std::span<const rules::Rule>(rules::kWave),
                               *this, w, gametimer);
         if (gametimer > pace.bossTick && gametimer % pace.cornerEvery == 0 && bossAlive(enemylist)) cornerCannons(w);
     }
