@@ -28,13 +28,19 @@ constexpr float kBoss15cHeartRaise = 10;
 constexpr std::array<float, 3> kBoss15cPink = {255, 33, 221};
 constexpr HeartBeat kCoreBeat = {40, 10, 45, true, 0, false};
 
-std::shared_ptr<enemybullet> boss15cFire(EnemyList& enemylist, float x, float y, const char* look, float speed, float angle,
+// The shot every pattern fires, under a short name in a namespace of the file's own: the
+// library compiles in unity batches. attack names it with a using-declaration.
+namespace boss15c_shots {
+
+std::shared_ptr<enemybullet> fire(EnemyList& enemylist, float x, float y, const char* look, float speed, float angle,
                                   float start) {
     auto shot = enemybullet::Create(x, y, look, speed, angle, start);
     shot->thedist = 0;
     enemylist.addLast(shot);
     return shot;
 }
+
+}  // namespace boss15c_shots
 
 // Pattern 2's swinging spray: base heading and turn; the last one leaves from (5000, 500).
 struct SprayRow {
@@ -113,21 +119,22 @@ int boss15c::Update(player& p1, EnemyList& enemylist, float, RescuableList&) {
 }
 
 void boss15c::attack(EnemyList& enemylist, float aim) {
+    using boss15c_shots::fire;
     const int t = attacktimer;
     const auto T = static_cast<float>(time);
     switch (attackpattern) {
         case 1:
             if (t % 4 == 0) {
                 const float a = 90 + 30 * sinDeg(8 * T);
-                for (const float off : {-67.5f, -22.5f, 22.5f, 67.5f}) boss15cFire(enemylist, x, y, "ball", 4, a + off, 20);
+                for (const float off : {-67.5f, -22.5f, 22.5f, 67.5f}) fire(enemylist, x, y, "ball", 4, a + off, 20);
             }
             break;
         case 2:
             if (t % 6 == 0 && t < 300) {
                 const float swing = 30 * sinDeg(2 * T);
                 for (const SprayRow& row : kSpray) {
-                    auto shot = row.fixedPoint ? boss15cFire(enemylist, kBoss15cCentreX, kBoss15cHoverY, "", 4, row.base + swing, 20)
-                                               : boss15cFire(enemylist, x, y + 10, "", 4, row.base + swing, 20);
+                    auto shot = row.fixedPoint ? fire(enemylist, kBoss15cCentreX, kBoss15cHoverY, "", 4, row.base + swing, 20)
+                                               : fire(enemylist, x, y + 10, "", 4, row.base + swing, 20);
                     shot->life = 600;
                     shot->anglemod = row.anglemod;
                 }
@@ -136,7 +143,7 @@ void boss15c::attack(EnemyList& enemylist, float aim) {
         case 3:
             if (time % 4 == 0)
                 for (const float off : {0.0f, 45.0f, -45.0f})
-                    boss15cFire(enemylist, x, y, "", 4, aim + off + static_cast<float>(Rand(-2, 2)), 50);
+                    fire(enemylist, x, y, "", 4, aim + off + static_cast<float>(Rand(-2, 2)), 50);
             break;
         case 4:
             if (t % 30 == 0) {
@@ -145,34 +152,34 @@ void boss15c::attack(EnemyList& enemylist, float aim) {
                 const float curl = side == 1 ? -0.85f : 0.85f;
                 for (int i = 0; i < 36; ++i) {
                     const float a = 10 * static_cast<float>(i);
-                    boss15cFire(enemylist, cx + 75 * sinDeg(a), 400 + 75 * cosDeg(a), "ball", 7, 90, 20)->anglemod =
+                    fire(enemylist, cx + 75 * sinDeg(a), 400 + 75 * cosDeg(a), "ball", 7, 90, 20)->anglemod =
                         curl * 0.8f;
                 }
             }
             if (time % 4 == 0)
                 for (const float off : {5.0f, -5.0f})
-                    boss15cFire(enemylist, x, y, "", 4, aim + off + static_cast<float>(Rand(-2, 2)), 50);
+                    fire(enemylist, x, y, "", 4, aim + off + static_cast<float>(Rand(-2, 2)), 50);
             break;
         case 5:
             if (t < 320 && t % 60 == 0) {
                 side = 1 - side;
                 const float cx = side == 1 ? 4800.0f : 5200.0f;
                 for (int i = 0; i < 36; ++i)
-                    for (const float s : {3.0f, 4.0f, 5.0f, 6.0f}) boss15cFire(enemylist, cx, 500, "", s, 10 * static_cast<float>(i), 20);
+                    for (const float s : {3.0f, 4.0f, 5.0f, 6.0f}) fire(enemylist, cx, 500, "", s, 10 * static_cast<float>(i), 20);
             }
             break;
         case 6:
         case 7:
             if (t % 2 == 0) {
                 const float s = 360 * sinDeg(T);
-                for (const float off : {0.0f, 90.0f, 180.0f, 270.0f}) boss15cFire(enemylist, x, y + 10, "ball", 5, s + off, 20);
+                for (const float off : {0.0f, 90.0f, 180.0f, 270.0f}) fire(enemylist, x, y + 10, "ball", 5, s + off, 20);
             }
             break;
         case 8:
             if (t % 50 == 0) shooting8 = 1 - shooting8;
             if (shooting8 == 1 && t % 10 == 0)
                 for (int i = 0; i < 18; ++i)
-                    boss15cFire(enemylist, x, y + 10, "", 7,
+                    fire(enemylist, x, y + 10, "", 7,
                          10 + 8 * static_cast<float>(i) + 33 * sinDeg(0.15f * static_cast<float>(t)), 20);
             break;
         case 9:

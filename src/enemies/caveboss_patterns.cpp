@@ -11,16 +11,22 @@
 
 namespace {
 
-constexpr float kCavebossPatternsStart = 20;  // every bullet starts this far out along its angle
 constexpr float kFixedY = 350;
 constexpr float kCavebossPatternsLeftX = 4825, kCavebossPatternsRightX = 5175, kMiddleX = 5000;
 
-std::shared_ptr<enemybullet> cavebossPatternsFire(EnemyList& enemylist, float x, float y, const char* look, float speed,
-                                  float angle) {
-    auto shot = enemybullet::Create(x, y, look, speed, angle, kCavebossPatternsStart);
+// The shot every pattern fires, under a short name in a namespace of the file's own: the
+// library compiles in unity batches. The patterns name it with a using-declaration.
+namespace caveboss_patterns {
+
+constexpr float kStart = 20;  // every bullet starts this far out along its angle
+
+std::shared_ptr<enemybullet> fire(EnemyList& enemylist, float x, float y, const char* look, float speed, float angle) {
+    auto shot = enemybullet::Create(x, y, look, speed, angle, kStart);
     enemylist.addLast(shot);
     return shot;
 }
+
+}  // namespace caveboss_patterns
 
 float aimFrom(float x, float y, float px, float py) { return angleBetween(x, y, px, py) - 90; }
 
@@ -61,13 +67,14 @@ void caveboss::attack(EnemyList& enemylist, float px, float py) {
 
 // Orb bursts (ten ticks on, ten off) after 300 ticks, and a fan every 30 ticks of t.
 void caveboss::patternOne(EnemyList& enemylist) {
+    using caveboss_patterns::fire;
     const auto t = static_cast<float>(time);
     if (attacktimer > 300) {
         if (missbulletcount < 10) {
             for (int k = 0; k < 2; ++k) {
                 const float turn = k == 0 ? 0.25f * t : -0.25f * t;
                 for (int q = 0; q < 4; ++q)
-                    cavebossPatternsFire(enemylist, orbx[static_cast<std::size_t>(k)], orby[static_cast<std::size_t>(k)], "ring", 4,
+                    fire(enemylist, orbx[static_cast<std::size_t>(k)], orby[static_cast<std::size_t>(k)], "ring", 4,
                          turn + 90 * static_cast<float>(q));
             }
         }
@@ -76,45 +83,48 @@ void caveboss::patternOne(EnemyList& enemylist) {
     }
     if (time % 30 == 0) {
         for (const float angle : kFanAngles[static_cast<std::size_t>(mainpattern)])
-            for (const float s : kFanSpeeds) cavebossPatternsFire(enemylist, x, y, "ball", s, angle);
+            for (const float s : kFanSpeeds) fire(enemylist, x, y, "ball", s, angle);
         mainpattern = (mainpattern + 1) % 4;
     }
 }
 
 // The orbs circle: a 12-ball ring from orb 0, four turning pairs from orb 1.
 void caveboss::patternTwo(EnemyList& enemylist) {
+    using caveboss_patterns::fire;
     if (attacktimer >= 1100) return;
     const auto t = static_cast<float>(time);
     if (time % 4 == 0)
-        for (int i = 0; i < 12; ++i) cavebossPatternsFire(enemylist, orbx[0], orby[0], "ball", 3, 30 * static_cast<float>(i));
+        for (int i = 0; i < 12; ++i) fire(enemylist, orbx[0], orby[0], "ball", 3, 30 * static_cast<float>(i));
     if (time % 10 == 0)
         for (const float angle : {t - 5, t + 5, 85 - t, 95 - t, t + 175, t + 185, 265 - t, 275 - t})
-            cavebossPatternsFire(enemylist, orbx[1], orby[1], "", 4, angle);
+            fire(enemylist, orbx[1], orby[1], "", 4, angle);
 }
 
 // A turning circle of slowly accelerating bullets round the boss; orb rings in turn.
 void caveboss::patternThree(EnemyList& enemylist) {
+    using caveboss_patterns::fire;
     const auto t = static_cast<float>(time);
     if (attacktimer < 900 && time % 4 == 0) {
         for (int i = 0; i <= 30; ++i) {
             const float fi = 12 * static_cast<float>(i);
             const float around = 2 * t + 90 - fi;
-            cavebossPatternsFire(enemylist, x + 100 * sinDeg(around), y + 100 * cosDeg(around), "", 0.05f, fi)->doaccell = 1;
+            fire(enemylist, x + 100 * sinDeg(around), y + 100 * cosDeg(around), "", 0.05f, fi)->doaccell = 1;
         }
     }
     if (time % 90 == 0) {
         const auto k = static_cast<std::size_t>(orbshoot);
-        for (int i = 0; i < 18; ++i) cavebossPatternsFire(enemylist, orbx[k], orby[k], "ball", 4, 20 * static_cast<float>(i));
+        for (int i = 0; i < 18; ++i) fire(enemylist, orbx[k], orby[k], "ball", 4, 20 * static_cast<float>(i));
         orbshoot = 1 - orbshoot;
     }
 }
 
 // Orb rings in turn and two counter-turning fans from the boss.
 void caveboss::patternFour(EnemyList& enemylist) {
+    using caveboss_patterns::fire;
     if (attacktimer >= 1100) return;
     if (time % 90 == 0) {
         const auto k = static_cast<std::size_t>(orbshoot);
-        for (int i = 0; i < 36; ++i) cavebossPatternsFire(enemylist, orbx[k], orby[k], "ball", 3, 10 * static_cast<float>(i));
+        for (int i = 0; i < 36; ++i) fire(enemylist, orbx[k], orby[k], "ball", 3, 10 * static_cast<float>(i));
         orbshoot = 1 - orbshoot;
     }
     if (time % 2 == 0) fireCounterTurningFans(enemylist, x, y, "ring", 4, 3.9f, attacktimer);
@@ -122,6 +132,7 @@ void caveboss::patternFour(EnemyList& enemylist) {
 
 // Falling curtains from both orbs that survive the death clearing, and mirrored fans of four.
 void caveboss::patternFive(EnemyList& enemylist) {
+    using caveboss_patterns::fire;
     if (attacktimer >= 1100) return;
     const auto t = static_cast<float>(time);
     if (attacktimer % 2 == 0) {
@@ -130,7 +141,7 @@ void caveboss::patternFive(EnemyList& enemylist) {
             const float swing = k == 0 ? 90 + 15 * sinDeg(t) : 90 + 15 * sinDeg(-t);
             const float centreSwing = k == 0 ? swing : 90 + 10 * sinDeg(-t);
             for (const CurtainStream& s : kCurtain) {
-                auto shot = cavebossPatternsFire(enemylist, orbx[ki] + s.dxAmp * sinDeg(s.dxFreq * t), orby[ki] + s.dy, s.look, 6,
+                auto shot = fire(enemylist, orbx[ki] + s.dxAmp * sinDeg(s.dxFreq * t), orby[ki] + s.dy, s.look, 6,
                                  s.centre ? centreSwing : swing);
                 shot->clearable = 0;
                 if (s.centre) shot->gr = 0;
@@ -142,34 +153,36 @@ void caveboss::patternFive(EnemyList& enemylist) {
         const float w = 90 + 45 * sinDeg(3 * t);
         for (int i = 0; i < 4; ++i) {
             const float step = 45 * static_cast<float>(i);
-            cavebossPatternsFire(enemylist, kMiddleX, kFixedY, "ball", 3, w - 67.5f + step);
-            cavebossPatternsFire(enemylist, kMiddleX, kFixedY, "ball", 3, 180 - w - 67.5f + step);
+            fire(enemylist, kMiddleX, kFixedY, "ball", 3, w - 67.5f + step);
+            fire(enemylist, kMiddleX, kFixedY, "ball", 3, 180 - w - 67.5f + step);
         }
     }
 }
 
 // The orbs swap sides and fire only while they rest.
 void caveboss::patternSix(EnemyList& enemylist) {
+    using caveboss_patterns::fire;
     const auto t = static_cast<float>(time);
     if (attacktimer == 2) dotargets1 = 1;
     if (orbpausetime > 60 && time % 4 == 0)
         fireCounterTurningFans(enemylist, orbx[0], orby[0], "ring", 5, 9.9f, attacktimer);
     if (orbpausetime > 20 && orbpausetime < 100 && time % 2 == 0) {
         for (const CurtainStream& s : kCurtain)
-            cavebossPatternsFire(enemylist, orbx[1] + s.dxAmp * sinDeg(s.dxFreq * t), orby[1] + s.dy, "", 16,
+            fire(enemylist, orbx[1] + s.dxAmp * sinDeg(s.dxFreq * t), orby[1] + s.dy, "", 16,
                  s.centre ? 90 + 10 * sinDeg(-t) : 90 + 15 * sinDeg(-t));
     }
 }
 
 // Sweeping lines from one orb, then after a pause from the other the other way; rings of 36.
 void caveboss::patternSeven(EnemyList& enemylist) {
+    using caveboss_patterns::fire;
     if (attacktimer >= 1100) return;
     const auto t = static_cast<float>(time);
     if (pausepattern <= 0 && time % 2 == 0) {
         const auto k = static_cast<std::size_t>(orbshoot);
         const auto count = static_cast<float>(patterncount);
         const float angle = pattern1 == 1 ? 225 - 10 * count : 315 + 10 * count;
-        for (int i = 0; i <= 10; ++i) cavebossPatternsFire(enemylist, orbx[k], orby[k], "", 1.2f + 0.5f * static_cast<float>(i), angle);
+        for (int i = 0; i <= 10; ++i) fire(enemylist, orbx[k], orby[k], "", 1.2f + 0.5f * static_cast<float>(i), angle);
         patterncount += 1;
     }
     pausepattern -= 1;
@@ -180,32 +193,34 @@ void caveboss::patternSeven(EnemyList& enemylist) {
         orbshoot = 1 - orbshoot;
     }
     if (time > 300 && time % 60 == 0)
-        for (int i = 0; i < 36; ++i) cavebossPatternsFire(enemylist, x, y, "ball", 4, t + 10 * static_cast<float>(i));
+        for (int i = 0; i < 36; ++i) fire(enemylist, x, y, "ball", 4, t + 10 * static_cast<float>(i));
 }
 
 // Twin fountains at the sides, rings of 36 and a diamond of four at the ship.
 void caveboss::patternEight(EnemyList& enemylist, float px, float py) {
+    using caveboss_patterns::fire;
     const auto t = static_cast<float>(time);
     if (time % 4 == 0) {
         for (int i = 0; i <= 25; ++i) {
             const float angle = 10 * sinDeg(t / 2) + 14.4f * static_cast<float>(i);
-            cavebossPatternsFire(enemylist, kCavebossPatternsLeftX, kFixedY, "ring", 6, angle);
-            cavebossPatternsFire(enemylist, kCavebossPatternsRightX, kFixedY, "ring", 6, angle);
+            fire(enemylist, kCavebossPatternsLeftX, kFixedY, "ring", 6, angle);
+            fire(enemylist, kCavebossPatternsRightX, kFixedY, "ring", 6, angle);
         }
     }
     if (time % 60 == 0)
-        for (int i = 0; i < 36; ++i) cavebossPatternsFire(enemylist, x, y, "ball", 4, 0.7f * t + 10 * static_cast<float>(i));
+        for (int i = 0; i < 36; ++i) fire(enemylist, x, y, "ball", 4, 0.7f * t + 10 * static_cast<float>(i));
     if (time % 90 == 0) {
         const float aim = aimFrom(x, y, px, py);
         for (const auto& [dx, dy] : {std::pair{0.0f, 0.0f}, {-20.0f, -30.0f}, {20.0f, -30.0f}, {0.0f, -60.0f}})
-            cavebossPatternsFire(enemylist, x + dx, y + dy, "ball", 5, aim);
+            fire(enemylist, x + dx, y + dy, "ball", 5, aim);
     }
 }
 
 // The last stand: a turning ring of 36 every 4 ticks and an aimed ring bullet from each orb.
 void caveboss::patternNine(EnemyList& enemylist, float px, float py) {
+    using caveboss_patterns::fire;
     if (time % 4 != 0) return;
     const auto t = static_cast<float>(time);
-    for (int i = 0; i < 36; ++i) cavebossPatternsFire(enemylist, x, y, "ball", 4, t + 10 * static_cast<float>(i));
-    for (std::size_t k = 0; k < 2; ++k) cavebossPatternsFire(enemylist, orbx[k], orby[k], "ring", 5, aimFrom(orbx[k], orby[k], px, py));
+    for (int i = 0; i < 36; ++i) fire(enemylist, x, y, "ball", 4, t + 10 * static_cast<float>(i));
+    for (std::size_t k = 0; k < 2; ++k) fire(enemylist, orbx[k], orby[k], "ring", 5, aimFrom(orbx[k], orby[k], px, py));
 }
