@@ -61,7 +61,14 @@ TMesh* makeLook(const gallery::Look& look) {
 // Set the 2D scale for virtual text scale s.
 void textScale(float s) { platform::setScale(s * screenScaleX, s * screenScaleY); }
 
-void bestiaryText(std::string_view s, float x, float y) { drawText(s, x * screenScaleX, y * screenScaleY, 1); }
+// The page's text, under a short name in a namespace of the file's own: the library compiles in
+// unity batches. draw2d names it with a using-declaration.
+namespace bestiary_page {
+
+// s centred on design (x, y).
+void text(std::string_view s, float x, float y) { drawText(s, x * screenScaleX, y * screenScaleY, 1); }
+
+}  // namespace bestiary_page
 
 }  // namespace
 
@@ -235,29 +242,30 @@ void bestiary::dogl() {
 }
 
 int bestiary::draw2d() {
+    using bestiary_page::text;
     resetDrawState();
     textScale(1);
-    bestiaryText("Bestiary", 400, 20);
+    text("Bestiary", 400, 20);
     textScale(0.75f);
     platform::setColour(150, 150, 150);
-    bestiaryText("Enemy Name", 620, 150);
-    bestiaryText("Appears in", 620, 250);
-    bestiaryText("press esc to go back", 620, 500);
-    bestiaryText("to main menu", 620, 520);
+    text("Enemy Name", 620, 150);
+    text("Appears in", 620, 250);
+    text("press esc to go back", 620, 500);
+    text("to main menu", 620, 520);
     platform::setColour(255, 255, 255);
     drawTextRight("found " + std::to_string(enemiesfound) + "/100", 790 * screenScaleX, 10 * screenScaleY);
     const std::size_t col = idx(xindex), row = idx(yindex);
     const bool known = col < idx(kBestiaryColumns) && row < idx(kShownRows) && shownames[col][row] == 1;
     const auto& record = known ? enemyDescriptions[col][row] : nullptr;
     if (!known || !record) {
-        bestiaryText("???", 620, 180);
-        bestiaryText("???", 620, 280);
+        text("???", 620, 180);
+        text("???", 620, 280);
         return 0;
     }
-    bestiaryText(record->Name, 620, 180);
-    bestiaryText(record->name2, 620, 200);
+    text(record->Name, 620, 180);
+    text(record->name2, 620, 200);
     const std::string* lines[7] = {&record->level1, &record->level2, &record->level3, &record->level4,
                                    &record->level5, &record->level6, &record->level7};
-    for (int i = 0; i < 7; ++i) bestiaryText(*lines[i], 620, 280 + 20 * static_cast<float>(i));
+    for (int i = 0; i < 7; ++i) text(*lines[i], 620, 280 + 20 * static_cast<float>(i));
     return 0;
 }

@@ -70,11 +70,18 @@ const RewardIcon kRewards[] = {
     {18, &noteimg, -295, 0.05f},
 };
 
-void onlineBoardsPanelText(const std::string& s, float x, float y, float scale, int r, int g, int b) {
+// The panel's own coloured text, under a short name in a namespace of the file's own: the
+// library compiles in unity batches. draw names it with a using-declaration.
+namespace online_boards_panel {
+
+// s centred on (x, y) pixels at design scale `scale`, in colour (r, g, b).
+void text(const std::string& s, float x, float y, float scale, int r, int g, int b) {
     platform::setColour(r, g, b);
     setScreenScale(scale, scale);
     drawText(s, x, y, 1);
 }
+
+}  // namespace online_boards_panel
 
 }  // namespace
 
@@ -343,6 +350,7 @@ void onlinescorespanel::drawRows() {
 }
 
 void onlinescorespanel::draw() {
+    using online_boards_panel::text;
     const float sx = screenScaleX;
     const float sy = screenScaleY;
     drawBoardsFrame(panel.x, panel.y);
@@ -390,29 +398,29 @@ void onlinescorespanel::draw() {
     drawButtons(buttons, inOptions == 1 ? kButtonOfItem[iconselected] : -1, highlightstrength);
     const float dy = panel.y - 300 * sy;
     resetDrawState();
-    onlineBoardsPanelText(inOptions == 1 ? "push left to scroll scores" : "push right to change options", panel.x, 530 * sy + dy, 0.4f,
+    text(inOptions == 1 ? "push left to scroll scores" : "push right to change options", panel.x, 530 * sy + dy, 0.4f,
          255, 255, 255);
     drawBodyLines(kOnlineBoardsPanelHelp, panel.x, dy);
-    onlineBoardsPanelText("Player name: " + playername, panel.x, 175 * sy + dy, 0.4f, 255, 255, 255);
-    onlineBoardsPanelText("current tag: " + currentTag, panel.x, 185 * sy + dy, 0.4f, 255, 255, 255);
-    if (!startdate.empty() || !enddate.empty()) onlineBoardsPanelText("Date range applied", panel.x, 200 * sy + dy, 0.4f, 255, 255, 0);
+    text("Player name: " + playername, panel.x, 175 * sy + dy, 0.4f, 255, 255, 255);
+    text("current tag: " + currentTag, panel.x, 185 * sy + dy, 0.4f, 255, 255, 255);
+    if (!startdate.empty() || !enddate.empty()) text("Date range applied", panel.x, 200 * sy + dy, 0.4f, 255, 255, 0);
     if (errorID == 1) {
-        onlineBoardsPanelText("Error connecting to scores", panel.x, 220 * sy + dy, 0.4f, 255, 0, 0);
-        onlineBoardsPanelText("database. Try again later", panel.x, 230 * sy + dy, 0.4f, 255, 0, 0);
+        text("Error connecting to scores", panel.x, 220 * sy + dy, 0.4f, 255, 0, 0);
+        text("database. Try again later", panel.x, 230 * sy + dy, 0.4f, 255, 0, 0);
     } else if (errorID == 2) {
-        onlineBoardsPanelText("You must have a profile to", panel.x, 220 * sy + dy, 0.4f, 255, 0, 0);
-        onlineBoardsPanelText("use this feature", panel.x, 230 * sy + dy, 0.4f, 255, 0, 0);
+        text("You must have a profile to", panel.x, 220 * sy + dy, 0.4f, 255, 0, 0);
+        text("use this feature", panel.x, 230 * sy + dy, 0.4f, 255, 0, 0);
     } else if (errorID == 3) {
-        onlineBoardsPanelText("Tags added successfully :)", panel.x, 220 * sy + dy, 0.4f, 255, 255, 0);
+        text("Tags added successfully :)", panel.x, 220 * sy + dy, 0.4f, 255, 255, 0);
     } else if (scoreslist.empty() && donefirstcheck == 1) {
-        onlineBoardsPanelText("No records on this board :(", panel.x, 220 * sy + dy, 0.4f, 255, 255, 0);
+        text("No records on this board :(", panel.x, 220 * sy + dy, 0.4f, 255, 255, 0);
     }
-    onlineBoardsPanelText("board name", panel.x, 480 * sy + dy, 0.5f, 150, 150, 150);
-    onlineBoardsPanelText("change tag", panel.x, 340 * sy + dy, 0.5f, 150, 150, 150);
+    text("board name", panel.x, 480 * sy + dy, 0.5f, 150, 150, 150);
+    text("change tag", panel.x, 340 * sy + dy, 0.5f, 150, 150, 150);
     const displayBoardNameID& entry = nameandidarr[static_cast<std::size_t>(boardindex)];
-    onlineBoardsPanelText(entry.Name, panel.x, 500 * sy + dy, 0.5f, 255, 255, 255);
-    onlineBoardsPanelText(entry.challenge, panel.x, 520 * sy + dy, 0.5f, 255, 255, 255);
-    onlineBoardsPanelText(tags[static_cast<std::size_t>(tagindex)], panel.x, 370 * sy + dy, 0.5f, 255, 255, 255);
+    text(entry.Name, panel.x, 500 * sy + dy, 0.5f, 255, 255, 255);
+    text(entry.challenge, panel.x, 520 * sy + dy, 0.5f, 255, 255, 255);
+    text(tags[static_cast<std::size_t>(tagindex)], panel.x, 370 * sy + dy, 0.5f, 255, 255, 255);
     if (!scoreslist.empty() && Hidden == 0) drawRows();
     resetDrawState();
 }
