@@ -118,8 +118,6 @@ constexpr Record kRecords[kEnemyDescriptionCount] = {
 };
 // clang-format on
 
-std::string enemyDescriptionsText(std::string_view s) { return std::string(s); }
-
 }  // namespace
 
 std::shared_ptr<enemydescription> enemydescription::Create(const std::string& Name, const std::string& name2,
@@ -146,8 +144,8 @@ void createEnemyDescriptions() {
         const Record& r = kRecords[k];
         enemyDescriptions[static_cast<std::size_t>(k % kEnemyDescriptionRows)]
                          [static_cast<std::size_t>(k / kEnemyDescriptionRows)] =
-            enemydescription::Create(enemyDescriptionsText(r.name), enemyDescriptionsText(r.name2), enemyDescriptionsText(r.levels[0]), enemyDescriptionsText(r.levels[1]),
-                                     enemyDescriptionsText(r.levels[2]), enemyDescriptionsText(r.levels[3]), enemyDescriptionsText(r.levels[4]), enemyDescriptionsText(r.levels[5]),
-                                     enemyDescriptionsText(r.levels[6]));
+            enemydescription::Create(std::string(r.name), std::string(r.name2), std::string(r.levels[0]),
+                                     std::string(r.levels[1]), std::string(r.levels[2]), std::string(r.levels[3]),
+                                     std::string(r.levels[4]), std::string(r.levels[5]), std::string(r.levels[6]));
     }
 }
