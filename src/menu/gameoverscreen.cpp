@@ -64,21 +64,26 @@ const LineFade kFades[] = {
 
 std::string gameoverscreenTwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-void setTextScale(float scale) { platform::setScale(scale * screenScaleX, scale * screenScaleY); }
-
 // A label from (100, y) and its value ending at x 700, in the current font.
 void drawStatLine(std::string_view label, const std::string& value, float y, float scale, float alpha) {
-    setTextScale(scale);
+    setScreenScale(scale, scale);
     platform::setAlpha(alpha);
     platform::drawText(label, 100 * screenScaleX, y * screenScaleY);
     drawTextRight(value, 700 * screenScaleX, y * screenScaleY);
 }
 
-void gameoverscreenDrawCentred(std::string_view text, float x, float y, float scale, float alpha) {
-    setTextScale(scale);
+// The screen's centred lines, under a short name in a namespace of the file's own: the library
+// compiles in unity batches. The phases name it with a using-declaration.
+namespace gameoverscreen_lines {
+
+// text centred on design (x, y) at design scale `scale` and alpha `alpha`.
+void drawCentred(std::string_view text, float x, float y, float scale, float alpha) {
+    setScreenScale(scale, scale);
     platform::setAlpha(alpha);
     drawText(text, x * screenScaleX, y * screenScaleY, 1);
 }
+
+}  // namespace gameoverscreen_lines
 
 void coverScreen(float alpha) {
     platform::setAlpha(alpha);
@@ -213,6 +218,7 @@ bool GameOverScreen::confirmation() {
 }
 
 void GameOverScreen::phaseGameOver() {
+    using gameoverscreen_lines::drawCentred;
     phase0timer += 1;
     if (phase0timer > kFlashHold) {
         phase0alpha -= 0.01f;
@@ -233,11 +239,12 @@ void GameOverScreen::phaseGameOver() {
     coverScreen(phase0alpha);
     platform::setColour(0, 0, 0);
     platform::setImageFont(fontLarge);
-    gameoverscreenDrawCentred("Game Over", 400, 300, 1.4f, gameoveralpha);
+    drawCentred("Game Over", 400, 300, 1.4f, gameoveralpha);
     resetDrawState();
 }
 
 void GameOverScreen::phaseStatistics(const newgame& game) {
+    using gameoverscreen_lines::drawCentred;
     phase1timer += 1;
     for (const LineFade& fade : kFades) {
         if (phase1timer > fade.threshold) this->*fade.alpha += 0.1f;
@@ -245,7 +252,7 @@ void GameOverScreen::phaseStatistics(const newgame& game) {
     }
     platform::setColour(255, 255, 255);
     platform::setImageFont(fontLarge);
-    gameoverscreenDrawCentred("Stats", 400, 80, 1.3f, titlealpha);
+    drawCentred("Stats", 400, 80, 1.3f, titlealpha);
     platform::setImageFont(fontSmall);
     const std::string score = std::to_string(game.score);
     drawStatLine("Score: ", game.score > highscore ? "New Record!   " + score : score, 150, 1.0f, scorealpha);
@@ -254,17 +261,17 @@ void GameOverScreen::phaseStatistics(const newgame& game) {
     drawStatLine("hearts collected: ", std::to_string(game.totalheartscollected), 270, 0.75f, heartsalpha);
     drawStatLine("enemies defeated: ", std::to_string(game.totalenemiesshot), 310, 0.75f, enemiesalpha);
     drawStatLine("bullets spawned: ", std::to_string(bulletsSpawned), 350, 0.75f, bulletsalpha);
-    if (game.gamecompleted == 1) gameoverscreenDrawCentred("Earth Saved!", 400, 400, 1.0f, earthalpha);
-    else gameoverscreenDrawCentred("Earth Destroyed!", 400, 440, 1.0f, earthalpha);
+    if (game.gamecompleted == 1) drawCentred("Earth Saved!", 400, 400, 1.0f, earthalpha);
+    else drawCentred("Earth Destroyed!", 400, 440, 1.0f, earthalpha);
     if (game.newchallengecounter > 0) {
         platform::setColour(255, 255, 0);
-        gameoverscreenDrawCentred(std::to_string(game.newchallengecounter) + " new challenge levels unlocked!", 400, 480, 1.0f,
+        drawCentred(std::to_string(game.newchallengecounter) + " new challenge levels unlocked!", 400, 480, 1.0f,
                     challengealpha);
         platform::setColour(255, 255, 255);
     }
     platform::setAlpha(finishalpha > 0.5f ? 0.5f + 0.3f * sinDeg(3 * static_cast<float>(phase1timer)) : 0.0f);
     drawScaledImage(menubuttonimg, 400 * screenScaleX, 520 * screenScaleY, 0.45f, 0.5f);
-    gameoverscreenDrawCentred("Finish", 400, 520, 0.6f, finishalpha);
+    drawCentred("Finish", 400, 520, 0.6f, finishalpha);
     if (fadeout == 1) {
         fadeoutalpha += 0.1f;
         platform::setColour(0, 0, 0);
@@ -276,7 +283,7 @@ void GameOverScreen::phaseStatistics(const newgame& game) {
 
 void GameOverScreen::drawServiceLines(const newgame& game) const {
     if (wexoProfileId == 0) return;
-    setTextScale(0.5f);
+    setScreenScale(0.5f, 0.5f);
     platform::setColour(255, 255, 255);
     if (autosub == 1 && ((scoreServiceOnline == 0 && game.score > highscore) || errorID == 1)) {
         drawText("Can't connect to score server. your score", 400 * screenScaleX, 550 * screenScaleY, 1);
