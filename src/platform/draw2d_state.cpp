@@ -13,8 +13,6 @@ namespace {
 // without a first-use guard.
 constinit DrawState drawStateNow;
 
-DrawState& draw2dStateState() { return drawStateNow; }
-
 ImageLoadSettings& loadSettings() {
     static ImageLoadSettings s;
     return s;
@@ -24,10 +22,10 @@ int clampColour(int value) { return std::clamp(value, 0, 255); }
 
 }  // namespace
 
-const DrawState& drawState() { return draw2dStateState(); }
+const DrawState& drawState() { return drawStateNow; }
 
 void setColour(int red, int green, int blue) {
-    DrawState& s = draw2dStateState();
+    DrawState& s = drawStateNow;
     s.red = clampColour(red);
     s.green = clampColour(green);
     s.blue = clampColour(blue);
@@ -35,37 +33,37 @@ void setColour(int red, int green, int blue) {
 
 void setAlpha(float alpha) {
     // NaN would reach GL as an undefined colour; treat it as invisible.
-    draw2dStateState().alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+    drawStateNow.alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
 }
 
 void setBlend(int mode) {
-    if (mode >= 1 && mode <= 5) draw2dStateState().blend = static_cast<BlendMode>(mode);
+    if (mode >= 1 && mode <= 5) drawStateNow.blend = static_cast<BlendMode>(mode);
 }
 
 void setBlend(BlendMode mode) { setBlend(static_cast<int>(mode)); }
 
 void setScale(float scaleX, float scaleY) {
-    draw2dStateState().scaleX = scaleX;
-    draw2dStateState().scaleY = scaleY;
+    drawStateNow.scaleX = scaleX;
+    drawStateNow.scaleY = scaleY;
 }
 
-void setRotation(float degrees) { draw2dStateState().rotation = degrees; }
+void setRotation(float degrees) { drawStateNow.rotation = degrees; }
 
 void setLineWidth(float width) {
-    draw2dStateState().lineWidth = width;
+    drawStateNow.lineWidth = width;
     render2d::applyLineWidth(width);
 }
 
 void setClearColour(int red, int green, int blue) {
-    DrawState& s = draw2dStateState();
+    DrawState& s = drawStateNow;
     s.clearRed = clampColour(red);
     s.clearGreen = clampColour(green);
     s.clearBlue = clampColour(blue);
 }
 
-void setImageFont(std::shared_ptr<ImageFont> font) { draw2dStateState().font = std::move(font); }
+void setImageFont(std::shared_ptr<ImageFont> font) { drawStateNow.font = std::move(font); }
 
-const std::shared_ptr<ImageFont>& imageFont() { return draw2dStateState().font; }
+const std::shared_ptr<ImageFont>& imageFont() { return drawStateNow.font; }
 
 const ImageLoadSettings& imageLoadSettings() { return loadSettings(); }
 
@@ -81,12 +79,12 @@ void setAutoImageFlags(int flags) { loadSettings().defaultFlags = flags < 0 ? 3 
 void setAutoMidHandle(bool enabled) { loadSettings().autoMidHandle = enabled; }
 
 void resetDrawModule() {
-    draw2dStateState() = DrawState{};
+    drawStateNow = DrawState{};
     loadSettings() = ImageLoadSettings{};
 }
 
 Transform2 currentTransform() {
-    const DrawState& s = draw2dStateState();
+    const DrawState& s = drawStateNow;
     Transform2 t;
     if (s.rotation == 0.0f) {
         t.ix = s.scaleX;
