@@ -11,6 +11,7 @@
 #include "menu_fixture.h"
 #include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
+#include "test_keys.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ protected:
         return g.shownames[static_cast<std::size_t>(k % 5)][static_cast<std::size_t>(k / 5)] == 1;
     }
     static void open(int level, int variant) { levelProfiles[level - 1][static_cast<std::size_t>(variant)].exits = 3; }
-    static void tap(int code) {
-        platform::pressKey(code);
-        platform::releaseKey(code);
-    }
     static void visit(int level, int variant) {
         levelProfiles[level - 1][static_cast<std::size_t>(variant)].visited = 1;
     }
@@ -130,28 +127,28 @@ TEST_F(Gallery, NavigationStopsAtTheEdgesAndEscapeLeaves) {
     bestiary g;
     g.createent();
     for (int i = 0; i < 20; ++i) g.Update();
-    tap(38);
-    tap(37);
+    testkeys::tap(38);
+    testkeys::tap(37);
     EXPECT_EQ(g.Update(), 0);
     EXPECT_EQ(g.joytimer, 0) << "a step at the edge still resets the stick clock";
     EXPECT_EQ(g.yindex, 0);
     EXPECT_EQ(g.xindex, 0);
-    tap(40);
+    testkeys::tap(40);
     g.Update();
-    tap(40);
+    testkeys::tap(40);
     g.Update();
     EXPECT_EQ(g.yindex, 2);
     EXPECT_FLOAT_EQ(g.camtargety, -1);
-    tap(38);
-    tap(40);
+    testkeys::tap(38);
+    testkeys::tap(40);
     g.Update();
     EXPECT_EQ(g.yindex, 2) << "up and down in one frame cancel";
     for (int i = 0; i < 30; ++i) {
-        tap(40);
+        testkeys::tap(40);
         g.Update();
     }
     EXPECT_EQ(g.yindex, 19) << "row 19 is the last";
-    tap(27);
+    testkeys::tap(27);
     EXPECT_EQ(g.Update(), 1);
     g.Free();
 }

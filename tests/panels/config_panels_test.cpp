@@ -23,11 +23,6 @@ using ConfigPanels = testsupport::SettingsPanelTest;
 int* const kBindings[] = {&upkey, &downkey, &leftkey, &rightkey, &shootup,
                           &shootdown, &shootleft, &shootright, &closerangekey};
 
-void hitKey(int key) {
-    platform::pressKey(key);
-    platform::releaseKey(key);
-}
-
 // One frame as the menu runs it: Update, draw, then GetInput after the flip.
 void menuFrame(keyconfigpanel& panel) {
     panel.Update();
@@ -37,9 +32,9 @@ void menuFrame(keyconfigpanel& panel) {
 
 void startCapture(keyconfigpanel& panel) {
     panel.Reset();
-    hitKey(kRight);  // "Done" → "Change"
+    tap(kRight);  // "Done" → "Change"
     panel.Update();
-    hitKey(kReturn);
+    tap(kReturn);
     EXPECT_EQ(panel.Update(), -1);
     ASSERT_EQ(panel.changekeys, 1);
 }

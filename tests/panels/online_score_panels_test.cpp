@@ -21,11 +21,6 @@
 
 namespace {
 
-void press(int key) {
-    platform::pressKey(key);
-    platform::releaseKey(key);
-}
-
 using namespace testkeys;
 
 class OnlineScorePanels : public testsupport::PanelTest {
@@ -41,14 +36,14 @@ TEST_F(OnlineScorePanels, SyncPanelOpensOnBackAndUpOrLeftSelectSyncWithoutWrappi
     sync.Reset();
     EXPECT_EQ(sync.iconselected, 0);
     for (int key : {kLeft, kUp, kLeft}) {
-        press(key);
+        tap(key);
         sync.Update();
         EXPECT_EQ(sync.iconselected, 1);
     }
-    press(kRight);
+    tap(kRight);
     sync.Update();
     EXPECT_EQ(sync.iconselected, 0);
-    press(13);
+    tap(13);
     EXPECT_EQ(sync.Update(), 0);
 }
 
@@ -69,7 +64,7 @@ TEST_F(OnlineScorePanels, ProfileChoiceStepsLeftFromBackThroughCreateAndChangeAn
     choice.Reset();
     EXPECT_EQ(choice.iconselected, 2);
     for (int expected : {1, 0, 2}) {
-        press(kLeft);
+        tap(kLeft);
         choice.Update();
         EXPECT_EQ(choice.iconselected, expected);
     }
@@ -85,7 +80,7 @@ TEST_F(OnlineScorePanels, DetailsPanelFieldsKeepTheirLimitsAndNameCharacters) {
         details.Update();
     }
     EXPECT_EQ(details.id.text, "123456");
-    press(kBackspace);
+    tap(kBackspace);
     details.Update();
     EXPECT_EQ(details.id.text, "12345");
     details.hide();
@@ -100,7 +95,7 @@ TEST_F(OnlineScorePanels, TagBoxesTakeEighteenNameCharactersAndResetDiscardsTypi
     addtagpanel tagsPanel;
     tagsPanel.Reset();
     EXPECT_EQ(tagsPanel.usertypedstring1, "red");
-    press(kUp);  // Done -> tag 1
+    tap(kUp);  // Done -> tag 1
     tagsPanel.Update();
     ASSERT_EQ(tagsPanel.iconselected, 1);
     for (char c : std::string("-abcdefghijklmnopqrstuvwxyz")) {
@@ -120,24 +115,24 @@ TEST_F(OnlineScorePanels, DatePanelStepsDaysMonthsAndYearsWithinTheCalendar) {
     dates.thisYear = 2012;
     dates.thisMonth = 2;
     dates.thisDay = 28;
-    press(kLeft);  // day adjuster
+    tap(kLeft);  // day adjuster
     dates.Update();
     ASSERT_EQ(dates.iconselected2, 1);
-    press(kUp);
+    tap(kUp);
     dates.Update();
     EXPECT_EQ(dates.thisDay, 29);  // 2012 is a leap year
-    press(kLeft);  // month adjuster
+    tap(kLeft);  // month adjuster
     dates.Update();
-    press(kUp);
+    tap(kUp);
     dates.Update();
     EXPECT_EQ(dates.thisMonth, 3);
-    press(kDown);
+    tap(kDown);
     dates.Update();
     EXPECT_EQ(dates.thisDay, 28);  // the month clamp uses 28 days for February
-    press(kLeft);  // year adjuster
+    tap(kLeft);  // year adjuster
     dates.Update();
     dates.thisYear = 2050;
-    press(kUp);
+    tap(kUp);
     dates.Update();
     EXPECT_EQ(dates.thisYear, 2011);
 }
@@ -147,12 +142,12 @@ TEST_F(OnlineScorePanels, DatePanelDoneGivesPaddedDatesAndOtherItemsEmptyThem) {
     dates.Reset();
     dates.thisYear = 2012, dates.thisMonth = 3, dates.thisDay = 5;
     dates.thisYear2 = 2012, dates.thisMonth2 = 11, dates.thisDay2 = 15;
-    press(13);
+    tap(13);
     EXPECT_EQ(dates.Update(), 0);
     EXPECT_EQ(dates.startdatestring, "20120305");
     EXPECT_EQ(dates.enddatestring, "20121115");
     dates.iconselected = 3;
-    press(13);
+    tap(13);
     EXPECT_EQ(dates.Update(), 3);
     EXPECT_TRUE(dates.startdatestring.empty());
     EXPECT_TRUE(dates.enddatestring.empty());

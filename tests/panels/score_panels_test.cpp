@@ -19,11 +19,6 @@ namespace {
 
 using namespace testkeys;
 
-void hit(int key) {
-    platform::pressKey(key);
-    platform::releaseKey(key);
-}
-
 class ScorePanels : public testsupport::PanelTest {
 protected:
     int count(const std::string& text) const {
@@ -100,18 +95,18 @@ TEST_F(ScorePanels, UpAndDownWrapOverTheFourItemsAndAConfirmationReturnsTheItem)
     ScoresPanel panel;
     panel.Reset(0, 0, 0, 0, 0, 0);
     const int autosubBefore = autosub;
-    hit(kDown);
+    tap(kDown);
     panel.Update();
     EXPECT_EQ(panel.iconselected, 3) << "Down from back wraps to Challenge Scores";
-    hit(kUp);
+    tap(kUp);
     panel.Update();
     EXPECT_EQ(panel.iconselected, 0) << "Up from Challenge Scores wraps to back";
-    hit(kLeft);
+    tap(kLeft);
     panel.Update();
     EXPECT_EQ(autosub, autosubBefore) << "Left away from the switch changes nothing";
-    hit(kUp);
+    tap(kUp);
     panel.Update();
-    hit(kReturn);
+    tap(kReturn);
     EXPECT_EQ(panel.Update(), 1);
     EXPECT_EQ(autosub, autosubBefore) << "a confirmation on the switch changes nothing";
 }
@@ -130,13 +125,13 @@ TEST_F(ScorePanels, TheTrophyGridMovesAsRowsOfFourAboveTheBackButton) {
     };
     for (const Step& s : steps) {
         panel.iconselected = s.from;
-        hit(s.key);
+        tap(s.key);
         EXPECT_EQ(panel.Update(), -1);
         EXPECT_EQ(panel.iconselected, s.to) << s.from << " key " << s.key;
     }
     for (int selected : {12, 5}) {
         panel.iconselected = selected;
-        hit(kReturn);
+        tap(kReturn);
         EXPECT_EQ(panel.Update(), 13) << "any confirmation closes it";
     }
 }
@@ -184,13 +179,13 @@ TEST_F(ScorePanels, ChallengeScorePagesTurnAndTheLastPageShowsOnReopening) {
     EXPECT_TRUE(textAt("1a"));
     EXPECT_FALSE(textAt("15c"));
     EXPECT_TRUE(textAt("Page 1/2"));
-    hit(kLeft);
+    tap(kLeft);
     panel.Update();
     EXPECT_EQ(panel.currentpage, 1) << "Left on page 1 keeps the page";
-    hit(kRight);
+    tap(kRight);
     panel.Update();
     EXPECT_EQ(panel.currentpage, 2);
-    hit(kReturn);
+    tap(kReturn);
     EXPECT_EQ(panel.Update(), 0);
     panel.hide();
     panel.Reset();

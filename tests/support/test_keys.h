@@ -1,6 +1,7 @@
 #pragma once
 // The virtual-key codes the tests press by name: the game's own (platform/keycodes.h) and the
-// few more that only the tests name.
+// few more that only the tests name; and the tap of a key.
+#include "platform/keyboard.h"
 #include "platform/keycodes.h"
 
 namespace testkeys {
@@ -16,5 +17,11 @@ constexpr int kBackspace = 8;
 constexpr int kLeft = 37;
 constexpr int kRight = 39;
 constexpr int kW = 87;
+
+// A key pressed and released at once: one hit waits for the next reader, nothing stays held.
+inline void tap(int key) {
+    platform::pressKey(key);
+    platform::releaseKey(key);
+}
 
 }  // namespace testkeys
