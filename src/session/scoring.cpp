@@ -16,6 +16,7 @@
 #include "session/newgame.h"
 #include "session/player.h"
 #include "session/session_tick.h"
+#include "session/ship_text.h"
 #include "stages/borderbase.h"
 
 namespace {
@@ -51,18 +52,14 @@ void giveBonusLife(newgame& g) {
     g.lives += 1;
 }
 
-void scoringAddShipText(SessionTick& t, float above, const std::string& message) {
-    t.g.textlist.addLast(cText::Create(t.shipScreenX, t.shipScreenY - above, 1, 1, message));
-}
-
 // Holding fire with enemies about pays every 120 ticks from dangerTime 360 on.
 void runDangerBonus(SessionTick& t) {
     newgame& g = t.g;
     if (t.stage.bordershidden == 0 && g.exittimer == 0 && g.canspawn > 0) g.dangerTime += 1;
     if (g.enemylist.empty() || g.dangerTime <= 250 || g.dangerTime % 120 != 0 || g.canspawn <= 0) return;
     const std::int64_t points = static_cast<std::int64_t>(g.multiplier) * 1000;
-    scoringAddShipText(t, 30, "Danger Bonus!");
-    scoringAddShipText(t, 20, "+" + std::to_string(points));
+    addShipText(t, 30, "Danger Bonus!");
+    addShipText(t, 20, "+" + std::to_string(points));
     g.score += points;
     g.dangercount += 1;
     playSound(dangerbonussnd, 1, 1.0f);
@@ -84,7 +81,7 @@ void stepMultiplier(SessionTick& t) {
     g.multipliercounter = 0;
     playSound(rescnoise2snd, 1, 1.0f);
     playSound(multipliersnd, 1, 1.0f);
-    scoringAddShipText(t, 20, "MULTIPLIER +1");
+    addShipText(t, 20, "MULTIPLIER +1");
 }
 
 // Frozen during the exit phase; 40 ticks after the last raise it drains a point a tick.

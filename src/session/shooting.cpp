@@ -28,6 +28,7 @@
 #include "session/screen_point.h"
 #include "session/session_globals.h"
 #include "session/session_tick.h"
+#include "session/ship_text.h"
 #include "session/shots/bullet.h"
 #include "session/shots/comboarea.h"
 #include "session/shots/player_missile.h"
@@ -44,16 +45,12 @@ constexpr float kLaserShotDamage = 4.0f;
 constexpr float kMissileDamage = 3.0f;
 constexpr float kComboAreaDamage = 1.0f;
 
-void shootingAddShipText(SessionTick& t, const char* message) {
-    t.g.textlist.addLast(cText::Create(t.shipScreenX, t.shipScreenY - 20, 1, 1, message));
-}
-
 // A mode flag follows its combo threshold; crossing it up announces, crossing it down plays
 // the power-down sound.
 void announceMode(SessionTick& t, int& flag, int threshold, const char* message, TBassChannel sound) {
     if (t.g.combo >= threshold && flag == 0) {
         flag = 1;
-        shootingAddShipText(t, message);
+        addShipText(t, 20, message);
         playSound(sound, 1, 1.0f);
     } else if (t.g.combo < threshold && flag == 1) {
         flag = 0;
