@@ -22,7 +22,6 @@ constexpr int kHintStayFrames = 500;
 constexpr float kPulledUp = -60;
 constexpr float kShrunk = 0.1f;
 
-
 const char* setupTitle(int sub) {
     switch (sub) {
         case 0: return "Credits";
