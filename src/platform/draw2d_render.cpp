@@ -368,6 +368,8 @@ void end2D() {
 
 bool inside2D() { return section().inside; }
 
+void contextClosed() { section().context = nullptr; }
+
 }  // namespace platform::render2d
 
 namespace platform {

@@ -41,5 +41,9 @@ void clearScreen();
 void begin2D();
 void end2D();
 bool inside2D();
+// The window's context is being deleted: a 2D section begun in it stays open, but its end no
+// longer restores anything, since what it saved goes with the context. (Telling contexts apart
+// by address is not enough: the next context can get the same one.)
+void contextClosed();
 
 }  // namespace platform::render2d

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/draw2d_frame.h"
+#include "platform/draw2d_render.h"
 #include "platform/frame_limiter.h"
 #include "platform/video_backend.h"
 
@@ -61,6 +62,7 @@ void closeGraphics() {
     WindowState& s = windowState();
     if (!s.open) return;
     flush2D();
+    render2d::contextClosed();
     videoBackend().closeWindow();
     s.open = false;
 }

@@ -344,4 +344,19 @@ TEST_F(Draw2dGl, ReopeningTheGraphicsInsideASectionLosesNothing) {
     expectPixel(21, 21, {0, 255, 255});
 }
 
+// A new context can get the address the closed one had (it did, now and then, after other
+// tests of the same program). The section's end must be ignored after every reopening all the
+// same, or it pops stacks the new context never pushed.
+TEST_F(Draw2dGl, EveryReopeningInsideASectionLeavesTheNewContextsStacksAlone) {
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(platform::openGraphics(kWidth, kHeight, false)) << platform::graphicsFailure();
+        platform::end2DState();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "reopening " << i;
+        GLint depth = -1;
+        glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+        EXPECT_EQ(depth, 0) << "reopening " << i;
+        platform::begin2DState();
+    }
+}
+
 }  // namespace
