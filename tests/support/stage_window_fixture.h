@@ -13,10 +13,13 @@
 
 #include <cstdlib>
 
+#include "app/game_textures.h"
 #include "app/graphics_open.h"
+#include "app/images.h"
 #include "app/resource_loading.h"
 #include "app/settings.h"
 #include "app/startup_state.h"
+#include "app/template_meshes.h"
 #include "engine3d/commands.h"
 #include "engine3d/render_backend.h"
 #include "platform/backend.h"
@@ -54,6 +57,12 @@ protected:
         backgrounds = 1;
         platform::resetKeyboard();
         ClearWorld(1, 1, 1);
+        // The loaded models, textures and pictures went with the world: forget them, so that a
+        // later test of the same program finds no pointer to a freed one (a headless session
+        // copies the question-mark model when it is set).
+        clearTemplateMeshGlobals();
+        clearGameTextureGlobals();
+        clearImageGlobals();
         platform::closeGraphics();
         platform::selectBackend(platform::Backend::Null);
         engine3d::setRenderBackend(nullptr);
