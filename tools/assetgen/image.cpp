@@ -240,6 +240,23 @@ void addNoise(Image& img, std::uint32_t seed, float amount) {
     }
 }
 
+void fadeEdges(Image& img, float clear, float ramp, EdgeFade shape) {
+    const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            // Distance inwards from the border, measured to the pixel's outer side.
+            const float inside = shape == EdgeFade::Round
+                                     ? std::min(w, h) / 2 - std::hypot(px - w / 2, py - h / 2) - 0.5f
+                                     : std::min({px, py, w - px, h - py}) - 0.5f;
+            const float t = saturate((inside - clear) / std::max(ramp, 0.01f));
+            const float k = t * t * (3 - 2 * t);
+            Rgba& p = img.at(x, y);
+            p = {p.r * k, p.g * k, p.b * k, p.a * k};
+        }
+    }
+}
+
 TextMask renderText(const std::string& fontFile, const std::string& text, int pixelSize) {
     FT_Library lib;
     if (FT_Init_FreeType(&lib)) throw std::runtime_error("FreeType did not start");

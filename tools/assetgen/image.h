@@ -69,6 +69,14 @@ Sdf sdOutline(Sdf a);  // |d|: turns a filled shape into its outline
 void gaussianBlur(Image& img, float radius);
 void addNoise(Image& img, std::uint32_t seed, float amount);
 
+// Fades a picture to nothing towards its border, for pictures the game draws as a shape of
+// their own (sprites, plates, icons, glows): light and coverage within `clear` pixels of the
+// border are removed and rise smoothly to full over the next `ramp` pixels, so a glow that
+// reaches the border ends softly instead of showing the picture's square. With `round` the
+// border is the circle inscribed in the picture, for round glows drawn many times over.
+enum class EdgeFade { Square, Round };
+void fadeEdges(Image& img, float clear, float ramp, EdgeFade shape = EdgeFade::Square);
+
 // Text drawn with a font file: coverage mask of the string, then drawn as a neon fill.
 struct TextMask {
     int width = 0, height = 0;

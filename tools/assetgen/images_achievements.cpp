@@ -13,6 +13,7 @@ namespace {
 constexpr float kImagesAchievementsPi = 3.14159265f;
 constexpr float C = 128;  // centre of the 256 x 256 drawing
 constexpr int kIconSize = 64;
+constexpr int kIconMargin = 4;
 
 void pictogram(Image& img, int which, Rgba c) {
     NeonStyle line{.colour = c, .lineWidth = 6, .glow = 6};
@@ -92,7 +93,12 @@ Image achievement(int which, bool dark) {
                 p.b *= 0.3f;
             }
     }
-    return img.resized(kIconSize, kIconSize);
+    // Shrunk into the middle of the icon, with a fading margin round it, so the medallion's
+    // rim and glow end inside the picture.
+    Image icon(kIconSize, kIconSize);
+    icon.blit(img.resized(kIconSize - 2 * kIconMargin, kIconSize - 2 * kIconMargin), kIconMargin, kIconMargin);
+    fadeEdges(icon, 2, 3, EdgeFade::Round);
+    return icon;
 }
 
 }  // namespace

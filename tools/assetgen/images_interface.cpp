@@ -19,6 +19,7 @@ Image brightPlate(int w, int h, Rgba colour, float round, bool sheen) {
     drawNeon(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round),
              {.colour = colour, .lineWidth = 4, .glow = 5, .glowStrength = 0.7f, .fill = 0.55f, .hotCore = 0.8f});
     if (sheen) fillShape(img, sdBox(w / 2.0f, h * 0.33f, hw - 8, hh * 0.25f, hh * 0.2f), mix(colour, palette::white, 0.6f));
+    fadeEdges(img, 2, 6);
     return img;
 }
 
@@ -28,6 +29,7 @@ Image darkPlate(int w, int h, Rgba rim, float round) {
     float hw = w / 2.0f - 10, hh = h / 2.0f - 10;
     fillShape(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), mix(palette::panel, rim, 0.22f));
     drawNeon(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), {.colour = rim, .lineWidth = 4, .glow = 5, .glowStrength = 0.8f});
+    fadeEdges(img, 2, 6);
     return img;
 }
 
@@ -50,6 +52,7 @@ Image arrowButton(float angleDeg, bool highlight) {
     if (!highlight) fillShape(img, sdCircle(64, 64, 48), palette::panel);
     drawNeon(img, sdPolygon(arrowPoints(64, 64, 62, angleDeg)),
              {.colour = highlight ? palette::white : cyan, .lineWidth = 3, .glow = 4, .fill = highlight ? 1.0f : 0.6f});
+    fadeEdges(img, 2, 6, EdgeFade::Round);
     return img;
 }
 
@@ -82,10 +85,11 @@ Image medal(Rgba metal, Rgba ribbon) {
 
 Image padButton(const std::string& label, Rgba colour, bool round) {
     Image img(128, 128);
-    Sdf body = round ? sdCircle(64, 64, 52) : sdBox(64, 64, 56, 32, 16);
+    Sdf body = round ? sdCircle(64, 64, 52) : sdBox(64, 64, 52, 32, 16);
     fillShape(img, body, scaled(colour, 0.25f));
     drawNeon(img, body, {.colour = colour, .lineWidth = 4, .glow = 5});
-    drawText(img, displayFontFile(), label, 64, 66, round ? 64 : 46, palette::white, 3, 100);
+    drawText(img, displayFontFile(), label, 64, 66, round ? 64 : 46, palette::white, 3, 96);
+    fadeEdges(img, 2, 6);
     return img;
 }
 
@@ -100,6 +104,7 @@ Image stick(Rgba colour, const std::string& label) {
         drawNeon(img, sdPolygon(arrowPoints(x, y, 14, i * 90.0f)), {.colour = palette::white, .lineWidth = 1.5f, .glow = 3, .fill = 1});
     }
     drawText(img, displayFontFile(), label, 64, 66, 36, palette::white, 2);
+    fadeEdges(img, 2, 6, EdgeFade::Round);
     return img;
 }
 
@@ -107,11 +112,11 @@ Image stick(Rgba colour, const std::string& label) {
 // gap of ten blanks between "click" and "to start" (small font at 0.6), about 26 pixels wide.
 Image mouse(int highlight) {  // -1 none, 0 left, 1 right, 2 body without buttons
     Image img(256, 320);
-    Sdf body = sdBox(128, 170, 96, 140, 90);
+    Sdf body = sdBox(128, 160, 96, 134, 90);
     fillShape(img, body, palette::panel);
     drawNeon(img, body, {.colour = cyan, .lineWidth = 4, .glow = 8});
     if (highlight != 2) {
-        drawNeon(img, sdSegment(128, 34, 128, 150), {.colour = cyan, .lineWidth = 3, .glow = 5});
+        drawNeon(img, sdSegment(128, 30, 128, 150), {.colour = cyan, .lineWidth = 3, .glow = 5});
         drawNeon(img, sdSegment(36, 150, 220, 150), {.colour = cyan, .lineWidth = 3, .glow = 5});
     }
     if (highlight == 0 || highlight == 1) {
@@ -119,7 +124,9 @@ Image mouse(int highlight) {  // -1 none, 0 left, 1 right, 2 body without button
         fillShape(img, sdBox(x, 95, 40, 50, 20), scaled(magenta, 0.9f));
         drawNeon(img, sdBox(x, 95, 40, 50, 20), {.colour = magenta, .lineWidth = 3, .glow = 10, .fill = 0.6f});
     }
-    return img.resized(128, 160);
+    Image small = img.resized(128, 160);
+    fadeEdges(small, 2, 4);
+    return small;
 }
 
 Image imagesInterfaceBiscuit(int kind) {
@@ -153,6 +160,7 @@ Image imagesInterfaceBiscuit(int kind) {
             drawNeon(img, sdCircle(64, 64, 20), {.colour = c, .lineWidth = 3, .glow = 6, .fill = 0.9f});
             break;
     }
+    fadeEdges(img, 2, 6);
     return img;
 }
 
@@ -187,6 +195,9 @@ Image imagesInterfaceRing(int size, Rgba colour, float thickness) {
     Image img(size, size);
     float c = size / 2.0f;
     drawNeon(img, sdRing(c, c, size * 0.36f), {.colour = colour, .lineWidth = thickness, .glow = size * 0.06f, .glowStrength = 0.9f});
+    // The warp points add it five times over at growing sizes: its glow ends in a circle well
+    // inside the picture, so no square shows where the copies overlap.
+    fadeEdges(img, 2, size * 0.06f, EdgeFade::Round);
     return img;
 }
 
@@ -248,9 +259,10 @@ Image shipHeader() {
 // wide here) and stretches the cap to 0.8 wide for words such as "Return".
 Image keyButton() {
     Image img(128, 128);
-    fillShape(img, sdBox(64, 64, 56, 48, 14), rgb(0.08f, 0.1f, 0.16f));
-    drawNeon(img, sdBox(64, 64, 56, 48, 14), {.colour = palette::white, .lineWidth = 4, .glow = 6});
-    drawNeon(img, sdBox(64, 59, 44, 34, 10), {.colour = rgb(0.5f, 0.6f, 0.8f), .lineWidth = 2, .glow = 3});
+    fillShape(img, sdBox(64, 64, 52, 46, 14), rgb(0.08f, 0.1f, 0.16f));
+    drawNeon(img, sdBox(64, 64, 52, 46, 14), {.colour = palette::white, .lineWidth = 4, .glow = 6});
+    drawNeon(img, sdBox(64, 59, 40, 32, 10), {.colour = rgb(0.5f, 0.6f, 0.8f), .lineWidth = 2, .glow = 3});
+    fadeEdges(img, 2, 6);
     return img;
 }
 
@@ -322,6 +334,7 @@ Image header(bool inverse) {
     fillShape(img, sdBox(mid, 32, mid - 14, 17, 15), mix(cyan, palette::white, 0.7f));
     drawNeon(img, sdBox(mid, 32, mid - 10, 20, 18), {.colour = magenta, .lineWidth = 5, .glow = 7, .glowStrength = 0.8f});
     for (float x : {40.0f, kWidth - 40.0f}) drawNeon(img, sdCircle(x, 32, 6), {.colour = palette::white, .lineWidth = 2, .glow = 5, .fill = 1});
+    fadeEdges(img, 2, 6);
     return img;
 }
 

@@ -1,7 +1,7 @@
 // Textures of the 3D scene: skies and backdrops, the rippling floor frames, the chrome
 // environment maps, rock, logo and caption sprites.
+#include <algorithm>
 #include <cmath>
-
 #include <cstdio>
 
 #include "image_assets.h"
@@ -65,7 +65,12 @@ Image stars() {
     return img;
 }
 
-// One frame of the rippling floor: concentric waves and a grid, phase advancing per frame.
+// Rows over which a ripple frame fades to black at its top and bottom.
+constexpr float kRippleEdgeFade = 40;
+
+// One frame of the rippling floor: concentric waves and a grid, phase advancing per frame. It
+// fades to black toward its top and bottom rows: 6c's ribbons map those rows to their long
+// edges, which then end softly instead of in a straight bright line.
 Image ripple(int frame) {
     Image img(256, 256);
     float phase = frame / 12.0f;
@@ -81,6 +86,11 @@ Image ripple(int frame) {
             img.addLight(x, y, c, 0.25f + 0.5f * std::pow(wave, 3.0f));
             img.addLight(x, y, palette::cyan, grid * 0.7f);
         }
+    }
+    for (int y = 0; y < 256; ++y) {
+        const float fromEdge = static_cast<float>(std::min(y, 255 - y)) - 2;
+        const float t = std::clamp(fromEdge / kRippleEdgeFade, 0.0f, 1.0f), k = t * t * (3 - 2 * t);
+        for (int x = 0; x < 256; ++x) img.at(x, y) = scaled(img.at(x, y), k);
     }
     return img;
 }
@@ -138,7 +148,8 @@ Image glowDisc(int size, Rgba colour, float falloff) {
 
 Image starSprite() {
     Image img(128, 128);
-    drawNeon(img, sdStar(64, 64, 60, 12, 4, 0), {.colour = palette::white, .lineWidth = 2, .glow = 10, .fill = 1});
+    drawNeon(img, sdStar(64, 64, 52, 10, 4, 0), {.colour = palette::white, .lineWidth = 2, .glow = 8, .fill = 1});
+    fadeEdges(img, 2, 6, EdgeFade::Round);
     return img;
 }
 
@@ -163,20 +174,28 @@ Image logo() {
     drawNeon(img, sdStar(256, 256, 230, 190, 24, 0), {.colour = palette::cyan, .lineWidth = 2, .glow = 6, .glowStrength = 0.4f});
     drawText(img, displayFontFile(), "BLORPTIDE", 256, 240, 120, palette::magenta, 12, 440);
     drawText(img, displayFontFile(), "ARENA SHOOTER", 256, 330, 40, palette::cyan, 5, 360);
+    fadeEdges(img, 2, 12, EdgeFade::Round);
     return img;
 }
 
 Image arrowSprite() {
     Image img(64, 64);
-    drawNeon(img, sdPolygon({{32, 4}, {58, 36}, {42, 36}, {42, 60}, {22, 60}, {22, 36}, {6, 36}}),
-             {.colour = palette::white, .lineWidth = 3, .glow = 4, .fill = 0.6f});
+    // Drawn at 0.8 about the middle, so its tip and tail keep clear of the picture's border.
+    std::vector<std::pair<float, float>> points = {{32, 4}, {58, 36}, {42, 36}, {42, 60}, {22, 60}, {22, 36}, {6, 36}};
+    for (auto& [x, y] : points) {
+        x = 32 + (x - 32) * 0.8f;
+        y = 32 + (y - 32) * 0.8f;
+    }
+    drawNeon(img, sdPolygon(points), {.colour = palette::white, .lineWidth = 3, .glow = 4, .fill = 0.6f});
+    fadeEdges(img, 2, 6);
     return img;
 }
 
 Image logoFrame(int i) {
     Image img(128, 128);
     float a = i * 15.0f;
-    drawNeon(img, sdStar(64, 64, 56, 26, 6, a), {.colour = hsv(a * 2, 0.8f, 1), .lineWidth = 3, .glow = 5});
+    drawNeon(img, sdStar(64, 64, 50, 23, 6, a), {.colour = hsv(a * 2, 0.8f, 1), .lineWidth = 3, .glow = 5});
+    fadeEdges(img, 2, 6, EdgeFade::Round);
     return img;
 }
 
