@@ -12,23 +12,32 @@ using palette::magenta;
 
 constexpr float kImagesInterfacePi = 3.14159265f;
 
-// A plate: a neon-filled rounded box; with sheen, a lighter band across its top third.
-Image brightPlate(int w, int h, Rgba colour, float round, bool sheen) {
+// A plate: a neon-filled rounded box.
+Image brightPlate(int w, int h, Rgba colour, float round) {
     Image img(w, h);
     float hw = w / 2.0f - 10, hh = h / 2.0f - 10;
     drawNeon(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round),
              {.colour = colour, .lineWidth = 4, .glow = 5, .glowStrength = 0.7f, .fill = 0.55f, .hotCore = 0.8f});
-    if (sheen) fillShape(img, sdBox(w / 2.0f, h * 0.33f, hw - 8, hh * 0.25f, hh * 0.2f), mix(colour, palette::white, 0.6f));
     fadeEdges(img, 2, 6);
     return img;
 }
 
-// A dark plate with a neon rim, for light text.
-Image darkPlate(int w, int h, Rgba rim, float round) {
+// The button plates. The panels draw the plain one under every button, with black labels, and
+// the highlight over the chosen one at the pulse's strength, while its label pulses from black
+// to white: both are solid, the plain one light and the highlight near black, so the label
+// stands out from whatever mix of the two lies under it except briefly where its grey passes
+// the plate's.
+Image buttonPlate(int w, int h, bool highlight, float round) {
     Image img(w, h);
-    float hw = w / 2.0f - 10, hh = h / 2.0f - 10;
-    fillShape(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), mix(palette::panel, rim, 0.22f));
-    drawNeon(img, sdBox(w / 2.0f, h / 2.0f, hw, hh, round), {.colour = rim, .lineWidth = 4, .glow = 5, .glowStrength = 0.8f});
+    const float hw = w / 2.0f - 10, hh = h / 2.0f - 10;
+    const Sdf body = sdBox(w / 2.0f, h / 2.0f, hw, hh, round);
+    if (highlight) {
+        fillShape(img, body, mix(palette::panel, magenta, 0.12f));
+        drawNeon(img, body, {.colour = magenta, .lineWidth = 4, .glow = 3, .glowStrength = 0.6f});
+    } else {
+        fillShape(img, body, mix(cyan, palette::white, 0.55f));
+        drawNeon(img, body, {.colour = cyan, .lineWidth = 4, .glow = 4, .glowStrength = 0.7f, .hotCore = 0.8f});
+    }
     fadeEdges(img, 2, 6);
     return img;
 }
@@ -46,10 +55,14 @@ std::vector<std::pair<float, float>> arrowPoints(float cx, float cy, float size,
     return p;
 }
 
+// An arrow button; the highlight, drawn over the chosen row's arrows at the pulse's strength,
+// is the chosen button plate's near-black disc with its magenta rim and a white arrow, so the
+// arrow stays light on dark through the whole pulse.
 Image arrowButton(float angleDeg, bool highlight) {
     Image img(128, 128);
-    drawNeon(img, sdCircle(64, 64, 50), {.colour = cyan, .lineWidth = 3, .glow = 6, .fill = highlight ? 0.5f : 0.0f});
-    if (!highlight) fillShape(img, sdCircle(64, 64, 48), palette::panel);
+    const Rgba rim = highlight ? magenta : cyan;
+    fillShape(img, sdCircle(64, 64, 49), highlight ? mix(palette::panel, magenta, 0.12f) : palette::panel);
+    drawNeon(img, sdCircle(64, 64, 50), {.colour = rim, .lineWidth = 3, .glow = 6});
     drawNeon(img, sdPolygon(arrowPoints(64, 64, 62, angleDeg)),
              {.colour = highlight ? palette::white : cyan, .lineWidth = 3, .glow = 4, .fill = highlight ? 1.0f : 0.6f});
     fadeEdges(img, 2, 6, EdgeFade::Round);
@@ -325,7 +338,7 @@ Image header(bool inverse) {
     // 0.86), so it is no wider than about 340 or it runs past the window's edge. It has no
     // light sheen, which would lie under the map's title.
     constexpr int kWidth = 336, kHeight = 64;
-    if (!inverse) return brightPlate(kWidth, kHeight, cyan, 20, false);
+    if (!inverse) return brightPlate(kWidth, kHeight, cyan, 20);
     // The inverse plate is light, as black text stands on it: the player's own row of the
     // score board and the score panels' large buttons draw it alone, and panel headers add it
     // over the header plate.
@@ -351,8 +364,8 @@ void addInterfaceImages(std::vector<ImageAsset>& v) {
     // turns from black to light grey and white with the pulse (the map's key caps carry white
     // symbols on it too). Panels set two buttons 100 apart at x scale 0.45 and the menu's key
     // caps 40 apart at 0.175, so the plate is about 190 pixels wide (85 at 0.45).
-    add("images/menubutton.png", F::MaskedPng, [] { return darkPlate(210, 80, magenta, 28); });
-    add("images/buttonhighlight.png", F::MaskedPng, [] { return brightPlate(210, 80, cyan, 28, true); });
+    add("images/menubutton.png", F::MaskedPng, [] { return buttonPlate(210, 80, true, 28); });
+    add("images/buttonhighlight.png", F::MaskedPng, [] { return buttonPlate(210, 80, false, 28); });
     add("images/containersides.png", F::MaskedPng, [] { return containerSides(palette::violet); });
     add("images/containersides2.png", F::MaskedPng, [] { return containerSides(cyan); });
     add("images/containertop.png", F::MaskedPng, [] { return containerTop(palette::violet); });
