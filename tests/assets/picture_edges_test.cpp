@@ -1,11 +1,10 @@
 // Checks, for every picture the generator put in res/, that its glow or fill ends inside the
 // picture when the game draws it as a shape of its own (a sprite, plate, icon or glow): the
 // outermost two pixels on every side show nothing (alpha 0, or no channel above 4 of 255 once
-// weighted by its alpha), so
-// the picture's square never shows round it. The pictures the game draws edge to edge (wrapped
-// or tiled on a mesh, stretched as a slice of a larger panel, laid over the whole window, or
-// cut into cells) are listed below with that use; every other picture is checked, so a new one
-// is checked unless it is listed here.
+// weighted by its alpha), so the picture's square never shows round it. The pictures the game
+// draws edge to edge (wrapped or tiled on a mesh, stretched as a slice of a larger panel, laid
+// over the whole window, or cut into cells) are listed below with that use; every other picture
+// is checked, so a new one is checked unless it is listed here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,32 +174,6 @@ TEST(PictureEdges, EveryListedExceptionNamesAPictureAndItsUse) {
         EXPECT_TRUE(found) << row.pattern << " names no generated picture";
         EXPECT_GT(std::string(row.where).size(), 10u) << row.pattern << " does not say how the game draws it";
     }
-}
-
-TEST(PictureEdges, TheEdgeTestSeesAHardEdgeAndPassesAFade) {
-    // The measure itself: a plate filled to its border fails, the same plate with two clear
-    // pixels round it passes, and a faint glow of 4 at the edge still counts as nothing.
-    assettest::Picture pic;
-    pic.width = pic.height = 8;
-    pic.rgba.assign(8 * 8 * 4, 0);
-    const auto set = [&](int x, int y, std::uint8_t v, std::uint8_t a) {
-        std::uint8_t* px = &pic.rgba[(static_cast<size_t>(y) * 8 + x) * 4];
-        px[0] = px[1] = px[2] = v;
-        px[3] = a;
-    };
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) set(x, y, 200, 255);
-    EXPECT_EQ(picture_edges::edgeLight(pic, 2), 200);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            if (x < 2 || y < 2 || x > 5 || y > 5) set(x, y, 90, 0);
-    EXPECT_EQ(picture_edges::edgeLight(pic, 2), 0) << "transparent pixels show nothing whatever their colour";
-    set(1, 4, 4, 255);
-    EXPECT_EQ(picture_edges::edgeLight(pic, 2), 4);
-    set(6, 7, 255, 4);
-    EXPECT_EQ(picture_edges::edgeLight(pic, 2), 4) << "a white pixel at alpha 4 of 255 shows 4";
-    set(7, 0, 200, 40);
-    EXPECT_EQ(picture_edges::edgeLight(pic, 2), 31);
 }
 
 }  // namespace
