@@ -43,7 +43,7 @@ const std::vector<EdgeException>& edgeExceptions() {
         {R"(images/brushedtex\.png)", EdgeUse::WrappedTexture, "the ship's, props' and enemies' brushed chrome, a sphere map over whole models"},
         {R"(images/astex\.png)", EdgeUse::WrappedTexture, "the rocks' surface, wrapped over the rock models"},
         {R"(images/ripplebg[0-9]+\.png)", EdgeUse::WrappedTexture,
-         "the stages' back planes and ripple floors across the whole mesh, and 6c's ribbons, which fade only at their long edges (top and bottom rows)"},
+         "the stages' back planes, floors and 6c's ribbons as sphere maps, 3a's and 12c's sky spheres wrapped round the sphere, and the map's 4b and 6c bands along the whole strip (fading only at their long edges, the top and bottom rows)"},
         {R"(images/note\.jpg)", EdgeUse::WrappedTexture, "the waving note strip of the end screen and the map, laid along the whole strip"},
         {R"(images/containersides2?\.png)", EdgeUse::PanelSlice, "the panels' body, stretched tall between the caps"},
         {R"(images/containertop2?\.png)", EdgeUse::PanelSlice, "the panels' caps, whose bottom row meets the body"},
@@ -118,9 +118,9 @@ TEST(PictureEdges, ShapesFadeToNothingInTheirOutermostTwoPixels) {
 }
 
 TEST(PictureEdges, TheRippleFramesFadeToBlackAtTheirTopAndBottomRows) {
-    // 6c lays the ripple frames along its two sky ribbons with the frame's top and bottom rows
-    // on the ribbons' long edges: those rows are black, so the ribbons end softly, while the
-    // frame's middle keeps its waves.
+    // A strip with v 0 and 1 on its long edges (the map's 4b and 6c bands) lays the frame's
+    // top and bottom rows on those edges: the rows are black, so the strip ends softly, while
+    // the frame's middle keeps its waves.
     for (int frame = 1; frame <= 12; ++frame) {
         const std::string path = "images/ripplebg" + std::to_string(frame) + ".png";
         const assettest::Picture pic = picture_edges::decodePicture(path);

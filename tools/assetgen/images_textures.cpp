@@ -69,8 +69,10 @@ Image stars() {
 constexpr float kRippleEdgeFade = 40;
 
 // One frame of the rippling floor: concentric waves and a grid, phase advancing per frame. It
-// fades to black toward its top and bottom rows: 6c's ribbons map those rows to their long
-// edges, which then end softly instead of in a straight bright line.
+// fades to black toward its top and bottom rows, which a strip laid out with v 0 and 1 on its
+// long edges (the map's 4b and 6c bands, textured with the first frame) puts on those edges, so
+// they end softly instead of in a straight bright line. The stages take the frames as sphere
+// maps, where those rows are the top and bottom of the map's rim.
 Image ripple(int frame) {
     Image img(256, 256);
     float phase = frame / 12.0f;
