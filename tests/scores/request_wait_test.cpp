@@ -129,7 +129,9 @@ TEST_P(RequestWaitCases, AnUnansweredRequestKeepsTheScreenDrawingAndACloseReques
     const auto posted = closer.finish();
     EXPECT_TRUE(quit);
     ASSERT_TRUE(posted.has_value()) << "the request never reached the service";
-    EXPECT_LT(ended - *posted, std::chrono::seconds(1));
+    // The request's own time-out is 8 s: ending within half of it shows the close did not
+    // wait for the request, with room for a loaded machine that leaves the process unscheduled.
+    EXPECT_LT(ended - *posted, std::chrono::seconds(4));
     EXPECT_GE(waitFrames(recorder), 10) << "the screen stopped drawing while the request waited";
     EXPECT_EQ(fakeservice::recorded(user).size(), 1u) << "nothing more is sent after the close";
 }
