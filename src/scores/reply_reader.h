@@ -1,11 +1,19 @@
 #pragma once
 // Reading the score service's XML replies. The parser never touches the network and never
-// loads or expands external entities; a reply that is not a document reads as nothing.
+// loads or expands an entity; a reply that is not a document, or that declares a document type
+// (which the service never sends), reads as nothing. Every text kept from a reply is cut to
+// the characters below, so that no reply can make the panels draw or keep more than that.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "scores/score_record.h"
+
+inline constexpr std::size_t kReplyNameChars = 20;    // a player name, as the profile panels take one
+inline constexpr std::size_t kReplyTagChars = 18;     // a tag, as the tag boxes hold one
+inline constexpr std::size_t kReplyDateChars = 32;    // a date and time
+inline constexpr std::size_t kReplyNumberChars = 32;  // the text of a number
 
 // The rows of a board reply, in reply order: every child of the root that has children of its
 // own ("score", "username", "scored_at" attributes; "medals"/"achievements" children mark flags).
