@@ -3,15 +3,19 @@
 // ended (its score row, its play time in the settings row, and in the queue what the service did
 // not take). Each case runs the menu in a child process that the game's ending ends, as it ends
 // the game, and the file is read afterwards.
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -46,6 +50,32 @@ enum class AtFrame { Wait, Quit, WrongScreen };
 enum QuitOutcome { Quit = 0, NeverQuit = 1, QuitOnAnotherScreen = 2, EndedOtherwise = 3 };
 
 constexpr int kQuitRunMaxFrames = 5000;  // a screen still running after this many frames is stuck
+
+// A port on this machine that takes connections and never answers: a request to it stays out
+// until its time-out.
+class SilentListener {
+public:
+    SilentListener() : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd_, 4) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() {
+        if (fd_ >= 0) close(fd_);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    int port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
 
 class QuitAfterRun : public MenuTest {
 protected:
@@ -91,6 +121,9 @@ protected:
     }
 
     bool earnsAchievementAndMedal = false;  // achievement 5 and medal 2, during the run
+    // When above 0: the window is closed this long after the session's end, from another thread,
+    // while a request is out (no screen frame has run and the service has not failed).
+    int closeWhileRequestOutMs = 0;
 
     std::vector<Row> queue() const {
         auto db = inspect();
@@ -117,6 +150,7 @@ private:
         int passes = 0;
         bool sessionOver = false;
         const bool earns = earnsAchievementAndMedal;
+        const int closeAfterMs = closeWhileRequestOutMs;
         menu->sessionPassHook = [&](newgame& g) {
             platform::advanceManualClock(17);
             g.score = kQuitRunScore;
@@ -129,6 +163,12 @@ private:
             }
             if (++passes < kQuitRunPasses) return;
             if (challenge) g.challenge_hasSetHighScore = 1;
+            if (closeAfterMs > 0) {
+                std::thread([closeAfterMs] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(closeAfterMs));
+                    platform::postCloseRequest();
+                }).detach();
+            }
             if (!completed) platform::setAppSuspended(true);
             g.pause_confirmquit = 1;
             sessionOver = true;
@@ -156,9 +196,10 @@ private:
         menu->fadealpha = 1.2f;
         // The game's ending ends the child where it stands: unwinding would free the session's
         // entities a second time, after the ending cleared the world.
-        setGameExitHook([&asked](int code) {
+        setGameExitHook([&asked, &frame, closeAfterMs](int code) {
             std::fflush(nullptr);
             if (code != 0) _exit(EndedOtherwise);
+            if (closeAfterMs > 0) _exit(frame == 0 && scoreServiceOnline == 1 ? Quit : QuitOnAnotherScreen);
             _exit(asked == AtFrame::Quit ? Quit : QuitOnAnotherScreen);
         });
         // One pass of the menu: the session and the screens after it run inside it.
@@ -188,6 +229,24 @@ TEST_F(QuitAfterRun, OnTheChallengeRecordsResultTheRecordIsQueuedAndTheScoreRowW
         for (const char* sql : {"DELETE FROM scores", "DELETE FROM loggedScores", "UPDATE setupData SET minutes = 0, seconds = 0"})
             ASSERT_TRUE(db->execute(sql));
     }
+}
+
+// The window closed while the challenge's achievements are out, before any screen: the record
+// and the achievements wait in the queue.
+TEST_F(QuitAfterRun, WhileTheChallengesAchievementsAreOutTheRecordAndAchievementsAreQueued) {
+    const SilentListener silent;
+    ASSERT_GT(silent.port(), 0);
+    scoreServiceHost = "127.0.0.1:" + std::to_string(silent.port());
+    scoreServiceTransferTimeoutMs = 20000;
+    // Any readable bundle of certificate authorities lets the transfer reach its handshake.
+    caBundlePath = "/etc/ssl/certs/ca-certificates.crt";
+    if (access(caBundlePath.c_str(), R_OK) != 0) GTEST_SKIP() << "no bundle of certificate authorities here";
+    levelProfiles[0][0].misc = 37;
+    earnsAchievementAndMedal = true;
+    closeWhileRequestOutMs = 300;
+    EXPECT_EQ(quitAfter(true, 0, false, [](int) { return AtFrame::WrongScreen; }, false), Quit);
+    EXPECT_EQ(queue(), (std::vector<Row>{{0, challengeBoardType(0, 0), 37}, {1, 0, 5}}));
+    expectScoreRowAndPlayTime();
 }
 
 // The end-of-game statistics after the score, achievements and medals failed to go out.
