@@ -111,26 +111,28 @@ scoreRecord readRow(const xmlNode* row, int board) {
 
 }  // namespace
 
-std::vector<scoreRecord> readBoardReply(std::string_view reply, int board) {
+std::vector<scoreRecord> readBoardReply(std::string_view reply, int board, int maxRows) {
     std::vector<scoreRecord> rows;
     const Document doc = parse(reply);
     if (!doc) return rows;
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (root == nullptr) return rows;
     forEachChild(root, [&](const xmlNode* row) {
-        if (hasChildElements(row)) rows.push_back(readRow(row, board));
+        if (std::ssize(rows) < maxRows && hasChildElements(row)) rows.push_back(readRow(row, board));
     });
     return rows;
 }
 
-AroundPlayerReply readAroundPlayerReply(std::string_view reply, int board) {
+AroundPlayerReply readAroundPlayerReply(std::string_view reply, int board, int maxRows) {
     AroundPlayerReply result;
     const Document doc = parse(reply);
     if (!doc) return result;
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (root == nullptr) return result;
     forEachChild(root, [&](const xmlNode* child) {
-        if (named(child, "score")) result.rows.push_back(readRow(child, board));
+        if (named(child, "score")) {
+            if (std::ssize(result.rows) < maxRows) result.rows.push_back(readRow(child, board));
+        }
         else if (named(child, "player_position")) {
             result.positionGiven = true;
             result.positionText = content(child, kReplyNumberChars);

@@ -3,6 +3,7 @@
 // loads or expands an entity; a reply that is not a document, or that declares a document type
 // (which the service never sends), reads as nothing. Every text kept from a reply is cut to
 // the characters below, so that no reply can make the panels draw or keep more than that.
+#include <climits>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@ inline constexpr std::size_t kReplyNumberChars = 32;  // the text of a number
 
 // The rows of a board reply, in reply order: every child of the root that has children of its
 // own ("score", "username", "scored_at" attributes; "medals"/"achievements" children mark flags).
-std::vector<scoreRecord> readBoardReply(std::string_view reply, int board);
+// At most maxRows rows are read (a board asks for a number of rows; rows beyond it are not kept
+// and never drawn).
+std::vector<scoreRecord> readBoardReply(std::string_view reply, int board, int maxRows = INT_MAX);
 
 // The around-the-player reply: its "score" rows and the "player_position" (0 when missing),
 // with the element's text as it came.
@@ -27,7 +30,7 @@ struct AroundPlayerReply {
     bool positionGiven = false;
     std::string positionText;
 };
-AroundPlayerReply readAroundPlayerReply(std::string_view reply, int board);
+AroundPlayerReply readAroundPlayerReply(std::string_view reply, int board, int maxRows = INT_MAX);
 
 // How many rows stand before the first row named `player` (all of them when none is).
 int rowsBeforePlayer(const std::vector<scoreRecord>& rows, const std::string& player);

@@ -111,6 +111,21 @@ TEST(ReplyReader, KeptTextsAreCutToWhatThePanelsDrawAndCharacterReferencesStayOn
     EXPECT_EQ(details.entries[2].text.size(), kReplyNumberChars);
 }
 
+// 20,000 rows fit under the reply cap; a board asks for 50, and no more are kept or drawn.
+TEST(ReplyReader, RowsBeyondTheNumberAskedForAreNotKept) {
+    std::string rows;
+    for (int i = 0; i < 20000; ++i) rows += "<score score=\"" + std::to_string(i) + "\" username=\"A\"><m/></score>";
+    const std::string reply = "<r>" + rows + "<player_position>7</player_position></r>";
+    ASSERT_LT(reply.size(), std::size_t{1} << 20);
+    const auto board = readBoardReply(reply, 1, 50);
+    ASSERT_EQ(board.size(), 50u);
+    EXPECT_EQ(board.front().score, 0);
+    EXPECT_EQ(board.back().score, 49);
+    const auto around = readAroundPlayerReply(reply, 1, 50);
+    EXPECT_EQ(around.rows.size(), 50u);
+    EXPECT_EQ(around.position, 7) << "the position after the rows is still read";
+}
+
 TEST(ReplyReader, HostileShapesReadAsNothingOrAsTheRowsTheyHold) {
     struct Case {
         const char* what;
