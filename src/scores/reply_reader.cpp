@@ -43,7 +43,8 @@ Document parse(std::string_view reply) {
     context->_private = &declaresDocumentType;
     context->sax->internalSubset = replyReaderRefuseDocumentType;
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    Document doc(xmlCtxtReadMemory(context.get(), reply.data(), static_cast<int>(reply.size()), nullptr, nullptr, options));
+    Document doc(
+        xmlCtxtReadMemory(context.get(), reply.data(), static_cast<int>(reply.size()), nullptr, nullptr, options));
     if (declaresDocumentType || (doc && (doc->intSubset != nullptr || doc->extSubset != nullptr))) return nullptr;
     return doc;
 }
@@ -184,7 +185,8 @@ ProfileDetails readProfileDetails(std::string_view reply) {
         details.hasPlayer = true;
         forEachChild(player, [&](const xmlNode* item) {
             if (named(item, "score")) {
-                details.entries.push_back({ProfileEntry::Score, textToInt(attribute(item, "score_type", kReplyNumberChars)),
+                details.entries.push_back({ProfileEntry::Score,
+                                           textToInt(attribute(item, "score_type", kReplyNumberChars)),
                                            attribute(item, "score", kReplyNumberChars)});
             } else if (named(item, "tag")) {
                 details.entries.push_back({ProfileEntry::Tag, 0, content(item, kReplyTagChars)});

@@ -47,7 +47,7 @@ constexpr int kQuitRunPasses = 60;  // passes of play before the session is ende
 enum class AtFrame { Wait, Quit, WrongScreen };
 
 // How the child ended (its exit code).
-enum QuitOutcome { Quit = 0, NeverQuit = 1, QuitOnAnotherScreen = 2, EndedOtherwise = 3 };
+enum QuitOutcome { QuitOnTheScreen = 0, QuitNever = 1, QuitOnAnotherScreen = 2, QuitEndedOtherwise = 3 };
 
 constexpr int kQuitRunMaxFrames = 5000;  // a screen still running after this many frames is stuck
 
@@ -198,14 +198,14 @@ private:
         // entities a second time, after the ending cleared the world.
         setGameExitHook([&asked, &frame, closeAfterMs](int code) {
             std::fflush(nullptr);
-            if (code != 0) _exit(EndedOtherwise);
-            if (closeAfterMs > 0) _exit(frame == 0 && scoreServiceOnline == 1 ? Quit : QuitOnAnotherScreen);
-            _exit(asked == AtFrame::Quit ? Quit : QuitOnAnotherScreen);
+            if (code != 0) _exit(QuitEndedOtherwise);
+            if (closeAfterMs > 0) _exit(frame == 0 && scoreServiceOnline == 1 ? QuitOnTheScreen : QuitOnAnotherScreen);
+            _exit(asked == AtFrame::Quit ? QuitOnTheScreen : QuitOnAnotherScreen);
         });
         // One pass of the menu: the session and the screens after it run inside it.
         platform::advanceManualClock(17);
         menu->Update();
-        return NeverQuit;
+        return QuitNever;
     }
 };
 
@@ -222,11 +222,12 @@ TEST_F(QuitAfterRun, OnTheChallengeRecordsResultTheRecordIsQueuedAndTheScoreRowW
             if (frame < 60) return AtFrame::Wait;
             return scoreServiceOnline == 0 ? AtFrame::Quit : AtFrame::WrongScreen;
         };
-        EXPECT_EQ(quitAfter(true, 0, false, onTheResult, keys), Quit);
+        EXPECT_EQ(quitAfter(true, 0, false, onTheResult, keys), QuitOnTheScreen);
         EXPECT_EQ(queue(), (std::vector<Row>{{0, board, record}}));
         expectScoreRowAndPlayTime();
         auto db = inspect();
-        for (const char* sql : {"DELETE FROM scores", "DELETE FROM loggedScores", "UPDATE setupData SET minutes = 0, seconds = 0"})
+        for (const char* sql :
+             {"DELETE FROM scores", "DELETE FROM loggedScores", "UPDATE setupData SET minutes = 0, seconds = 0"})
             ASSERT_TRUE(db->execute(sql));
     }
 }
@@ -244,7 +245,7 @@ TEST_F(QuitAfterRun, WhileTheChallengesAchievementsAreOutTheRecordAndAchievement
     levelProfiles[0][0].misc = 37;
     earnsAchievementAndMedal = true;
     closeWhileRequestOutMs = 300;
-    EXPECT_EQ(quitAfter(true, 0, false, [](int) { return AtFrame::WrongScreen; }, false), Quit);
+    EXPECT_EQ(quitAfter(true, 0, false, [](int) { return AtFrame::WrongScreen; }, false), QuitOnTheScreen);
     EXPECT_EQ(queue(), (std::vector<Row>{{0, challengeBoardType(0, 0), 37}, {1, 0, 5}}));
     expectScoreRowAndPlayTime();
 }
@@ -265,7 +266,7 @@ TEST_F(QuitAfterRun, OnTheStatisticsAfterAFailedSendTheRunsResultsAreQueuedAndTh
                             return frame == failedAt + 10 ? AtFrame::Quit : AtFrame::Wait;
                         },
                         false),
-              Quit);
+              QuitOnTheScreen);
     EXPECT_EQ(queue(), (std::vector<Row>{{0, 1, kQuitRunScore}, {1, 0, 5}, {2, 0, 2}}));
     expectScoreRowAndPlayTime();
 }
@@ -282,7 +283,7 @@ TEST_F(QuitAfterRun, OnTheEndScreenTheRunsResultsAreQueuedAndTheScoreRowWritten)
         if (frame < 20) return AtFrame::Wait;
         return onTheEndScreen() ? AtFrame::Quit : AtFrame::WrongScreen;
     };
-    EXPECT_EQ(quitAfter(false, 14, true, atFrame, true), Quit);
+    EXPECT_EQ(quitAfter(false, 14, true, atFrame, true), QuitOnTheScreen);
     EXPECT_EQ(queue(), (std::vector<Row>{{0, 1, kQuitRunScore}, {1, 0, 5}, {2, 0, 2}}));
     expectScoreRowAndPlayTime();
 }

@@ -32,22 +32,24 @@ TEST(ReplyReader, ExternalEntitiesAreNeitherLoadedNorExpanded) {
 // The replies a hostile service could send under the size cap: a document type declaring one
 // long entity, referenced thousands of times where a text is read. Each reference would expand
 // to the whole entity whenever a string is built.
-std::string entityReply(const std::string& body) {
+std::string replyWithLongEntity(const std::string& body) {
     return "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"" + std::string(60000, 'A') + "\">]>" + body;
 }
-std::string references(int count) {
+std::string entityReferences(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += "&e;";
     return text;
 }
 
 // Every reader sees the same reply; what it keeps is checked by size, not by time.
-struct ReadBack {
+struct ReadByEveryReader {
     std::vector<scoreRecord> board;
     AroundPlayerReply around;
     ProfileDetails details;
 };
-ReadBack readAll(const std::string& reply) { return {readBoardReply(reply, 1), readAroundPlayerReply(reply, 1), readProfileDetails(reply)}; }
+ReadByEveryReader readWithEveryReader(const std::string& reply) {
+    return {readBoardReply(reply, 1), readAroundPlayerReply(reply, 1), readProfileDetails(reply)};
+}
 
 TEST(ReplyReader, AReplyDeclaringADocumentTypeIsRefusedBeforeAnyEntityIsExpanded) {
     struct Case {
@@ -56,19 +58,21 @@ TEST(ReplyReader, AReplyDeclaringADocumentTypeIsRefusedBeforeAnyEntityIsExpanded
     };
     const Case cases[] = {
         {"72 KB: 4,000 references in a user name",
-         entityReply("<r><score score=\"1\" username=\"" + references(4000) + "\"><medals/></score></r>")},
+         replyWithLongEntity("<r><score score=\"1\" username=\"" + entityReferences(4000) +
+                             "\"><medals/></score></r>")},
         {"150 KB: 30,000 references in element content",
-         entityReply("<r><score score=\"1\" username=\"A\"><medals><medal>" + references(15000) +
-                     "</medal></medals></score><player_position>" + references(5000) + "</player_position>" +
-                     "<p><tag>" + references(10000) + "</tag></p></r>")},
+         replyWithLongEntity("<r><score score=\"1\" username=\"A\"><medals><medal>" + entityReferences(15000) +
+                     "</medal></medals></score><player_position>" + entityReferences(5000) + "</player_position>" +
+                     "<p><tag>" + entityReferences(10000) + "</tag></p></r>")},
         {"a declaration without entities", "<!DOCTYPE r><r><score score=\"1\" username=\"A\"><m/></score></r>"},
-        {"an external subset", "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><score username=\"A\"><m/></score></r>"},
+        {"an external subset",
+         "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><score username=\"A\"><m/></score></r>"},
         {"a parameter entity", "<!DOCTYPE r [<!ENTITY % p \"x\"> %p;]><r><score username=\"A\"><m/></score></r>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_LT(c.reply.size(), std::size_t{1} << 20) << "under the reply cap";
-        const ReadBack read = readAll(c.reply);
+        const ReadByEveryReader read = readWithEveryReader(c.reply);
         EXPECT_TRUE(read.board.empty());
         EXPECT_TRUE(read.around.rows.empty());
         EXPECT_FALSE(read.around.positionGiven);
@@ -139,8 +143,10 @@ TEST(ReplyReader, HostileShapesReadAsNothingOrAsTheRowsTheyHold) {
         {"an undeclared entity", "<r><score username=\"&e;\"><m/></score></r>", 0},
         {"bytes that are not UTF-8", "<r><score username=\"\xC3\x28\xFF\"><m/></score></r>", 0},
         {"an encoding nobody knows", "<?xml version=\"1.0\" encoding=\"x-nothing\"?><r><score><m/></score></r>", 0},
-        {"Latin-1 as declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><score username=\"J\xF6rg\"><m/></score></r>", 1},
-        {"a processing instruction and comments", "<?pi x?><!-- c --><r><!-- c --><score username=\"A\"><m/></score></r>", 1},
+        {"Latin-1 as declared",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><score username=\"J\xF6rg\"><m/></score></r>", 1},
+        {"a processing instruction and comments",
+         "<?pi x?><!-- c --><r><!-- c --><score username=\"A\"><m/></score></r>", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
