@@ -16,6 +16,7 @@ The account user name picks the behaviour: the text before the first "-" is the 
   zero      200 "0"                   redirect 302 to a plain http:// address
   big       200 with 64 KiB of text
   achfail   normal answers, but 500 for the achievements
+  entities  200 with a reply that declares a long entity and references it thousands of times
   hang      reads the request and never answers (holds the connection for 60 s)
 Every request is recorded as one JSON line in DIR/records/<user>.jsonl: method, target (the
 path as requested), body and whether an Authorization header came.
@@ -155,6 +156,8 @@ class Handler(BaseHTTPRequestHandler):
             return self.reply(302, '', [('Location', 'http://127.0.0.1:1/players')])
         if mode == 'big':
             return self.reply(200, 'x' * 65536)
+        if mode == 'entities':
+            return self.reply(200, ENTITY_CONTENT_REPLY if '/players/' in self.path else ENTITY_NAME_REPLY)
         if mode == 'achfail' and self.path.endswith('/achievements'):
             return self.reply(500, 'achievements server error')
         text = self.normal(body)
