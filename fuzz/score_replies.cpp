@@ -3,11 +3,14 @@
 // the board asked for; numbering gives every row its own place from 1 up, one after another, or
 // no list at all (always none when the position is not above 0). Of the details, the numbers the
 // sync reads from each entry must name one of the stages whenever it takes them as a stage, and
-// an id is 0 or the number the reply reads as.
+// an id is 0 or the number the reply reads as. No text kept from a reply is longer than its
+// limit (in characters; a character is at most four bytes).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/text_numbers.h"
 #include "scores/reply_reader.h"
@@ -19,15 +22,20 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
+void checkBounded(const std::string& text, std::size_t characters) { check(text.size() <= characters * 4); }
+
 void checkRows(const std::vector<scoreRecord>& rows, int board) {
     for (const scoreRecord& row : rows) {
         check(row.wexoID == board);
+        checkBounded(row.Name, kReplyNameChars);
+        checkBounded(row.date, kReplyDateChars);
         for (const int flag : row.med) check(flag == 0 || flag == 1);
         for (const int flag : row.ach) check(flag == 0 || flag == 1);
     }
 }
 
 void checkDetailNumbers(const ProfileEntry& entry) {
+    checkBounded(entry.text, entry.kind == ProfileEntry::Tag ? kReplyTagChars : kReplyNumberChars);
     int level = -1;
     int sublevel = -1;
     switch (entry.kind) {
@@ -59,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRows(readBoardReply(reply, 17), 17);
     AroundPlayerReply around = readAroundPlayerReply(reply, 3);
     checkRows(around.rows, 3);
+    checkBounded(around.positionText, kReplyNumberChars);
     const auto numbered = numberAroundPlayer(around.rows, around.position, "me");
     check(around.position > 0 || numbered.empty());
     check(numbered.empty() || numbered.size() == around.rows.size());

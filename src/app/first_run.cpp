@@ -144,7 +144,7 @@ void testScoreService(int mayTest) {
         platform::printLine("no profile");
     } else {
         std::string error;
-        const ServiceWaitScope waiting({[](ServiceWaitStage stage) { showConnectingFrame(serviceWaitText(stage)); }, {}});
+        const ServiceWaitScope waiting({[](ServiceWaitStage stage) { showConnectingFrame(serviceWaitText(stage)); }});
         if (checkProfileConnection(error, playername, playerpassword, caBundlePath, wexoProfileId) == 1) {
             scoreServiceOnline = 1;
             platform::printLine("can connect");

@@ -7,6 +7,7 @@
 #include "app/database_connection.h"
 #include "app/kept_writes.h"
 #include "app/level_data.h"
+#include "app/run_results_owed.h"
 #include "app/settings_store.h"
 #include "app/startup_state.h"
 #include "engine3d/commands.h"
@@ -61,6 +62,9 @@ int checkQuitKeys() {
 }
 
 void quitGame() {
+    // What the run that just ended earned is kept before anything else: its queued results and
+    // score row are written (or kept), and its play time reaches the settings saved below.
+    settleRunResults();
     if (levelProgressLoaded == 1) saveLevelData();
     saveSettings();
     releaseAndEnd();

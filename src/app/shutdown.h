@@ -14,7 +14,8 @@ int checkQuitKeys();
 // for a loop that has something to keep before it quits.
 bool quitKeysHit();
 
-// Saves the level progress (once it has been loaded) and the settings, with every write still
+// Settles what the run that just ended still owes the save file (run_results_owed.h), saves the
+// level progress (once it has been loaded) and the settings, with every write still
 // kept (kept_writes.h; what cannot be written even now is named on standard error), closes the database,
 // frees the sound, shows the mouse pointer, clears the 3D world, closes the graphics and ends
 // the process with exit code 0.

@@ -1,5 +1,6 @@
 #include "menu/gameoverscreen.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "app/game_textures.h"
 #include "app/images.h"
 #include "app/kept_writes_notice.h"
-#include "app/logged_scores.h"
+#include "app/run_results_owed.h"
 #include "app/settings.h"
 #include "app/shutdown.h"
 #include "app/sound_helpers.h"
@@ -91,6 +92,15 @@ void coverScreen(float alpha) {
     platform::drawRect(0, 0, static_cast<float>(platform::graphicsWidth()), static_cast<float>(platform::graphicsHeight()));
 }
 
+// The indices first..last (to the end when last is -1) whose flag is 1: what the run earned.
+std::vector<int> gameoverscreenEarned(std::span<const int> flags, int first, int last = -1) {
+    std::vector<int> earned;
+    const int end = last < 0 ? static_cast<int>(flags.size()) - 1 : last;
+    for (int i = first; i <= end && i < static_cast<int>(flags.size()); ++i)
+        if (flags[static_cast<std::size_t>(i)] == 1) earned.push_back(i);
+    return earned;
+}
+
 int runBoard(const newgame& game) { return game.expertmode == 1 ? kExpertRunBoard : kNormalRunBoard; }
 
 }  // namespace
@@ -149,7 +159,15 @@ void GameOverScreen::freeall() {
     }
 }
 
+void GameOverScreen::oweRunResults(const newgame& game, std::int64_t best) {
+    oweQueuedAchievements(gameoverscreenEarned(runAchievementFlags, 0));
+    oweQueuedMedals(gameoverscreenEarned(medalFlags, 1, kLastMedal));
+    if (game.score > best) oweQueuedScore(runBoard(game), game.score);
+    else forgiveOwed(OwedResult::QueuedScore);
+}
+
 int GameOverScreen::Update(newgame& game, std::int64_t best, int toplevel) {
+    oweRunResults(game, best);
     highscore = best;
     highlevel = toplevel;
     while (finished == 0) frame(game);
@@ -165,11 +183,8 @@ void GameOverScreen::drawFrame(newgame& game) {
     if (screenPassHook) screenPassHook();
     displayToggle();
     timer += 1;
-    if (platform::appCloseRequested() || quitKeysHit()) {
-        // What the run earned is not lost with the window: it waits in the queue.
-        queueUnsentResults(game);
-        quitGame();
-    }
+    // What the run earned is not lost with the window: quitGame queues what is still owed.
+    if (platform::appCloseRequested() || quitKeysHit()) quitGame();
     moveRocks();
     moveFloor();
     RenderWorld();
@@ -304,7 +319,7 @@ void GameOverScreen::onConfirmation(const newgame& game) {
         submit(game, game.score > highscore);
         return;
     }
-    queueUnsentResults(game);
+    queueUnsentResults();
     playSound(sinethrow1snd, 1, 1.0f);
     fadeout = 1;
 }
@@ -314,9 +329,8 @@ void GameOverScreen::submit(const newgame& game, bool withScore) {
     platform::printLine(withScore ? "doing submit: scores and ach" : "doing submit ach only");
     End2D();
     // The requests run off the main thread; the screen keeps moving meanwhile, and a quit queues
-    // what was not sent yet.
-    const ServiceWaitScope waiting({[this, &game](ServiceWaitStage stage) { waitFrame(game, stage); },
-                                    [this, &game] { queueUnsentResults(game); }});
+    // what was not sent yet (it is still owed).
+    const ServiceWaitScope waiting({[this, &game](ServiceWaitStage stage) { waitFrame(game, stage); }});
     const auto failed = [this] {
         errorID = 1;
         scoreServiceOnline = 0;
@@ -330,7 +344,7 @@ void GameOverScreen::submit(const newgame& game, bool withScore) {
         } else {
             platform::printLine("score set succeded");
             submitsuccess = 1;
-            scoreHandled = true;
+            forgiveOwed(OwedResult::QueuedScore);
         }
     }
     const std::vector<int> achieved = achievementIndexArray(runAchievementFlags);
@@ -339,7 +353,7 @@ void GameOverScreen::submit(const newgame& game, bool withScore) {
         if (postAchievements(error, playername, playerpassword, wexoProfileId, achieved, caBundlePath) == 1) {
             platform::printLine("success!");
             submitsuccess = 1;
-            achievementsHandled = true;
+            forgiveOwed(OwedResult::QueuedAchievements);
         } else {
             platform::printLine("failed! logging achievement");
             failed();
@@ -351,7 +365,7 @@ void GameOverScreen::submit(const newgame& game, bool withScore) {
         if (postMedals(error, playername, playerpassword, wexoProfileId, medals, caBundlePath) == 1) {
             platform::printLine("success!");
             submitsuccess = 1;
-            medalsHandled = true;
+            forgiveOwed(OwedResult::QueuedMedals);
         } else {
             platform::printLine("failed! logging medal");
             failed();
@@ -380,31 +394,14 @@ void GameOverScreen::waitFrame(const newgame& game, ServiceWaitStage stage) {
     platform::flip();
 }
 
-void GameOverScreen::queueUnsentResults(const newgame& game) {
-    if (scoreHandled && achievementsHandled && medalsHandled) return;
+void GameOverScreen::queueUnsentResults() {
+    const bool achievements = runOwes(OwedResult::QueuedAchievements);
+    const bool medals = runOwes(OwedResult::QueuedMedals);
+    const bool score = runOwes(OwedResult::QueuedScore);
+    if (!achievements && !medals && !score) return;
     platform::printLine("logging unsendable scores, achievements and medals");
-    if (!achievementsHandled) {
-        platform::printLine("logging achievements");
-        for (std::size_t id = 0; id < runAchievementFlags.size(); ++id)
-            if (runAchievementFlags[id] == 1) insertLoggedScore(unloggedScore::Create(1, 0, static_cast<int>(id)));
-        achievementsHandled = true;
-    }
-    if (!medalsHandled) {
-        platform::printLine("logging medals");
-        for (int medal = 1; medal <= kLastMedal; ++medal)
-            if (medalFlags[static_cast<std::size_t>(medal)] == 1) insertLoggedScore(unloggedScore::Create(2, 0, medal));
-        medalsHandled = true;
-    }
-    if (!scoreHandled) {
-        platform::printLine("logging Scores");
-        if (game.score > highscore) {
-            // The queue holds at most one score per board: the new record replaces an older one.
-            const int board = runBoard(game);
-            std::vector<loggedScore> queued;
-            for (const loggedScore& row : loadLoggedScores(queued))
-                if (row.scoreType == 0 && row.board == board) deleteLoggedScore(row.dbid);
-            insertLoggedScore(unloggedScore::Create(0, board, game.score));
-        }
-        scoreHandled = true;
-    }
+    if (achievements) platform::printLine("logging achievements");
+    if (medals) platform::printLine("logging medals");
+    if (score) platform::printLine("logging Scores");
+    settleRunResults();
 }

@@ -9,9 +9,10 @@
 // its own that returns once the closing fade is complete), then freeall.
 //
 // What reaches the queue is decided per kind: the score, the achievements and the medals are
-// each queued unless their own request succeeded, and nothing is queued twice. A close request
-// or the quit keys queue what is still unsent before the program ends, also while a request is
-// out (the requests run off the main thread and the screen keeps drawing meanwhile).
+// owed to the save file (app/run_results_owed.h) from the run's end, each forgiven when its own
+// request succeeds, and what is still owed is queued on leaving, once. A close request or the
+// quit keys end the program through quitGame, which queues what is still owed, also while a
+// request is out (the requests run off the main thread and the screen keeps drawing meanwhile).
 #include <array>
 #include <cstdint>
 
@@ -54,6 +55,10 @@ public:
     int submitsuccess = 0;       // outcome of the last request: 1 sent
 
     static GameOverScreen Create() { return {}; }
+    // What the run owes the queue until this screen sends it: its achievements, its medals and,
+    // when it beat best, its score. Update owes them itself; the menu owes them earlier, as the
+    // run ends, so that a quit on the end screen before this one keeps them too.
+    static void oweRunResults(const newgame& game, std::int64_t best);
     // The backdrop: camera, light, star sphere, 50 rocks and 50 floor quads.
     void createent();
     // The modal loop until the closing fade is complete; returns 1.
@@ -66,9 +71,6 @@ public:
     void drawFrame(newgame& game);
 
 private:
-    // Each kind of result is handled once: sent by its own request, or queued.
-    bool scoreHandled = false, achievementsHandled = false, medalsHandled = false;
-
     void moveRocks();
     void moveFloor();
     void phaseGameOver();
@@ -80,5 +82,6 @@ private:
     // A frame while a request is out: the scene and the statistics move on, the status line
     // shows, and nothing is confirmed.
     void waitFrame(const newgame& game, ServiceWaitStage stage);
-    void queueUnsentResults(const newgame& game);
+    // Queues what the run still owes, with a log line per kind.
+    void queueUnsentResults();
 };

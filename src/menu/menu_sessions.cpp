@@ -9,13 +9,13 @@
 #include "app/frame_clock.h"
 #include "app/level_data.h"
 #include "app/level_profiles.h"
-#include "app/logged_scores.h"
-#include "app/score_tables.h"
+#include "app/run_results_owed.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
 #include "app/shutdown.h"
 #include "app/sound_helpers.h"
 #include "app/startup_state.h"
+#include "app/text_numbers.h"
 #include "engine3d/commands.h"
 #include "menu/bestiary.h"
 #include "menu/newmenu.h"
@@ -81,24 +81,6 @@ void showSavingFrame() {
     platform::flip();
 }
 
-void queueAchievements(const std::vector<int>& indices) {
-    for (int index : indices) insertLoggedScore(unloggedScore::Create(1, 0, index));
-}
-
-// One record per board waits in the queue: rows of earlier records for the board go first.
-void queueChallengeRecord(int board, const std::string& text) {
-    std::vector<loggedScore> queued;
-    for (const loggedScore& row : loadLoggedScores(queued))
-        if (row.scoreType == 0 && row.board == board) deleteLoggedScore(row.dbid);
-    std::int64_t value = 0;
-    try {
-        value = std::stoll(text);
-    } catch (const std::exception&) {
-        value = 0;
-    }
-    insertLoggedScore(unloggedScore::Create(0, board, value));
-}
-
 }  // namespace
 
 std::function<void()> screenPassHook;
@@ -109,15 +91,6 @@ void runScreenFrames(const std::function<bool()>& over, const std::function<void
         frame();
         answerQuit();
     }
-}
-
-void addPlayTime(int sessionMinutes, int sessionSeconds) {
-    seconds += sessionSeconds;
-    minutes += seconds / 60;
-    seconds %= 60;
-    minutes += sessionMinutes;
-    hours += minutes / 60;
-    minutes %= 60;
 }
 
 void newmenu::startSessions() {
@@ -207,49 +180,39 @@ void newmenu::afterChallenge(SessionRunner& runner) {
     levelindex = g.level - 1;
     sublevelindex = g.sublevel;
     if (autosub == 0) scoreServiceOnline = 0;
-    // The run's achievements go out now, or into the queue exactly once.
+    // From here the challenge's results are owed to the save file: a quit while a request is out
+    // or on the record screen keeps them (quitGame settles), and leaving settles them below.
     const std::vector<int> achieved = achievementIndexArray(runAchievementFlags);
-    bool achievementsSent = false;
-    bool recordHandled = g.challenge_hasSetHighScore != 1;
-    // The requests run off the main thread; a quit while one is out keeps the run's results.
-    const ServiceWaitScope waiting({{}, [&] {
-                                        if (!achievementsSent) queueAchievements(achieved);
-                                        if (!recordHandled) {
-                                            queueChallengeRecord(challengeBoardType(levelindex, sublevelindex),
-                                                                 challengeScoreString(levelindex, sublevelindex));
-                                        }
-                                        insertScore(g.score, levelindex, sublevelindex);
-                                    }});
+    const bool record = g.challenge_hasSetHighScore == 1;
+    const int board = record ? challengeBoardType(levelindex, sublevelindex) : 0;
+    const std::string text = record ? challengeScoreString(levelindex, sublevelindex) : std::string();
+    if (record) oweQueuedScore(board, textToInt64(text));
+    oweQueuedAchievements(achieved);
+    oweScoreRow(g.score, levelindex, sublevelindex, false);
+    owePlayTime(g.Minutes, g.Seconds);
     if (scoreServiceOnline == 1 && !achieved.empty()) {
         platform::printLine("submitting achievements...");
         std::string error;
         if (postAchievements(error, playername, playerpassword, wexoProfileId, achieved, caBundlePath) == 1) {
             platform::printLine("success!");
-            achievementsSent = true;
+            forgiveOwed(OwedResult::QueuedAchievements);
         } else {
             platform::printLine("failed! logging achievement");
             scoreServiceOnline = 0;
         }
     }
     if (autosub == 0) scoreServiceOnline = 0;
-    if (g.challenge_hasSetHighScore == 1) {
-        const int board = challengeBoardType(levelindex, sublevelindex);
-        const std::string text = challengeScoreString(levelindex, sublevelindex);
+    if (record) {
         platform::printLine("set new challenge high score: " + std::to_string(levelindex) + ":" +
                             std::to_string(sublevelindex));
         platform::printLine("boardID: " + std::to_string(board));
         platform::printLine("prepared string: " + text);
-        bool sent = false;
         if (scoreServiceOnline == 1) {
-            sent = submitScoreScreen(levelindex, sublevelindex, text, board) == 1;
-            if (!sent) scoreServiceOnline = 0;
+            if (submitScoreScreen(levelindex, sublevelindex, text, board) == 1) forgiveOwed(OwedResult::QueuedScore);
+            else scoreServiceOnline = 0;
         }
-        if (!sent) queueChallengeRecord(board, text);
-        recordHandled = true;
     }
-    if (!achievementsSent) queueAchievements(achieved);
-    insertScore(g.score, levelindex, sublevelindex);
-    addPlayTime(g.Minutes, g.Seconds);
+    settleRunResults();
     kioskmoderesettime = 0;
     runner.finish();
     rebuildScene();
@@ -276,9 +239,14 @@ void newmenu::afterRun(SessionRunner& runner) {
     }
     camerazoomed = 0;
     zoomtarget = -300;
-    if (expertmode == 1) insertExpertScore(g.score, levelindex, sublevelindex);
-    else insertScore(g.score, levelindex, sublevelindex);
-    addPlayTime(g.Minutes, g.Seconds);
+    // The run's row and play time are written at once; what the service may still take stays
+    // owed until the end-of-game screen is left, so a quit on the end screen or on the
+    // statistics keeps it (quitGame settles).
+    oweScoreRow(g.score, levelindex, sublevelindex, expertmode == 1);
+    owePlayTime(g.Minutes, g.Seconds);
+    settleRunResults();
+    const std::int64_t best = expertmode == 1 ? highestexpertscore : highestScore;
+    GameOverScreen::oweRunResults(g, best);
     runner.finish();
     if (music > 0) platform::audioChannelPlay(menumusic2, true);
     if (g.level == kLastLevel && g.gameover == 0) {
@@ -300,7 +268,7 @@ void newmenu::afterRun(SessionRunner& runner) {
     platform::flushKeys();
     GameOverScreen over;
     over.createent();
-    over.Update(g, expertmode == 1 ? highestexpertscore : highestScore, toplevel);
+    over.Update(g, best, toplevel);
     over.freeall();
     rebuildScene();
     restartMenuMusic();
@@ -388,8 +356,7 @@ void newmenu::syncWithProfile() {
         const ServiceWaitScope waiting({[this](ServiceWaitStage stage) {
                                             if (screenPassHook) screenPassHook();
                                             syncpanel.showSyncingFrame(serviceWaitText(stage));
-                                        },
-                                        {}});
+                                        }});
         syncFromServer(error, playername, playerpassword, caBundlePath);
     }
     platform::printLine("error= " + error);

@@ -101,7 +101,7 @@ int newmenu::Update() {
     {
         // Requests made from the panels (the profile check, creating or logging in to a profile,
         // the tags) keep the map drawing while they wait.
-        const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { drawServiceWaitFrame(stage); }, {}});
+        const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { drawServiceWaitFrame(stage); }});
         const PanelCodes codes = updatePanels();
         if (reactToCodes(codes) == 1) return 1;
 

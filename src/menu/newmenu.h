@@ -272,10 +272,6 @@ private:
     void emitStageSparks(int level, int variant);
 };
 
-// The play clock grows by a session's minutes and seconds; minutes and seconds carry fully, so
-// both stay below 60.
-void addPlayTime(int sessionMinutes, int sessionSeconds);
-
 // The levelIcons slot of a stage's icon [level index][variant]: 0 for 1a, 43 for 15c, otherwise
 // 1 + 3 × (level index − 1) + variant.
 int stageIconSlot(int level, int variant);

@@ -250,7 +250,7 @@ void onlinescorespanel::gettop100() {
     showFetchingFrame();
     const int board = nameandidarr[static_cast<std::size_t>(boardindex)].hsid;
     std::string error;
-    const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { showFetchingFrame(serviceWaitText(stage)); }, {}});
+    const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { showFetchingFrame(serviceWaitText(stage)); }});
     const bool dated = !startdate.empty() || !enddate.empty();
     if (currentTag == "global") {
         scoreslist = dated ? fetchBoardScoresDated(error, startdate, enddate, board, kRowCount, caBundlePath,
@@ -286,7 +286,7 @@ void onlinescorespanel::findme() {
     const int board = nameandidarr[static_cast<std::size_t>(boardindex)].hsid;
     const std::string tag = currentTag == "global" ? std::string() : currentTag;
     std::string error;
-    const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { showFetchingFrame(serviceWaitText(stage)); }, {}});
+    const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { showFetchingFrame(serviceWaitText(stage)); }});
     scoreslist = fetchBoardAroundPlayer(error, wexoProfileId, board, kRowCount, caBundlePath, readeruser,
                                         readerpassword, tag, startdate, enddate);
     if (!error.empty()) {

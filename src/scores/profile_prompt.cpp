@@ -107,7 +107,7 @@ void ProfilePrompt::submit() {
     std::string error;
     int id = 0;
     {
-        const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { waitFrame(serviceWaitText(stage)); }, {}});
+        const ServiceWaitScope waiting({[this](ServiceWaitStage stage) { waitFrame(serviceWaitText(stage)); }});
         id = createOnlinePlayer(error, nickname_.text, playerpassword, caBundlePath, writeruser, writerpassword);
     }
     RenderWorld();

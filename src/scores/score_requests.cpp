@@ -66,14 +66,16 @@ int postAccepted(std::string& error, const ServiceRequest& r, const std::string&
     return 0;
 }
 
-std::vector<scoreRecord> fetchBoard(std::string& error, const ServiceRequest& r, int board,
+// A board of at most `count` rows: the service sends no more than asked, and a reply that holds
+// more is not read beyond them.
+std::vector<scoreRecord> fetchBoard(std::string& error, const ServiceRequest& r, int board, int count,
                                     const std::string& caBundle) {
     const ServiceReply reply = performServiceRequest(r, caBundle);
     if (reply.outcome != TransferOutcome::Accepted) {
         error = reply.error;
         return {};
     }
-    return readBoardReply(reply.body, board);
+    return readBoardReply(reply.body, board, count);
 }
 
 ServiceRequest boardRequest(int board, int count, const std::string& user, const std::string& password,
@@ -199,14 +201,14 @@ int postTags(std::string& error, const std::string& user, const std::string& pas
 
 std::vector<scoreRecord> fetchBoardScores(std::string& error, int board, int count, const std::string& caBundle,
                                           const std::string& user, const std::string& password) {
-    return fetchBoard(error, boardRequest(board, count, user, password, nullptr), board, caBundle);
+    return fetchBoard(error, boardRequest(board, count, user, password, nullptr), board, count, caBundle);
 }
 
 std::vector<scoreRecord> fetchBoardScoresTagged(std::string& error, const std::string& tag, int board, int count,
                                                 const std::string& caBundle, const std::string& user,
                                                 const std::string& password) {
     const std::string body = "tags[]=" + formEscape(tag);
-    return fetchBoard(error, boardRequest(board, count, user, password, &body), board, caBundle);
+    return fetchBoard(error, boardRequest(board, count, user, password, &body), board, count, caBundle);
 }
 
 std::vector<scoreRecord> fetchBoardScoresDated(std::string& error, const std::string& after,
@@ -214,7 +216,7 @@ std::vector<scoreRecord> fetchBoardScoresDated(std::string& error, const std::st
                                                const std::string& caBundle, const std::string& user,
                                                const std::string& password) {
     const std::string body = dateFilter(after, before);
-    return fetchBoard(error, boardRequest(board, count, user, password, &body), board, caBundle);
+    return fetchBoard(error, boardRequest(board, count, user, password, &body), board, count, caBundle);
 }
 
 std::vector<scoreRecord> fetchBoardScoresTaggedDated(std::string& error, const std::string& tag,
@@ -222,7 +224,7 @@ std::vector<scoreRecord> fetchBoardScoresTaggedDated(std::string& error, const s
                                                      int count, const std::string& caBundle, const std::string& user,
                                                      const std::string& password) {
     const std::string body = dateFilter(after, before) + "&tags[]=" + formEscape(tag);
-    return fetchBoard(error, boardRequest(board, count, user, password, &body), board, caBundle);
+    return fetchBoard(error, boardRequest(board, count, user, password, &body), board, count, caBundle);
 }
 
 std::vector<scoreRecord> fetchBoardAroundPlayer(std::string& error, int playerId, int board, int count,
@@ -244,7 +246,7 @@ std::vector<scoreRecord> fetchBoardAroundPlayer(std::string& error, int playerId
         error = reply.error;
         return {};
     }
-    AroundPlayerReply around = readAroundPlayerReply(reply.body, board);
+    AroundPlayerReply around = readAroundPlayerReply(reply.body, board, count);
     if (around.positionGiven) platform::printLine("wibble player_position=" + around.positionText);
     if (around.position <= 0) {
         platform::printLine("list cleared - no record of player in recieved scores");

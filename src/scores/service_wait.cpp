@@ -38,10 +38,4 @@ bool serviceWaitPass(ServiceWaitStage stage) {
     return platform::appCloseRequested() || quitKeysHit();
 }
 
-void quitDuringServiceWait() {
-    const std::vector<ServiceWaitScreen> screens = installed();
-    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
-        if (screen->beforeQuit) screen->beforeQuit();
-    }
-    quitGame();
-}
+void quitDuringServiceWait() { quitGame(); }

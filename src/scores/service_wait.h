@@ -15,12 +15,10 @@ struct ServiceWaitScreen {
     // Draws and shows one frame of the waiting screen with its status line; empty leaves the
     // drawing to the screen installed before.
     std::function<void(ServiceWaitStage stage)> frame;
-    // Keeps what a quit during the wait would lose (the results not yet sent go to the queue).
-    std::function<void()> beforeQuit;
 };
 
 // Installs a waiting screen for the requests made while it lives. Scopes nest: the latest
-// frame draws, and a quit runs every beforeQuit, the latest first.
+// frame draws.
 class ServiceWaitScope {
 public:
     explicit ServiceWaitScope(ServiceWaitScreen screen);
@@ -33,6 +31,7 @@ public:
 // when the player asked to quit (a close request or the system key with Q).
 bool serviceWaitPass(ServiceWaitStage stage);
 
-// The quit asked for during a wait, once the transfer was abandoned: the installed screens keep
-// their unsent results, then the game ends as its quit keys end it.
+// The quit asked for during a wait, once the transfer was abandoned: the game ends as its quit
+// keys end it (quitGame keeps what a run that just ended still owes, results not yet sent
+// included).
 [[noreturn]] void quitDuringServiceWait();

@@ -92,7 +92,7 @@ int submitScoreScreen(int level, int sublevel, const std::string& recordText, in
     std::string error;
     bool sent = false;
     {
-        const ServiceWaitScope waiting({[](ServiceWaitStage stage) { drawSending(serviceWaitText(stage)); }, {}});
+        const ServiceWaitScope waiting({[](ServiceWaitStage stage) { drawSending(serviceWaitText(stage)); }});
         sent = postScore(error, playername, playerpassword, wexoProfileId, value, board, top, caBundlePath) == 1;
     }
     if (sent) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/excoords.h"
+#include "app/run_results_owed.h"
 #include "app/settings.h"
 #include "menu/newmenu.h"
 #include "session/quad_batch.h"

@@ -16,6 +16,7 @@ The account user name picks the behaviour: the text before the first "-" is the 
   zero      200 "0"                   redirect 302 to a plain http:// address
   big       200 with 64 KiB of text
   achfail   normal answers, but 500 for the achievements
+  entities  200 with a reply that declares a long entity and references it thousands of times
   hang      reads the request and never answers (holds the connection for 60 s)
 Every request is recorded as one JSON line in DIR/records/<user>.jsonl: method, target (the
 path as requested), body and whether an Authorization header came.
@@ -155,6 +156,8 @@ class Handler(BaseHTTPRequestHandler):
             return self.reply(302, '', [('Location', 'http://127.0.0.1:1/players')])
         if mode == 'big':
             return self.reply(200, 'x' * 65536)
+        if mode == 'entities':
+            return self.reply(200, ENTITY_CONTENT_REPLY if '/players/' in self.path else ENTITY_NAME_REPLY)
         if mode == 'achfail' and self.path.endswith('/achievements'):
             return self.reply(500, 'achievements server error')
         text = self.normal(body)
@@ -218,11 +221,23 @@ def stop(folder):
     return 0
 
 
+# Replies no real service sends: a document type declaring one 60,000-character entity,
+# referenced 4,000 times in a user name (72 KB) or 30,000 times in element content (150 KB).
+# The readers refuse both at the declaration.
+LONG_ENTITY = '<?xml version="1.0"?><!DOCTYPE scores [<!ENTITY e "' + 'A' * 60000 + '">]>'
+ENTITY_NAME_REPLY = (LONG_ENTITY + '<scores><score score="1" username="' + '&e;' * 4000 + '"><medals/></score>'
+                     '</scores>')
+ENTITY_CONTENT_REPLY = (LONG_ENTITY + '<scores><score score="1" username="A"><medals><medal>' + '&e;' * 15000 +
+                        '</medal></medals></score><player_position>' + '&e;' * 5000 + '</player_position>'
+                        '<player><tag>' + '&e;' * 10000 + '</tag></player></scores>')
+
+
 def write_replies(folder):
     os.makedirs(folder, exist_ok=True)
     replies = {'board.xml': BOARD_REPLY, 'around.xml': AROUND_REPLY, 'details.xml': DETAILS_REPLY,
                'badxml.xml': '<html><body>oops</body>', 'taken.xml': '<scores>taken</scores>',
-               'player_id.txt': str(NEW_PLAYER_ID) + '\n'}
+               'player_id.txt': str(NEW_PLAYER_ID) + '\n', 'entity_name.xml': ENTITY_NAME_REPLY,
+               'entity_content.xml': ENTITY_CONTENT_REPLY}
     for name, text in replies.items():
         with open(os.path.join(folder, name), 'w', encoding='utf-8') as out:
             out.write(text)

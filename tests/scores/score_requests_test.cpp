@@ -307,6 +307,20 @@ TEST_F(ScoreTransfer, BoardRowsCarryNamesScoresDatesAndFlags) {
     EXPECT_EQ(list[1].getmedals(), 0);
 }
 
+// A board reply that references one long entity thousands of times (72 KB and 150 KB, under the
+// reply cap) reads as no rows, and nothing of the entity reaches the console.
+TEST_F(ScoreTransfer, BoardsRepliesThatDeclareEntitiesReadAsNoRows) {
+    std::string error;
+    const std::string user = fakeservice::user("entities");
+    EXPECT_TRUE(fetchBoardScores(error, 17, 50, fakeservice::caFile(), user, readerpassword).empty());
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(fetchBoardAroundPlayer(error, 4711, 1, 50, fakeservice::caFile(), user, readerpassword, "", "", "")
+                    .empty());
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("AAAA"), std::string::npos) << output.size() << " characters printed";
+    EXPECT_EQ(fakeservice::recorded(user).size(), 2u);
+}
+
 // The rows around the player are numbered from the place the service gave; the console says the
 // place and how many rows stand before the player's own (all of them when the player has none).
 TEST_F(ScoreTransfer, RowsAroundThePlayerAreNumberedFromTheirPosition) {
