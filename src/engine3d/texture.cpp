@@ -51,9 +51,10 @@ TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::
 
     platform::PixmapResult decoded = DecodeFile(name);
     platform::Pixmap rgba;
-    const bool decodedAlpha = decoded.ok() && decoded.pixmap.hasAlpha();
+    const bool decodedAlpha = decoded.ok() && decoded.sourceAlpha;
     if (decoded.ok()) {
-        // The decoded map is ours alone: an RGBA one becomes the texture's pixels as it is.
+        // The decoded map is ours alone and decoded as RGBA: it becomes the texture's pixels as
+        // it is.
         rgba = platform::toRgba(std::move(decoded.pixmap));
     }
     if (rgba.empty()) {
