@@ -10,7 +10,7 @@ namespace {
 // Largest |s| + |t| (cell units from the cell's centre) of a texel centre with alpha above 0
 // among the texels bilinear filtering may read for the cell: its own and one more all round,
 // wrapped at the atlas's sides as GL repeats it; -1 when none is visible.
-double visibleReach(const platform::Pixmap& atlas, int col, int row) {
+double footprintVisibleReach(const platform::Pixmap& atlas, int col, int row) {
     const double cellW = static_cast<double>(atlas.width()) / kAtlasCells;
     const double cellH = static_cast<double>(atlas.height()) / kAtlasCells;
     const int x0 = static_cast<int>(std::floor(col * cellW)) - 1;
@@ -39,7 +39,7 @@ CornerCuts atlasCornerCuts(const platform::Pixmap& atlas) {
     const double margin = 2.5 * kAtlasCells / std::min(atlas.width(), atlas.height());
     for (int row = 0; row < kAtlasCells; ++row) {
         for (int col = 0; col < kAtlasCells; ++col) {
-            const double reach = visibleReach(atlas, col, row);
+            const double reach = footprintVisibleReach(atlas, col, row);
             // The octagon kept is the cell within |s| + |t| <= c; the cut runs 1 - c along each edge.
             const double c = reach < 0 ? 0.5 : std::clamp(reach + margin, 0.5, 1.0);
             cuts[static_cast<std::size_t>(row * kAtlasCells + col)] = static_cast<float>(1.0 - c);

@@ -236,7 +236,8 @@ TEST_F(EffectsFrame, GlowsLeaveOutTheTransparentCornersOfTheirCell) {
     };
     const auto largestDifference = [](const Drawn& a, const Drawn& b) {
         int largest = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
         return largest;
     };
     struct Case {
