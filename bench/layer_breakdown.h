@@ -8,6 +8,9 @@
 // GL entry points the game calls are wrapped here, in the benchmark program alone, and pass
 // straight through while the breakdown is off.
 //
+// The wrappers also count every draw call of the game (glBegin included), on or off, for the
+// benchmark's draw calls a frame.
+//
 // Only bench/stage_frames.cpp includes this header: it defines the wrapped GL functions.
 #include <GL/glew.h>
 #include <dlfcn.h>
@@ -39,6 +42,9 @@ struct Layer {
 
 struct State {
     bool on = false;
+    // Draw calls the game made since the last takeDrawCalls, counted whether or not the
+    // breakdown is on (a split batch of quads counts once, as the game made it).
+    std::uint64_t drawCalls = 0;
     const char* section = "3d";
     int cameras = 0;  // cameras of the scene so far (each clears at least the depth)
     std::map<std::string, Layer> layers;
@@ -174,6 +180,13 @@ inline void learnNames() {
 
 inline void setSection(const char* section) { state().section = section; }
 
+// The draw calls counted since the last call, and starts counting again.
+inline std::uint64_t takeDrawCalls() {
+    const std::uint64_t calls = state().drawCalls;
+    state().drawCalls = 0;
+    return calls;
+}
+
 // Counts the draws from here until `stop`.
 inline void start(bool comparePixels) {
     State& s = state();
@@ -263,6 +276,7 @@ inline RangeElements gRealRangeElements = nullptr;
 
 inline void GLAPIENTRY countedRangeElements(GLenum mode, GLuint first, GLuint last, GLsizei count, GLenum type,
                                              const void* indices) {
+    ++state().drawCalls;
     if (!state().on) return gRealRangeElements(mode, first, last, count, type, indices);
     begin("batch", std::to_string(last - first + 1) + " vertices");
     gRealRangeElements(mode, first, last, count, type, indices);
@@ -283,6 +297,7 @@ extern "C" {
 
 void GLAPIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     static const auto real = layers::realGl<void(GLAPIENTRY*)(GLenum, GLint, GLsizei)>("glDrawArrays");
+    ++layers::state().drawCalls;
     if (!layers::state().on) return real(mode, first, count);
     if (mode != GL_QUADS || glIsEnabled(GL_COLOR_ARRAY) == 0) {
         layers::begin("arrays");
@@ -303,6 +318,7 @@ void GLAPIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
 void GLAPIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     static const auto real =
         layers::realGl<void(GLAPIENTRY*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
+    ++layers::state().drawCalls;
     if (!layers::state().on) return real(mode, count, type, indices);
     GLint buffer = 0;
     glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &buffer);
@@ -321,6 +337,7 @@ void GLAPIENTRY glClear(GLbitfield mask) {
 
 void GLAPIENTRY glBegin(GLenum mode) {
     static const auto real = layers::realGl<void(GLAPIENTRY*)(GLenum)>("glBegin");
+    ++layers::state().drawCalls;
     if (layers::state().on) layers::begin(mode == GL_LINES || mode == GL_LINE_STRIP ? "lines" : "immediate");
     real(mode);
 }

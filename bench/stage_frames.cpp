@@ -7,7 +7,9 @@
 //
 // Per stage: frames per second (median, and the 5th percentile: the slow frames), fragments
 // shaded per frame (GL_ARB_pipeline_statistics_query; they do not change with the machine's
-// load), overdraw (fragments / window pixels), and the share of the frame spent in the
+// load), overdraw (fragments / window pixels), the draw calls and the vertices submitted a
+// frame (medians; the cost that grows with the number of things drawn rather than with their
+// size), and the share of the frame spent in the
 // simulation (Update), the 3D scene (RenderWorld), the glow, alpha and line passes, the 2D
 // overlay and the flip. Each section ends with glFinish, so its time is its own.
 //
@@ -77,11 +79,14 @@ struct FrameProbe {
     Clock::time_point mark;
     std::array<double, kParts> seconds{};
     std::array<std::uint64_t, kParts> fragments{};
+    std::uint64_t vertices = 0;
     std::unique_ptr<testsupport::FragmentCounter> counter;
+    std::unique_ptr<testsupport::FragmentCounter> vertexCounter;
 
     void start() {
         seconds = {};
         fragments = {};
+        vertices = 0;
         mark = Clock::now();
     }
     // Ends a part: waits for GL, books the time and the fragments, starts counting the next.
@@ -90,8 +95,13 @@ struct FrameProbe {
         const Clock::time_point now = Clock::now();
         seconds[part] = std::chrono::duration<double>(now - mark).count();
         if (counter) fragments[part] = counter->count();
+        if (vertexCounter) vertices += vertexCounter->count();
         counter.reset();
-        if (countNext) counter = std::make_unique<testsupport::FragmentCounter>();
+        vertexCounter.reset();
+        if (countNext) {
+            counter = std::make_unique<testsupport::FragmentCounter>();
+            vertexCounter = std::make_unique<testsupport::FragmentCounter>(GL_VERTICES_SUBMITTED_ARB);
+        }
         mark = Clock::now();
     }
 };
@@ -144,6 +154,8 @@ struct Row {
     std::size_t frames = 0;
     double fpsMedian = 0, fpsP5 = 0;
     double fragments = 0;  // per frame, median
+    double drawCalls = 0;  // per frame, median
+    double vertices = 0;   // per frame, median
     std::array<double, kParts> share{};
     std::array<double, kParts> fragmentShare{};
 };
@@ -187,6 +199,8 @@ std::optional<Row> measureStage(const std::string& name) {
     }
     std::vector<double> frameSeconds;
     std::vector<double> fragments;
+    std::vector<double> drawCalls;
+    std::vector<double> vertices;
     std::array<double, kParts> seconds{};
     std::array<double, kParts> partFragments{};
     drawsections::setHook(onSection);
@@ -201,8 +215,11 @@ std::optional<Row> measureStage(const std::string& name) {
         const bool ended = g.Update() == 1;
         gProbe.end(Sim, true);
         if (ended) break;
+        layers::takeDrawCalls();
         g.draw();  // ends Scene, Passes and Overlay through the hook, then flips
         gProbe.end(Flip, false);
+        drawCalls.push_back(static_cast<double>(layers::takeDrawCalls()));
+        vertices.push_back(static_cast<double>(gProbe.vertices));
         double frame = 0;
         std::uint64_t shaded = 0;
         for (int p = 0; p < kParts; ++p) {
@@ -217,6 +234,7 @@ std::optional<Row> measureStage(const std::string& name) {
     drawsections::setHook(nullptr);
     gShotPath.clear();
     gProbe.counter.reset();
+    gProbe.vertexCounter.reset();
     if (layersWanted()) {
         g.lives = 3;
         if (g.Update() != 1) {
@@ -238,6 +256,8 @@ std::optional<Row> measureStage(const std::string& name) {
     row.fpsMedian = 1.0 / sorted[sorted.size() / 2];
     row.fpsP5 = 1.0 / sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
     row.fragments = median(fragments);
+    row.drawCalls = median(drawCalls);
+    row.vertices = median(vertices);
     double total = 0, totalFragments = 0;
     for (int p = 0; p < kParts; ++p) {
         total += seconds[p];
@@ -270,12 +290,13 @@ void BM_StageFrames(benchmark::State& state) {
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    std::printf("\n%-8s %6s %8s %7s %12s %9s |", "stage", "frames", "fps_med", "fps_p5", "fragments", "overdraw");
+    std::printf("\n%-8s %6s %8s %7s %12s %9s %6s %9s |", "stage", "frames", "fps_med", "fps_p5", "fragments",
+                "overdraw", "draws", "vertices");
     for (const char* part : kPartNames) std::printf(" %6s", part);
     std::printf(" | fragments: 3d passes 2d\n");
     for (const Row& r : rows) {
-        std::printf("%-8s %6zu %8.1f %7.1f %12.0f %9.2f |", r.stage.c_str(), r.frames, r.fpsMedian, r.fpsP5,
-                    r.fragments, r.fragments / kWindowPixels);
+        std::printf("%-8s %6zu %8.1f %7.1f %12.0f %9.2f %6.0f %9.0f |", r.stage.c_str(), r.frames, r.fpsMedian,
+                    r.fpsP5, r.fragments, r.fragments / kWindowPixels, r.drawCalls, r.vertices);
         for (double share : r.share) std::printf(" %5.1f%%", share * 100);
         std::printf(" | %5.1f%% %5.1f%% %5.1f%%\n", r.fragmentShare[Scene] * 100, r.fragmentShare[Passes] * 100,
                     r.fragmentShare[Overlay] * 100);

@@ -2,7 +2,9 @@
 // database in a fresh data folder, the settings, the display modes, the window and 3D graphics
 // (a real window and OpenGL under a display, the null backend without one), then fonts,
 // images, textures, template meshes, sounds and tables from build/res and the embedded files.
-// One run per process, as in the game; peak resident memory is reported as peak_rss_MB.
+// One run per process, as in the game; peak resident memory is reported as peak_rss_MB and the
+// minor page faults of the whole process (each a first touch of a page: on a virtual machine
+// they cost much of the start-up's time) as minor_faults.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -40,6 +42,7 @@ void BM_StartupToEndOfLoading(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["minor_faults"] = static_cast<double>(usage.ru_minflt);
     state.SetLabel(std::getenv("DISPLAY") != nullptr ? "OpenGL window" : "null backend");
     std::error_code ec;
     std::filesystem::remove_all(dataHome, ec);

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/pixmap_decode.h"
+#include "session/quad_batch.h"
 
 #define BLORPTIDE_DEFINE_TEXTURE(name, file, flags) TextureRef name;
 BLORPTIDE_TEXTURES_BEFORE_ARRAYS(BLORPTIDE_DEFINE_TEXTURE)
@@ -65,6 +66,7 @@ void uploadParticleAtlas() {
     }
     particlepixmap = pixmapToRGBA(loaded.pixmap);
     particletexid = uploadPixmapTexture(particlepixmap, 1);
+    quadbatch::setCornerCuts(particletexid, quadbatch::atlasCornerCuts(particlepixmap));
 }
 
 // Every user of a texture global expects a texture: a file that did not load (the texture
@@ -142,4 +144,5 @@ void clearGameTextureGlobals() {
     notebrush.reset();
     particletexid = 0;
     particlepixmap = {};
+    quadbatch::setCornerCuts(0, {});
 }

@@ -51,9 +51,10 @@ TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::
 
     platform::PixmapResult decoded = DecodeFile(name);
     platform::Pixmap rgba;
-    const bool decodedAlpha = decoded.ok() && decoded.pixmap.hasAlpha();
+    const bool decodedAlpha = decoded.ok() && decoded.sourceAlpha;
     if (decoded.ok()) {
-        // The decoded map is ours alone: an RGBA one becomes the texture's pixels as it is.
+        // The decoded map is ours alone and decoded as RGBA: it becomes the texture's pixels as
+        // it is.
         rgba = platform::toRgba(std::move(decoded.pixmap));
     }
     if (rgba.empty()) {
@@ -115,6 +116,7 @@ std::shared_ptr<TTexture> TTexture::LoadAnimTexture(const std::string& file, int
         }
         tex->UploadFrame(window, static_cast<size_t>(i));
     }
+    tex->pixmap = platform::Pixmap();  // GL holds the pixels now; nothing reads them again
     return tex;
 }
 
@@ -129,6 +131,7 @@ std::shared_ptr<TTexture> TTexture::LoadCubeMapTexture(const std::string& file, 
     }
     tex->no_frames = 1;
     tex->UploadCubeFaces(tex->pixmap);
+    tex->pixmap = platform::Pixmap();
     return tex;
 }
 
@@ -157,6 +160,7 @@ std::shared_ptr<TTexture> TTexture::CreateTexture(int width, int height, int fla
     for (int i = 0; i < count; ++i) {
         tex->UploadFrame(tex->pixmap.window(i * width, 0, width, height), static_cast<size_t>(i), true);
     }
+    tex->pixmap = platform::Pixmap();
     return tex;
 }
 
@@ -179,6 +183,7 @@ std::shared_ptr<TTexture> TTexture::CreateCubeMapTexture(int width, int height, 
         return tex;
     }
     tex->UploadCubeFaces(tex->pixmap, true);
+    tex->pixmap = platform::Pixmap();
     return tex;
 }
 

@@ -50,7 +50,8 @@ public:
     float angle = 0;       // degrees
     std::string file_abs;  // absolute path with forward slashes
     int width = 0, height = 0;  // one frame (one cube face) as uploaded
-    platform::Pixmap pixmap;    // the whole decoded image, kept after upload
+    platform::Pixmap pixmap;    // the whole image while it is cut and uploaded; empty after
+                                // (GL keeps the pixels, and nothing reads them back)
     std::vector<unsigned> gltex{0};  // texture name of each frame; a cube map uses entry 0
     std::array<platform::Pixmap, 7> cube_pixmap;  // per-face images; never filled
     int no_frames = 1;

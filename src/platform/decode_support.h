@@ -17,6 +17,7 @@ inline PixmapResult failure(std::string why) {
 
 inline PixmapResult success(Pixmap pixmap) {
     PixmapResult r;
+    r.sourceAlpha = pixmap.hasAlpha();
     r.pixmap = std::move(pixmap);
     return r;
 }

@@ -22,7 +22,10 @@ std::vector<Pixmap> onlyFrame(Pixmap&& pixmap) {
     return frames;
 }
 
-Pixmap decodeFile(std::string_view path) { return decoded(path, loadPixmap(path)); }
+// Images keep their frames as RGBA: decoded so, the decoded map becomes the frame as it is.
+constexpr PixmapDecodeLimits kImageLoadAsRgba{.rgba = true};
+
+Pixmap decodeFile(std::string_view path) { return decoded(path, loadPixmap(path, kImageLoadAsRgba)); }
 
 }  // namespace
 
@@ -34,7 +37,7 @@ ImageRef loadImage(std::string_view path, int flags) {
 
 std::vector<ImageRef> loadImages(const std::vector<ImageFile>& files) {
     std::vector<PixmapResult> results(files.size());
-    parallelFor(files.size(), [&](std::size_t i) { results[i] = loadPixmap(files[i].path); });
+    parallelFor(files.size(), [&](std::size_t i) { results[i] = loadPixmap(files[i].path, kImageLoadAsRgba); });
     // Masks, handles and log lines follow in file order, under the settings in force now.
     std::vector<ImageRef> images(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {

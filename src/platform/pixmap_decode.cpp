@@ -5,6 +5,7 @@
 
 #include "platform/byte_stream.h"
 #include "platform/decode_support.h"
+#include "platform/pixmap_convert.h"
 
 namespace platform {
 
@@ -56,8 +57,9 @@ ImageFormat detectImageFormat(const void* data, std::size_t size) {
     return ImageFormat::Unknown;
 }
 
-PixmapResult decodePixmap(const void* data, std::size_t size, const PixmapDecodeLimits& limits) {
-    if (data == nullptr || size == 0) return decode::failure("no image data");
+namespace {
+
+PixmapResult decodeAnyFormat(const void* data, std::size_t size, const PixmapDecodeLimits& limits) {
     switch (detectImageFormat(data, size)) {
         case ImageFormat::Png: return decodePng(data, size, limits);
         case ImageFormat::Jpeg: return decodeJpeg(data, size, limits);
@@ -66,6 +68,19 @@ PixmapResult decodePixmap(const void* data, std::size_t size, const PixmapDecode
         case ImageFormat::Unknown: break;
     }
     return decode::failure("unknown image format");
+}
+
+}  // namespace
+
+PixmapResult decodePixmap(const void* data, std::size_t size, const PixmapDecodeLimits& limits) {
+    if (data == nullptr || size == 0) return decode::failure("no image data");
+    PixmapResult r = decodeAnyFormat(data, size, limits);
+    // The decoders that cannot expand rows themselves convert once here.
+    if (limits.rgba && r.ok() && r.pixmap.format() != PixelFormat::RGBA8888) {
+        r.pixmap = toRgba(std::move(r.pixmap));
+        if (r.pixmap.empty()) return decode::failure("out of memory");
+    }
+    return r;
 }
 
 PixmapResult loadPixmap(std::string_view path, const PixmapDecodeLimits& limits) {

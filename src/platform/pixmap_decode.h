@@ -20,11 +20,18 @@ enum class ImageFormat { Unknown, Png, Jpeg, Bmp, Tga };
 
 struct PixmapDecodeLimits {
     std::int64_t maxPixels = kMaxPixmapPixels;  // never above kMaxPixmapPixels
+    // Decode into RGBA8888 whatever the file holds (alpha 255 where it has none): a caller
+    // that needs RGBA (every texture) then gets the map it uploads from the decoder, with no
+    // second map converted from the first. PNG rows are expanded by the decoder itself.
+    bool rgba = false;
 };
 
 struct PixmapResult {
     Pixmap pixmap;      // empty on failure
     std::string error;  // why decoding failed; empty on success
+    // Whether the image has alpha of its own (the format it decodes to without `rgba` is
+    // RGBA8888 or A8), also when it was decoded into RGBA.
+    bool sourceAlpha = false;
     bool ok() const { return error.empty(); }
 };
 

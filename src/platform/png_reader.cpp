@@ -24,6 +24,7 @@ struct PngContext {
     char message[160] = "";
     std::string sizeError;
     Pixmap pixmap;
+    bool sourceAlpha = false;
     std::vector<png_bytep> rows;
     png_structp png = nullptr;
     png_infop info = nullptr;
@@ -66,7 +67,9 @@ bool readPng(PngContext& c) {
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(c.png);
     if (grey && depth < 8) png_set_expand_gray_1_2_4_to_8(c.png);
     if (png_get_valid(c.png, c.info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(c.png);
-    if (grey && alpha) png_set_gray_to_rgb(c.png);
+    if (grey && (alpha || c.limits.rgba)) png_set_gray_to_rgb(c.png);
+    if (!alpha && c.limits.rgba) png_set_filler(c.png, 0xff, PNG_FILLER_AFTER);
+    c.sourceAlpha = alpha;
     png_set_interlace_handling(c.png);
     png_read_update_info(c.png, c.info);
 
@@ -110,7 +113,9 @@ PixmapResult decodePng(const void* data, std::size_t size, const PixmapDecodeLim
         if (!c->sizeError.empty()) return decode::failure("PNG: " + c->sizeError);
         return decode::failure(std::string("PNG: ") + c->message);
     }
-    return decode::success(std::move(c->pixmap));
+    PixmapResult r = decode::success(std::move(c->pixmap));
+    r.sourceAlpha = c->sourceAlpha;
+    return r;
 }
 
 }  // namespace platform

@@ -9,9 +9,13 @@
 // see exactly what a frame would have drawn.
 //
 // Quads accumulate in one vertex array that end() draws with a single call: immediate mode
-// costs too much on software GL with the hundreds of glows a busy frame holds.
+// costs too much on software GL with the hundreds of glows a busy frame holds. A large quad over
+// an atlas cell whose corners are transparent goes as three quads covering only the octagon
+// that can show anything (setCornerCuts).
 #include <array>
 #include <cstddef>
+
+#include "session/atlas_footprint.h"
 
 class TCamera;
 
@@ -45,6 +49,11 @@ void begin(Blend blend, int textureId);
 // Draws what the open batch holds and restores the state and matrices begin changed; the
 // texture binding stays for the next batch.
 void end();
+
+// The corner cuts (atlas_footprint.h) of the cells of the atlas texture textureId: a quad of a
+// whole cell of it, large on screen, is drawn as the octagon left after cutting its corners,
+// so its transparent corners are not shaded. The pixels are the same. 0 forgets them.
+void setCornerCuts(int textureId, const CornerCuts& cuts);
 
 // Colour of the next quads.
 void colour(float r, float g, float b, float a);

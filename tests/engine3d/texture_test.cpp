@@ -36,7 +36,7 @@ TEST_F(Textures, ImagesGrowToPowersOfTwo) {
     ASSERT_NE(tex, nullptr);
     EXPECT_EQ(TextureWidth(tex), 512);
     EXPECT_EQ(TextureHeight(tex), 256);
-    EXPECT_EQ(tex->pixmap.width(), 300);  // the decoded image is kept as it was
+    EXPECT_TRUE(tex->pixmap.empty());  // no copy of the pixels stays behind after the upload
     const auto* gl = backend.texture(tex->FrameName(0));
     ASSERT_NE(gl, nullptr);
     ASSERT_EQ(gl->levels.size(), 1u);
@@ -231,11 +231,11 @@ TEST_F(Textures, PrefetchedFilesAreTakenOnceAndLoadLikeTheFile) {
     writeSolidTga("red.tga", 4, 4, {0, 0, 255, 255});
     auto first = LoadTexture("red.tga", 1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(pixelAt(first->pixmap, 1, 1), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(frameUpload(first, 0), 1, 1), (Rgba{255, 0, 0, 255}));
     // ... until it was taken: another load (other flags, so no reuse) reads the file.
     auto second = LoadTexture("red.tga", 9);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(pixelAt(second->pixmap, 1, 1), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(pixelAt(frameUpload(second, 0), 1, 1), (Rgba{0, 0, 255, 255}));
     // A file that failed to decode fails and is logged as it would be without the prefetch.
     EXPECT_EQ(LoadTexture("broken.png"), nullptr);
     ASSERT_FALSE(log.empty());

@@ -67,6 +67,19 @@ TEST(PixmapDecode, TheBytesChooseTheDecoder) {
     EXPECT_FALSE(platform::decodePixmap(nullptr, 0).ok());
 }
 
+// Asked for RGBA, every format decodes into RGBA8888 with the same picture; none of the
+// samples has alpha of its own.
+TEST(PixmapDecode, EveryFormatDecodesIntoRgbaWhenAsked) {
+    for (const Sample& s : samples()) {
+        SCOPED_TRACE(static_cast<int>(s.format));
+        const platform::PixmapResult r = platform::decodePixmap(s.bytes.data(), s.bytes.size(), {.rgba = true});
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.pixmap.format(), platform::PixelFormat::RGBA8888);
+        EXPECT_FALSE(r.sourceAlpha);
+        expectSamplePicture(r.pixmap, s.format == ImageFormat::Jpeg);
+    }
+}
+
 TEST(PixmapDecode, LoadsFromDiskWhateverTheFileIsCalled) {
     testsupport::TempDir dir;
     const char* misleading[] = {"a.tga", "b.png", "c.jpg", "d.bmp"};  // each holds another format

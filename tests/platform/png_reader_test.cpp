@@ -84,7 +84,22 @@ TEST(PngReader, DecodesEveryColourTypeToTheExpectedPixels) {
     for (const PngCase& c : pngCases()) {
         SCOPED_TRACE(c.name);
         const Bytes file = testimages::encodePng(c.image);
-        testimages::expectDecoded(platform::decodePng(file.data(), file.size()), c.image.width, c.image.height, c.format, c.pixels);
+        const platform::PixmapResult r = platform::decodePng(file.data(), file.size());
+        testimages::expectDecoded(r, c.image.width, c.image.height, c.format, c.pixels);
+        EXPECT_EQ(r.sourceAlpha, c.format == PixelFormat::RGBA8888);
+    }
+}
+
+// Asked for RGBA, the reader expands every colour type itself to the same pixels, and still
+// tells whether the file had alpha of its own.
+TEST(PngReader, DecodesEveryColourTypeStraightIntoRgba) {
+    for (const PngCase& c : pngCases()) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = testimages::encodePng(c.image);
+        const platform::PixmapResult r = platform::decodePng(file.data(), file.size(), {.rgba = true});
+        testimages::expectDecoded(r, c.image.width, c.image.height, PixelFormat::RGBA8888, c.pixels);
+        EXPECT_EQ(r.sourceAlpha, c.format == PixelFormat::RGBA8888);
+        EXPECT_TRUE(r.pixmap.ownsAllPixels());
     }
 }
 

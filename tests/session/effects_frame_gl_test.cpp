@@ -5,6 +5,9 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "session/effects/explosion.h"
 #include "session/effects/glshrap.h"
 #include "session/effects/warppoint.h"
+#include "session/atlas_footprint.h"
 #include "session/player.h"
 #include "session/session_globals.h"
 
@@ -184,6 +188,79 @@ TEST_F(EffectsFrame, QuadsThatCannotChangeAPixelShadeNothing) {
         if (c.shades) EXPECT_GT(fragments.count(), 1000u);
         else EXPECT_EQ(fragments.count(), 0u);
     }
+}
+
+// A large glow over an atlas cell whose corners show nothing is drawn as the octagon that can
+// show anything: the same pixels for fewer fragments. A glow of a cell not cut, or small on
+// screen, keeps its whole quad.
+TEST_F(EffectsFrame, GlowsLeaveOutTheTransparentCornersOfTheirCell) {
+    if (!testsupport::FragmentCounter::available()) GTEST_SKIP() << "no pipeline statistics";
+    // A 5 x 5 atlas of 32-texel cells: cell (0, 0) a soft disc, cell (2, 0) seen to its corners.
+    constexpr int kAtlas = 160, kCell = 32;
+    platform::Pixmap atlas = platform::Pixmap::create(kAtlas, kAtlas);
+    for (int y = 0; y < kAtlas; ++y)
+        for (int x = 0; x < kAtlas; ++x) {
+            std::uint8_t* p = atlas.pixelAt(x, y);
+            p[0] = p[1] = p[2] = 255;
+            const double d = std::hypot(x + 0.5 - kCell / 2.0, y + 0.5 - kCell / 2.0) / (kCell / 2.0);
+            if (y < kCell && x < kCell) p[3] = static_cast<std::uint8_t>(d < 0.9 ? 255 * (0.9 - d) / 0.9 : 0);
+            if (y < kCell && x >= 2 * kCell && x < 3 * kCell) p[3] = 128;
+        }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlas, kAtlas, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.pixels());
+    const quadbatch::CornerCuts cuts = quadbatch::atlasCornerCuts(atlas);
+    ASSERT_GT(cuts[0], 0.2f);
+    ASSERT_EQ(cuts[2], 0);
+
+    struct Drawn {
+        std::vector<GLubyte> pixels;
+        std::uint64_t fragments;
+    };
+    quadbatch::useCamera(cam);  // 0.32 pixels a unit where the glows are
+    const auto draw = [&](bool cut, int col, float halfDiagonal) {
+        quadbatch::setCornerCuts(cut ? static_cast<int>(texture) : 0, cuts);
+        RenderWorld();
+        testsupport::FragmentCounter fragments;
+        quadbatch::begin(quadbatch::Blend::Additive, static_cast<int>(texture));
+        quadbatch::colour(1, 0.6f, 0.2f, 1);
+        quadbatch::quadRadii(-100, 50, halfDiagonal, halfDiagonal * 0.7f, 0, quadbatch::atlasCell(col, 0), 30);
+        quadbatch::colour(0.2f, 0.5f, 1, 0.8f);
+        quadbatch::quad(60, -40, halfDiagonal, 0, quadbatch::atlasCell(col, 0), 10);
+        quadbatch::end();
+        Drawn out{std::vector<GLubyte>(static_cast<std::size_t>(kW * kH * 4)), fragments.count()};
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+        return out;
+    };
+    const auto largestDifference = [](const Drawn& a, const Drawn& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        return largest;
+    };
+    struct Case {
+        const char* name;
+        int col;
+        float halfDiagonal;
+        bool fewer;
+    };
+    const Case cases[] = {
+        {"a large round glow", 0, 300, true},
+        {"a cell seen to its corners", 2, 300, false},
+        {"a glow a few pixels wide", 0, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Drawn whole = draw(false, c.col, c.halfDiagonal);
+        const Drawn octagon = draw(true, c.col, c.halfDiagonal);
+        EXPECT_LE(largestDifference(whole, octagon), 1);
+        if (c.fewer) EXPECT_LT(octagon.fragments, whole.fragments * 19 / 20);
+        else EXPECT_EQ(octagon.fragments, whole.fragments);
+    }
+    quadbatch::setCornerCuts(0, {});
+    glDeleteTextures(1, &texture);
 }
 
 }  // namespace
