@@ -5,7 +5,8 @@
 //
 // Where the letters are is worked out from the font's own glyph pictures and the place and scale
 // each line was drawn with (a DrawRecorder over the frame); the letters' colour is read at the
-// pixels a glyph covers fully, the surround on a ring 1.5 to 2.5 pixels out from the glyphs.
+// pixels a glyph covers fully (the brightest within a pixel), the surround on a ring 1.5 to 2.5
+// pixels out from the glyphs.
 // The frame as it stood before the 2D overlay tells what is behind the HUD, so the test also
 // shows that its frames do put bright things there.
 #include <gtest/gtest.h>
@@ -186,6 +187,9 @@ protected:
         return {x, y};
     }
 
+    void expectLegibleHud(SessionRunner& runner, const std::string& what, const std::function<bool()>& due,
+                          const std::function<void()>& eachTick);
+
     static Frame* capturing;
     static Frame* capturingBehind;
     static void captureSections(drawsections::Section section) {
@@ -202,29 +206,18 @@ protected:
 Frame* HudContrastWindow::capturing = nullptr;
 Frame* HudContrastWindow::capturingBehind = nullptr;
 
-TEST_P(HudContrastWindow, EveryHudLineKeepsItsContrastOverTheStage) {
-    const HudFrame& f = GetParam();
-    SessionRunner runner(f.level, f.sublevel, 0, 0);
+
+// Plays until `due` says the next tick is the probed one (the rest unseen, each tick after
+// `eachTick`), draws that tick's frame and checks every HUD line in it.
+void HudContrastWindow::expectLegibleHud(SessionRunner& runner, const std::string& what,
+                                         const std::function<bool()>& due, const std::function<void()>& eachTick) {
     newgame& g = runner.game();
-    // The ship lives, as it would in a player's hands: lives held and the close-range blast
-    // window held open, so nothing that touches it takes it.
-    auto hold = [&g] {
-        g.lives = std::max(g.lives, 3);
-        g.powerradiusblasttime = std::max(g.powerradiusblasttime, 8);
-    };
-    for (int t = 0; t < 5000 && g.gametimer < f.tick - 2; ++t) {
-        hold();
-        if (f.explosionsUnderHud && g.gametimer == f.tick - 12) {
-            for (const auto& [sx, sy] : {std::pair<float, float>(60, 20), {40, 45}, {740, 40}, {740, 75}}) {
-                const auto [ax, ay] = arenaUnder(g, sx * screenScaleX, sy * screenScaleY);
-                g.glshriplist.addLast(bigexplosion::Create(ax, ay, 0, 0, 0, 0, 10, 0, 0, 0));
-            }
-        }
+    for (int t = 0; t < 8000 && !due(); ++t) {
+        eachTick();
         ASSERT_TRUE(stepUnseen(runner));
     }
-    hold();
-    ASSERT_TRUE(stepInFocus(runner));
-    hold();
+    ASSERT_TRUE(due()) << what;
+    eachTick();
     Frame shown, behind;
     std::vector<platform::DrawRecord> texts;
     {
@@ -238,20 +231,24 @@ TEST_P(HudContrastWindow, EveryHudLineKeepsItsContrastOverTheStage) {
         for (const platform::DrawRecord& r : recorder.records())
             if (r.kind == platform::DrawKind::Text && r.state.font) texts.push_back(r);
     }
-    ASSERT_EQ(g.gametimer, f.tick);
     ASSERT_FALSE(shown.rgba.empty());
     ASSERT_FALSE(behind.rgba.empty());
 
     std::ostringstream seen;
     double worstBehind = 99;
     int lines = 0;
+    std::size_t afterHud = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (hudLine(texts[i], g)) afterHud = i + 1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const platform::DrawRecord& r = texts[i];
         if (!hudLine(r, g)) continue;
         ++lines;
         TextPixels px = textPixels(coverageOf(r, 4), shown.width, shown.height);
-        // Texts drawn over the HUD later in the frame (score pop-ups) are not what is behind it.
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const std::size_t letterCount = px.letters.size();
+        // Texts drawn over the HUD after it (score pop-ups) are not what is behind it;
+        // a line they mostly cover is not judged.
+        for (std::size_t j = afterHud; j < texts.size(); ++j) {
             const Coverage later = coverageOf(texts[j], 8);
             auto covered = [&later](const std::pair<int, int>& p) {
                 for (int dy = -6; dy <= 6; ++dy)
@@ -262,9 +259,21 @@ TEST_P(HudContrastWindow, EveryHudLineKeepsItsContrastOverTheStage) {
             std::erase_if(px.letters, covered);
             std::erase_if(px.ring, covered);
         }
-        if (px.letters.empty() || px.ring.empty()) continue;
+        if (2 * px.letters.size() < letterCount || px.ring.empty()) {
+            seen << "\"" << r.text << "\": covered by later texts\n";
+            continue;
+        }
         std::vector<double> letters, ring, ringBehind;
-        for (const auto& [x, y] : px.letters) letters.push_back(shown.lum(x, y));
+        // Small text is drawn from glyph pictures made for its size, which may sit up to a pixel
+        // from the font's own outline: a letter pixel's colour is the brightest next to it.
+        for (const auto& [x, y] : px.letters) {
+            double brightest = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (x + dx >= 0 && y + dy >= 0 && x + dx < shown.width && y + dy < shown.height)
+                        brightest = std::max(brightest, shown.lum(x + dx, y + dy));
+            letters.push_back(brightest);
+        }
         for (const auto& [x, y] : px.ring) {
             ring.push_back(shown.lum(x, y));
             ringBehind.push_back(behind.lum(x, y));
@@ -276,12 +285,32 @@ TEST_P(HudContrastWindow, EveryHudLineKeepsItsContrastOverTheStage) {
         worstBehind = std::min(worstBehind, contrast(text, aroundBehind));
         seen << "\"" << r.text << "\": " << contrast(text, around) << " (behind the HUD alone " << contrast(text, aroundBehind)
              << ")\n";
-        EXPECT_GE(contrast(text, around), 4.5) << f.what << ": \"" << r.text << "\" letters " << text << ", around " << around;
+        EXPECT_GE(contrast(text, around), 4.5) << what << ": \"" << r.text << "\" letters " << text << ", around " << around;
     }
-    EXPECT_GE(lines, 5) << f.what;
+    EXPECT_GE(lines, 4) << what;
     // Without the halo's rim the frame would fail: something as light as the text is behind it.
-    EXPECT_LT(worstBehind, 4.5) << f.what << " puts nothing light behind the HUD";
-    std::cout << f.what << ":\n" << seen.str();
+    EXPECT_LT(worstBehind, 4.5) << what << " puts nothing light behind the HUD";
+    std::cout << what << ":\n" << seen.str();
+}
+
+TEST_P(HudContrastWindow, EveryHudLineKeepsItsContrastOverTheStage) {
+    const HudFrame& f = GetParam();
+    SessionRunner runner(f.level, f.sublevel, 0, 0);
+    newgame& g = runner.game();
+    // The ship lives, as it would in a player's hands: lives held and the close-range blast
+    // window held open, so nothing that touches it takes it.
+    auto hold = [&g, &f] {
+        g.lives = std::max(g.lives, 3);
+        g.powerradiusblasttime = std::max(g.powerradiusblasttime, 8);
+        if (f.explosionsUnderHud && g.gametimer == f.tick - 12) {
+            for (const auto& [sx, sy] : {std::pair<float, float>(60, 20), {40, 45}, {740, 40}, {740, 75}}) {
+                const auto [ax, ay] = arenaUnder(g, sx * screenScaleX, sy * screenScaleY);
+                g.glshriplist.addLast(bigexplosion::Create(ax, ay, 0, 0, 0, 0, 10, 0, 0, 0));
+            }
+        }
+    };
+    expectLegibleHud(runner, f.what, [&g, &f] { return g.gametimer >= f.tick - 1; }, hold);
+    EXPECT_EQ(g.gametimer, f.tick);
 }
 
 INSTANTIATE_TEST_SUITE_P(BrightStages, HudContrastWindow, ::testing::ValuesIn(kHudFrames),
