@@ -5,6 +5,7 @@
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,13 +30,18 @@ struct Rendered {
 
 class FreeTypeFace {
 public:
-    FreeTypeFace(const std::vector<unsigned char>& bytes) {
+    FreeTypeFace(const std::vector<unsigned char>& bytes, int style) {
         if (FT_Init_FreeType(&library_) != 0) {
             library_ = nullptr;
             return;
         }
         if (FT_New_Memory_Face(library_, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face_) != 0) {
             face_ = nullptr;
+            return;
+        }
+        if (style & kFontItalic) {
+            FT_Matrix shear{0x10000, 0x3333, 0, 0x10000};  // x += 0.2 × y
+            FT_Set_Transform(face_, &shear, nullptr);
         }
     }
     ~FreeTypeFace() {
@@ -124,49 +130,176 @@ Pixmap packAtlas(std::vector<Rendered>& glyphs, int gap) {
     return atlas;
 }
 
+// How far a halo reaches past its glyph at full strength (it fades out over one pixel more):
+// a fifth of the size, and at least 3 pixels, so that even the smallest text is ringed by a
+// rim wider than the pixel a glyph may move by when it is put on whole pixels.
+int haloRadiusFor(int pixelSize) { return std::max(3, (pixelSize + 4) / 5); }
+
+// Renders the glyphs at one pixel size into a set of pictures; no atlas when none can be made.
+// The gap between glyphs leaves room for the halo and the filter around it. Smooth glyphs are
+// filtered; the font's own pictures are also mip-mapped, while those made for the size they
+// are drawn at need no smaller levels.
+GlyphPictures renderPictures(FT_Face face, int pixelSize, int style, bool mipmapped) {
+    GlyphPictures out;
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return out;
+    out.pixelSize = pixelSize;
+    out.ascender = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+    out.haloRadius = haloRadiusFor(pixelSize);
+    std::vector<Rendered> rendered;
+    rendered.reserve(out.glyphs.size());
+    for (char32_t c = kFirstFontChar; c <= kLastFontChar; ++c) rendered.push_back(renderGlyph(face, c, style, out.ascender));
+    const bool smooth = (style & kFontSmoothing) != 0;
+    const int gap = std::max(smooth ? 8 : 1, 2 * out.haloRadius + 2);
+    Pixmap atlas = packAtlas(rendered, gap);
+    if (atlas.empty()) return out;
+    out.atlas = Image::fromPixmaps({atlas}, smooth ? (kFilteredImage | (mipmapped ? kMipmappedImage : 0)) : 0);
+    for (std::size_t i = 0; i < rendered.size(); ++i) out.glyphs[i] = rendered[i].glyph;
+    return out;
+}
+
+// The halo of every glyph: its coverage spread to each pixel within haloRadius at full
+// strength and fading out over one pixel more, the strongest contribution winning.
+Pixmap haloPixels(const GlyphPictures& pictures) {
+    const Pixmap& ink = pictures.atlas->pixels(0);
+    Pixmap halo = Pixmap::create(ink.width(), ink.height(), PixelFormat::RGBA8888);
+    if (halo.empty()) return halo;
+    for (int row = 0; row < halo.height(); ++row) {
+        std::uint8_t* p = halo.row(row);
+        for (int col = 0; col < halo.width(); ++col, p += 4) p[0] = p[1] = p[2] = 255;
+    }
+    struct Reach {
+        int dx, dy;
+        float weight;
+    };
+    const int radius = pictures.haloRadius;
+    std::vector<Reach> reach;
+    for (int dy = -radius - 1; dy <= radius + 1; ++dy)
+        for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
+            const float weight = std::clamp(static_cast<float>(radius + 1) - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
+            if (weight > 0) reach.push_back({dx, dy, weight});
+        }
+    for (const Glyph& g : pictures.glyphs) {
+        for (int y = g.atlasY; y < g.atlasY + g.height; ++y)
+            for (int x = g.atlasX; x < g.atlasX + g.width; ++x) {
+                const float coverage = ink.pixelAt(x, y)[3];
+                if (coverage == 0) continue;
+                for (const Reach& r : reach) {
+                    const int hx = x + r.dx, hy = y + r.dy;
+                    if (hx < 0 || hy < 0 || hx >= halo.width() || hy >= halo.height()) continue;
+                    std::uint8_t& a = halo.pixelAt(hx, hy)[3];
+                    a = std::max(a, static_cast<std::uint8_t>(std::lround(coverage * r.weight)));
+                }
+            }
+    }
+    return halo;
+}
+
+// One quad per glyph of the text, from the pictures of the size the text takes on screen,
+// pen positions from the font's own metrics; the halo's quads reach haloRadius further out.
+// Pictures made for a smaller size, drawn upright, are drawn pixel for pixel (stretched only
+// across when the scale differs between the axes), each glyph's corner on a whole pixel.
+void drawGlyphQuads(const ImageFont& font, const GlyphPictures& pictures, std::string_view text, float x, float y,
+                    bool halo) {
+    const Transform2 t = currentTransform();
+    const DrawState& state = drawState();
+    const ImageRef& image = halo ? font.haloOf(pictures) : pictures.atlas;
+    const auto atlasWidth = static_cast<float>(image->width());
+    const auto atlasHeight = static_cast<float>(image->height());
+    const bool own = &pictures == &font.picturesFor(1.0f);
+    const bool pixelForPixel = !own && state.rotation == 0.0f;
+    // Font pixels per picture pixel, and screen pixels per picture pixel drawn pixel for pixel.
+    const float ratio = static_cast<float>(font.pixelSize()) / static_cast<float>(pictures.pixelSize);
+    const float down = state.scaleY < 0 ? -1.0f : 1.0f;
+    const float across = state.scaleY != 0 ? state.scaleX / std::fabs(state.scaleY) : 0.0f;
+    const int reach = halo ? pictures.haloRadius : 0;
+    std::vector<render2d::TexturedVertex> quads;
+    int pen = 0;
+    forEachCodePoint(text, [&](char32_t c) {
+        const Glyph& g = font.glyph(c);
+        const Glyph& p = c >= kFirstFontChar && c <= kLastFontChar ? pictures.glyphs[c - kFirstFontChar] : g;
+        if (p.width > 0 && p.height > 0) {
+            // The picture's corner and size in its own pixels, relative to the pen on the baseline.
+            const auto left = static_cast<float>(p.left - reach), top = static_cast<float>(p.top - reach - pictures.ascender);
+            const auto width = static_cast<float>(p.width + 2 * reach), height = static_cast<float>(p.height + 2 * reach);
+            Point2 a, b, cc, d;
+            if (pixelForPixel) {
+                const Point2 baseline = t.apply(x, y, static_cast<float>(pen), static_cast<float>(font.ascender()));
+                a = {std::round(baseline.x + left * across), std::round(baseline.y + top * down)};
+                b = {a.x + width * across, a.y};
+                cc = {b.x, a.y + height * down};
+                d = {a.x, cc.y};
+            } else {
+                const float x0 = static_cast<float>(pen) + left * ratio;
+                const float y0 = static_cast<float>(font.ascender()) + top * ratio;
+                const float x1 = x0 + width * ratio, y1 = y0 + height * ratio;
+                a = t.apply(x, y, x0, y0);
+                b = t.apply(x, y, x1, y0);
+                cc = t.apply(x, y, x1, y1);
+                d = t.apply(x, y, x0, y1);
+            }
+            const float u0 = static_cast<float>(p.atlasX - reach) / atlasWidth;
+            const float v0 = static_cast<float>(p.atlasY - reach) / atlasHeight;
+            const float u1 = static_cast<float>(p.atlasX + p.width + reach) / atlasWidth;
+            const float v1 = static_cast<float>(p.atlasY + p.height + reach) / atlasHeight;
+            quads.push_back({a.x, a.y, u0, v0});
+            quads.push_back({b.x, b.y, u1, v0});
+            quads.push_back({cc.x, cc.y, u1, v1});
+            quads.push_back({d.x, d.y, u0, v1});
+        }
+        pen += g.advance;
+    });
+    render2d::texturedQuads(image->texture(0), quads.data(), quads.size());
+}
+
 }  // namespace
 
 std::shared_ptr<ImageFont> ImageFont::load(std::string_view path, int pixelSize, int style) {
     if (pixelSize <= 0) return nullptr;
-    std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, bytes) || bytes.empty()) {
+    auto bytes = std::make_shared<std::vector<unsigned char>>();
+    if (!readWholeFile(path, *bytes) || bytes->empty()) {
         debugLog("font " + std::string(path) + ": cannot be read");
         return nullptr;
     }
-    FreeTypeFace ft(bytes);
+    FreeTypeFace ft(*bytes, style);
     FT_Face face = ft.face();
     if (!face || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
         debugLog("font " + std::string(path) + ": not a usable font");
         return nullptr;
     }
-    if (style & kFontItalic) {
-        FT_Matrix shear{0x10000, 0x3333, 0, 0x10000};  // x += 0.2 × y
-        FT_Set_Transform(face, &shear, nullptr);
-    }
-
     std::shared_ptr<ImageFont> font(new ImageFont());
     font->pixelSize_ = pixelSize;
     font->style_ = style;
     font->ascender_ = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     font->descender_ = static_cast<int>(face->size->metrics.descender >> 6);
-
-    std::vector<Rendered> rendered;
-    rendered.reserve(font->glyphs_.size());
-    for (char32_t c = kFirstChar; c <= kLastChar; ++c) rendered.push_back(renderGlyph(face, c, style, font->ascender_));
-
-    const bool smooth = (style & kFontSmoothing) != 0;
-    Pixmap atlas = packAtlas(rendered, smooth ? 8 : 1);
-    if (atlas.empty()) return nullptr;
-    font->atlas_ = Image::fromPixmaps({atlas}, smooth ? (kFilteredImage | kMipmappedImage) : 0);
-    if (!font->atlas_) return nullptr;
-    for (std::size_t i = 0; i < rendered.size(); ++i) font->glyphs_[i] = rendered[i].glyph;
+    font->own_ = renderPictures(face, pixelSize, style, true);
+    if (!font->own_.atlas) return nullptr;
+    font->file_ = std::move(bytes);
     return font;
 }
 
 const Glyph& ImageFont::glyph(char32_t codePoint) const {
     static const Glyph none;
     if (codePoint < kFirstChar || codePoint > kLastChar) return none;
-    return glyphs_[codePoint - kFirstChar];
+    return own_.glyphs[codePoint - kFirstChar];
+}
+
+const GlyphPictures& ImageFont::picturesFor(float scale) const {
+    const long onScreen = std::lround(static_cast<double>(pixelSize_) * std::fabs(static_cast<double>(scale)));
+    if (!(onScreen < pixelSize_) || onScreen < 1) return own_;
+    const int size = static_cast<int>(onScreen);
+    for (const auto& pictures : smaller_)
+        if (pictures->pixelSize == size) return *pictures;
+    FreeTypeFace ft(*file_, style_);
+    auto pictures = std::make_unique<GlyphPictures>(ft.face() ? renderPictures(ft.face(), size, style_, false) : GlyphPictures{});
+    // A size the font cannot be rendered at draws from the font's own pictures.
+    if (!pictures->atlas) return own_;
+    smaller_.push_back(std::move(pictures));
+    return *smaller_.back();
+}
+
+const ImageRef& ImageFont::haloOf(const GlyphPictures& pictures) const {
+    if (!pictures.halo) pictures.halo = Image::fromPixmaps({haloPixels(pictures)}, pictures.atlas->flags());
+    return pictures.halo;
 }
 
 int ImageFont::textWidth(std::string_view text) const {
@@ -204,30 +337,18 @@ void drawText(std::string_view text, float x, float y) {
         recordDraw(std::move(record));
     }
     if (!render2d::available()) return;
-    const Transform2 t = currentTransform();
-    const auto atlasWidth = static_cast<float>(font->atlas()->width());
-    const auto atlasHeight = static_cast<float>(font->atlas()->height());
-    std::vector<render2d::TexturedVertex> quads;
-    int pen = 0;
-    forEachCodePoint(text, [&](char32_t c) {
-        const Glyph& g = font->glyph(c);
-        if (g.width > 0 && g.height > 0) {
-            const auto x0 = static_cast<float>(pen + g.left), y0 = static_cast<float>(g.top);
-            const float x1 = x0 + static_cast<float>(g.width), y1 = y0 + static_cast<float>(g.height);
-            const float u0 = static_cast<float>(g.atlasX) / atlasWidth;
-            const float v0 = static_cast<float>(g.atlasY) / atlasHeight;
-            const float u1 = static_cast<float>(g.atlasX + g.width) / atlasWidth;
-            const float v1 = static_cast<float>(g.atlasY + g.height) / atlasHeight;
-            const Point2 a = t.apply(x, y, x0, y0), b = t.apply(x, y, x1, y0), cc = t.apply(x, y, x1, y1),
-                         d = t.apply(x, y, x0, y1);
-            quads.push_back({a.x, a.y, u0, v0});
-            quads.push_back({b.x, b.y, u1, v0});
-            quads.push_back({cc.x, cc.y, u1, v1});
-            quads.push_back({d.x, d.y, u0, v1});
-        }
-        pen += g.advance;
-    });
-    render2d::texturedQuads(font->atlas()->texture(0), quads.data(), quads.size());
+    const DrawState state = drawState();
+    const GlyphPictures& pictures = font->picturesFor(state.scaleY);
+    if (state.textHalo > 0.0f) {
+        setColour(0, 0, 0);
+        setAlpha(state.textHalo * state.alpha);
+        setBlend(BlendMode::Alpha);
+        drawGlyphQuads(*font, pictures, text, x, y, true);
+        setColour(state.red, state.green, state.blue);
+        setAlpha(state.alpha);
+        setBlend(state.blend);
+    }
+    drawGlyphQuads(*font, pictures, text, x, y, false);
 }
 
 }  // namespace platform

@@ -34,6 +34,7 @@ struct DrawState {
     float lineWidth = 1.0f;
     int clearRed = 0, clearGreen = 0, clearBlue = 0;
     std::shared_ptr<ImageFont> font;
+    float textHalo = 0.0f;  // 0..1: alpha of the dark halo under text (times alpha); 0 none
 };
 
 // Read-only view of the current state.
@@ -52,6 +53,8 @@ void setRotation(float degrees);
 void setLineWidth(float width);
 void setClearColour(int red, int green, int blue);
 void setImageFont(std::shared_ptr<ImageFont> font);
+// Clamped to 0..1 like alpha; see drawText (draw2d_font.h).
+void setTextHalo(float alpha);
 const std::shared_ptr<ImageFont>& imageFont();
 
 // Settings for images loaded from now on.

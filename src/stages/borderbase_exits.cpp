@@ -21,6 +21,7 @@ namespace {
 constexpr int kEmptyRing = 5;
 constexpr float kBorderbaseExitsRingCullRadius = 150;
 constexpr int kBorderbaseExitsRingGrey = 150;
+constexpr float kBorderbaseExitsTextHalo = 0.9f;
 
 // checkwarpcollisions answers "none" for its first 120 calls.
 constexpr int kBorderbaseExitsExitsClosedCalls = 120;
@@ -117,6 +118,10 @@ int borderbase::drawExitText(float x, float y, int level, int sublevel, int prac
     practicemode = practicemodeNow;
     const auto rowY = [&](float k) { return y + (k + camyoffset) * screenScaleY; };
     const float centreX = -x;
+    // The texts stand over the exits' glows, which are as light as the texts: a dark halo
+    // keeps each legible there ("Retry:" stands inside its exit's glow).
+    const float haloBefore = platform::drawState().textHalo;
+    platform::setTextHalo(kBorderbaseExitsTextHalo);
     if (practicemode != 1 && candrawexittext == 1) {
         platform::setAlpha(exittextalpha);
         exittextalpha += 0.1f;
@@ -143,5 +148,6 @@ int borderbase::drawExitText(float x, float y, int level, int sublevel, int prac
         drawText("Finish", centreX, rowY(430), 1);
         drawText("Retry:", centreX, rowY(750), 1);
     }
+    platform::setTextHalo(haloBefore);
     return 0;
 }

@@ -19,6 +19,10 @@
 
 namespace {
 
+// Every HUD line is drawn over a dark halo of this strength: the stages' walls, props and
+// explosions pass behind the HUD's white text, which would vanish over them without it.
+constexpr float kStageHudTextHalo = 0.9f;
+
 // A countdown text is made on the wave tick `before` ticks ahead of the deadline.
 struct CountdownStep {
     int before;
@@ -78,6 +82,8 @@ int borderbase::newaddtext(TextList& textlist, int gametimer, int combo, int fps
                            int lives, int multiplier, int, int) {
     if (bordershidden == 0 && allowcountdown == 1) stageHudCountDown(textlist, gametimer);
 
+    const float haloBefore = platform::drawState().textHalo;
+    platform::setTextHalo(kStageHudTextHalo);
     const std::string scoreText = "SCORE: " + std::to_string(score);
     scaleBy(0.75f);
     textAt(scoreText, 10, 10);
@@ -116,5 +122,6 @@ int borderbase::newaddtext(TextList& textlist, int gametimer, int combo, int fps
     platform::setImageFont(fontLarge);
     drawText(hudextraline2, 400 * screenScaleX, 575 * screenScaleY, 1);
     platform::setImageFont(fontSmall);
+    platform::setTextHalo(haloBefore);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -258,6 +259,72 @@ TEST_F(Draw2dGl, TextLiesInsideItsMeasuredBox) {
     const Box big = litBox(0, 140, kWidth - 1, kHeight - 1);
     EXPECT_NEAR(big.x1 - big.x0 + 1, 2 * (box.x1 - box.x0 + 1), 3);
     EXPECT_NEAR(big.y1 - big.y0 + 1, 2 * (box.y1 - box.y0 + 1), 3);
+}
+
+// Text drawn smaller than its font's size comes from glyph pictures made for the size it takes
+// on the screen: about as many of its pixels are fully lit as in the font rendered at that size
+// and drawn at scale 1, where a shrunk large picture smears each stroke over grey pixels. The
+// text starts at a fractional pixel, as centred text does.
+TEST_F(Draw2dGl, SmallTextIsAsSharpAsTheFontRenderedAtItsSize) {
+    ASSERT_TRUE(testsupport::registerTestFonts());
+    const auto font = platform::loadImageFont(testsupport::kTestFontPath, 20, 5);
+    ASSERT_NE(font, nullptr);
+    const std::string text = "Hamburgefonstiv";
+    auto fullyLit = [](int top) {
+        const std::vector<std::uint8_t> rgba = testsupport::backBufferRgba();
+        int n = 0;
+        for (int y = top; y < top + 30; ++y)
+            for (int x = 0; x < kWidth; ++x) n += rgba[(static_cast<std::size_t>(kHeight - 1 - y) * kWidth + static_cast<std::size_t>(x)) * 4] >= 230 ? 1 : 0;
+        return n;
+    };
+    for (const float scale : {0.5f, 0.42f, 0.3f}) {
+        const int size = static_cast<int>(std::lround(20 * scale));
+        platform::clearScreen();
+        platform::setImageFont(platform::loadImageFont(testsupport::kTestFontPath, size, 5));
+        platform::setScale(1, 1);
+        platform::drawText(text, 20, 20);
+        const int atItsSize = fullyLit(15);
+        platform::setImageFont(font);
+        platform::setScale(scale, scale);
+        platform::drawText(text, 20.37f, 120.61f);
+        const int shrunk = fullyLit(115);
+        EXPECT_GE(shrunk, atItsSize * 8 / 10) << "scale " << scale << ", pixels fully lit at its size " << atItsSize;
+        // The layout is the font's own: the text still ends where its measured width says.
+        const Box box = litBox(0, 115, kWidth - 1, 145);
+        EXPECT_NEAR(box.x1, 20.37f + scale * static_cast<float>(font->textWidth(text)), 3) << "scale " << scale;
+    }
+}
+
+// A text halo darkens the backdrop around the letters and nothing far from them, keeps the
+// letters themselves in their colour, and is drawn only while set.
+TEST_F(Draw2dGl, TextHaloDarkensOnlyAroundTheLetters) {
+    ASSERT_TRUE(testsupport::registerTestFonts());
+    platform::setImageFont(platform::loadImageFont(testsupport::kTestFontPath, 20, 5));
+    for (const float scale : {1.0f, 0.5f}) {
+        platform::clearScreen();
+        platform::setScale(scale, scale);
+        platform::drawText("I", 100, 100);
+        const Box ink = litBox(80, 80, 160, 160);
+        ASSERT_LE(ink.x0, ink.x1) << "scale " << scale;
+        const int middle = (ink.y0 + ink.y1) / 2;
+        for (const float halo : {0.0f, 0.9f}) {
+            platform::setScale(1, 1);
+            platform::setTextHalo(0);
+            platform::setColour(200, 200, 200);
+            platform::drawRect(0, 0, kWidth, kHeight);
+            platform::setColour(255, 255, 255);
+            platform::setScale(scale, scale);
+            platform::setTextHalo(halo);
+            platform::drawText("I", 100, 100);
+            const std::string what = "scale " + std::to_string(scale) + ", halo " + std::to_string(halo);
+            const int beside = halo > 0 ? 20 : 200;
+            expectPixel((ink.x0 + ink.x1) / 2, middle, {255, 255, 255}, 3);
+            EXPECT_NEAR(pixel(ink.x0 - 2, middle)[0], beside, 3) << what;
+            EXPECT_NEAR(pixel(ink.x1 + 2, middle)[0], beside, 3) << what;
+            EXPECT_NEAR(pixel(ink.x0 - 12, middle)[0], 200, 3) << what;
+        }
+    }
+    platform::setTextHalo(0);
 }
 
 TEST_F(Draw2dGl, LinesOvalsAndClear) {

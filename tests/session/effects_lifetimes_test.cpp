@@ -130,9 +130,19 @@ TEST_F(EffectLifetimes, ATextKeepsItsLifeAndPlaceWhilePaused) {
     EXPECT_EQ(t->x, 400);
 }
 
+TEST_F(EffectLifetimes, ARisingTextStartsTwentyVirtualUnitsUpAtEveryWindowSize) {
+    const float scaleBefore = screenScaleY;
+    for (float scale : {1.0f, 1.28f, 2.0f}) {
+        screenScaleY = scale;
+        EXPECT_FLOAT_EQ(cText::Create(400, 250, 1, 1.2f, "Wave 1")->y, 230) << "screen scale " << scale;
+        EXPECT_FLOAT_EQ(cText::Create(400, 250, 0, 1.2f, "Wave 1")->y, 250) << "screen scale " << scale;
+    }
+    screenScaleY = scaleBefore;
+}
+
 TEST_F(EffectLifetimes, TextsFollowTheArenaExceptTheCentredVerdicts) {
     auto risen = cText::Create(400, 300, 1, 1, "+ 10");
-    EXPECT_FLOAT_EQ(risen->y, 300 - 20 * screenScaleY);
+    EXPECT_FLOAT_EQ(risen->y, 280);
     auto drifting = cText::Create(400, 300, 0, 2.4f, "x");
     auto verdict = cText::Create(400, 300, 0, 2.5f, "- TARGET MET :) -");
     drifting->Update(ship(), 110, 50, 100, 40);

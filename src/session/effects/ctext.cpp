@@ -11,7 +11,11 @@ std::shared_ptr<cText> cText::Create(float x, float y, int rising, float size, c
                                      platform::ImageFontRef font, platform::ImageRef image) {
     auto t = std::make_shared<cText>();
     t->x = x;
-    t->y = rising == 1 ? y - 20 * screenScaleY : y;
+    // A rising text starts 20 units above its point. y is in the virtual 800 x 600 space and
+    // paint scales it to the window, so the lift is virtual units too: lifted by 20 ×
+    // screenScaleY it stood twice as high at 1600 x 1200 as at 800 x 600, and the "Wave 1"
+    // line met the pause's title plate, the challenge verdict the "Finish" label.
+    t->y = rising == 1 ? y - 20 : y;
     t->rising = rising;
     t->size = size;
     t->message = message;
