@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,11 +13,16 @@
 
 namespace platform {
 
+namespace {
+std::atomic<std::uint64_t> databaseBusyWaitsRunOut{0};
+}  // namespace
+
 namespace detail {
 
 struct DatabaseState {
     sqlite3* db = nullptr;
     std::string file;
+    int busyWaitMs = Database::kDefaultBusyWaitMs;
     bool failed = false;
     DatabaseFault fault = DatabaseFault::None;
     std::string type;
@@ -34,6 +40,7 @@ struct DatabaseState {
              DatabaseFault f = DatabaseFault::Other) {
         failed = true;
         fault = f;
+        if (f == DatabaseFault::Locked && busyWaitMs > 0) ++databaseBusyWaitsRunOut;
         type = t;
         message = m;
         native = n;
@@ -157,8 +164,13 @@ std::unique_ptr<Database> Database::open(std::string_view driver, std::string_vi
                                          std::string_view, int, std::string_view, std::string_view,
                                          std::string_view) {
     if (driver != "SQLITE") return nullptr;
+    return openFile(file, kDefaultBusyWaitMs);
+}
+
+std::unique_ptr<Database> Database::openFile(std::string_view file, int busyWaitMs) {
     auto state = std::make_shared<detail::DatabaseState>();
     state->file = std::string(file);
+    state->busyWaitMs = busyWaitMs;
     std::unique_ptr<Database> conn(new Database(state));
 
     std::string why;
@@ -182,7 +194,7 @@ std::unique_ptr<Database> Database::open(std::string_view driver, std::string_vi
         return conn;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, busyWaitMs);
     state->db = db;
 
     // SQLite reads a file lazily; read the schema now so that a damaged file is refused here,
@@ -214,6 +226,13 @@ void Database::close() {
 }
 
 const std::string& Database::fileName() const { return state_->file; }
+
+void Database::setBusyWait(int ms) {
+    state_->busyWaitMs = ms;
+    if (state_->db) sqlite3_busy_timeout(state_->db, ms);
+}
+
+std::uint64_t Database::busyWaitsRunOut() { return databaseBusyWaitsRunOut.load(); }
 
 bool Database::execute(std::string_view sql) {
     state_->clear();
