@@ -134,7 +134,13 @@ bool looksLikeDatabase(const std::string& file, std::string& why) {
     namespace fs = std::filesystem;
     auto status = fs::status(file, ec);
     if (ec || !fs::exists(status)) return true;  // a new file
-    if (!fs::is_regular_file(status)) return true;  // SQLite reports what it cannot open
+    // A folder, device or pipe in the file's place is never handed to SQLite: it would read a
+    // device as an empty database, write the tables into it and put its journal beside the
+    // device (in /dev, for a link to /dev/null), or wait on a pipe.
+    if (!fs::is_regular_file(status)) {
+        why = "it is not a file but " + std::string(fs::is_directory(status) ? "a folder" : "a device or a pipe");
+        return false;
+    }
     auto size = fs::file_size(file, ec);
     if (ec || size == 0) return true;
     if (size < kHeaderSize) {

@@ -39,7 +39,8 @@ public:
     // Opens `file` through the named driver; "SQLITE" is the only driver. An unknown driver gives
     // no connection (nullptr). Otherwise a connection comes back even when the file could not be
     // opened: isOpen() is then false and errorText() says why. A missing file is created; an
-    // existing file that does not hold an SQLite database is refused without being written to.
+    // existing file that does not hold an SQLite database, or a folder, device or pipe in its
+    // place (also through a link), is refused (as Damaged) without being written to.
     // A file this process may not write is opened read-only and left without the shared-memory
     // and log files SQLite would otherwise create beside it (they would stay read-only too and
     // keep failing every write after the file is made writable again).
