@@ -109,6 +109,18 @@ bool useRollbackJournal(platform::Database& db) {
     // version left with a write-ahead log is turned back here, which first takes in what its log
     // holds. A file opened read-only is left in the mode it has.
     if (db.isReadOnly()) return true;
+    // What the log holds goes into the file first, and only a log taken in whole is let go: a
+    // log whose index cannot be written (its -shm file made read-only) is otherwise dropped.
+    auto current = db.prepare("PRAGMA journal_mode");
+    const bool inLog = current.valid() && current.step() == platform::DatabaseStatement::Step::Row &&
+                       current.columnText(0) == "wal";
+    current = {};
+    if (inLog) {
+        auto log = db.prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+        const bool taken = log.valid() && log.step() == platform::DatabaseStatement::Step::Row &&
+                           log.columnInt(0) == 0 && log.columnInt(1) == log.columnInt(2);
+        if (!taken) return false;
+    }
     auto mode = db.prepare("PRAGMA journal_mode=DELETE");
     const bool turned = mode.valid() && mode.step() == platform::DatabaseStatement::Step::Row &&
                         mode.columnText(0) == "delete";

@@ -1,4 +1,5 @@
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,12 @@
 #include "app/database_connection.h"
 #include "app/settings.h"
 #include "app/kept_writes.h"
+#include "app/save_check.h"
 #include "app/settings_store.h"
 #include "game_database_fixture.h"
 #include "platform/paths.h"
 #include "file_bytes.h"
+#include "file_flags.h"
 
 namespace {
 
@@ -38,6 +41,24 @@ protected:
         setDbExitHook({});
         platform::setDebugLogHandler({});
     }
+    // A game file that an earlier version left with a write-ahead log holding its last save
+    // (hours 77), as a kill leaves it: a copy of the file and its log (and of the log's index
+    // when asked) taken while the log was still open. Its path.
+    std::string leaveFileWithWriteAheadLog(bool withIndex) {
+        const std::string folder = dir.file("Blorptide");
+        const std::string file = folder + "/ZK3D.dtb";
+        const std::string killed = dir.file("killed.dtb");
+        openSettingsDatabase(folder);
+        settingsDb.reset();
+        auto earlier = platform::Database::open("SQLITE", file);
+        EXPECT_TRUE(earlier->execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"));
+        EXPECT_TRUE(earlier->execute("UPDATE setupData SET hours = 77 WHERE id = 1"));
+        for (const char* side : {"", "-wal", "-shm"})
+            if (withIndex || std::string(side) != "-shm") std::filesystem::copy_file(file + side, killed + side);
+        EXPECT_TRUE(std::filesystem::exists(killed + "-wal"));
+        return killed;
+    }
+
     std::string startDir = platform::currentDir();
     testsupport::TempDir dir;
     std::vector<std::string> debugLines;
@@ -231,20 +252,7 @@ TEST_F(OpenDatabaseTest, FileHeldByAnotherProgramIsToldAsSuchWithoutAdviceToMove
 // version left with a write-ahead log, cut short by a kill before its log was taken in, keeps
 // what the log held.
 TEST_F(OpenDatabaseTest, AFileLeftWithAWriteAheadLogKeepsItsLastSaveAndRunsWithoutSharedMemory) {
-    const std::string folder = dir.file("Blorptide");
-    const std::string file = folder + "/ZK3D.dtb";
-    openSettingsDatabase(folder);
-    settingsDb.reset();
-    {
-        auto earlier = platform::Database::open("SQLITE", file);
-        ASSERT_TRUE(earlier->execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"));
-        ASSERT_TRUE(earlier->execute("UPDATE setupData SET hours = 77 WHERE id = 1"));
-        // Copies of the file and its log as a kill would have left them.
-        std::filesystem::copy_file(file, dir.file("killed.dtb"));
-        std::filesystem::copy_file(file + "-wal", dir.file("killed.dtb-wal"));
-    }
-    const std::string killed = dir.file("killed.dtb");
-    ASSERT_TRUE(std::filesystem::exists(killed + "-wal"));
+    const std::string killed = leaveFileWithWriteAheadLog(false);
 
     openSettingsFile(killed);
     auto st = settingsDb->prepare("SELECT hours FROM setupData WHERE id = 1");
@@ -263,6 +271,35 @@ TEST_F(OpenDatabaseTest, AFileLeftWithAWriteAheadLogKeepsItsLastSaveAndRunsWitho
     auto saved = check->prepare("SELECT hours FROM setupData WHERE id = 1");
     ASSERT_EQ(saved.step(), platform::DatabaseStatement::Step::Row);
     EXPECT_EQ(saved.columnInt(0), 78);
+}
+
+// The log's index cannot be written (its -shm file made immutable): the log is never let go
+// before it is taken in, so what it holds stays, and the saves wait beside the file.
+TEST_F(OpenDatabaseTest, ALogWhoseIndexCannotBeWrittenKeepsWhatItHolds) {
+    if (geteuid() != 0) GTEST_SKIP() << "setting the immutable flag needs root";
+    const std::string killed = leaveFileWithWriteAheadLog(true);
+    if (const std::string why = testsupport::setImmutable(killed + "-shm", true); !why.empty())
+        GTEST_SKIP() << "the file system has no immutable flag: " << why;
+    ::testing::internal::CaptureStderr();
+    openSettingsFile(killed);
+    checkSavesPossible();
+    hours = 78;
+    saveSettings();
+    const bool kept = writesKept();
+    settingsDb.reset();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testsupport::setImmutable(killed + "-shm", false), "");
+    resetKeptWrites();
+    resetSaveCheck();
+    resetSettingsGlobals();
+    resetSettingsStore();
+
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(std::filesystem::exists(killed + "-wal"));
+    auto check = platform::Database::open("SQLITE", killed);
+    auto saved = check->prepare("SELECT hours FROM setupData WHERE id = 1");
+    ASSERT_EQ(saved.step(), platform::DatabaseStatement::Step::Row);
+    EXPECT_EQ(saved.columnInt(0), 77);
 }
 
 TEST_F(OpenDatabaseTest, FolderThatCannotBeMadeIsToldAndNothingIsOpened) {
