@@ -93,13 +93,15 @@ void detail::DatabaseState::setFromDb(std::string_view t, std::string_view m) {
 
 namespace {
 
-// True when this process may write an existing file and create files beside it (the journal,
-// the write-ahead log and its shared memory).
-bool mayWrite(const std::string& file) {
+// True when this process may create files in the folder of `file` (the file itself, the journal).
+bool mayCreateIn(const std::string& file) {
     const auto folder = std::filesystem::path(file).parent_path();
     const std::string dir = folder.empty() ? std::string(".") : folder.string();
-    return access(file.c_str(), W_OK) == 0 && access(dir.c_str(), W_OK) == 0;
+    return access(dir.c_str(), W_OK) == 0;
 }
+
+// True when this process may write an existing file and create files beside it.
+bool mayWrite(const std::string& file) { return access(file.c_str(), W_OK) == 0 && mayCreateIn(file); }
 
 // A file name as an SQLite URI that opens it read-only and unlocked, so that nothing is created
 // beside it.
@@ -194,8 +196,12 @@ std::unique_ptr<Database> Database::openFile(std::string_view file, int busyWait
                  : sqlite3_open_v2(state->file.c_str(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
+        DatabaseFault fault = faultOf(db, rc);
+        // SQLite does not always keep the system's error of an open that failed: a new file in a
+        // folder this process may not write into is a read-only folder, whatever it reports.
+        if (!exists && fault != DatabaseFault::DiskFull && !mayCreateIn(state->file)) fault = DatabaseFault::ReadOnly;
         state->set(kConnection, "cannot open " + state->file,
-                   db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), faultOf(db, rc));
+                   db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), fault);
         sqlite3_close_v2(db);
         return conn;
     }

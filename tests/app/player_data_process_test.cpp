@@ -214,6 +214,29 @@ TEST_F(PlayerDataProcess, DataFolderThatCannotBeMadeEndsTheStartAndCreatesNothin
     EXPECT_EQ(fs::exists(std::string(BLORPTIDE_BUILD_DIR) + "/ZK3D.dtb"), besideProgram);
 }
 
+// The game may not write into its data folder and there is no file yet: the start is refused in
+// plain words and nothing is made.
+TEST_F(PlayerDataProcess, AFirstStartInAFolderItMayNotWriteIsRefusedInPlainWords) {
+    if (geteuid() != 0) GTEST_SKIP() << "a folder root cannot write needs another user than root";
+    const std::string folder = dataHome.path() + "/Blorptide";
+    fs::create_directories(folder);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(dataHome.path().c_str(), 0755), 0);
+    testsupport::TempDir logs;
+    ASSERT_EQ(chmod(logs.path().c_str(), 0777), 0);
+    GameProcessOptions asPlayer;
+    asPlayer.unprivileged = true;
+    GameProcess game(GameProcessTest::game(), dataHome.path(), logs.path(), asPlayer);
+    const auto code = game.waitExit(kExitMs);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, kDbFailureExitCode) << game.errors();
+    EXPECT_NE(game.errors().find("The settings database " + dbPath() +
+                                 " cannot be created: the file or its folder cannot be written"),
+              std::string::npos)
+        << game.errors();
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
 // The terminal the game was started from closes: it ends as a close request does, saving.
 TEST_F(PlayerDataProcess, HangUpSavesAndEndsWithCodeZero) {
     std::string out, err;
