@@ -33,15 +33,25 @@ std::string whereIs(const std::string& file) {
     dbEndProcess();
 }
 
+// Set while the file opened at start did not exist before it: a start refused before the file
+// holds the game's tables removes it again, so that no empty file is left behind.
+bool fileMadeByThisStart = false;
+
+// Removes the file this start made and what SQLite left beside it; the connection is closed.
+void removeFileOfThisStart(const std::string& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file + suffix, ec);
+}
+
 // The file cannot be used: say why in words that fit the cause. Only a damaged file gets the
 // advice to move it away; the file itself is left alone either way, so that the player's data
-// can still be rescued.
-[[noreturn]] void refuseFile(platform::Database& db) {
-    const std::string why = db.errorText();
+// can still be rescued. A file this start made itself holds nothing and is removed.
+[[noreturn]] void refuseFile(platform::Database& db, platform::DatabaseFault fault, const std::string& why) {
     const std::string where = "The settings database " + whereIs(db.fileName());
+    const std::string cannot = fileMadeByThisStart ? " cannot be created: " : " cannot be opened: ";
     platform::debugLog("failed to load ZK3D.dtb " + why);
     std::string message;
-    switch (db.fault()) {
+    switch (fault) {
         case platform::DatabaseFault::Damaged:
             message = where + " cannot be used: " + why +
                       "\nIt has been left exactly as it was. Move it elsewhere to start with new "
@@ -52,29 +62,27 @@ std::string whereIs(const std::string& file) {
                       ").\nClose that program and start the game again.";
             break;
         case platform::DatabaseFault::ReadOnly:
-            message = where + " cannot be opened: the file or its folder cannot be written (" +
-                      why + ").\nMake them writable and start the game again.";
+            message = where + cannot + "the file or its folder cannot be written (" + why +
+                      ").\nMake them writable and start the game again.";
             break;
         case platform::DatabaseFault::DiskFull:
-            message = where + " cannot be opened: the disk is full (" + why +
-                      ").\nFree some space and start the game again.";
+            message = where + cannot + "the disk is full (" + why + ").\nFree some space and start the game again.";
             break;
         default:
-            message = where + " cannot be opened: " + why;
+            message = where + cannot + why;
             break;
     }
     db.close();
+    if (fileMadeByThisStart) removeFileOfThisStart(db.fileName());
+    fileMadeByThisStart = false;
     refuseStart(message);
 }
 
-void useWriteAheadLog(platform::Database& db) {
-    // Saves append to a write-ahead log instead of journalling and syncing the file on every
-    // commit: still all-or-nothing when the process dies, at a fraction of the cost. Where the
-    // log is not available SQLite keeps its rollback journal, which is just as safe. A file
-    // opened read-only is left in the mode it has.
-    if (!db.isReadOnly()) db.execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
-    db.clearError();
-}
+[[noreturn]] void refuseFile(platform::Database& db) { refuseFile(db, db.fault(), db.errorText()); }
+
+// How long the game's connection waits for a lock another program holds; 0 once a save has
+// waited in vain, until one goes through again (stopWaitingForLocks, waitForLocksAgain).
+int databaseConnectionBusyWaitMs = platform::Database::kDefaultBusyWaitMs;
 
 }  // namespace
 
@@ -89,6 +97,46 @@ void dbFatalError(platform::Database& db) {
     platform::debugLog(db.errorText());
     db.close();
     dbEndProcess();
+}
+
+bool useRollbackJournal(platform::Database& db) {
+    // Saves go through SQLite's rollback journal: the old pages are copied to "<file>-journal"
+    // before the file is changed in place, so a process that dies in a write leaves a file that
+    // the next start rolls back to its last save. The write-ahead log is not used: it keeps its
+    // index in a memory map of a "-shm" file shared with other connections, and a write into
+    // that map once the file stops taking writes (made immutable, or its file system turned
+    // read-only under the game) kills the process with SIGBUS, losing the run. A file an earlier
+    // version left with a write-ahead log is turned back here, which first takes in what its log
+    // holds. A file opened read-only is left in the mode it has.
+    if (db.isReadOnly()) return true;
+    // What the log holds goes into the file first, and only a log taken in whole is let go: a
+    // log whose index cannot be written (its -shm file made read-only) is otherwise dropped.
+    auto current = db.prepare("PRAGMA journal_mode");
+    const bool inLog = current.valid() && current.step() == platform::DatabaseStatement::Step::Row &&
+                       current.columnText(0) == "wal";
+    current = {};
+    if (inLog) {
+        auto log = db.prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+        const bool taken = log.valid() && log.step() == platform::DatabaseStatement::Step::Row &&
+                           log.columnInt(0) == 0 && log.columnInt(1) == log.columnInt(2);
+        if (!taken) return false;
+    }
+    auto mode = db.prepare("PRAGMA journal_mode=DELETE");
+    const bool turned = mode.valid() && mode.step() == platform::DatabaseStatement::Step::Row &&
+                        mode.columnText(0) == "delete";
+    mode = {};
+    if (turned) db.clearError();
+    return turned;
+}
+
+void stopWaitingForLocks() {
+    databaseConnectionBusyWaitMs = 0;
+    if (settingsDb) settingsDb->setBusyWait(0);
+}
+
+void waitForLocksAgain() {
+    databaseConnectionBusyWaitMs = platform::Database::kDefaultBusyWaitMs;
+    if (settingsDb) settingsDb->setBusyWait(databaseConnectionBusyWaitMs);
 }
 
 platform::Database* openSettingsDb() {
@@ -136,23 +184,42 @@ void openSettingsDatabase(std::string_view folder) {
     openSettingsFile(platform::joinPath(platform::currentDir(), kFileName));
 }
 
+void refuseSettingsFile(platform::DatabaseFault fault, const std::string& why) {
+    if (!settingsDb) dbEndProcess();
+    refuseFile(*settingsDb, fault, why);
+}
+
+void refuseSettingsFile() {
+    if (!settingsDb) dbEndProcess();
+    refuseFile(*settingsDb);
+}
+
 void openSettingsFile(std::string_view file) {
+    databaseConnectionBusyWaitMs = platform::Database::kDefaultBusyWaitMs;
+    std::error_code ec;
+    fileMadeByThisStart = !std::filesystem::exists(file, ec) && !ec;
     settingsDb = platform::Database::open("SQLITE", file, "", 0, "", "", "");
     if (!settingsDb) {
         platform::debugLog("failed to load ZK3D.dtb ");
         dbEndProcess();
     }
     if (!settingsDb->isOpen() || !settingsDb->integrityOk()) refuseFile(*settingsDb);
-    useWriteAheadLog(*settingsDb);
+    // Still with a write-ahead log only when another program holds the file: the check at start
+    // then finds it so held, and every later save turns it first (save_check.h).
+    useRollbackJournal(*settingsDb);
     createSettingsSchema();
+    fileMadeByThisStart = false;
 }
 
 bool reopenSettingsFile() {
     if (!settingsDb) return false;
-    auto fresh = platform::Database::open("SQLITE", settingsDb->fileName(), "", 0, "", "", "");
-    if (!fresh || !fresh->isOpen() || !fresh->integrityOk()) return false;
+    auto fresh = platform::Database::openFile(settingsDb->fileName(), databaseConnectionBusyWaitMs);
+    if (!fresh || !fresh->isOpen() || !fresh->integrityOk()) {
+        if (fresh && fresh->fault() == platform::DatabaseFault::Locked) stopWaitingForLocks();
+        return false;
+    }
     settingsDb->close();
     settingsDb = std::move(fresh);
-    useWriteAheadLog(*settingsDb);
+    useRollbackJournal(*settingsDb);
     return true;
 }

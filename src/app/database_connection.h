@@ -3,6 +3,7 @@
 // ends the program.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/database.h"
@@ -47,10 +48,29 @@ void openSettingsDatabase(std::string_view folder);
 // The same for a file named directly, without entering a folder or printing it.
 void openSettingsFile(std::string_view file);
 
+// Ends the start because settingsDb's file cannot be used, for the cause of its current error or
+// the one given: the file is closed and left as it is (a file this start made is removed, as it
+// holds nothing yet), and a message that tells the cause goes to standard error and a message
+// box.
+[[noreturn]] void refuseSettingsFile();
+[[noreturn]] void refuseSettingsFile(platform::DatabaseFault fault, const std::string& why);
+
 // Opens the file of settingsDb again in place of the current connection: one opened read-only
 // can write once the file has been made writable. False, keeping the old connection, when the
 // file cannot be opened now.
 bool reopenSettingsFile();
+
+// Turns the connection to the rollback journal (see the .cpp for why); true when it uses it
+// now or was opened read-only. False when another program holds a file still in write-ahead
+// mode, with the connection's error saying so.
+bool useRollbackJournal(platform::Database& db);
+
+// After a save waited in vain for another program's lock: no later operation of settingsDb, nor
+// of the connections reopened in its place, waits for a lock, so that the writes that follow are
+// kept at once and not each held for the whole wait. waitForLocksAgain, called once a save goes
+// through, restores the wait.
+void stopWaitingForLocks();
+void waitForLocksAgain();
 
 // What the player can make of the connection's current error: the cause in plain words,
 // followed by the technical text in brackets.

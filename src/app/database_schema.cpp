@@ -8,6 +8,7 @@
 
 #include "app/database_connection.h"
 #include "app/default_rows.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -80,6 +81,50 @@ const std::vector<TableDef>& tableDefs() {
 // The default rows go in right after leveldata is created, as in a new file.
 constexpr std::string_view kRowsAfter = "leveldata";
 
+// A table's columns as "name type" in lower case, in their order.
+std::vector<std::string> columnsOf(platform::Database& db, const std::string& table) {
+    std::vector<std::string> columns;
+    auto st = db.prepare("SELECT lower(name || ' ' || type) FROM pragma_table_info(?) ORDER BY cid");
+    if (!st.valid() || !st.bind(1, table)) return columns;
+    while (st.step() == platform::DatabaseStatement::Step::Row) columns.push_back(st.columnText(0));
+    return columns;
+}
+
+// The columns each game table has when the game creates it, read from the tables themselves.
+const std::vector<std::vector<std::string>>& gameColumns() {
+    static const std::vector<std::vector<std::string>> columns = [] {
+        std::vector<std::vector<std::string>> all;
+        auto scratch = platform::Database::open("SQLITE", ":memory:");
+        for (const auto& def : tableDefs()) {
+            scratch->execute(def.create);
+            all.push_back(columnsOf(*scratch, def.name));
+        }
+        return all;
+    }();
+    return columns;
+}
+
+// The first game table in the file whose columns are not the game's (their names, types and
+// order, which the game's statements rely on); empty when there is none.
+std::string tableOfAnotherLayout(platform::Database& db, const std::vector<std::string>& existing) {
+    const auto& defs = tableDefs();
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        if (std::find(existing.begin(), existing.end(), defs[i].name) == existing.end()) continue;
+        if (columnsOf(db, defs[i].name) != gameColumns()[i]) return defs[i].name;
+    }
+    return {};
+}
+
+// Creating the tables failed. For a cause of the file or its disk (full, read-only, held by
+// another program, failing) the start is refused with a message that names it; anything else
+// ends the program after the table's failure line.
+[[noreturn]] void schemaWriteFailed(platform::Database& db, std::string_view failureLine) {
+    if (db.fault() == platform::DatabaseFault::Other) dbWriteFailed(failureLine, FailureChannel::DebugLog);
+    if (!failureLine.empty()) platform::debugLog(failureLine);
+    platform::debugLog("Terminating Program");
+    refuseSettingsFile();
+}
+
 bool databaseSchemaContains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -107,7 +152,13 @@ std::vector<const DefaultStageRow*> missingStageRows(platform::Database& db, boo
     return missing;
 }
 
-// Default rows are not checked one by one: a row that fails to go in is added at the next start.
+// A failure of the file or its disk, not of the statement itself.
+bool fileFailed(const platform::Database& db) {
+    return db.hasError() && db.fault() != platform::DatabaseFault::Other;
+}
+
+// A default row the table refuses does not stop the others: it is added at the next start. A
+// failure of the file or its disk stops them, with the connection's error telling it.
 void insertStageRows(platform::Database& db, const std::vector<const DefaultStageRow*>& rows) {
     auto st = db.prepare(
         "INSERT INTO leveldata values(null,?,?,?,0,0,0,0,0,0,0,0,0,?,0,0,0,0,0)");
@@ -116,8 +167,16 @@ void insertStageRows(platform::Database& db, const std::vector<const DefaultStag
         st.bind(2, row->sublevel);
         st.bind(3, row->name);
         st.bind(4, row->misc);
-        st.run();
+        if (!st.run() && fileFailed(db)) return;
     }
+}
+
+// The default rows a file lacks; a failure of the file or its disk refuses the start.
+void insertDefaultRows(platform::Database& db, const std::vector<const DefaultStageRow*>& stages,
+                       bool settingsRow) {
+    insertStageRows(db, stages);
+    if (!fileFailed(db) && settingsRow) insertDefaultSettingsRow(db);
+    if (fileFailed(db)) schemaWriteFailed(db, {});
 }
 
 }  // namespace
@@ -128,6 +187,11 @@ void createSettingsSchema() {
 
     const std::vector<std::string> existing = db.tables();
     if (db.hasError()) return;  // the file cannot be read; the first checked write reports it
+    // A file whose tables of the game's names are not the game's belongs to something else:
+    // nothing is added to it, and it is refused with the damaged files.
+    if (const std::string foreign = tableOfAnotherLayout(db, existing); !foreign.empty())
+        refuseSettingsFile(platform::DatabaseFault::Damaged,
+                           "its table " + foreign + " does not have the columns of the game's");
 
     std::vector<const TableDef*> missingTables;
     for (const auto& def : tableDefs())
@@ -138,18 +202,12 @@ void createSettingsSchema() {
     if (missingTables.empty() && missingStages.empty() && !needSettingsRow) return;
 
     // All or nothing: a file is never left half-created.
-    if (!db.beginTransaction()) dbWriteFailed({}, FailureChannel::DebugLog);
+    if (!db.beginTransaction()) schemaWriteFailed(db, {});
     for (const auto* def : missingTables) {
         db.execute(def->create);
-        if (db.hasError()) dbWriteFailed(def->failureLine, FailureChannel::DebugLog);
-        if (def->name == kRowsAfter) {
-            insertStageRows(db, missingStages);
-            if (needSettingsRow) insertDefaultSettingsRow(db);
-        }
+        if (db.hasError()) schemaWriteFailed(db, def->failureLine);
+        if (def->name == kRowsAfter) insertDefaultRows(db, missingStages, needSettingsRow);
     }
-    if (haveLevelTable) {
-        insertStageRows(db, missingStages);
-        if (needSettingsRow) insertDefaultSettingsRow(db);
-    }
-    if (!db.commit()) dbWriteFailed({}, FailureChannel::DebugLog);
+    if (haveLevelTable) insertDefaultRows(db, missingStages, needSettingsRow);
+    if (!db.commit()) schemaWriteFailed(db, {});
 }

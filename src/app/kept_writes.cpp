@@ -51,6 +51,8 @@ void keep(KeptStatement statement) {
 // makes later writes wait behind it and the next save reopen the file.
 void noteFailure(platform::Database& db, const char* what) {
     platform::debugLog(std::string(what) + " kept until the file can be written: " + describeDbFailure(db));
+    // One wait for another program's lock is enough: what follows is kept at once.
+    if (db.fault() == platform::DatabaseFault::Locked) stopWaitingForLocks();
     if (db.inTransaction()) db.rollback();
     db.clearError();
     noteSaveFailed();
@@ -124,6 +126,7 @@ bool writeKeptWrites(const char* what) {
     if (!db->commit()) return fail();
     kept.clear();
     settingsOwed = levelsOwed = false;
+    waitForLocksAgain();
     store();  // removes the file of the next start
     return true;
 }

@@ -189,6 +189,21 @@ bool readStatement(Reader& in, std::string_view head, KeptStatement& out, std::s
     return true;
 }
 
+// The most refused files kept beside the save file.
+constexpr int kMaxRefusedFiles = 1000;
+
+// Moves a refused file to "<path>.refused", or "<path>.refused.1", ".2" ... when that name is
+// taken, so that an earlier refused file is never overwritten. Its new name; empty when it
+// could not be moved.
+std::string moveAside(const std::string& path) {
+    for (int n = 0; n < kMaxRefusedFiles; ++n) {
+        const std::string aside = path + ".refused" + (n == 0 ? std::string() : "." + std::to_string(n));
+        if (platform::fileKind(aside) != platform::FileKind::None) continue;
+        return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+    }
+    return {};
+}
+
 }  // namespace
 
 const std::vector<KeptShape>& keptShapes() {
@@ -278,8 +293,8 @@ void takeKeptWritesFromLastRun() {
     if (const auto text = platform::readFileBounded(path, kKeptWritesFileMaxBytes, why))
         statements = decodeKeptWrites(*text, why);
     if (!statements) {
-        const std::string aside = path + ".refused";
-        const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+        const std::string aside = moveAside(path);
+        const bool moved = !aside.empty();
         platform::errorLine("The results kept from the last run cannot be used (" + why + "); nothing of them was saved. " +
                             (moved ? "The file was moved to " + aside : "The file was left at " + path) + ".");
         return;

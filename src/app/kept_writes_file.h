@@ -42,5 +42,6 @@ bool storeKeptWrites(std::string& why);
 // At start, with the save file open and before anything is read from it: applies the writes
 // carried over from the last run, in order and in one transaction, and removes their file; while
 // the save file cannot be written they stay kept. A damaged or foreign file is applied in no
-// part: it is moved aside to "<save file>.kept.refused" and the player is told on standard error.
+// part: it is moved aside to "<save file>.kept.refused" (".refused.1", ".2" ... when an earlier one
+// is still there) and the player is told on standard error.
 void takeKeptWritesFromLastRun();

@@ -11,14 +11,22 @@ namespace {
 
 bool unwritable = false;
 
+// Why the last operation on db failed; a lock another program held makes the saves that follow
+// stop waiting for it.
+std::string saveCheckFailure(platform::Database& db) {
+    if (db.fault() == platform::DatabaseFault::Locked) stopWaitingForLocks();
+    return describeDbFailure(db);
+}
+
 // Empty when the writes went through (and were rolled back); otherwise why they did not.
 std::string tryWrites(platform::Database& db) {
     if (db.isReadOnly()) return "the file or its folder is read-only";
-    if (!db.beginTransaction()) return describeDbFailure(db);
+    if (!useRollbackJournal(db) || !db.beginTransaction()) return saveCheckFailure(db);
     const bool written = writeSettingsRow() && writeLevelRows();
-    const std::string problem = written ? std::string() : describeDbFailure(db);
+    const std::string problem = written ? std::string() : saveCheckFailure(db);
     db.rollback();
     db.clearError();
+    if (written) waitForLocksAgain();
     return problem;
 }
 

@@ -133,6 +133,8 @@ void saveSettings() {
     lastSaveSkipped = !writeKeptWrites("settings");
 }
 
+void resetSettingsStore() { lastSaveSkipped = false; }
+
 void buildAchievementString() {
     std::string text;
     for (int flag : achievementFlags) text += std::to_string(flag);

@@ -27,3 +27,6 @@ void buildAchievementString();
 // achievementFlags[i] becomes the digit at position i of `achievements`; a missing position or
 // a character that is not a digit gives 0.
 void decodeAchievementFlags();
+
+// Forgets a skipped save, so that the next load reads the row again (tests).
+void resetSettingsStore();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,11 +13,16 @@
 
 namespace platform {
 
+namespace {
+std::atomic<std::uint64_t> databaseBusyWaitsRunOut{0};
+}  // namespace
+
 namespace detail {
 
 struct DatabaseState {
     sqlite3* db = nullptr;
     std::string file;
+    int busyWaitMs = Database::kDefaultBusyWaitMs;
     bool failed = false;
     DatabaseFault fault = DatabaseFault::None;
     std::string type;
@@ -34,6 +40,7 @@ struct DatabaseState {
              DatabaseFault f = DatabaseFault::Other) {
         failed = true;
         fault = f;
+        if (f == DatabaseFault::Locked && busyWaitMs > 0) ++databaseBusyWaitsRunOut;
         type = t;
         message = m;
         native = n;
@@ -86,13 +93,15 @@ void detail::DatabaseState::setFromDb(std::string_view t, std::string_view m) {
 
 namespace {
 
-// True when this process may write an existing file and create files beside it (the journal,
-// the write-ahead log and its shared memory).
-bool mayWrite(const std::string& file) {
+// True when this process may create files in the folder of `file` (the file itself, the journal).
+bool mayCreateIn(const std::string& file) {
     const auto folder = std::filesystem::path(file).parent_path();
     const std::string dir = folder.empty() ? std::string(".") : folder.string();
-    return access(file.c_str(), W_OK) == 0 && access(dir.c_str(), W_OK) == 0;
+    return access(dir.c_str(), W_OK) == 0;
 }
+
+// True when this process may write an existing file and create files beside it.
+bool mayWrite(const std::string& file) { return access(file.c_str(), W_OK) == 0 && mayCreateIn(file); }
 
 // A file name as an SQLite URI that opens it read-only and unlocked, so that nothing is created
 // beside it.
@@ -127,7 +136,13 @@ bool looksLikeDatabase(const std::string& file, std::string& why) {
     namespace fs = std::filesystem;
     auto status = fs::status(file, ec);
     if (ec || !fs::exists(status)) return true;  // a new file
-    if (!fs::is_regular_file(status)) return true;  // SQLite reports what it cannot open
+    // A folder, device or pipe in the file's place is never handed to SQLite: it would read a
+    // device as an empty database, write the tables into it and put its journal beside the
+    // device (in /dev, for a link to /dev/null), or wait on a pipe.
+    if (!fs::is_regular_file(status)) {
+        why = "it is not a file but " + std::string(fs::is_directory(status) ? "a folder" : "a device or a pipe");
+        return false;
+    }
     auto size = fs::file_size(file, ec);
     if (ec || size == 0) return true;
     if (size < kHeaderSize) {
@@ -157,8 +172,13 @@ std::unique_ptr<Database> Database::open(std::string_view driver, std::string_vi
                                          std::string_view, int, std::string_view, std::string_view,
                                          std::string_view) {
     if (driver != "SQLITE") return nullptr;
+    return openFile(file, kDefaultBusyWaitMs);
+}
+
+std::unique_ptr<Database> Database::openFile(std::string_view file, int busyWaitMs) {
     auto state = std::make_shared<detail::DatabaseState>();
     state->file = std::string(file);
+    state->busyWaitMs = busyWaitMs;
     std::unique_ptr<Database> conn(new Database(state));
 
     std::string why;
@@ -176,13 +196,17 @@ std::unique_ptr<Database> Database::open(std::string_view driver, std::string_vi
                  : sqlite3_open_v2(state->file.c_str(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
+        DatabaseFault fault = faultOf(db, rc);
+        // SQLite does not always keep the system's error of an open that failed: a new file in a
+        // folder this process may not write into is a read-only folder, whatever it reports.
+        if (!exists && fault != DatabaseFault::DiskFull && !mayCreateIn(state->file)) fault = DatabaseFault::ReadOnly;
         state->set(kConnection, "cannot open " + state->file,
-                   db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), faultOf(db, rc));
+                   db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), fault);
         sqlite3_close_v2(db);
         return conn;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, busyWaitMs);
     state->db = db;
 
     // SQLite reads a file lazily; read the schema now so that a damaged file is refused here,
@@ -214,6 +238,13 @@ void Database::close() {
 }
 
 const std::string& Database::fileName() const { return state_->file; }
+
+void Database::setBusyWait(int ms) {
+    state_->busyWaitMs = ms;
+    if (state_->db) sqlite3_busy_timeout(state_->db, ms);
+}
+
+std::uint64_t Database::busyWaitsRunOut() { return databaseBusyWaitsRunOut.load(); }
 
 bool Database::execute(std::string_view sql) {
     state_->clear();

@@ -39,7 +39,8 @@ public:
     // Opens `file` through the named driver; "SQLITE" is the only driver. An unknown driver gives
     // no connection (nullptr). Otherwise a connection comes back even when the file could not be
     // opened: isOpen() is then false and errorText() says why. A missing file is created; an
-    // existing file that does not hold an SQLite database is refused without being written to.
+    // existing file that does not hold an SQLite database, or a folder, device or pipe in its
+    // place (also through a link), is refused (as Damaged) without being written to.
     // A file this process may not write is opened read-only and left without the shared-memory
     // and log files SQLite would otherwise create beside it (they would stay read-only too and
     // keep failing every write after the file is made writable again).
@@ -48,6 +49,18 @@ public:
                                           std::string_view host = {}, int port = 0,
                                           std::string_view user = {}, std::string_view password = {},
                                           std::string_view options = {});
+    // The same as open("SQLITE", file) with its own busy wait (see setBusyWait), which already
+    // applies to the reading that opening does.
+    static std::unique_ptr<Database> openFile(std::string_view file, int busyWaitMs);
+
+    // How long an operation waits by default for a lock another connection holds.
+    static constexpr int kDefaultBusyWaitMs = 2000;
+    // Sets how long this connection's operations wait for another connection's lock before
+    // they fail as Locked; 0 fails them at once.
+    void setBusyWait(int ms);
+    // How many operations of any connection, since the process started, waited out a busy wait
+    // longer than 0 and failed as Locked: each one held its caller for the whole wait.
+    static std::uint64_t busyWaitsRunOut();
 
     ~Database();
     Database(const Database&) = delete;

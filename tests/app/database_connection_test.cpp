@@ -1,14 +1,24 @@
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 
 #include "app/database_connection.h"
 #include "app/settings.h"
+#include "app/kept_writes.h"
+#include "app/save_check.h"
+#include "app/settings_store.h"
 #include "game_database_fixture.h"
 #include "platform/paths.h"
 #include "file_bytes.h"
+#include "file_flags.h"
 
 namespace {
 
@@ -31,6 +41,24 @@ protected:
         setDbExitHook({});
         platform::setDebugLogHandler({});
     }
+    // A game file that an earlier version left with a write-ahead log holding its last save
+    // (hours 77), as a kill leaves it: a copy of the file and its log (and of the log's index
+    // when asked) taken while the log was still open. Its path.
+    std::string leaveFileWithWriteAheadLog(bool withIndex) {
+        const std::string folder = dir.file("Blorptide");
+        const std::string file = folder + "/ZK3D.dtb";
+        const std::string killed = dir.file("killed.dtb");
+        openSettingsDatabase(folder);
+        settingsDb.reset();
+        auto earlier = platform::Database::open("SQLITE", file);
+        EXPECT_TRUE(earlier->execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"));
+        EXPECT_TRUE(earlier->execute("UPDATE setupData SET hours = 77 WHERE id = 1"));
+        for (const char* side : {"", "-wal", "-shm"})
+            if (withIndex || std::string(side) != "-shm") std::filesystem::copy_file(file + side, killed + side);
+        EXPECT_TRUE(std::filesystem::exists(killed + "-wal"));
+        return killed;
+    }
+
     std::string startDir = platform::currentDir();
     testsupport::TempDir dir;
     std::vector<std::string> debugLines;
@@ -102,6 +130,103 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& info) { return std::string(info.param.what); });
 
+struct ForeignLayout {
+    const char* what;
+    const char* sql;  // turns a game file into one whose tables of the game's names are not the game's
+    const char* table;
+};
+
+void PrintTo(const ForeignLayout& f, std::ostream* os) { *os << f.what; }
+
+class ForeignLayoutTest : public OpenDatabaseTest, public ::testing::WithParamInterface<ForeignLayout> {};
+
+// A file with tables of the game's names but other columns belongs to something else: it is
+// refused with the damaged files, and nothing is added to it.
+TEST_P(ForeignLayoutTest, IsRefusedAsDamagedAndLeftByteForByte) {
+    const std::string folder = dir.file("Blorptide");
+    const std::string file = folder + "/ZK3D.dtb";
+    openSettingsDatabase(folder);
+    settingsDb.reset();
+    {
+        auto other = platform::Database::open("SQLITE", file);
+        ASSERT_TRUE(other->execute(GetParam().sql)) << other->errorText();
+    }
+    const std::string before = fileBytes(file);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(openSettingsDatabase(folder), FatalExit);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fileBytes(file), before);
+    EXPECT_NE(said.find(file + " cannot be used: its table " + std::string(GetParam().table) +
+                        " does not have the columns of the game's"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("It has been left exactly as it was."), std::string::npos) << said;
+    EXPECT_FALSE(settingsDb->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignLayoutTest,
+    ::testing::Values(
+        // Another program's file: its own settings table and nothing else of the game's.
+        ForeignLayout{"settings_of_another_program",
+                      "DROP TABLE scores; DROP TABLE leveldata; DROP TABLE expertscores; DROP TABLE loggedScores; "
+                      "DROP TABLE setupData; CREATE TABLE setupData (id integer primary key, volume real, "
+                      "name text); INSERT INTO setupData VALUES (1, 0.5, 'theirs')",
+                      "setupData"},
+        ForeignLayout{"progress_without_a_column", "ALTER TABLE leveldata DROP COLUMN misc2", "leveldata"},
+        ForeignLayout{"queue_with_a_column_renamed", "ALTER TABLE loggedScores RENAME COLUMN TID TO board",
+                      "loggedScores"},
+        ForeignLayout{"scores_with_a_column_added", "ALTER TABLE expertscores ADD COLUMN player text",
+                      "expertscores"},
+        ForeignLayout{"board_with_another_type",
+                      "DROP TABLE extraboard4; CREATE TABLE extraboard4 (id integer primary key AUTOINCREMENT, "
+                      "score text, level integer, scoreDate datetime, perfect integer)",
+                      "extraboard4"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A tmpfs of the given size mounted on a folder for the life of the object (root only).
+class SmallDisk {
+public:
+    SmallDisk(const std::string& where, const std::string& size) : where_(where) {
+        std::filesystem::create_directories(where);
+        if (mount("tmpfs", where.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+            why_ = std::string("no tmpfs can be mounted here: ") + std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (why_.empty()) umount2(where_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    const std::string& whyNot() const { return why_; }
+
+private:
+    std::string where_;
+    std::string why_;
+};
+
+// A first start on a disk that runs out of space while the file gets its tables, wherever the
+// space runs out: the start is refused in plain words and no empty file is left behind.
+TEST_F(OpenDatabaseTest, FirstStartOnAFullDiskIsRefusedAndLeavesNoFile) {
+    for (const char* size : {"4k", "12k", "32k", "48k"}) {
+        SCOPED_TRACE(size);
+        const std::string disk = dir.file(std::string("disk") + size);
+        SmallDisk small(disk, size);
+        if (!small.whyNot().empty()) GTEST_SKIP() << small.whyNot();
+        const std::string folder = disk + "/Blorptide";
+        ::testing::internal::CaptureStderr();
+        EXPECT_THROW(openSettingsDatabase(folder), FatalExit);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("The settings database " + folder + "/ZK3D.dtb cannot be created: the disk is full"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("Free some space and start the game again."), std::string::npos) << said;
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        settingsDb.reset();
+        platform::changeDir(startDir);
+    }
+}
+
 // Only a damaged file is worth moving away; a file that is merely out of reach now is told as
 // such, and the player's progress is not put at risk by advice to move it.
 TEST_F(OpenDatabaseTest, FileHeldByAnotherProgramIsToldAsSuchWithoutAdviceToMoveIt) {
@@ -120,6 +245,61 @@ TEST_F(OpenDatabaseTest, FileHeldByAnotherProgramIsToldAsSuchWithoutAdviceToMove
     EXPECT_NE(said.find("Close that program and start the game again."), std::string::npos) << said;
     EXPECT_EQ(said.find("Move it elsewhere"), std::string::npos) << said;
     EXPECT_EQ(fileBytes(folder + "/ZK3D.dtb"), before);
+}
+
+// No side file is ever mapped into memory: a write into such a map once the file stops taking
+// writes (made immutable, its file system turned read-only) kills the process. A file an earlier
+// version left with a write-ahead log, cut short by a kill before its log was taken in, keeps
+// what the log held.
+TEST_F(OpenDatabaseTest, AFileLeftWithAWriteAheadLogKeepsItsLastSaveAndRunsWithoutSharedMemory) {
+    const std::string killed = leaveFileWithWriteAheadLog(false);
+
+    openSettingsFile(killed);
+    auto st = settingsDb->prepare("SELECT hours FROM setupData WHERE id = 1");
+    ASSERT_EQ(st.step(), platform::DatabaseStatement::Step::Row);
+    EXPECT_EQ(st.columnInt(0), 77);
+    st = {};
+    hours = 78;
+    saveSettings();
+    for (const char* side : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(killed + side)) << side;
+    settingsDb.reset();
+    resetKeptWrites();
+    resetSettingsGlobals();
+    resetSettingsStore();
+    auto check = platform::Database::open("SQLITE", killed);
+    auto saved = check->prepare("SELECT hours FROM setupData WHERE id = 1");
+    ASSERT_EQ(saved.step(), platform::DatabaseStatement::Step::Row);
+    EXPECT_EQ(saved.columnInt(0), 78);
+}
+
+// The log's index cannot be written (its -shm file made immutable): the log is never let go
+// before it is taken in, so what it holds stays, and the saves wait beside the file.
+TEST_F(OpenDatabaseTest, ALogWhoseIndexCannotBeWrittenKeepsWhatItHolds) {
+    if (geteuid() != 0) GTEST_SKIP() << "setting the immutable flag needs root";
+    const std::string killed = leaveFileWithWriteAheadLog(true);
+    if (const std::string why = testsupport::setImmutable(killed + "-shm", true); !why.empty())
+        GTEST_SKIP() << "the file system has no immutable flag: " << why;
+    ::testing::internal::CaptureStderr();
+    openSettingsFile(killed);
+    checkSavesPossible();
+    hours = 78;
+    saveSettings();
+    const bool kept = writesKept();
+    settingsDb.reset();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testsupport::setImmutable(killed + "-shm", false), "");
+    resetKeptWrites();
+    resetSaveCheck();
+    resetSettingsGlobals();
+    resetSettingsStore();
+
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(std::filesystem::exists(killed + "-wal"));
+    auto check = platform::Database::open("SQLITE", killed);
+    auto saved = check->prepare("SELECT hours FROM setupData WHERE id = 1");
+    ASSERT_EQ(saved.step(), platform::DatabaseStatement::Step::Row);
+    EXPECT_EQ(saved.columnInt(0), 77);
 }
 
 TEST_F(OpenDatabaseTest, FolderThatCannotBeMadeIsToldAndNothingIsOpened) {

@@ -15,6 +15,7 @@
 #include "app/save_check.h"
 #include "app/level_profiles.h"
 #include "app/settings.h"
+#include "app/settings_store.h"
 #include "platform/database.h"
 #include "platform/log.h"
 #include "temp_dir.h"
@@ -44,6 +45,7 @@ protected:
         resetKeptWrites();
         resetKeptWritesNotice();
         resetSettingsGlobals();
+        resetSettingsStore();
         tags[0] = "global";
         resetLevelProfiles();
     }

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/kept_writes.h"
@@ -270,6 +271,25 @@ TEST_F(KeptWritesFileTest, ADamagedFileAtStartIsAppliedInNoPartAndMovedAside) {
     EXPECT_FALSE(fs::exists(sideFile()));
     std::ifstream aside(sideFile() + ".refused", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), text);
+}
+
+// Each damaged file keeps a name of its own beside the save file: a later one never overwrites
+// one the player may still want to look at.
+TEST_F(KeptWritesFileTest, DamagedFilesOfSeveralStartsAreAllKeptAside) {
+    const std::vector<std::string> damaged = {"first damaged file\n", "second\n", "third\n"};
+    std::string why;
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(platform::writeFileWhole(sideFile(), text, why)) << why;
+        testing::internal::CaptureStderr();
+        takeKeptWritesFromLastRun();
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_FALSE(fs::exists(sideFile()));
+    for (const auto& [name, text] : {std::pair{std::string(".refused"), damaged[0]}, std::pair{std::string(".refused.1"), damaged[1]},
+                                     std::pair{std::string(".refused.2"), damaged[2]}}) {
+        std::ifstream aside(sideFile() + name, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), text) << name;
+    }
 }
 
 }  // namespace

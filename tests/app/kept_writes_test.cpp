@@ -2,6 +2,8 @@
 // readers, and written in one go once the file can take them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "app/score_tables.h"
 #include "app/settings_store.h"
 #include "game_database_fixture.h"
+#include "platform/database.h"
 
 namespace {
 
@@ -109,5 +112,54 @@ TEST_F(KeptWritesTest, AWriteThatFailsPartWayLeavesTheFileAsItWas) {
     EXPECT_FALSE(writesKept());
     EXPECT_EQ(loggedRows(), "1,0,6");
 }
+
+struct Hold {
+    const char* what;
+    const char* begin;  // how the other program holds the file
+};
+
+void PrintTo(const Hold& h, std::ostream* os) { *os << h.what; }
+
+class HeldFileTest : public KeptWritesTest, public ::testing::WithParamInterface<Hold> {};
+
+// What a screen writes after a run while another program holds the file: the first write waits
+// for it once and the rest are kept at once, not each held for the whole wait. Once it lets go,
+// the next save writes them all, and a new hold is waited for once again.
+TEST_P(HeldFileTest, CostsOneBusyWaitAndEverythingGoesInOnceReleased) {
+    auto holder = inspect();
+    ASSERT_TRUE(holder->execute(GetParam().begin));
+    const std::uint64_t before = platform::Database::busyWaitsRunOut();
+    insertScore(4200, 2, 0);
+    insertLoggedScore(unloggedScore::Create(0, 1, 4200));
+    levelProfiles[1][0].score = 4200;
+    saveLevelData();
+    playername = "held";
+    saveSettings();
+    insertExpertScore(77, 5, 1);
+    saveLevelData();
+    EXPECT_EQ(platform::Database::busyWaitsRunOut() - before, 1u);
+    EXPECT_TRUE(writesKept());
+
+    ASSERT_TRUE(holder->execute("ROLLBACK"));
+    saveSettings();
+    EXPECT_FALSE(writesKept());
+    EXPECT_EQ(query("SELECT score || ',' || level FROM scores"), "4200,2");
+    EXPECT_EQ(query("SELECT score || ',' || level FROM expertscores"), "77,5");
+    EXPECT_EQ(loggedRows(), "0,1,4200");
+    EXPECT_EQ(query("SELECT score FROM leveldata WHERE level = 1 AND sublevel = 0"), "4200");
+    EXPECT_EQ(query("SELECT playername FROM setupData WHERE id = 1"), "held");
+
+    ASSERT_TRUE(holder->execute(GetParam().begin));
+    const std::uint64_t again = platform::Database::busyWaitsRunOut();
+    insertScore(1, 1, 1);
+    saveSettings();
+    EXPECT_EQ(platform::Database::busyWaitsRunOut() - again, 1u);
+    ASSERT_TRUE(holder->execute("ROLLBACK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, HeldFileTest,
+                         ::testing::Values(Hold{"writing", "BEGIN IMMEDIATE"},
+                                           Hold{"shutting_out_readers", "BEGIN EXCLUSIVE"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/database_connection.h"
+#include "file_flags.h"
 #include "game_process_fixture.h"
 #include "temp_dir.h"
 
@@ -124,10 +126,46 @@ TEST_F(PlayerDataProcess, WhatCannotBeKeptEitherIsNamedAndTheGameEndsNormally) {
     EXPECT_FALSE(fs::exists(dbPath() + ".kept"));
 }
 
+// The file and every side file beside it stop taking writes while the game runs (the immutable
+// flag, as when their file system turns read-only under the game): the close saves nothing into
+// them, keeps what it owes beside them and ends normally; the next start takes it in.
+TEST_F(PlayerDataProcess, AFileThatStopsTakingWritesWhileTheGameRunsKeepsWhatItOwes) {
+    if (geteuid() != 0) GTEST_SKIP() << "setting the immutable flag needs root";
+    makeDatabase();
+    std::vector<std::string> frozen;
+    std::string cannotFreeze, out, err;
+    const int code = runToTitleAndSignal(game(), SIGTERM, out, err, [&](GameProcess&) {
+        // Written behind the game's back, so that the save at the close has a change to write.
+        exec("UPDATE setupData SET hours = 123 WHERE id = 1");
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const std::string file = dbPath() + suffix;
+            if (!fs::exists(file)) continue;
+            cannotFreeze = testsupport::setImmutable(file, true);
+            if (!cannotFreeze.empty()) break;
+            frozen.push_back(file);
+        }
+    });
+    for (const std::string& file : frozen) EXPECT_EQ(testsupport::setImmutable(file, false), "") << file;
+    if (!cannotFreeze.empty()) GTEST_SKIP() << "the file system has no immutable flag: " << cannotFreeze;
+    EXPECT_EQ(code, 0) << err;  // a SIGBUS here reads -7
+    EXPECT_NE(err.find("Kept for the next start, the file could not be written before the game ended"),
+              std::string::npos)
+        << err;
+    ASSERT_TRUE(fs::exists(dbPath() + ".kept"));
+    EXPECT_EQ(query("PRAGMA quick_check"), "ok");
+    EXPECT_EQ(query("SELECT hours FROM setupData WHERE id = 1"), "123");
+
+    EXPECT_EQ(runToTitleAndClose(game(), out, err), 0) << err;
+    EXPECT_FALSE(fs::exists(dbPath() + ".kept")) << err;
+    EXPECT_EQ(query("SELECT hours FROM setupData WHERE id = 1"), "0");
+}
+
 TEST_F(PlayerDataProcess, FileHeldByAnotherProgramIsToldAtStartAndSavedOnceReleased) {
     makeDatabase();
     auto holder = platform::Database::open("SQLITE", dbPath());
-    ASSERT_TRUE(holder->execute("BEGIN EXCLUSIVE"));
+    // A program in the middle of its own writes: it holds the write lock and lets others read.
+    // (One that shuts out readers as well refuses the start: OpenDatabaseTest.)
+    ASSERT_TRUE(holder->execute("BEGIN IMMEDIATE"));
     std::string out, err;
     const int code = runToTitleAndSignal(game(), SIGTERM, out, err, [&](GameProcess& running) {
         EXPECT_NE(running.errors().find("another program is using it"), std::string::npos)
@@ -174,6 +212,29 @@ TEST_F(PlayerDataProcess, DataFolderThatCannotBeMadeEndsTheStartAndCreatesNothin
         << game.errors();
     EXPECT_TRUE(fs::is_empty(startedIn.path()));
     EXPECT_EQ(fs::exists(std::string(BLORPTIDE_BUILD_DIR) + "/ZK3D.dtb"), besideProgram);
+}
+
+// The game may not write into its data folder and there is no file yet: the start is refused in
+// plain words and nothing is made.
+TEST_F(PlayerDataProcess, AFirstStartInAFolderItMayNotWriteIsRefusedInPlainWords) {
+    if (geteuid() != 0) GTEST_SKIP() << "a folder root cannot write needs another user than root";
+    const std::string folder = dataHome.path() + "/Blorptide";
+    fs::create_directories(folder);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(dataHome.path().c_str(), 0755), 0);
+    testsupport::TempDir logs;
+    ASSERT_EQ(chmod(logs.path().c_str(), 0777), 0);
+    GameProcessOptions asPlayer;
+    asPlayer.unprivileged = true;
+    GameProcess game(GameProcessTest::game(), dataHome.path(), logs.path(), asPlayer);
+    const auto code = game.waitExit(kExitMs);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, kDbFailureExitCode) << game.errors();
+    EXPECT_NE(game.errors().find("The settings database " + dbPath() +
+                                 " cannot be created: the file or its folder cannot be written"),
+              std::string::npos)
+        << game.errors();
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 // The terminal the game was started from closes: it ends as a close request does, saving.

@@ -1,12 +1,17 @@
 #include "platform/database.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "temp_dir.h"
 
@@ -200,6 +205,33 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return n;
     });
+
+// A folder, pipe or device where the file should be is refused before SQLite opens it: nothing
+// is written into it, and no journal is made beside it (for a link to /dev/null, in /dev).
+TEST(DatabaseOpen, WhatIsNoFileIsRefusedAndNothingIsMadeBesideIt) {
+    const bool devJournalBefore = std::filesystem::exists("/dev/null-journal");
+    const std::pair<const char*, std::function<void(const std::string&)>> places[] = {
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"link to /dev/null", [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); }},
+    };
+    for (const auto& [what, make] : places) {
+        SCOPED_TRACE(what);
+        testsupport::TempDir dir;
+        const std::string path = dir.file("t.db");
+        make(path);
+        auto db = Database::open("SQLITE", path);
+        ASSERT_TRUE(db);
+        EXPECT_FALSE(db->isOpen());
+        EXPECT_EQ(db->fault(), platform::DatabaseFault::Damaged);
+        EXPECT_NE(db->errorText().find("it is not a file"), std::string::npos) << db->errorText();
+        db.reset();
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+        EXPECT_EQ(entries, 1u);
+    }
+    EXPECT_EQ(std::filesystem::exists("/dev/null-journal"), devJournalBefore);
+}
 
 TEST(DatabaseIntegrity, DamagedPageIsFoundAndFileStaysUnchanged) {
     testsupport::TempDir dir;
