@@ -242,4 +242,15 @@ TEST_F(RosterADraws, HitsAndDeathsDrawTheirSparksPiecesAndBlasts) {
     });
 }
 
+// A circling firefly whose model could not be built still draws its roll's jitter every tick.
+TEST_F(RosterADraws, CirclingFireflyDrawsItsJitterWithoutAModel) {
+    TMesh* const kept = newfirebugmesh;
+    newfirebugmesh = nullptr;
+    auto f = firefly::Create(100, 600, "", 1.5f, 0, 0);
+    f->behaviour = 2;
+    EXPECT_EQ(drawsOfTicks(*f, 8), 8);
+    EXPECT_EQ(f->getEntity(), 0);
+    newfirebugmesh = kept;
+}
+
 }  // namespace
