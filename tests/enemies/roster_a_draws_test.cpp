@@ -18,10 +18,12 @@
 #include "enemies/comet_firefly.h"
 #include "enemies/dnastrand.h"
 #include "enemies/electrode.h"
+#include "enemies/enemybullet.h"
 #include "enemies/evilrescuable.h"
 #include "enemies/falcon_sun.h"
 #include "enemies/flamebullet.h"
 #include "enemies/flamer.h"
+#include "enemies/flower.h"
 #include "enemies/grunt.h"
 #include "enemies/gunners.h"
 #include "enemies/harvester.h"
@@ -41,6 +43,7 @@
 #include "enemies/spinner2.h"
 #include "enemies/splitter.h"
 #include "enemies/spreader.h"
+#include "enemies/square_dropper.h"
 #include "enemies/steering_craft.h"
 #include "enemies/straight_bouncers.h"
 #include "enemies/swooper_ufo.h"
@@ -202,6 +205,13 @@ TEST_F(RosterADraws, BossesDrawTheirTimersAndTheirShowers) {
         {"boss6c", [] { return boss6c::Create(0, 0, "", 0, 0, 0); }, 0, 20, {.own = 5}},
         {"bouncelaser", [] { return bouncelaser::Create(1400, 670, "", 8, 0, 0); }, 2, 8, {.glshraps = 4}},
         {"bigheart", [] { return bigheart::Create(800, 600, "", 0, 0, 0); }, 1, 8, {.own = 2, .glshraps = 2}},
+        // The opening head throws 21 sparks, each at a random x offset and angle, on every tick
+        // from the stalk's full growth (tick 359) until the head reaches half size (tick 458).
+        {"flower", [] { return flower::Create(0, 0, "", 0, 0, 200); }, 0, 460, {.own = 4200, .glshraps = 2100}},
+        {"petalshot", [] { return petalshot::Create(800, 400, "", 1.5f, 0, 0); }, 0, 8, {}},
+        {"squaredropper", [] { return squaredropper::Create(425, 880, "", 550, 180, 4); }, 0, 8, {}},
+        {"dropsquare", [] { return dropsquare::Create(425, 880, "", 0, 0, 0); }, 0, 8, {}},
+        {"enemybullet ring", [] { return enemybullet::Create(800, 600, "ring", 2, 0, 20); }, 0, 8, {}},
     });
 }
 
