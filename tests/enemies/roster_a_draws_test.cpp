@@ -264,3 +264,99 @@ TEST_F(RosterADraws, CirclingFireflyDrawsItsJitterWithoutAModel) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::Rand;
+using platform::Rnd;
+
+// The values a class draws as it is made land in the fields its rules name, in their order and
+// from their ranges: the same seed drawn by hand gives the same fields.
+TEST_F(RosterADraws, MakingDrawsLandInTheNamedFieldsInOrder) {
+    // A velocity part slower than the push-up limit either way is replaced by the full speed
+    // (shurikens) or by 1 (bouncing lasers).
+    auto pushed = [](float v, float speed) { return v > 0 && v < 0.3f ? speed : v < 0 && v > -0.3f ? -speed : v; };
+    auto atLeastOne = [](float v) { return v > -1 && v < 1 ? 1.0f : v; };
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        platform::seedRnd(seed);
+        auto s = straight::Create(0, 0, "grunt3", 2, 0, 60);
+        platform::seedRnd(seed);
+        EXPECT_EQ(s->x, static_cast<float>(Rand(430, 1170)));
+        EXPECT_EQ(s->y, static_cast<float>(Rand(330, 450)));
+        EXPECT_EQ(s->Angle, static_cast<float>(Rand(0, 359)));
+        EXPECT_EQ(s->radius, static_cast<float>(Rand(10, 30)));
+        EXPECT_EQ(s->speed, static_cast<float>(Rand(2, 10)));
+        EXPECT_EQ(s->attacktimer, Rand(0, 120));
+
+        platform::seedRnd(seed);
+        auto o = orbiter2::Create(0, 0, "", 0, 0, 15);
+        platform::seedRnd(seed);
+        EXPECT_EQ(o->radius, 400 + static_cast<float>(Rand(-30, 30)));
+        EXPECT_EQ(o->speed, Rnd(0.6f, 2));
+
+        platform::seedRnd(seed);
+        auto f = bluefalcon::Create(800, 600, "grunt12", 0.6f, 265, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(f->orbit, Rand(0, 359));
+        EXPECT_EQ(f->radius, 110 + static_cast<float>(Rand(-40, 15)));
+        EXPECT_EQ(f->radius2, 350 + static_cast<float>(Rand(-10, 10)));
+
+        platform::seedRnd(seed);
+        auto ring = orbiter10a::Create(300, 0, "", 1, 0, 30);
+        platform::seedRnd(seed);
+        EXPECT_EQ(ring->attacktimer, Rand(0, 120));
+        EXPECT_EQ(ring->time, Rand(0, 359));
+
+        platform::seedRnd(seed);
+        auto boss = boss6b::Create(0, 0, "", 0, 0, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(boss->radius, static_cast<float>(Rand(0, 70)));
+        EXPECT_EQ(boss->attacktimer, Rand(0, 120));
+
+        // The fire rate of the fast kind is drawn a second time, from its own range.
+        platform::seedRnd(seed);
+        auto inv = invader1::Create(800, 300, "grunt2", 1, 90, 0);
+        platform::seedRnd(seed);
+        Rand(200, 300);
+        EXPECT_EQ(inv->firerate, static_cast<float>(Rand(40, 90)));
+
+        platform::seedRnd(seed);
+        auto blade = shuriken::Create(800, 600, "", 4, 0, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(blade->xVel, pushed(Rnd(-4, 4), 4));
+        EXPECT_EQ(blade->yvel, pushed(Rnd(-4, 4), 4));
+
+        platform::seedRnd(seed);
+        auto laser = bouncelaser::Create(1400, 670, "", 8, 0, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(laser->xvel, atLeastOne(Rnd(-8, 8)));
+        EXPECT_EQ(laser->yvel, atLeastOne(Rnd(-8, 8)));
+
+        platform::seedRnd(seed);
+        auto sp = spiker::Create(800, 600, "", 1, 0, 0);
+        platform::seedRnd(seed);
+        const int axis = Rand(0, 1);
+        EXPECT_EQ(sp->seekx, axis == 1 ? 1 : 0);
+        EXPECT_EQ(sp->seeky, axis == 0 ? 1 : 0);
+
+        platform::seedRnd(seed);
+        auto jet = jet9a::Create(800, 600, "", 1.5f, 0, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(jet->r, static_cast<float>(Rand(0, 255)));
+        EXPECT_EQ(jet->g, static_cast<float>(Rand(0, 255)));
+        EXPECT_EQ(jet->b, static_cast<float>(Rand(0, 255)));
+
+        platform::seedRnd(seed);
+        auto c = comet::Create(0, 0, "grunt1", 1.5f, 45, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(c->attacktimer, Rand(0, 120));
+
+        platform::seedRnd(seed);
+        auto split = splitter::Create(800, 600, "rocket", 1.3f, 0, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(split->spin, static_cast<float>(Rand(0, 359)));
+    }
+}
+
+}  // namespace

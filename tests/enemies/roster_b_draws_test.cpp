@@ -193,3 +193,60 @@ TEST_F(RosterBDraws, PropsDrawTheirLooksAndBursts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The values drawn as a class is made land in the fields its rules name, in their order and
+// from their ranges.
+TEST_F(RosterBDraws, MakingDrawsLandInTheNamedFieldsInOrder) {
+    using platform::Rand;
+    using platform::Rnd;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        // The swing phase, then the bolt timer, drawn again by the plain and the "grunt2" kinds.
+        platform::seedRnd(seed);
+        auto inv = invader5b::Create(800, 400, "", 1, 0, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(inv->Angle, static_cast<float>(Rand(0, 359)));
+        Rand(0, 700);
+        EXPECT_EQ(inv->attacktimer, Rand(0, 700));
+
+        // Made: the kind, the drift on each axis and the spin; then Create draws the drift again.
+        platform::seedRnd(seed);
+        auto veg = vegetable::Create(800, 600);
+        platform::seedRnd(seed);
+        EXPECT_EQ(veg->vegtype, Rand(0, 4));
+        Rnd(-1, 1);
+        Rnd(-1, 1);
+        EXPECT_EQ(veg->ang, static_cast<float>(Rand(0, 359)));
+        EXPECT_EQ(veg->xvel, Rnd(-1, 1));
+        EXPECT_EQ(veg->yvel, Rnd(-1, 1));
+
+        platform::seedRnd(seed);
+        auto blade = spinner14b::Create(300, 0, "", 1, 0, 5);
+        platform::seedRnd(seed);
+        EXPECT_EQ(blade->attacktimer, Rand(0, 120));
+
+        platform::seedRnd(seed);
+        auto orb = electoorbiter::Create(300, 0, "", 1, 0, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(orb->attacktimer, Rand(0, 120));
+
+        platform::seedRnd(seed);
+        auto rock = asteroid11a::Create(800, 600, "", 1, 0, 20);
+        platform::seedRnd(seed);
+        EXPECT_EQ(rock->orbit, Rand(0, 359));
+
+        platform::seedRnd(seed);
+        auto t = tanker::Create(800, 600, "", 1.5f, 0, 0);
+        platform::seedRnd(seed);
+        EXPECT_EQ(t->orbit, Rand(0, 359));
+
+        platform::seedRnd(seed);
+        auto veg2 = crveg::Create(650, 345, "", 0, 0, 2);
+        platform::seedRnd(seed);
+        EXPECT_EQ(veg2->ang, static_cast<float>(Rand(0, 359)));
+    }
+}
+
+}  // namespace
