@@ -53,8 +53,6 @@
 
 namespace {
 
-using testsupport::DrawRow;
-using testsupport::Draws;
 using testsupport::madeAnd;
 using testsupport::multiplesAhead;
 

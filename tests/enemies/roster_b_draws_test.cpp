@@ -38,8 +38,6 @@
 
 namespace {
 
-using testsupport::DrawRow;
-using testsupport::Draws;
 using testsupport::multiplesAhead;
 
 class RosterBDraws : public testsupport::DrawCountTest {};
