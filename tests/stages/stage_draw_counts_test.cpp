@@ -5,10 +5,16 @@
 // same objects alone, so each row pins the stage's own count and order of work, not theirs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "app/degree_trig.h"
+#include "app/geometry.h"
 #include "app/settings.h"
 #include "app/template_meshes.h"
 #include "enemies/box13a.h"
@@ -43,12 +49,14 @@
 #include "session/effects/glshrap.h"
 #include "session/effects/trail3d.h"
 #include "stages/borderbase.h"
+#include "stages/level10c.h"
 #include "stages/level15c.h"
 #include "stages/level5b.h"
 #include "stages/level5c.h"
 #include "stages/level6c.h"
 #include "stages/stage_params.h"
 #include "stages/stage_table.h"
+#include "platform/random.h"
 #include "draw_count.h"
 #include "template_models.h"
 #include "wave_probe.h"
@@ -480,6 +488,82 @@ TEST_F(StageDrawCounts, ABackdropTickDrawsOneFlickerForEachGlow) {
         auto stage = built(row.stage, 0);
         EXPECT_EQ(drawsMadeBy([&] { stage->backgrounds(0, 0, 0); }), row.own);
         stage->Free();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Order: where a rule draws two or more numbers for one spawn in a stated order, the spawn's
+// marker stands where the numbers of the same seed, read in that order, put it.
+
+struct DrawCountOrder {
+    const char* stage;
+    int practicemode;
+    int tick;
+    std::function<std::pair<float, float>(borderbase&)> replay;  // draws as the rule says
+};
+
+float drawCountPick(std::initializer_list<float> values, int i) { return *(values.begin() + i); }
+
+const DrawCountOrder kDrawCountOrders[] = {
+    // A jet: x first, then y.
+    {"7a", 0, 8,
+     [](borderbase&) {
+         const float x = drawCountPick({490, 1100}, platform::Rand(0, 1));
+         const float y = drawCountPick({475, 603, 731, 859}, platform::Rand(0, 3));
+         return std::pair{x, y};
+     }},
+    // A side area: which, then x, then y.
+    {"4b", 0, 4,
+     [](borderbase&) {
+         const bool left = platform::Rand(0, 1) == 1;
+         const auto x = static_cast<float>((left ? 530 : 1110) + platform::Rand(-50, 50));
+         const auto y = static_cast<float>(600 + platform::Rand(-110, 110));
+         return std::pair{x, y};
+     }},
+    // An end of the tunnel: side, then x, then y.
+    {"4c", 0, 10,
+     [](borderbase&) {
+         const float end = platform::Rand(0, 1) == 0 ? 270.0f : 1310.0f;
+         const auto x = end + static_cast<float>(platform::Rand(-50, 50));
+         const auto y = static_cast<float>(600 + platform::Rand(-80, 80));
+         return std::pair{x, y};
+     }},
+    // A gunner: its offset r, then its quarter k.
+    {"10c", 0, 30,
+     [](borderbase& stage) {
+         const auto r = static_cast<float>(platform::Rand(-30, 30));
+         const auto k = static_cast<float>(platform::Rand(0, 3));
+         const float a = 90 * k + dynamic_cast<level10c&>(stage).ballsrot + r;
+         return std::pair{std::trunc(800 + 365 * cosDeg(a)), std::trunc(600 + 365 * sinDeg(a))};
+     }},
+    // A spinner on either line: the line, then the distance along it.
+    {"14a", 0, 4,
+     [](borderbase&) {
+         const float theta = angleBetween(480, 500, 702, 290) - 90;
+         const bool lineB = platform::Rand(0, 1) == 1;
+         const auto r = static_cast<float>(platform::Rand(100, 200));
+         const float bx = lineB ? 900.0f : 480.0f, by = lineB ? 920.0f : 500.0f;
+         return std::pair{static_cast<float>(static_cast<int>(bx + r * cosDeg(theta))),
+                          static_cast<float>(static_cast<int>(by + r * sinDeg(theta)))};
+     }},
+};
+
+TEST_F(StageDrawCounts, DrawsForOneSpawnComeInTheOrderItsRuleStates) {
+    for (const DrawCountOrder& row : kDrawCountOrders) {
+        for (const std::uint64_t seed : {3u, 11u, 29u, 101u, 977u}) {
+            SCOPED_TRACE(::testing::Message() << row.stage << " seed " << seed);
+            resetStageParams();
+            auto stage = built(row.stage, row.practicemode);
+            testsupport::WaveProbe lists(*stage);
+            platform::seedRnd(seed);
+            lists.call(row.tick);
+            ASSERT_FALSE(lists.spawns.empty());
+            platform::seedRnd(seed);
+            const auto [x, y] = row.replay(*stage);
+            EXPECT_FLOAT_EQ(lists.spawns.first()->x, x);
+            EXPECT_FLOAT_EQ(lists.spawns.first()->y, y);
+            stage->Free();
+        }
     }
 }
 
