@@ -443,9 +443,11 @@ const DrawCountEffects kDrawCountEffectRows[] = {
     {"9c", 0, 3, drawCountSparks(2)},                // one scale, two angles
     {"10a", 0, 1, drawCountSparks(1)},
     {"10b", 0, 4, drawCountSparks(4)},
+    {"11b", 1, 4, drawCountSparks(4)},  // each fuse's pulse on every 16th tick
     {"11c", 0, 2, drawCountSparks(2)},
     {"14b", 0, 7 * 3 + 1 + 4, drawCountSparks(7 * 3 + 1 + 4)},  // the arms' tips, the core
     {"14b", 1, 1 + 4, drawCountSparks(1 + 4)},
+    {"15a", 0, 4, drawCountSparks(4)},  // each fuse's pulse on every 16th tick
     {"15b", 0, 2, drawCountSparks(2)},
     {"15c", 0, 3,
      [] {
@@ -564,6 +566,42 @@ TEST_F(StageDrawCounts, DrawsForOneSpawnComeInTheOrderItsRuleStates) {
             EXPECT_FLOAT_EQ(lists.spawns.first()->y, y);
             stage->Free();
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The exit phase: the draws of the ticks that fade the border and raise the exits, with the
+// backdrop setting on less those with it off, are the backdrop's scattering.
+
+struct DrawCountScatter {
+    const char* stage;
+    int practicemode;
+    int own;
+};
+
+const DrawCountScatter kDrawCountScatters[] = {
+    {"3a", 0, 100 * 7},  // each cube: place, speed, turn
+    {"4a", 0, 9 * 6},    // each tube: place, turn
+    {"5b", 1, 30 * 7},   // each pillar: place, speed, turn
+    {"8a", 0, 50 * 7},   // each petal: place, speed, turn
+    {"13a", 0, 30 * 7},  // each cube: place, speed, turn
+};
+
+TEST_F(StageDrawCounts, TheExitPhaseScattersTheBackdropWithTheDrawsOfItsRule) {
+    for (const DrawCountScatter& row : kDrawCountScatters) {
+        SCOPED_TRACE(row.stage);
+        int made[2] = {0, 0};
+        for (const int setting : {0, 1}) {
+            backgrounds = setting;
+            resetStageParams();
+            auto stage = built(row.stage, row.practicemode);
+            made[setting] = drawsMadeBy([&] {
+                for (int t = 0; t < 40 && stage->bordershidden == 0; ++t) stage->Update(nullptr, 2500, 0, 1);
+            });
+            EXPECT_EQ(stage->bordershidden, 1);
+            stage->Free();
+        }
+        EXPECT_EQ(made[1] - made[0], row.own);
     }
 }
 
