@@ -605,4 +605,94 @@ TEST_F(StageDrawCounts, TheExitPhaseScattersTheBackdropWithTheDrawsOfItsRule) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// The pick-up kind of a kill: `rule` draws as the stage's rule says and gives the kind; the
+// stage, run from the same seed, gives the same kind and leaves the generator where the rule
+// leaves it.
+
+struct DrawCountBonus {
+    const char* stage;
+    int practicemode;
+    std::function<int()> rule;
+};
+
+int drawCountConstant0() { return 0; }
+int drawCountAny() { return platform::Rand(0, 3); }
+int drawCountLaserOrChaser() { return platform::Rand(0, 1) == 1 ? 3 : 0; }
+int drawCountLaserOrChain() { return platform::Rand(0, 1) == 1 ? 2 : 0; }
+int drawCountWaveOrChain() { return platform::Rand(1, 2); }
+int drawCountFirstThree() { return platform::Rand(0, 2); }
+int drawCountLaserMostly() {
+    const int kind = platform::Rand(0, 2);
+    return kind == 1 ? 0 : kind;
+}
+
+const DrawCountBonus kDrawCountBonuses[] = {
+    {"1a", 0, drawCountConstant0},
+    {"2a", 0, drawCountLaserOrChaser},
+    {"2b", 0, drawCountLaserOrChain},
+    {"2b", 1, drawCountConstant0},
+    {"2c", 0, [] { return 2; }},
+    {"3a", 0, drawCountLaserOrChain},
+    {"3b", 0, drawCountWaveOrChain},
+    {"3c", 0, drawCountLaserMostly},
+    {"4a", 0, drawCountFirstThree},
+    {"4b", 0, [] { return platform::Rand(0, 2) == 2 ? 1 : 0; }},
+    {"4c", 0, drawCountConstant0},
+    {"5a", 0, drawCountLaserOrChaser},
+    {"5b", 0, drawCountLaserMostly},
+    {"5c", 0, drawCountLaserMostly},
+    {"6a", 0, drawCountLaserOrChaser},
+    {"6b", 0, [] { return platform::Rand(0, 2) == 1 ? 1 : 0; }},
+    {"6c", 0, drawCountConstant0},
+    {"7a", 0, [] { return 2; }},
+    {"7b", 0, drawCountConstant0},
+    {"7c", 0, drawCountWaveOrChain},
+    {"8a", 0, drawCountConstant0},
+    {"8b", 0, drawCountAny},
+    {"8c", 0, drawCountWaveOrChain},
+    {"8c", 1, [] { return platform::Rand(0, 1); }},
+    {"9a", 0, [] { return platform::Rand(0, 1); }},
+    {"9b", 0, drawCountConstant0},
+    {"9c", 0, drawCountConstant0},
+    {"10a", 0, [] {
+         const int kind = platform::Rand(0, 2);
+         return kind == 1 ? 3 : kind;
+     }},
+    {"10b", 0, drawCountConstant0},
+    {"10c", 0, drawCountLaserOrChaser},
+    {"11a", 0, [] { return platform::Rand(2, 3); }},
+    {"11b", 0, drawCountWaveOrChain},
+    {"11c", 0, drawCountWaveOrChain},
+    {"12a", 0, drawCountLaserMostly},
+    {"12b", 0, drawCountLaserMostly},
+    {"12c", 0, drawCountFirstThree},
+    {"13a", 0, drawCountLaserMostly},
+    {"13b", 0, drawCountFirstThree},
+    {"13c", 0, drawCountFirstThree},
+    {"14a", 0, drawCountFirstThree},
+    {"14b", 0, drawCountFirstThree},
+    {"14c", 0, drawCountConstant0},
+    {"15a", 0, drawCountConstant0},
+    {"15a", 1, [] { return 3; }},
+    {"15b", 0, drawCountLaserMostly},
+    {"15c", 0, drawCountConstant0},
+};
+
+TEST_F(StageDrawCounts, APickUpsKindIsDrawnAsTheStagesRuleDrawsIt) {
+    for (const DrawCountBonus& row : kDrawCountBonuses) {
+        auto stage = drawCountStage(row.stage);
+        stage->practicemode = row.practicemode;
+        for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+            SCOPED_TRACE(::testing::Message() << row.stage << " practicemode " << row.practicemode << " seed " << seed);
+            platform::seedRnd(seed);
+            const int kind = stage->getbonus();
+            const std::uint32_t after = platform::randomBits();
+            platform::seedRnd(seed);
+            EXPECT_EQ(kind, row.rule());
+            EXPECT_EQ(platform::randomBits(), after);
+        }
+    }
+}
+
 }  // namespace
