@@ -45,11 +45,14 @@
 #include "enemies/steering_hunters.h"
 #include "enemies/woodlouse.h"
 #include "enemies/arena_crossers.h"
+#include "session/effects/ctext.h"
 #include "session/effects/enemyspawnpoint.h"
 #include "session/effects/glshrap.h"
 #include "session/effects/trail3d.h"
 #include "stages/borderbase.h"
 #include "stages/level10c.h"
+#include "stages/level3b.h"
+#include "stages/level3c.h"
 #include "stages/level15c.h"
 #include "stages/level5b.h"
 #include "stages/level5c.h"
@@ -692,6 +695,56 @@ TEST_F(StageDrawCounts, APickUpsKindIsDrawnAsTheStagesRuleDrawsIt) {
             EXPECT_EQ(kind, row.rule());
             EXPECT_EQ(platform::randomBits(), after);
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The HUD's cheers: which, then where, each drawn in the order the stage's rule gives.
+
+TEST_F(StageDrawCounts, ACheerDrawsItsTextThenItsPlaceAndThe3cChorusItsVoice) {
+    const std::vector<std::string> cheers3b = {"yay!", "huzzah!!", "yippie!", "whoop!"};
+    const std::vector<std::string> cheers3c = {"yay!", "yummy!", "i love coleslaw!", "mega!", "great work!", "donkey!"};
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        for (const int gametimer : {2404, 2405}) {
+            auto stage = built("3c", 1);
+            dynamic_cast<level3c&>(*stage).vegcollected = 18;
+            testsupport::WaveProbe lists(*stage);
+            platform::seedRnd(seed);
+            stage->newaddtext(lists.texts, gametimer, 0, 60, 0, 50, 3, 2, 3, 1, 0, 0);
+            const std::uint32_t after = platform::randomBits();
+            platform::seedRnd(seed);
+            const int r = platform::Rand(0, 6);
+            if (r >= 1) {
+                const auto x = static_cast<float>(platform::Rand(50, 750));
+                const auto y = static_cast<float>(platform::Rand(50, 550));
+                ASSERT_EQ(lists.texts.count(), 1u);
+                EXPECT_EQ(lists.texts.first()->message, cheers3c[static_cast<std::size_t>(r - 1)]);
+                EXPECT_FLOAT_EQ(lists.texts.first()->x, x);
+                EXPECT_FLOAT_EQ(lists.texts.first()->y, y - 20 * screenScaleY);  // a rising text starts 20 up
+            } else {
+                EXPECT_TRUE(lists.texts.empty());
+            }
+            if (gametimer % 4 == 0) (void)platform::Rand(0, 2);  // the chorus's voice
+            EXPECT_EQ(platform::randomBits(), after) << gametimer;
+            stage->Free();
+        }
+        auto stage = built("3b", 1);
+        dynamic_cast<level3b&>(*stage).gotcheese = 1;
+        testsupport::WaveProbe lists(*stage);
+        platform::seedRnd(seed);
+        stage->newaddtext(lists.texts, 100, 0, 60, 0, 50, 3, 1, 3, 1, 0, 0);
+        const std::uint32_t after = platform::randomBits();
+        platform::seedRnd(seed);
+        const int which = platform::Rand(0, 3);
+        const auto x = static_cast<float>(platform::Rand(50, 750));
+        const auto y = static_cast<float>(platform::Rand(50, 550));
+        ASSERT_EQ(lists.texts.count(), 1u);
+        EXPECT_EQ(lists.texts.first()->message, cheers3b[static_cast<std::size_t>(which)]);
+        EXPECT_FLOAT_EQ(lists.texts.first()->x, x);
+        EXPECT_FLOAT_EQ(lists.texts.first()->y, y - 20 * screenScaleY);  // a rising text starts 20 up
+        EXPECT_EQ(platform::randomBits(), after);
+        stage->Free();
     }
 }
 
