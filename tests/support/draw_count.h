@@ -1,7 +1,8 @@
 #pragma once
-// How many numbers a piece of code draws from the program's one random generator: the generator
-// is seeded, the code runs, and the two numbers that come next are looked for in a fresh run of
-// the same seed; their place is the count. The generator is left seeded (tests seed it anyway).
+// How many numbers a step takes from the program's random generator: the generator is seeded,
+// the step runs, and the next two raw numbers are looked up in the seed's own sequence. Every
+// Rand and Rnd takes exactly one raw number, so the place found is the count of draws the step
+// made. The tests that pin a class's draws compare it with the count its description gives.
 #include <cstdint>
 #include <functional>
 
@@ -9,18 +10,17 @@
 
 namespace testsupport {
 
-// The draws `run` makes, or -1 when it made more than `limit`.
-inline int drawsMadeBy(const std::function<void()>& run, std::uint64_t seed = 977, int limit = 200000) {
+// -1 when the step took more than `limit` numbers.
+inline int drawsMadeBy(const std::function<void()>& step, uint64_t seed = 20261217, int limit = 200000) {
     platform::seedRnd(seed);
-    run();
-    const std::uint32_t next = platform::randomBits();
-    const std::uint32_t after = platform::randomBits();
+    step();
+    const uint32_t next = platform::randomBits(), after = platform::randomBits();
     platform::seedRnd(seed);
-    std::uint32_t previous = platform::randomBits();
-    for (int n = 0; n <= limit; ++n) {
-        const std::uint32_t current = platform::randomBits();
-        if (previous == next && current == after) return n;
-        previous = current;
+    uint32_t a = platform::randomBits();
+    for (int k = 0; k <= limit; ++k) {
+        const uint32_t b = platform::randomBits();
+        if (a == next && b == after) return k;
+        a = b;
     }
     return -1;
 }
