@@ -239,6 +239,7 @@ const DrawCountTick kDrawCountTicks[] = {
     {"2a", 0, 1800, 1, 2,
      drawCountBoth(drawCountMarked<grunt>(1, 800.0f, 600.0f, "grunt6", 1.5f, 0.0f, 0.0f),
                    drawCountMarked<minigunner>(1, 800.0f, 600.0f, "grunt6", 0.1f, 0.0f, 15.0f))},
+    {"2a", 1, 7, 1, 2, drawCountMarked<grunt>(2, 800.0f, 600.0f, "grunt6", 3.0f, 0.0f, 0.0f)},  // and its twin
     {"2a", 0, 2405, 1, 1, drawCountMarked<grunt>(1, 800.0f, 600.0f, "grunt6", 2.5f, 0.0f, 0.0f), drawCountUnlocked},
     // A point of five for each spinner, of two for each grunt.
     {"2b", 0, 13, 1, 1, drawCountMarked<spinner2>(1, 560.0f, 580.0f, "", 1.3f, 0.0f, 0.0f)},
@@ -331,6 +332,7 @@ const DrawCountTick kDrawCountTicks[] = {
     {"7c", 0, 920, 2, 2,
      drawCountBoth(drawCountMarked<spiker>(1, 560.0f, 350.0f, "grunt12", 1.5f, 90.0f, 0.0f),
                    drawCountMarked<bouncer>(1, 560.0f, 850.0f, "grunt12", 4.0f, 90.0f, 0.0f))},
+    {"7c", 1, 1408, 1, 1, drawCountMarked<spiker>(1, 560.0f, 350.0f, "grunt12", 1.5f, 90.0f, 0.0f)},
     // One arc angle for each spawn; the challenge's carriers' circle angle.
     {"8a", 0, 30, 2, 2, drawCountMarked<ladybug>(2, 800.0f, 430.0f, "", 1.7f, 0.0f, 0.0f)},
     {"8a", 0, 660, 2, 2,
@@ -348,11 +350,14 @@ const DrawCountTick kDrawCountTicks[] = {
     {"9b", 1, 14, 2, 1, drawCountMarked<grunt>(1, 460.0f, 360.0f, "grunt1", 1.5f, 0.0f, 0.0f)},
     // The gunner's offset, then its quarter.
     {"10c", 0, 30, 2, 1, drawCountMarked<gunner10c>(1, 1165.0f, 600.0f, "grunt2", 0.5f, 0.0f, 5.0f)},
+    {"10c", 1, 30, 2, 1, drawCountMarked<gunner10c>(1, 1165.0f, 600.0f, "grunt2", 0.5f, 0.0f, 5.0f)},
     // A rock's offset along its line; the vortex's angle.
     {"11a", 0, 16, 1, 0, drawCountStraight<asteroid11a>(1, 800.0f, 1100.0f, "", 4.0f, -90.0f, 20.0f)},
     {"11a", 0, 1230, 2, 0,
      drawCountBoth(drawCountStraight<asteroid11a>(1, 800.0f, 1100.0f, "", 4.0f, -90.0f, 20.0f),
                    drawCountStraight<vortexasteroid>(1, 500.0f, 4.0f, "rocket", 1.5f, 0.0f, 0.0f))},
+    // In the challenge a rock A and a rock B on every 16th tick of the first window.
+    {"11a", 1, 16, 2, 0, drawCountStraight<asteroid11a>(2, 800.0f, 1100.0f, "", 4.0f, -90.0f, 20.0f)},
     // An angle on the line's side or the other.
     {"11b", 0, 10, 1, 1, drawCountMarked<grunt>(1, 1130.0f, 600.0f, "grunt14", 1.2f, 0.0f, 0.0f)},
     {"11b", 0, 1208, 1, 1, drawCountMarked<grunt>(1, 470.0f, 600.0f, "grunt1", 0.5f, 0.0f, 0.0f)},
@@ -366,8 +371,10 @@ const DrawCountTick kDrawCountTicks[] = {
                    drawCountMarked<splitter>(1, 1180.0f, 600.0f, "12b", 1.2f, 180.0f, 0.0f))},
     // One of six.
     {"12b", 0, 3, 1, 1, drawCountMarked<blobcage>(1, 585.0f, 450.0f, "12c", 2.5f, 0.0f, 0.0f)},
+    {"12b", 1, 20, 1, 1, drawCountMarked<threeway>(1, 1180.0f, 600.0f, "grunt12", 0.0f, 0.0f, 12.0f)},
     // An angle for each spawn.
     {"12c", 0, 12, 1, 1, drawCountMarked<grunt>(1, 1100.0f, 600.0f, "grunt14", 1.2f, 0.0f, 0.0f)},
+    {"12c", 1, 4, 1, 1, drawCountMarked<grunt>(1, 1100.0f, 600.0f, "grunt14", 1.2f, 0.0f, 0.0f)},
     {"12c", 0, 1260, 2, 2,
      drawCountBoth(drawCountMarked<grunt>(1, 1150.0f, 600.0f, "grunt14", 1.2f, 0.0f, 0.0f),
                    drawCountMarked<bomb>(1, 1150.0f, 600.0f, "grunt14", 1.2f, 0.0f, 0.0f))},
