@@ -1,8 +1,10 @@
 // How many random numbers each stage draws, counted against the generator itself: the set-up
-// (createent and the set-up call of the script), one wave tick of the script, one tick of the
-// backdrop and one of the effects. A stage's own draws are written out from its rules; what the
-// markers, enemies, trails and sparks it makes draw for themselves is measured by making the
-// same objects alone, so each row pins the stage's own count and order of work, not theirs.
+// (createent and the set-up call of the script), a wave tick of the script, a tick of the
+// effects and of the backdrop, the exit phase's scattering and a kill's pick-up kind. A stage's
+// own draws are written out from its rules; what the markers, enemies, trails and sparks it
+// makes draw for themselves is measured by making the same objects alone, so each row pins the
+// stage's own work, not theirs. Where a rule states the order of its draws (a spawn's point, a
+// pick-up's kind, a cheer), the same seed is replayed in that order.
 #include <gtest/gtest.h>
 
 #include <cmath>
