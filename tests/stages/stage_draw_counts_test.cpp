@@ -395,6 +395,9 @@ const DrawCountTick kDrawCountTicks[] = {
     // The spawn point of every call.
     {"14b", 0, 1, 1, 0, kDrawCountNothing},
     {"14b", 0, 200, 1, 1, drawCountMarked<spinner14b>(1, 320.0f, 270.0f, "grunt12", 0.7f, 0.0f, 0.0f)},
+    // The challenge: the spawn point every call draws, then an offset for each stream due.
+    {"14b", 1, 4, 2, 0, drawCountStraight<flamingcauli>(1, 800.0f, 100.0f, "", 4.0f, 0.0f, 20.0f)},
+    {"14b", 1, 404, 3, 0, drawCountStraight<flamingcauli>(2, 800.0f, 100.0f, "", 4.0f, 0.0f, 20.0f)},
     // The bonus run's angle and radius.
     {"14c", 0, 2402, 2, 1, drawCountMarked<grunt>(1, 1175.0f, 600.0f, "grunt1", 3.0f, 0.0f, 8.0f), drawCountUnlocked},
     // The vortex's asteroids' angles.
