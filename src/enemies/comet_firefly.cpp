@@ -184,8 +184,11 @@ void firefly::circle() {
     const auto at = cometFireflyOnCircle(Angle, radius);
     x = at[0];
     y = at[1];
+    // The roll's jitter is drawn every tick, with or without a model, so the draws a circling
+    // firefly makes never depend on whether its model could be built.
+    const auto jitter = static_cast<float>(Rand(-kCometFireflyJitter, kCometFireflyJitter));
     if (entity != nullptr) {
-        RotateEntity(entity, 0, 0, 90 - Angle + static_cast<float>(Rand(-kCometFireflyJitter, kCometFireflyJitter)));
+        RotateEntity(entity, 0, 0, 90 - Angle + jitter);
         PositionEntity(entity, x, -y, 0);
         x = EntityX(entity, 1);
         y = -EntityY(entity, 1);

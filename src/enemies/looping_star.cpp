@@ -33,9 +33,14 @@ constexpr float kLoopingStarBurstSpeed = 4;
 constexpr float kGitRock = 0.3f;    // the laser craft's rocking pitch: atan(0.3 sin(orbit)) - 10
 constexpr float kSpinSparkZ = -5;
 
+// Every look draws its tint r, g, b as it is made, though only the star shows it: the three
+// draws keep the random sequence of the stages the same whichever look they spawn.
 template <class C>
 std::shared_ptr<C> loopingStarMake(const StarLook& row, float x, float y, float speed) {
     auto e = std::make_shared<C>();
+    e->r = platform::Rand(0, 255);
+    e->g = platform::Rand(0, 255);
+    e->b = platform::Rand(0, 255);
     e->look = &row;
     e->x = x;
     e->y = y;
@@ -49,11 +54,7 @@ std::shared_ptr<C> loopingStarMake(const StarLook& row, float x, float y, float 
 }  // namespace
 
 std::shared_ptr<star8b> star8b::Create(float x, float y, const std::string&, float speed, float, float) {
-    auto e = loopingStarMake<star8b>(kLoopingStarStar, x, y, speed);
-    e->r = platform::Rand(0, 255);
-    e->g = platform::Rand(0, 255);
-    e->b = platform::Rand(0, 255);
-    return e;
+    return loopingStarMake<star8b>(kLoopingStarStar, x, y, speed);
 }
 
 std::shared_ptr<spinner9c> spinner9c::Create(float x, float y, const std::string&, float speed, float, float) {

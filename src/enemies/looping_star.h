@@ -16,7 +16,7 @@ struct StarLook {
     int orbitStep;      // the wobble phase falls by this a tick
     bool facesShip;     // the laser craft's pose; the others spin on the roll
     int trail;          // 0 star colours, 1 flame sparks, 2 yellow sparks
-    bool tinted;        // random colour drawn at construction and shown
+    bool tinted;        // shows the random colour every look draws as it is made
 };
 
 class loopingstar : public enemybase {
@@ -38,7 +38,7 @@ protected:
 
 class star8b : public loopingstar {
 public:
-    // (x, y, name, speed, angle, last): the name, angle and last are not read; r, g, b are drawn.
+    // (x, y, name, speed, angle, last): the name, angle and last are not read.
     static std::shared_ptr<star8b> Create(float x, float y, const std::string& name, float speed, float angle,
                                           float last);
 };

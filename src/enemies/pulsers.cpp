@@ -24,7 +24,7 @@ constexpr int kWaveFadeAbove = 300;
 constexpr float kWaveFade = 0.1f;
 constexpr float kWaveHarmlessAtOrBelow = 0.2f;
 constexpr float kWaveReach = 1.5f; // disc radius per scale unit
-constexpr int kWaveSparkTicks = 10;
+constexpr int kWaveSparkTicks = 10;  // its first ten updates throw sparks: 100 in all
 constexpr int kWaveSparksPerTick = 10;
 
 constexpr int kPulsersGlowEvery = 4;
@@ -159,7 +159,7 @@ int pulsewave::damage(float, ShrapList&, EnemyList&, GlShrapList&) { return 0; }
 int pulsewave::makeExplosions(ExplosionList&, ShrapList&, GlShrapList&) { return 0; }
 
 int pulsewave::addeffects(ShrapList&, GlShrapList& glshriplist) {
-    if (time >= kWaveSparkTicks) return 0;
+    if (time > kWaveSparkTicks) return 0;
     for (int i = 0; i < kWaveSparksPerTick; ++i) {
         const auto angle = static_cast<float>(Rand(0, 359));
         const float size = Rnd(3, 6);

@@ -61,10 +61,10 @@ public:
     int checkcollisions(const rect& r) override;        // 0: shots pass through
     int damage(float amount, ShrapList& shraplist, EnemyList& enemylist, GlShrapList& glshriplist) override;  // 0
     int makeExplosions(ExplosionList& explosionlist, ShrapList& shraplist, GlShrapList& glshriplist) override;
-    // Ten fast red sparks a tick while time is below 10 (its first nine updates).
+    // Ten fast red sparks a tick over its first ten updates (time 1 to 10): 100 in all.
     int addeffects(ShrapList& shraplist, GlShrapList& glshriplist) override;
     int createEnt() override;
-    // Nothing: the wave's time starts at 0 as Create sets it, so its opening sparks (which
-    // need time below 10) are thrown; the session's first-tick time of 60 would lose them.
+    // Nothing: the wave's time starts at 0 as Create sets it and counts its updates, so its
+    // opening sparks are thrown; the session's first-tick time of 60 would lose them.
     int skippause() override;
 };

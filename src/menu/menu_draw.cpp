@@ -180,7 +180,6 @@ void newmenu::drawFrame() {
     }
     if (playertail) playertail->add(playerx, playery);
     drawIcons();
-    animateDioramas();
     if (expertmodeunlocked == 1 && bgtimer % 180 == 0) {
         for (int k = 0; k < 36; ++k) {
             for (const auto& [speed, life] : {std::pair{0.02f, 300.0f}, std::pair{0.015f, 350.0f}}) {
@@ -193,6 +192,7 @@ void newmenu::drawFrame() {
             }
         }
     }
+    animateDioramas();
     drawFloorAndSky();
     RenderWorld();
 

@@ -54,7 +54,11 @@ int Rand(int a, int b) {
 int Rand(int a) { return Rand(1, a); }
 
 float Rnd(float a, float b) {
-    if (a == b) return a;
+    // An empty range still takes its number, so that every call advances the sequence by one.
+    if (a == b) {
+        randomBits();
+        return a;
+    }
     const double u = static_cast<double>(randomBits() >> 8) * (1.0 / 16777216.0);  // [0, 1)
     const double lo = a < b ? a : b, hi = a < b ? b : a;
     float v = static_cast<float>(lo + (hi - lo) * u);

@@ -12,7 +12,8 @@ int Rand(int a, int b);
 // One argument: a whole number from 1 to a.
 int Rand(int a);
 
-// A float at least a and below b (from b up to a when a > b). Rnd(a, a) is a.
+// A float at least a and below b (from b up to a when a > b). Rnd(a, a) is a. Every Rand and
+// Rnd takes exactly one number of the sequence, Rnd(a, a) too.
 float Rnd(float a, float b);
 // One argument: from 0 up to a.
 float Rnd(float a);

@@ -111,7 +111,11 @@ void drawGlowPieces(newgame& g) {
             g.explosionlist.addLast(explosion::Create(piece->x + static_cast<float>(dx), piece->y + static_cast<float>(dy),
                                                       1.0f, 1.0f, 1.0f, 16, 8.0f, 0, 0, 0));
         }
-        if (piece->Update(g.explosionlist) == 1 || blowPieceAway(g, hull, *piece)) {
+        // A piece that ends this frame still meets the blast (which draws its turn), so the
+        // random numbers of a frame do not depend on which pieces end in it; it no longer
+        // hurts the ship.
+        const bool ended = piece->Update(g.explosionlist) == 1;
+        if (blowPieceAway(g, hull, *piece) || ended) {
             g.glshriplist.remove(piece);
             continue;
         }

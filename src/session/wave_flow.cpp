@@ -79,12 +79,12 @@ bool exitPhaseRuns(const newgame& g) {
            g.spawnpointlist.empty() && g.playerdying == 0;
 }
 
-// Every 5th exit tick the last point of the tail explodes; the head stays, so the tail is never
-// empty for the next stage.
+// Every 5th exit tick the last point of the tail explodes, the head too: the head the session
+// made goes on exit tick 5 of the first stage cleared, in a small white burst at the ship, and
+// the tail stays empty for the rest of the session.
 void shortenTail(newgame& g) {
     if (g.exittimer % 5 != 0 || g.playertail.empty()) return;
     std::shared_ptr<TailPoint> point = g.playertail.last();
-    if (point->head == 1) return;
     g.explosionlist.addLast(explosion::Create(point->x, -point->y, static_cast<float>(point->r),
                                               static_cast<float>(point->g), static_cast<float>(point->b), 16, 7, 0, 0,
                                               0));

@@ -83,7 +83,7 @@ void orbiterWave(SpawnList& spawnpointlist, int& orbiterDir, float playerx, floa
     for (int k = 0; k < kOrbitersPerRadius; ++k) {
         const float a = a0 + kOrbiterSpacing * static_cast<float>(k);
         for (const float r : radii)
-            spawnWithMarker(spawnpointlist, orbiter10a::Create(r, 0, "grunt12", d * speedFactor, a, 0), 0, 0,
+            spawnWithMarker(spawnpointlist, [&] { return orbiter10a::Create(r, 0, "grunt12", d * speedFactor, a, 0); }, 0, 0,
                             kLevel10KitOrbiterWarning, 1);
     }
 }

@@ -547,7 +547,7 @@ int level10c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
         const float a = 90 * k + ballsrot + r;
         const float x = std::trunc(800 + kGunnerCircle * cosDeg(a));
         const float y = std::trunc(600 + kGunnerCircle * sinDeg(a));
-        spawnWithMarker(spawnpointlist, gunner10c::Create(x, y, "grunt2", 0.5f, 0, 5), x, y, 120, 1);
+        spawnWithMarker(spawnpointlist, [&] { return gunner10c::Create(x, y, "grunt2", 0.5f, 0, 5); }, x, y, 120, 1);
     }
     // The time limit holds only while the grid is unfinished: a grid lit before 2400 lifts it,
     // even while the frenzy is still 100 ticks away.
@@ -571,10 +571,10 @@ int level10c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
             const auto a = static_cast<float>(Rand(0, 359));
             const float x = std::trunc(800 + kWotsitCircle * cosDeg(a));
             const float y = std::trunc(600 + kWotsitCircle * sinDeg(a));
-            spawnWithMarker(spawnpointlist, wotsit10c::Create(x, y, "grunt13", 3, 0, 5), x, y, 30, 1);
+            spawnWithMarker(spawnpointlist, [&] { return wotsit10c::Create(x, y, "grunt13", 3, 0, 5); }, x, y, 30, 1);
         }
         if (hearttimer == kLevel10cHeartAt)
-            spawnWithMarker(spawnpointlist, bigheart::Create(800, 600, "grunt13", 3, 0, 2), 800, 600, 240, 2);
+            spawnWithMarker(spawnpointlist, [&] { return bigheart::Create(800, 600, "grunt13", 3, 0, 2); }, 800, 600, 240, 2);
     }
     if (phase2 == 1 && hearttimer > kWaveEndsAfter && enemylist.empty()) {
         wavefailed = 0;

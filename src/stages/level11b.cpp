@@ -473,20 +473,20 @@ void level11b::normalWave(int t, SpawnList& spawnpointlist) {
     auto bearing = [](const std::array<float, 2>& at) { return angleBetween(at[0], at[1], 800, -600); };
     if (t < kGruntsUntil && t % kLevel11bGruntEvery == 0) {
         const auto at = lineSide();
-        spawnWithMarker(spawnpointlist, grunt::Create(at[0], at[1], "grunt14", 1.2f, 0, 0), at[0], at[1], 30);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(at[0], at[1], "grunt14", 1.2f, 0, 0); }, at[0], at[1], 30);
     }
     if (t >= kLevel11bTankersFrom && t < kLevel11bTankersUntil && t % kLevel11bTankerEvery == 0) {
         const auto at = lineSide();
-        spawnWithMarker(spawnpointlist, tanker::Create(at[0], at[1], "11a", 0.1f, bearing(at), 10), at[0], at[1], 80);
+        spawnWithMarker(spawnpointlist, [&] { return tanker::Create(at[0], at[1], "11a", 0.1f, bearing(at), 10); }, at[0], at[1], 80);
     }
     if (t > kOtherSideFrom && t < kOtherSideUntil && t % kOtherSideEvery == 0) {
         const auto at =
             onLineEllipse(static_cast<float>(static_cast<int>(static_cast<float>(Rand(0, 120)) + 180 - orbangle)));
-        spawnWithMarker(spawnpointlist, grunt::Create(at[0], at[1], "grunt1", 0.5f, bearing(at), 0), at[0], at[1], 80);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(at[0], at[1], "grunt1", 0.5f, bearing(at), 0); }, at[0], at[1], 80);
     }
     if (exitsunlocked > 0 && t < bonusendtime && t % kLevel11bBonusEvery == 0) {
         const auto at = onLineEllipse(static_cast<float>(Rand(0, 359)));
-        spawnWithMarker(spawnpointlist, grunt::Create(at[0], at[1], "grunt3", 1.5f, bearing(at), 0), at[0], at[1], 80);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(at[0], at[1], "grunt3", 1.5f, bearing(at), 0); }, at[0], at[1], 80);
     }
 }
 

@@ -278,7 +278,7 @@ int level11c::normalScript(int t, SpawnList& spawnpointlist, TextList& textlist,
     if (t < kHubSnakesUntil && t % kHubSnakeEvery == 0) {
         const auto speed = static_cast<float>(Rand(1, 2));
         const auto heading = static_cast<float>(Rand(0, 359));
-        auto snake = spawnWithMarker(spawnpointlist, snake2::Create(800, 600, "rocket", speed, heading, 0), 800, 600,
+        auto snake = spawnWithMarker(spawnpointlist, [&] { return snake2::Create(800, 600, "rocket", speed, heading, 0); }, 800, 600,
                                      60, 1);
         snake->energy = 1;
     }
@@ -287,19 +287,19 @@ int level11c::normalScript(int t, SpawnList& spawnpointlist, TextList& textlist,
         const auto speed = static_cast<float>(Rand(1, 2));
         const auto heading = static_cast<float>(Rand(0, 359));
         auto snake =
-            spawnWithMarker(spawnpointlist, snake2::Create(at[0], at[1], "rocket", speed, heading, 0), at[0], at[1], 30, 1);
+            spawnWithMarker(spawnpointlist, [&] { return snake2::Create(at[0], at[1], "rocket", speed, heading, 0); }, at[0], at[1], 30, 1);
         snake->energy = 1;
     }
     if (t > kBirdsAfter && t < kHandSpawnsUntil && t % kBirdEvery == 0) {
         const auto at = onHand(static_cast<float>(Rand(30, 400)));
         const auto heading = static_cast<float>(Rand(0, 359));
-        spawnWithMarker(spawnpointlist, bird::Create(at[0], at[1], "rocket", 2, heading, 0), at[0], at[1], 30, 1);
+        spawnWithMarker(spawnpointlist, [&] { return bird::Create(at[0], at[1], "rocket", 2, heading, 0); }, at[0], at[1], 30, 1);
     }
     if (exitsunlocked > 0 && t < kLevel11cBonusUntil && t % kLevel11cGruntEvery == 0) {
         const float a = static_cast<float>(rotang);
         const float x = std::round(800 + kLevel11cGruntRing * sinDeg(a));
         const float y = std::round(600 + kLevel11cGruntRing * cosDeg(a));
-        spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt13", 3, 0, 0), x, y, 90, 1);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(x, y, "grunt13", 3, 0, 0); }, x, y, 90, 1);
     }
     if (exitsunlocked > 0) {
         if (t >= kLevel11cBonusUntil) return 1;

@@ -188,16 +188,16 @@ int level12a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
         const float x = std::round(800 + kLevel12aRim * cosDeg(r));
         const float y = std::round(600 + kLevel12aRim * sinDeg(r));
         const float a = angleBetween(x, y, 800, 600);
-        spawnWithMarker(spawnpointlist, splitter::Create(x, y, "12b", 1.2f, a, 0), x, y, 120, 1);
+        spawnWithMarker(spawnpointlist, [&] { return splitter::Create(x, y, "12b", 1.2f, a, 0); }, x, y, 120, 1);
     }
     if (t > kLevel12aStreamUntil && t < kLasersUntil && t % kLaserEvery == 0)
-        spawnWithMarker(spawnpointlist, lasergit12b::Create(laserAt[0], laserAt[1], "grunt1", 0.25f, 0, 20),
+        spawnWithMarker(spawnpointlist, [&] { return lasergit12b::Create(laserAt[0], laserAt[1], "grunt1", 0.25f, 0, 20); },
                         laserAt[0], laserAt[1], 120, 1);
     if (exitsunlocked > 0 && t < kLevel12aBonusUntil && t % kLevel12aGruntEvery == 0) {
         const auto r = static_cast<float>(Rand(0, 359));
         const float x = 800 + kLevel12aGruntRing * cosDeg(r);
         const float y = 600 + kLevel12aGruntRing * sinDeg(r);
-        auto g = spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt2", 2, 0, 0), x, y, 30, 1);
+        auto g = spawnWithMarker(spawnpointlist, [&] { return grunt::Create(x, y, "grunt2", 2, 0, 0); }, x, y, 30, 1);
         g->behaviour = 2;
         g->orbitrad = 10;
     }

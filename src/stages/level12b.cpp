@@ -251,23 +251,23 @@ int level12b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
 void level12b::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist) {
     auto cage = [&spawnpointlist] {
         const auto at = oneOfSix();
-        spawnWithMarker(spawnpointlist, blobcage::Create(at[0], at[1], "12c", 2.5f, 0, 0), at[0], at[1], kLevel12bMarker);
+        spawnWithMarker(spawnpointlist, [&] { return blobcage::Create(at[0], at[1], "12c", 2.5f, 0, 0); }, at[0], at[1], kLevel12bMarker);
     };
     if (t < kEarlyCageEnd && t % kEarlyCageEvery == 0) cage();
     if (t >= kSpinnersFrom && t < kSpinnersUntil && !timedSpinnerAround(spawnpointlist, enemylist)) {
         for (const auto& at : kLevel12bSpinnerPoints) {
-            auto s = timedSpinner::Create(at[0], at[1], "", 0, 0, 5);
+            auto s = spawnWithMarker(spawnpointlist, [&] { return timedSpinner::Create(at[0], at[1], "", 0, 0, 5); }, at[0],
+                                     at[1], kLevel12bMarker, kLevel12bSpinnerMarkerSize);
             s->spinspeed = kLevel12bSpinnerSpin;
             s->energy = kLevel12bSpinnerEnergy;
             s->canNudge = 0;
             s->life = kSpinnerLife;
-            spawnWithMarker(spawnpointlist, s, at[0], at[1], kLevel12bMarker, kLevel12bSpinnerMarkerSize);
         }
     }
     if (t < kCageEnd && t % kCageEvery == 0) cage();
     if (exitsunlocked > 0 && t < bonusendtime && t % kLevel12bBonusEvery == 0) {
         const auto at = oneOfSix();
-        spawnWithMarker(spawnpointlist, grunt::Create(at[0], at[1], "grunt12", 1.2f, 0, 0), at[0], at[1], kLevel12bMarker);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(at[0], at[1], "grunt12", 1.2f, 0, 0); }, at[0], at[1], kLevel12bMarker);
     }
     if (t > kSpinnersUntil) cullTimedSpinners(spawnpointlist, enemylist);
 }
@@ -297,13 +297,13 @@ void level12b::cullTimedSpinners(SpawnList& spawnpointlist, EnemyList& enemylist
 void level12b::challengeWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist) {
     if (t < kGunnersEnd && t % kRimEvery == 0) {
         const auto at = rimPoint();
-        auto gunner = threeway::Create(at[0], at[1], "grunt12", 0, 0, 12);
+        auto gunner = spawnWithMarker(spawnpointlist, [&] { return threeway::Create(at[0], at[1], "grunt12", 0, 0, 12); },
+                                      at[0], at[1], kLevel12bMarker);
         gunner->useamod = 1;
-        spawnWithMarker(spawnpointlist, gunner, at[0], at[1], kLevel12bMarker);
     }
     if (t > kGunnersEnd && t < kBombsEnd && t % kRimEvery == 0) {
         const auto at = rimPoint();
-        spawnWithMarker(spawnpointlist, challenge5abomb::Create(at[0], at[1], "grunt3", 2.5f, 270, 0), at[0], at[1],
+        spawnWithMarker(spawnpointlist, [&] { return challenge5abomb::Create(at[0], at[1], "grunt3", 2.5f, 270, 0); }, at[0], at[1],
                         kBombMarker);
     }
     if (t == kOrbitersAt)

@@ -190,9 +190,9 @@ void level12c::spawnOnCircle(SpawnList& spawnpointlist, float radius, bool isBom
     const auto x = static_cast<float>(static_cast<int>(800 + radius * cosDeg(a)));
     const auto y = static_cast<float>(static_cast<int>(600 + radius * sinDeg(a)));
     if (isBomb)
-        spawnWithMarker(spawnpointlist, bomb::Create(x, y, look, speed, 0, 0), x, y, kLevel12cMarker);
+        spawnWithMarker(spawnpointlist, [&] { return bomb::Create(x, y, look, speed, 0, 0); }, x, y, kLevel12cMarker);
     else
-        spawnWithMarker(spawnpointlist, grunt::Create(x, y, look, speed, 0, 0), x, y, kLevel12cMarker);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(x, y, look, speed, 0, 0); }, x, y, kLevel12cMarker);
 }
 
 int level12c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, EnemyList&, TextList& textlist,

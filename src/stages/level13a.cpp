@@ -272,7 +272,7 @@ int level13a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
 void level13a::normalWave(int t, SpawnList& spawnpointlist) {
     const auto tf = static_cast<float>(t);
     auto spinner = [&spawnpointlist](float x, float y, const char* look, float heading) {
-        spawnWithMarker(spawnpointlist, spinner2::Create(x, y, look, kSpinnerSpeed, heading, 0), x, y);
+        spawnWithMarker(spawnpointlist, [&] { return spinner2::Create(x, y, look, kSpinnerSpeed, heading, 0); }, x, y);
     };
     if (t < kLanesUntil && t % kLaneEvery == 0) {
         spinner(laneX(tf), kBottomLane, "13b", kLevel13aDown);
@@ -282,8 +282,8 @@ void level13a::normalWave(int t, SpawnList& spawnpointlist) {
     }
     if (t > kLevel13aTankersFrom && t < kLevel13aTankersUntil && t % kLevel13aTankerEvery == 0) {
         const float x = laneX(tf);
-        spawnWithMarker(spawnpointlist, tanker::Create(x, kTopLane, "13b", kTankerSpeed, kLevel13aDown, 0), x, kTopLane);
-        spawnWithMarker(spawnpointlist, tanker::Create(x, kBottomLane, "13b", kTankerSpeed, kLevel13aDown, 0), x, kBottomLane);
+        spawnWithMarker(spawnpointlist, [&] { return tanker::Create(x, kTopLane, "13b", kTankerSpeed, kLevel13aDown, 0); }, x, kTopLane);
+        spawnWithMarker(spawnpointlist, [&] { return tanker::Create(x, kBottomLane, "13b", kTankerSpeed, kLevel13aDown, 0); }, x, kBottomLane);
     }
     if (exitsunlocked > 0 && t < bonusendtime && t % kLevel13aBonusEvery == 0) {
         spinner(laneX(tf), kBottomLane, "13br", kLevel13aDown);
@@ -296,10 +296,12 @@ void level13a::normalWave(int t, SpawnList& spawnpointlist) {
 // The wave ends cleared, or when its time runs out; either way its time is the result.
 int level13a::challengeWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist) {
     if (t < kOrbitersUntil && t % kLevel13aOrbiterEvery == 0) {
+        // The marker first, then the orbiter, then the marker's own position.
+        enemyspawnpoint& marker = addSpawnMarker(spawnpointlist);
         const auto rate = static_cast<float>(Rand(10, 20));
         auto orbiter = orbiter2::Create(0, 0, "", 3, 0, rate);
         const float x = kOrbiterX - static_cast<float>(Rand(-90, 90));
-        spawnWithMarker(spawnpointlist, orbiter, x, kOrbiterY, kOrbiterMarker);
+        marker.Create(x, kOrbiterY, kOrbiterMarker, orbiter, 1);
     }
     if (t > kClearCheckedAfter) {
         bool enemyLeft = false;

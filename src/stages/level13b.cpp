@@ -94,9 +94,9 @@ constexpr float kHeartX = 800, kLevel13bHeartY = 450;
 
 void spawn(SpawnList& spawnpointlist, Level13bKind kind, float speed, const Level13bPoint& at) {
     if (kind == Level13bKind::Cage)
-        spawnWithMarker(spawnpointlist, blobcage::Create(at[0], at[1], "grunt1", speed, 0, 0), at[0], at[1]);
+        spawnWithMarker(spawnpointlist, [&] { return blobcage::Create(at[0], at[1], "grunt1", speed, 0, 0); }, at[0], at[1]);
     else
-        spawnWithMarker(spawnpointlist, wingzapper13c::Create(at[0], at[1], "grunt1", speed, 0, 0), at[0], at[1]);
+        spawnWithMarker(spawnpointlist, [&] { return wingzapper13c::Create(at[0], at[1], "grunt1", speed, 0, 0); }, at[0], at[1]);
 }
 
 }  // namespace
@@ -199,7 +199,7 @@ int level13b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     const int t = gametimer;
     if (practicemode == 1) {
         if (t == kLevel13bHeartAt)
-            spawnWithMarker(spawnpointlist, makeBlackHeart(kHeartX, kLevel13bHeartY), kHeartX, kLevel13bHeartY, 120, kLevel13bHeartMarkerSize);
+            spawnWithMarker(spawnpointlist, [&] { return makeBlackHeart(kHeartX, kLevel13bHeartY); }, kHeartX, kLevel13bHeartY, 120, kLevel13bHeartMarkerSize);
         return t > kEmptyCheckedAfter && enemylist.count() == 0 ? 1 : 0;
     }
     normalWave(t, spawnpointlist);

@@ -170,7 +170,7 @@ int level13c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
         const auto at = edgePoint();
         const float heading = kBoxHeading + static_cast<float>(Rand(-20, 20));
         const auto size = static_cast<float>(Rand(10, 20));
-        return spawnWithMarker(spawnpointlist, box13a::Create(at[0], at[1], "grunt1", kBoxSpeed, heading, size), at[0],
+        return spawnWithMarker(spawnpointlist, [&] { return box13a::Create(at[0], at[1], "grunt1", kBoxSpeed, heading, size); }, at[0],
                                at[1]);
     };
     if (t < kLevel13cMidWave && t % kEarlyBoxEvery == 0) box();
@@ -182,7 +182,7 @@ int level13c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
             const float x = playerx + kLevel13cGruntRing * cosDeg(a);
             const float y = -playery + kLevel13cGruntRing * sinDeg(a);
             if (!inSpawnRectangle(x, y)) continue;
-            spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt8", 1, 0, 0), x, y);
+            spawnWithMarker(spawnpointlist, [&] { return grunt::Create(x, y, "grunt8", 1, 0, 0); }, x, y);
         }
     }
     return judgeExits(t, combo, textlist, WaveEnd::AfterBonusEndWithExits);

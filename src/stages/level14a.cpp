@@ -215,12 +215,12 @@ int level14a::normalWave(int t, SpawnList& spawnpointlist, TextList& textlist, i
         const int line = row.line == kEitherLine ? Rand(0, 1) : row.line;
         if (row.what == Level14aMade::Spinner) {
             const auto p = spawnLinePoint(line, static_cast<float>(Rand(100, 200)));
-            spawnWithMarker(spawnpointlist, spinner14a::Create(p[0], p[1], row.look, row.speed, 0, 0), p[0], p[1],
+            spawnWithMarker(spawnpointlist, [&] { return spinner14a::Create(p[0], p[1], row.look, row.speed, 0, 0); }, p[0], p[1],
                             kLevel14aMarker);
         } else {
             const auto p = spawnLinePoint(line, static_cast<float>(Rand(0, 300)));
             auto turret =
-                spawnWithMarker(spawnpointlist, laser14a::Create(p[0], p[1], "", 0, 0, row.firerate), p[0], p[1], kLevel14aMarker);
+                spawnWithMarker(spawnpointlist, [&] { return laser14a::Create(p[0], p[1], "", 0, 0, row.firerate); }, p[0], p[1], kLevel14aMarker);
             turret->canNudge = 0;
             turret->time = kTurretWarmth;
             turret->attacktimer = kTurretWarmth;

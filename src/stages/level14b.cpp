@@ -412,14 +412,14 @@ int level14b::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist,
         orbiterDir = orbiterDir == 0 ? 1 : 0;
         // On the far side of the core from the ship.
         const float h = angleBetween(playerx, -playery, 800, 600) + 270;
-        spawnWithMarker(spawnpointlist, spinner14b::Create(kSpinnerOrbit, spawnPoint[1], "grunt12", d, h, 0),
+        spawnWithMarker(spawnpointlist, [&] { return spinner14b::Create(kSpinnerOrbit, spawnPoint[1], "grunt12", d, h, 0); },
                         spawnPoint[0], spawnPoint[1], 1);
     }
     const auto rimShip = [&](const char* name, float speed) {
         const auto a = static_cast<float>(Rand(0, 359));
         const auto x = static_cast<float>(static_cast<int>(800 + kShipRim * cosDeg(a)));
         const auto y = static_cast<float>(static_cast<int>(600 + kShipRim * sinDeg(a)));
-        spawnWithMarker(spawnpointlist, ship14b::Create(x, y, name, speed, 0, 0), x, y, 120);
+        spawnWithMarker(spawnpointlist, [&] { return ship14b::Create(x, y, name, speed, 0, 0); }, x, y, 120);
     };
     if (phase1 == 0 && t < kLevel14bDeadline) {
         ++phase2time;

@@ -176,7 +176,7 @@ int level14c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     };
     const auto burstGrunt = [&] {
         const auto p = onRing(380, 2 * camtimer);
-        spawnWithMarker(spawnpointlist, grunt::Create(p[0], p[1], "grunt1", 3, 0, 8), p[0], p[1], kLevel14cMarker);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(p[0], p[1], "grunt1", 3, 0, 8); }, p[0], p[1], kLevel14cMarker);
     };
     // aim(X, Y): the bearing between the ship and the arena point (X, Y).
     const auto aim = [this](float x, float y) { return angleBetween(playerx, -playery, x, y); };
@@ -196,7 +196,7 @@ int level14c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
 
     if (kZappers.due(t)) {
         const auto p = onRing(350, camtimer);
-        spawnWithMarker(spawnpointlist, wingzapper13c::Create(p[0], p[1], "", 0, 0, 8), p[0], p[1], kLevel14cMarker);
+        spawnWithMarker(spawnpointlist, [&] { return wingzapper13c::Create(p[0], p[1], "", 0, 0, 8); }, p[0], p[1], kLevel14cMarker);
     }
     if (kWallA.due(t)) fireWall(enemylist, wallA, kWallBullets, kWallSpeed);
     if (kWallB.due(t)) fireWall(enemylist, wallB, kWallBullets, kWallSpeed);
@@ -210,7 +210,7 @@ int level14c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
         const auto a = static_cast<float>(Rand(0, 359));
         const auto r = static_cast<float>(Rand(350, 400));
         const auto p = onRing(r, a);
-        spawnWithMarker(spawnpointlist, grunt::Create(p[0], p[1], "grunt1", 3, 0, 8), p[0], p[1], kLevel14cMarker);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(p[0], p[1], "grunt1", 3, 0, 8); }, p[0], p[1], kLevel14cMarker);
     }
     return judgeExits(t, combo, textlist, WaveEnd::AtBonusEndWithExits);
 }

@@ -439,7 +439,7 @@ int level15a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     const int t = gametimer;
     if (practicemode == 1) {
         if (t == kRivalAt)
-            spawnWithMarker(spawnpointlist, redplayer::Create(800, 200, "", 5, 0, 0), 800, 200, kRivalWarning, 1);
+            spawnWithMarker(spawnpointlist, [&] { return redplayer::Create(800, 200, "", 5, 0, 0); }, 800, 200, kRivalWarning, 1);
         return t > kChallengeEndsAfter && enemylist.empty() ? 1 : 0;
     }
     return normalWave(t, spawnpointlist, enemylist, combo);
@@ -458,7 +458,7 @@ int level15a::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist,
                 const float a = kOpeningStep * static_cast<float>(k);
                 const float x = nearestWhole(800 + kLevel15aGruntRing * cosDeg(a));
                 const float y = nearestWhole(600 + kLevel15aGruntRing * sinDeg(a));
-                spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt4", 1, 0, 0), x, y, kLevel15aGruntWarning, 1);
+                spawnWithMarker(spawnpointlist, [&] { return grunt::Create(x, y, "grunt4", 1, 0, 0); }, x, y, kLevel15aGruntWarning, 1);
             }
         }
         if (t % kLevel15aFanEvery == 0 && t < kLevel15aDeadline && pauselasers > kFanFromRest && pauselasers < kFanToRest) {
@@ -474,7 +474,7 @@ int level15a::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist,
                 const float a = static_cast<float>(t) + k;
                 const float x = playerx + kAroundShip * cosDeg(a);
                 const float y = -playery + kAroundShip * sinDeg(a);
-                spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt4", 1, 0, 0), x, y, kLevel15aGruntWarning, 1);
+                spawnWithMarker(spawnpointlist, [&] { return grunt::Create(x, y, "grunt4", 1, 0, 0); }, x, y, kLevel15aGruntWarning, 1);
             }
         }
     }
@@ -488,10 +488,10 @@ int level15a::normalWave(int t, SpawnList& spawnpointlist, EnemyList& enemylist,
     if (phase == 2) {
         phase2timer += 1;
         if (phase2timer == spawnbosstime) {
-            auto heart = bigheart::Create(0, 0, "", 1, 0, 0);
+            auto heart = spawnWithMarker(spawnpointlist, [&] { return bigheart::Create(0, 0, "", 1, 0, 0); }, 800,
+                                         kLevel15aHeartY, kHeartWarning, kLevel15aHeartMarkerSize);
             heart->ypos = kLevel15aHeartY;
             heart->lev = kLevel15aLevel;
-            spawnWithMarker(spawnpointlist, heart, 800, kLevel15aHeartY, kHeartWarning, kLevel15aHeartMarkerSize);
         }
         if (anyEnemyWith(enemylist, &enemybase::isbigheart)) heartout = 1;
         if (phase2timer < kPhase2Limit) {

@@ -559,7 +559,7 @@ void level15b::firePattern(int t, SpawnList& spawnpointlist, EnemyList& enemylis
                 const auto a = static_cast<float>(Rand(45, 135));
                 const float x = std::round(800 + kLevel15bGruntRing * cosDeg(a));
                 const float y = std::round(600 + kLevel15bGruntRing * sinDeg(a));
-                spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt13", 1, 0, 0), x, y, kLevel15bGruntWarning, 1);
+                spawnWithMarker(spawnpointlist, [&] { return grunt::Create(x, y, "grunt13", 1, 0, 0); }, x, y, kLevel15bGruntWarning, 1);
             }
         }
         if (attackphasetimer == 490)

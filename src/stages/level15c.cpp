@@ -462,7 +462,7 @@ void level15c::phaseOneScript(int t, SpawnList& spawnpointlist, EnemyList& enemy
         const auto r = static_cast<float>(Rand(350, 400));
         const float x = rounded(ringx + r * cosDeg(a));
         const float y = rounded(kLevel15cArenaY + r * sinDeg(a));
-        spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt1", 3.2f, 0, 8), x, y, 40);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(x, y, "grunt1", 3.2f, 0, 8); }, x, y, 40);
     }
     if (t > 1200 && t < 1760 && t % 10 == 0) {
         for (int i = 0; i < 16; ++i) {
@@ -477,7 +477,7 @@ void level15c::phaseOneScript(int t, SpawnList& spawnpointlist, EnemyList& enemy
         const float x = Rand(0, 1) == 0 ? rounded(ringx + static_cast<float>(Rand(250, 400)))
                                         : rounded(ringx - static_cast<float>(Rand(250, 400)));
         const auto y = static_cast<float>(Rand(300, 900));
-        spawnWithMarker(spawnpointlist, grunt::Create(x, y, "grunt13", 3.2f, 0, 8), x, y, 40);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(x, y, "grunt13", 3.2f, 0, 8); }, x, y, 40);
     }
     if (t > 2400 && t < 3000 && t % 10 == 0 && std::fabs(3 * sinDeg(0.075f * static_cast<float>(t))) > 0.05f) {
         for (int i = 0; i < 16; ++i) {
@@ -495,14 +495,14 @@ void level15c::phaseOneScript(int t, SpawnList& spawnpointlist, EnemyList& enemy
             for (const float k : {0.0f, 90.0f, 180.0f, 270.0f}) {
                 const float gx = playerx + 100 + 250 * cosDeg(ft + k);
                 const float gy = py + 250 * sinDeg(ft + k);
-                spawnWithMarker(spawnpointlist, grunt::Create(gx, gy, "grunt1", 3, 0, 0),
+                spawnWithMarker(spawnpointlist, [&] { return grunt::Create(gx, gy, "grunt1", 3, 0, 0); },
                                 playerx + 100 + 350 * cosDeg(ft + k), gy, 120);
             }
         }
         if (t % 60 == 0) {
             const float bx = playerx + 100 + 450 * cosDeg(ft + 270);
             const float by = py + 450 * sinDeg(ft + 270);
-            spawnWithMarker(spawnpointlist, bomb::Create(bx, by, "grunt1", 2, 0, 0), bx, by, 120);
+            spawnWithMarker(spawnpointlist, [&] { return bomb::Create(bx, by, "grunt1", 2, 0, 0); }, bx, by, 120);
         }
     }
 }
@@ -529,8 +529,8 @@ int level15c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     }
     if (phase == 2) {
         if (phase2timer == kSpawnAt) {
-            spawnWithMarker(spawnpointlist, dragon::Create(4600, 600, "grunt1", 2.5f, 270, 0), 4600, 600, 120);
-            spawnWithMarker(spawnpointlist, dragon::Create(5400, 600, "grunt1", 2.5f, 90, 0), 5400, 600, 120);
+            spawnWithMarker(spawnpointlist, [&] { return dragon::Create(4600, 600, "grunt1", 2.5f, 270, 0); }, 4600, 600, 120);
+            spawnWithMarker(spawnpointlist, [&] { return dragon::Create(5400, 600, "grunt1", 2.5f, 90, 0); }, 5400, 600, 120);
         }
         if (enemylist.count() == 0 && phase2timer >= kPhaseTwoLasts) {
             phase = 3;

@@ -304,7 +304,7 @@ int level1a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 std::shared_ptr<grunt> level1a::spawnGrunt(WaveLists& w, float x, float y, const char* look, float speed,
                                            int markerLength) {
-    auto g = spawnWithMarker(w.spawnpointlist, grunt::Create(x, y, look, speed, 0, 0), x, y, markerLength);
+    auto g = spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(x, y, look, speed, 0, 0); }, x, y, markerLength);
     // The challenge: every grunt bursts into eight bullets when it dies.
     if (practicemode == 1) g->burst = 1;
     return g;

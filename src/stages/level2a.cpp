@@ -226,32 +226,34 @@ std::array<float, 2> level2a::spawnPoint(float a) const {
 
 void level2a::circleGrunt(WaveLists& w) {
     const auto p = spawnPoint(static_cast<float>(spawnangle));
-    spawnWithMarker(w.spawnpointlist, grunt::Create(p[0], p[1], "grunt6", kLevel2aGruntSpeed * speedFactor(practicemode), 0, 0),
+    spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(p[0], p[1], "grunt6", kLevel2aGruntSpeed * speedFactor(practicemode), 0, 0); },
                     p[0], p[1], kLevel2aMarkerTicks);
 }
 
 void level2a::oppositeGrunt(WaveLists& w) {
     const auto p = spawnPoint(static_cast<float>(spawnangle + 180));
-    spawnWithMarker(w.spawnpointlist, grunt::Create(p[0], p[1], "grunt6", kLevel2aGruntSpeed * speedFactor(practicemode), 0, 0),
+    spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(p[0], p[1], "grunt6", kLevel2aGruntSpeed * speedFactor(practicemode), 0, 0); },
                     p[0], p[1], kLevel2aMarkerTicks);
 }
 
 void level2a::circleMinigunner(WaveLists& w) {
     const auto p = spawnPoint(static_cast<float>(spawnangle));
-    auto gunner = minigunner::Create(p[0], p[1], "grunt6", kGunnerSpeed * speedFactor(practicemode), 0, kGunnerFireRate);
-    spawnWithMarker(w.spawnpointlist, gunner, p[0], p[1], kLevel2aMarkerTicks, kGunnerMarkerSize);
+    spawnWithMarker(
+        w.spawnpointlist,
+        [&] { return minigunner::Create(p[0], p[1], "grunt6", kGunnerSpeed * speedFactor(practicemode), 0, kGunnerFireRate); },
+        p[0], p[1], kLevel2aMarkerTicks, kGunnerMarkerSize);
 }
 
 void level2a::whirlGrunt(WaveLists& w) {
     const auto p = spawnPoint(kWhirlStep * static_cast<float>(wavetick));
-    spawnWithMarker(w.spawnpointlist, grunt::Create(p[0], p[1], "grunt6", kWhirlGruntSpeed, 0, 0), p[0], p[1],
+    spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(p[0], p[1], "grunt6", kWhirlGruntSpeed, 0, 0); }, p[0], p[1],
                     kWhirlMarkerTicks);
 }
 
 void level2a::bonusMinigunner(WaveLists& w) {
     const auto p = spawnPoint(static_cast<float>(Rand(0, 359)));
-    auto gunner = minigunner::Create(p[0], p[1], "grunt6", kGunnerSpeed, 0, kBonusGunnerFireRate);
-    spawnWithMarker(w.spawnpointlist, gunner, p[0], p[1], kBonusGunnerMarkerTicks, kGunnerMarkerSize);
+    spawnWithMarker(w.spawnpointlist, [&] { return minigunner::Create(p[0], p[1], "grunt6", kGunnerSpeed, 0, kBonusGunnerFireRate); },
+                    p[0], p[1], kBonusGunnerMarkerTicks, kGunnerMarkerSize);
 }
 
 // ---------------------------------------------------------------------------------------------

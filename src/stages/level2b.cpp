@@ -239,7 +239,7 @@ constexpr int kCircleWarning = 90;
 constexpr int kLevel2bChallengeEnd = 2400;
 
 void spawnChallengeGrunt(WaveLists& w, const GruntKind& kind, Level2bPoint at, int warning) {
-    auto g = spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, kind.look, kind.speed, kind.angle, 0), at.x,
+    auto g = spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(at.x, at.y, kind.look, kind.speed, kind.angle, 0); }, at.x,
                              at.y, warning, 1);
     g->autokill = 1;
     g->canNudge = 0;
@@ -445,17 +445,17 @@ int level2b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 void level2b::spinnerFromLowerLeft(WaveLists& w) {
     const Level2bPoint at = kLevel2bSpinnerPoints[static_cast<std::size_t>(Rand(0, 4))];
     const float heading = angleBetween(at.x, -at.y, 800, -600);
-    spawnWithMarker(w.spawnpointlist, spinner2::Create(at.x, at.y, "", 1.3f, heading, 0), at.x, at.y, kLevel2bSmallWarning,
+    spawnWithMarker(w.spawnpointlist, [&] { return spinner2::Create(at.x, at.y, "", 1.3f, heading, 0); }, at.x, at.y, kLevel2bSmallWarning,
                     1);
 }
 
 void level2b::gruntFromUpperRight(WaveLists& w) {
     const Level2bPoint at = kGruntPoints[static_cast<std::size_t>(Rand(0, 1))];
-    spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, "grunt8", 2, 135, 0), at.x, at.y, kLevel2bSmallWarning, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(at.x, at.y, "grunt8", 2, 135, 0); }, at.x, at.y, kLevel2bSmallWarning, 1);
 }
 
 void level2b::spawnTank(WaveLists& w, float x, float y) {
-    auto turret = spawnWithMarker(w.spawnpointlist, tank::Create(x, y, "", 0, 0, 5), x, y, kTankWarning,
+    auto turret = spawnWithMarker(w.spawnpointlist, [&] { return tank::Create(x, y, "", 0, 0, 5); }, x, y, kTankWarning,
                                   kLevel2bTankMarkerSize);
     turret->canNudge = 0;
 }

@@ -254,12 +254,12 @@ int level2c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 void level2c::sideSplitter(WaveLists& w) {
     const float x = pick(kLevel2cSideX, side), y = pick(kLanes, lane);
-    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLevel2cLook, kSplitterSpeed, pick(kSideHeading, side), 0), x, y,
+    spawnWithMarker(w.spawnpointlist, [&] { return splitter::Create(x, y, kLevel2cLook, kSplitterSpeed, pick(kSideHeading, side), 0); }, x, y,
                     kLevel2cMarkerTicks);
 }
 
 void level2c::spawnSpreader(WaveLists& w, float x, float y, float heading) {
-    auto s = spawnWithMarker(w.spawnpointlist, spreader::Create(x, y, kLevel2cLook, 0, heading, kSpreaderFireRate), x, y,
+    auto s = spawnWithMarker(w.spawnpointlist, [&] { return spreader::Create(x, y, kLevel2cLook, 0, heading, kSpreaderFireRate); }, x, y,
                              kLevel2cMarkerTicks, kSpreaderMarkerSize);
     s->spinspeed = 0;
     s->ang = heading;
@@ -271,7 +271,7 @@ void level2c::sideSpreader(WaveLists& w) { spawnSpreader(w, pick(kLevel2cSideX, 
 
 void level2c::sideStrand(WaveLists& w) {
     const float x = pick(kLevel2cSideX, side), y = pick(kLanes, lane);
-    auto s = spawnWithMarker(w.spawnpointlist, dnastrand::Create(x, y, kLevel2cLook, kStrandSpeed, pick(kSideHeading, side), 0),
+    auto s = spawnWithMarker(w.spawnpointlist, [&] { return dnastrand::Create(x, y, kLevel2cLook, kStrandSpeed, pick(kSideHeading, side), 0); },
                              x, y, kLevel2cMarkerTicks);
     if (practicemode == 1) s->burst = 1;
 }
@@ -280,7 +280,7 @@ void level2c::longSideSplitter(WaveLists& w) {
     const float x = pick(kLevel2cColumns, Rand(0, 5));
     const float y = pick(kLongSideY, side);
     const float speed = practicemode == 1 ? kChallengeLongSplitterSpeed : kLongSplitterSpeed;
-    spawnWithMarker(w.spawnpointlist, splitter::Create(x, y, kLevel2cLook, speed, pick(kLongSideHeading, side), 0), x, y,
+    spawnWithMarker(w.spawnpointlist, [&] { return splitter::Create(x, y, kLevel2cLook, speed, pick(kLongSideHeading, side), 0); }, x, y,
                     kLevel2cMarkerTicks);
 }
 
@@ -292,7 +292,7 @@ void level2c::bonusStrand(WaveLists& w, int gametimer) {
     const float x = b.x >= 0 ? b.x : pick(kLevel2cColumns, Rand(1, 4));
     const float y = b.y >= 0 ? b.y : pick(kLanes, Rand(0, 4));
     if (gametimer % kLevel2cBonusEvery != 0) return;
-    auto s = spawnWithMarker(w.spawnpointlist, dnastrand::Create(x, y, kLevel2cLook, kBonusStrandSpeed, b.heading, 0), x, y,
+    auto s = spawnWithMarker(w.spawnpointlist, [&] { return dnastrand::Create(x, y, kLevel2cLook, kBonusStrandSpeed, b.heading, 0); }, x, y,
                              kLevel2cBonusMarkerTicks);
     if (practicemode == 1) s->burst = 1;
 }

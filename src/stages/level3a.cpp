@@ -266,7 +266,7 @@ int level3a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 std::shared_ptr<grunt> level3a::spawnGrunt(WaveLists& w, float x, float y, const char* look, float speed,
                                            int markerLength, int markerSize) {
-    auto g = spawnWithMarker(w.spawnpointlist, grunt::Create(x, y, look, speed, 0, 0), x, y, markerLength, markerSize);
+    auto g = spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(x, y, look, speed, 0, 0); }, x, y, markerLength, markerSize);
     // The challenge: every grunt carries a vegetable it drops when killed.
     if (practicemode == 1) g->addveg = 1;
     return g;

@@ -342,7 +342,7 @@ int level3b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 void level3b::spawnCornerMouse(WaveLists& w, const char* look, float speed) {
     const Level3bPoint at = kLevel3bCorners[static_cast<std::size_t>(corner)];
-    spawnWithMarker(w.spawnpointlist, mouse::Create(at.x, at.y, look, speed, 0, 0), at.x, at.y, kLevel3bWarning, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return mouse::Create(at.x, at.y, look, speed, 0, 0); }, at.x, at.y, kLevel3bWarning, 1);
 }
 
 void level3b::cornerMouse(WaveLists& w) { spawnCornerMouse(w, "grunt2", kMouseSpeed); }
@@ -350,7 +350,7 @@ void level3b::fastCornerMouse(WaveLists& w) { spawnCornerMouse(w, "grunt3", kMou
 void level3b::bonusMouse(WaveLists& w) { spawnCornerMouse(w, "grunt3", kBonusMouseSpeed); }
 
 void level3b::spawnTank(WaveLists& w, float x, float y) {
-    auto turret = spawnWithMarker(w.spawnpointlist, tank::Create(x, y, "", 0, 0, kTankFireRate), x, y, kLevel3bWarning,
+    auto turret = spawnWithMarker(w.spawnpointlist, [&] { return tank::Create(x, y, "", 0, 0, kTankFireRate); }, x, y, kLevel3bWarning,
                                   kLevel3bTankMarkerSize);
     turret->canNudge = 0;
 }
@@ -364,7 +364,7 @@ void level3b::runChallenge(WaveLists& w, int t) {
     if (t % kChallengeEvery != 0 || gotcheese != 0) return;
     if (!w.enemylist.empty() || !w.spawnpointlist.empty()) return;
     auto chaser = spawnWithMarker(w.spawnpointlist,
-                                  mouse::Create(kChallengeMouse.x, kChallengeMouse.y, "grunt1", kMouseSpeed, 0, 60),
+                                  [&] { return mouse::Create(kChallengeMouse.x, kChallengeMouse.y, "grunt1", kMouseSpeed, 0, 60); },
                                   kChallengeMouse.x, kChallengeMouse.y, kLevel3bWarning, kChallengeMarkerSize);
     chaser->canHitTraps = 1;
     chaser->nowobble = 1;

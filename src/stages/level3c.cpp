@@ -382,12 +382,12 @@ int level3c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 void level3c::spawnGrunt(WaveLists& w, const char* look, float speed, int warning) {
     const Level3cPoint at = kLevel3cPoints[static_cast<std::size_t>(spawnpoint)];
-    spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, look, speed, 0, 0), at.x, at.y, warning);
+    spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(at.x, at.y, look, speed, 0, 0); }, at.x, at.y, warning);
 }
 
 void level3c::spawnLauncher(WaveLists& w, float firerate) {
     const Level3cPoint at = kLevel3cPoints[static_cast<std::size_t>(spawnpoint)];
-    auto launcher = spawnWithMarker(w.spawnpointlist, evillauncher::Create(at.x, at.y, "", 0, 0, firerate), at.x,
+    auto launcher = spawnWithMarker(w.spawnpointlist, [&] { return evillauncher::Create(at.x, at.y, "", 0, 0, firerate); }, at.x,
                                     at.y, kSlowWarning);
     launcher->canNudge = 0;
 }
@@ -399,7 +399,7 @@ void level3c::earlyLauncher(WaveLists& w) { spawnLauncher(w, kEarlyLauncherRate)
 void level3c::lateLauncher(WaveLists& w) { spawnLauncher(w, kLateLauncherRate); }
 
 void level3c::bigSpinner(WaveLists& w) {
-    auto spinner = spawnWithMarker(w.spawnpointlist, timedSpinner::Create(kLevel3cCentre.x, kLevel3cCentre.y, "", 0, 0, kLevel3cSpinnerRate),
+    auto spinner = spawnWithMarker(w.spawnpointlist, [&] { return timedSpinner::Create(kLevel3cCentre.x, kLevel3cCentre.y, "", 0, 0, kLevel3cSpinnerRate); },
                                    kLevel3cCentre.x, kLevel3cCentre.y, kSlowWarning, kLevel3cSpinnerMarkerSize);
     spinner->spinspeed = kLevel3cSpinnerSpin;
     spinner->energy = kLevel3cSpinnerEnergy;
@@ -421,7 +421,7 @@ int level3c::runChallenge(WaveLists& w, int gametimer) {
         for (std::size_t kind = 0; kind < kVegPoints.size(); ++kind) {
             if (present[kind]) continue;
             const Level3cPoint at = kVegPoints[kind];
-            spawnWithMarker(w.spawnpointlist, crveg::Create(at.x, at.y, "grunt5", 0, 0, static_cast<float>(kind)), at.x,
+            spawnWithMarker(w.spawnpointlist, [&] { return crveg::Create(at.x, at.y, "grunt5", 0, 0, static_cast<float>(kind)); }, at.x,
                             at.y, kVegWarning);
         }
         return 0;

@@ -160,12 +160,12 @@ std::array<float, 2> ellipsePoint(float a) {
 }
 
 void level4aSpawnGrunt(WaveLists& w, std::array<float, 2> at, int warning) {
-    spawnWithMarker(w.spawnpointlist, grunt::Create(at[0], at[1], "grunt10", kLevel4aGruntSpeed, 0, 0), at[0], at[1],
+    spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(at[0], at[1], "grunt10", kLevel4aGruntSpeed, 0, 0); }, at[0], at[1],
                     warning);
 }
 
 void level4aSpawnTurret(WaveLists& w, std::array<float, 2> at, int interval, int warning) {
-    spawnWithMarker(w.spawnpointlist, ringshot::Create(at[0], at[1], "", 0, 0, static_cast<float>(interval)), at[0],
+    spawnWithMarker(w.spawnpointlist, [&] { return ringshot::Create(at[0], at[1], "", 0, 0, static_cast<float>(interval)); }, at[0],
                     at[1], warning, kTurretMarkerSize);
 }
 

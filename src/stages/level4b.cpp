@@ -148,11 +148,11 @@ Level4bPoint rightTurretPoint() {
 Level4bPoint leftTurretPoint() { return {480, static_cast<float>(600 + Rand(-130, 130))}; }
 
 void level4bSpawnGrunt(WaveLists& w, Level4bPoint at, float speed) {
-    spawnWithMarker(w.spawnpointlist, grunt::Create(at.x, at.y, "grunt13", speed, 0, 0), at.x, at.y, kLevel4bWarning);
+    spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(at.x, at.y, "grunt13", speed, 0, 0); }, at.x, at.y, kLevel4bWarning);
 }
 
 void level4bSpawnTurret(WaveLists& w, Level4bPoint at, int interval, bool trail) {
-    auto turret = spawnWithMarker(w.spawnpointlist, ringshot::Create(at.x, at.y, "", 0, 0, static_cast<float>(interval)),
+    auto turret = spawnWithMarker(w.spawnpointlist, [&] { return ringshot::Create(at.x, at.y, "", 0, 0, static_cast<float>(interval)); },
                                   at.x, at.y, kLevel4bWarning);
     turret->canNudge = 0;
     turret->time = kTurretStartClock;
@@ -421,7 +421,7 @@ void level4b::runChallenge(WaveLists& w, int canmove, int gametimer) {
     case 2: x = static_cast<float>(Rand(520, 1080)), y = 400; break;
     default: x = static_cast<float>(Rand(520, 1080)), y = 800; break;
     }
-    auto walker = spawnWithMarker(w.spawnpointlist, spiker::Create(x, y, "grunt12", 1.5f, 90, 0), x, y,
+    auto walker = spawnWithMarker(w.spawnpointlist, [&] { return spiker::Create(x, y, "grunt12", 1.5f, 90, 0); }, x, y,
                                   kSpikerWarning);
     walker->canHitTraps = 1;
 }

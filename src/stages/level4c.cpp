@@ -210,11 +210,11 @@ const std::vector<OrbiterRow>& orbiterRows() {
 }
 
 void spawnOrbiter(SpawnList& spawnpointlist, const Orbiter& o) {
-    auto orbiter = electoorbiter::Create(o.R, 0, "grunt7", o.w, o.a, 0);
+    auto orbiter = spawnWithMarker(spawnpointlist, [&] { return electoorbiter::Create(o.R, 0, "grunt7", o.w, o.a, 0); },
+                                   kLevel4cCentreX + o.R * cosDeg(o.a), kLevel4cCentreY + o.R * sinDeg(o.a),
+                                   kLevel4cOrbiterWarning, 1);
     if (o.spiral == Spiral::In) orbiter->movein = 1;
     if (o.spiral == Spiral::Out) orbiter->moveout = 1;
-    spawnWithMarker(spawnpointlist, orbiter, kLevel4cCentreX + o.R * cosDeg(o.a), kLevel4cCentreY + o.R * sinDeg(o.a),
-                    kLevel4cOrbiterWarning, 1);
 }
 
 }  // namespace level4c_orbiters
@@ -444,7 +444,7 @@ void level4c::gruntAtAnEnd(WaveLists& w) {
     const int side = Rand(0, 1);
     const float x = (side == 0 ? kLeftEndX : kRightEndX) + static_cast<float>(Rand(-kEndScatterX, kEndScatterX));
     const float y = kAxisY + static_cast<float>(Rand(-kEndScatterY, kEndScatterY));
-    spawnWithMarker(w.spawnpointlist, grunt::Create(x, y, "grunt7", 3.5f, 0, 0), x, y, kLevel4cWarning, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(x, y, "grunt7", 3.5f, 0, 0); }, x, y, kLevel4cWarning, 1);
 }
 
 float level4c::nextElectrodeX() {
@@ -455,18 +455,18 @@ float level4c::nextElectrodeX() {
 
 void level4c::electrodeOnTheAxis(WaveLists& w) {
     const float x = nextElectrodeX();
-    spawnWithMarker(w.spawnpointlist, electrode::Create(x, kAxisY, "", 6, 0, 0), x, kAxisY, kLevel4cWarning, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return electrode::Create(x, kAxisY, "", 6, 0, 0); }, x, kAxisY, kLevel4cWarning, 1);
 }
 
 void level4c::electrodeNearTheAxis(WaveLists& w) {
     const float x = nextElectrodeX();
     const float y = kAxisY + static_cast<float>(Rand(-kEndScatterY, kEndScatterY));
-    spawnWithMarker(w.spawnpointlist, electrode::Create(x, y, "", 5, 0, 0), x, y, kLevel4cWarning, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return electrode::Create(x, y, "", 5, 0, 0); }, x, y, kLevel4cWarning, 1);
 }
 
 void level4c::runChallenge(WaveLists& w, int t) {
     if (t == kMarkerSparkTick)
-        spawnWithMarker(w.spawnpointlist, enemybullet2::Create(kLevel4cCentreX, kLevel4cCentreY, "grunt7", 3.5f, 0, 0), kLevel4cCentreX,
+        spawnWithMarker(w.spawnpointlist, [&] { return enemybullet2::Create(kLevel4cCentreX, kLevel4cCentreY, "grunt7", 3.5f, 0, 0); }, kLevel4cCentreX,
                         kLevel4cCentreY, kLevel4cOrbiterWarning, 1);
     if (t > kPourAfter && t < kLevel4cChallengeEnd) {
         const auto heading = static_cast<float>(Rand(0, 359));

@@ -434,25 +434,26 @@ int level5a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 void level5a::gruntColumn(WaveLists& w) {
     const auto y = static_cast<float>(4 * wavetick);
-    spawnWithMarker(w.spawnpointlist, grunt::Create(180, y, "grunt1", 1.0f, 0, 0), 180, y, kLevel5aSmallWarning, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(180, y, "grunt1", 1.0f, 0, 0); }, 180, y, kLevel5aSmallWarning, 1);
 }
 
 void level5a::gruntSwarm(WaveLists& w) {
     for (int i = 0; i < 31; ++i) {
+        enemyspawnpoint& marker = addSpawnMarker(w.spawnpointlist);
         const auto gx = static_cast<float>(800 + Rand(-200, 200));
         const auto gy = static_cast<float>(600 + Rand(-200, 200));
         auto g = grunt::Create(gx, gy, "grunt4", 1.5f, 0, 0);
-        // The marker stands at a point of its own in the same square.
+        // The marker stands at a point of its own in the same square, drawn after the grunt.
         const auto mx = static_cast<float>(800 + Rand(-200, 200));
         const auto my = static_cast<float>(600 + Rand(-200, 200));
-        spawnWithMarker(w.spawnpointlist, g, mx, my, kLevel5aSmallWarning + i, 1);
+        marker.Create(mx, my, kLevel5aSmallWarning + i, g, 1);
     }
 }
 
 void level5a::spreaderFan(WaveLists& w) {
     const float x = static_cast<float>(250 + Rand(-50, 50)) + static_cast<float>(wavetick) / 1.1f;
     const auto y = static_cast<float>(600 + Rand(-150, 150));
-    auto s = spawnWithMarker(w.spawnpointlist, spreader::Create(x, y, "grunt12", 0, 90, 8), x, y, 120, 1);
+    auto s = spawnWithMarker(w.spawnpointlist, [&] { return spreader::Create(x, y, "grunt12", 0, 90, 8); }, x, y, 120, 1);
     s->spinspeed = 0;
     s->ang = 180;
     s->time = 90;
@@ -465,18 +466,18 @@ void level5a::spreaderFan(WaveLists& w) {
 void level5a::asteroidDrift(WaveLists& w) {
     const float x = 250 + static_cast<float>(wavetick) / 1.9f;
     const auto y = static_cast<float>(600 + Rand(-100, 100));
-    spawnWithMarker(w.spawnpointlist, asteroid1::Create(x, y, "grunt3", -2.5f, 270, 0), x, y, kLevel5aSmallWarning, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return asteroid1::Create(x, y, "grunt3", -2.5f, 270, 0); }, x, y, kLevel5aSmallWarning, 1);
 }
 
 void level5a::laserCannon(WaveLists& w) {
     const float x = 250 + static_cast<float>(wavetick) / 1.5f;
     const auto y = static_cast<float>(600 + Rand(-180, 180));
-    spawnWithMarker(w.spawnpointlist, lasercannon::Create(x, y, "grunt3", 3.0f, 270, 90), x, y, kLevel5aSmallWarning, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return lasercannon::Create(x, y, "grunt3", 3.0f, 270, 90); }, x, y, kLevel5aSmallWarning, 1);
 }
 
 // The boss behind its marker, the two guards straight in, the wall halted and its front gone.
 void level5a::bossArrives(WaveLists& w) {
-    spawnWithMarker(w.spawnpointlist, boss6a::Create(0, 0, "", 0, 0, 0), kLevel5aBossPostX, kLevel5aBossPostY, kLevel5aBossWarning,
+    spawnWithMarker(w.spawnpointlist, [&] { return boss6a::Create(0, 0, "", 0, 0, 0); }, kLevel5aBossPostX, kLevel5aBossPostY, kLevel5aBossWarning,
                     kLevel5aBossMarkerSize);
     for (float a : kGuardAngles) {
         auto guard = lasercannon::Create(kGuardX, kGuardY, "", 0, a, 100);
@@ -507,12 +508,12 @@ void level5a::runChallenge(WaveLists& w, int t) {
         const float y = phaseA ? lane(ball1, ball2) : lane(ball3, ball4);
         const float x = phaseA ? EntityX(ball1) + kRockAhead : EntityX(ball3) - kRockAhead;
         const float speed = phaseA ? row.speedA : kRockSpeedB;
-        spawnWithMarker(w.spawnpointlist, asteroid1::Create(x, y, "grunt3", speed, 270, 0), x, y, kLevel5aSmallWarning, 1);
+        spawnWithMarker(w.spawnpointlist, [&] { return asteroid1::Create(x, y, "grunt3", speed, 270, 0); }, x, y, kLevel5aSmallWarning, 1);
     }
     if (level5aDue(kMineRow, t)) {
         const float y = phaseA ? lane(ball3, ball4) : lane(ball1, ball2);
         const float x = phaseA ? EntityX(ball3) - kMineAhead : EntityX(ball1) + kMineAhead;
-        spawnWithMarker(w.spawnpointlist, challenge5abomb::Create(x, y, "grunt3", kMineRow.speedA, 270, 0), x, y,
+        spawnWithMarker(w.spawnpointlist, [&] { return challenge5abomb::Create(x, y, "grunt3", kMineRow.speedA, 270, 0); }, x, y,
                         kLevel5aSmallWarning, 1);
     }
 }

@@ -428,7 +428,7 @@ int level5b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     wavetick = gametimer;
     runWaveRules<level5b>(kLevel5bWave, *this, w, gametimer);
     if (gametimer == kLevel5bBossTick)
-        spawnWithMarker(spawnpointlist, boss6b::Create(1, 0, "", 400, 0, 40), kLevel5bBossPostX, kLevel5bBossPostY, kLevel5bBossWarning,
+        spawnWithMarker(spawnpointlist, [&] { return boss6b::Create(1, 0, "", 400, 0, 40); }, kLevel5bBossPostX, kLevel5bBossPostY, kLevel5bBossWarning,
                         kLevel5bBossMarkerSize);
     if (gametimer == kBossArrives) bossex = 1;
     unlockExitsByCombo(combo);
@@ -444,14 +444,14 @@ void level5b::spikerOrSpinner(WaveLists& w) {
         const int d = Rand(0, 1) == 0 ? Rand(-250, -200) : Rand(200, 250);
         const auto x = static_cast<float>(800 + d);
         const auto heading = static_cast<float>(Rand(90, 270));
-        auto s = spawnWithMarker(w.spawnpointlist, spiker::Create(x, y, "rocket", 0.8f, heading, 0), x, y, 120, 1);
+        auto s = spawnWithMarker(w.spawnpointlist, [&] { return spiker::Create(x, y, "rocket", 0.8f, heading, 0); }, x, y, 120, 1);
         s->seeky = 1;
         return;
     }
     enemyturn = enemyturn == kSpinnersPerSpiker ? 0 : enemyturn + 1;
     const auto x = static_cast<float>(800 + Rand(-170, 170));
     const auto heading = static_cast<float>(Rand(90, 270));
-    auto s = spawnWithMarker(w.spawnpointlist, spinner14a::Create(x, y, "rocket", 2.6f, heading, 0), x, y, 120, 1);
+    auto s = spawnWithMarker(w.spawnpointlist, [&] { return spinner14a::Create(x, y, "rocket", 2.6f, heading, 0); }, x, y, 120, 1);
     s->partcol = 1;
 }
 
@@ -459,19 +459,19 @@ void level5b::miniSwooper(WaveLists& w) {
     const auto x = static_cast<float>(800 + Rand(-200, 200));
     const float y = 750 - static_cast<float>(wavetick) / 3;
     const auto heading = static_cast<float>(Rand(90, 270));
-    spawnWithMarker(w.spawnpointlist, miniswooper::Create(x, y, "rocket", 0.8f, heading, 0), x, y, 120, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return miniswooper::Create(x, y, "rocket", 0.8f, heading, 0); }, x, y, 120, 1);
 }
 
 void level5b::swooperPair(WaveLists& w) {
     const float y = lineY(750, wavetick);
-    for (float x : {540.0f, 1060.0f}) spawnWithMarker(w.spawnpointlist, swooper::Create(x, y, "grunt12", 2, 90, 40), x, y, 60, 1);
+    for (float x : {540.0f, 1060.0f}) spawnWithMarker(w.spawnpointlist, [&] { return swooper::Create(x, y, "grunt12", 2, 90, 40); }, x, y, 60, 1);
 }
 
 namespace {
 void invaderColumn(WaveLists& w, int t, float x, const char* look, float speed) {
     for (int k = 0; k < kColumnLength; ++k) {
         const float y = lineY(800 + kColumnStep * static_cast<float>(k), t);
-        spawnWithMarker(w.spawnpointlist, invader1::Create(x, y, look, speed, 90, 30), x, y, 60, 1);
+        spawnWithMarker(w.spawnpointlist, [&] { return invader1::Create(x, y, look, speed, 90, 30); }, x, y, 60, 1);
     }
 }
 }  // namespace
@@ -485,8 +485,8 @@ void level5b::swayingColumns(WaveLists& w) {
 
 void level5b::toughPair(WaveLists& w) {
     const float y = std::max(lineY(800, wavetick), -50.0f);
-    spawnWithMarker(w.spawnpointlist, invader1::Create(1040, y, "grunt2", -2, 90, 400), 1040, y, 60, 1);
-    spawnWithMarker(w.spawnpointlist, invader1::Create(560, y, "grunt2", 2, 90, 400), 560, y, 60, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return invader1::Create(1040, y, "grunt2", -2, 90, 400); }, 1040, y, 60, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return invader1::Create(560, y, "grunt2", 2, 90, 400); }, 560, y, 60, 1);
 }
 
 // A saucer from one side: from x 540 heading right, or from 1040 heading left.
@@ -494,7 +494,7 @@ void level5b::saucer(WaveLists& w, float y, int warning, float firerate) {
     const bool fromLeft = Rand(0, 1) == 0;
     const float x = fromLeft ? 540 : 1040;
     const float heading = fromLeft ? 90 : 270;
-    spawnWithMarker(w.spawnpointlist, ufo::Create(x, y, "", 400, heading, firerate), x, y, warning, 1);
+    spawnWithMarker(w.spawnpointlist, [&] { return ufo::Create(x, y, "", 400, heading, firerate); }, x, y, warning, 1);
 }
 
 void level5b::saucerEarly(WaveLists& w) { saucer(w, lineY(720, wavetick), 120, 90); }
@@ -510,7 +510,7 @@ int level5b::runChallenge(WaveLists& w, int t) {
             for (int c = 0; c < kLevel5bColumns; ++c) {
                 const float x = kFormationX + kFormationDX * static_cast<float>(c);
                 const float y = kFormationY - kFormationDY * static_cast<float>(r);
-                spawnWithMarker(w.spawnpointlist, invader5b::Create(x, y, look, 1, 0, 0), x, y, 120, 1);
+                spawnWithMarker(w.spawnpointlist, [&] { return invader5b::Create(x, y, look, 1, 0, 0); }, x, y, 120, 1);
             }
         }
     }

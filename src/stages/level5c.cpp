@@ -332,19 +332,19 @@ int level5c::drawlines() {
     return 0;
 }
 
-// One spark a tick runs along the live edge; on the tick it goes out it bursts. The sparks follow
-// the edge's own lifetime in both modes (challenge 1500), so none run along an edge the challenge
-// has already put out and the burst marks the moment it goes, not a later tick 3000.
+// One spark a tick runs along the edge until `time` 3000, when 54 burst along it. The sparks keep
+// that clock in both modes: the challenge's edge stops showing and killing at 1500, its sparks
+// run on to 3000 and burst there.
 int level5c::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList&) {
     const float x = crusherx + kEdgeAhead;
-    if (edgeLive()) {
+    if (time < kEdgeLifetime) {
         const auto y = static_cast<float>(-Rand(static_cast<int>(kEdgeTop), static_cast<int>(kEdgeBottom)));
         const auto angle = static_cast<float>(Rand(0, 359));
         auto spark = glshrap::Create(x, y, angle, 255, 0, 0, 0.8f, 2.0f, 0, 0);
         spark->speed = 1;
         spark->speedmod = 0.05f;
         glshriplist.addLast(spark);
-    } else if (time == edgeLifetime()) {
+    } else if (time == kEdgeLifetime) {
         for (int i = 0; i < kLevel5cBurstSparks; ++i) {
             const float y = -kEdgeTop - kLevel5cBurstStep * static_cast<float>(i);
             const auto angle = static_cast<float>(Rand(0, 359));

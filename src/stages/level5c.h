@@ -10,7 +10,8 @@
 // cannons launch homing spinners every 25 ticks. The wave ends once the boss is gone after
 // 3330 and the only exit, where the boss stood, leads to level 6, variant c.
 // Its challenge ("Speed up!") runs the same wave at double speed; the edge goes out at `time`
-// 1500, the drum eases back home while the ship is dead, and finishing the wave meets the goal.
+// 1500 (its sparks run on to 3000), the drum eases back home while the ship is dead, and
+// finishing the wave meets the goal.
 #include <array>
 
 #include "stages/borderbase.h"

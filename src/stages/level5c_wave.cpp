@@ -136,7 +136,7 @@ void level5c::openingSpinner(WaveLists& w) {
     const auto x = kOpeningX + static_cast<float>(Rand(-kXSpread, kXSpread));
     const auto y = static_cast<float>(Rand(kLaneYFrom, kLaneYTo));
     const auto heading = static_cast<float>(Rand(0, 359));
-    spawnWithMarker(w.spawnpointlist, spinner14a::Create(x, y, "rocket", pace.openingSpinnerSpeed, heading, 0), x, y,
+    spawnWithMarker(w.spawnpointlist, [&] { return spinner14a::Create(x, y, "rocket", pace.openingSpinnerSpeed, heading, 0); }, x, y,
                     pace.warning);
 }
 
@@ -145,7 +145,7 @@ void level5c::edgeSpinner(WaveLists& w) {
     const float x = truncated(crusherx + 700 + static_cast<float>(Rand(-kXSpread, kXSpread)));
     const auto y = static_cast<float>(Rand(kLaneYFrom, kLaneYTo));
     const auto heading = static_cast<float>(Rand(0, 359));
-    spawnWithMarker(w.spawnpointlist, spinner14a::Create(x, y, "rocket", pace.edgeSpinnerSpeed, heading, 0), x, y,
+    spawnWithMarker(w.spawnpointlist, [&] { return spinner14a::Create(x, y, "rocket", pace.edgeSpinnerSpeed, heading, 0); }, x, y,
                     pace.warning);
 }
 
@@ -154,7 +154,7 @@ namespace {
 void lanePaddle(level5c& stage, WaveLists& w, float y, float travel, float angle) {
     const WavePace& pace = paceOf(stage);
     const float x = truncated(stage.crusherx + 800);
-    auto p = spawnWithMarker(w.spawnpointlist, paddle::Create(x, y, "rocket", travel, angle, 0), x, y, pace.warning);
+    auto p = spawnWithMarker(w.spawnpointlist, [&] { return paddle::Create(x, y, "rocket", travel, angle, 0); }, x, y, pace.warning);
     if (!pace.fastPaddles) return;
     p->xspd = 5;
     p->xspd2 = 8;
@@ -164,12 +164,12 @@ void lanePaddle(level5c& stage, WaveLists& w, float y, float travel, float angle
 void laneCannon(level5c& stage, WaveLists& w, float y) {
     const WavePace& pace = paceOf(stage);
     const float x = truncated(stage.crusherx + 800);
-    spawnWithMarker(w.spawnpointlist, lasercannon::Create(x, y, "rocket", pace.cannonSpeed, 0, pace.cannonRate), x,
+    spawnWithMarker(w.spawnpointlist, [&] { return lasercannon::Create(x, y, "rocket", pace.cannonSpeed, 0, pace.cannonRate); }, x,
                     y, pace.warning);
 }
 
 void laneSpinner(level5c& stage, WaveLists& w, float x, float y, const char* look, float rate, int warning) {
-    auto s = spawnWithMarker(w.spawnpointlist, l6cspinner::Create(x, y, look, kSpinnerTravel, 0, rate), x, y, warning);
+    auto s = spawnWithMarker(w.spawnpointlist, [&] { return l6cspinner::Create(x, y, look, kSpinnerTravel, 0, rate); }, x, y, warning);
     s->practice = paceOf(stage).practice;
 }
 
@@ -206,7 +206,7 @@ void level5c::timedSpinners(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
     const float x = truncated(crusherx + 700);
     for (auto [y, spin] : {std::pair{kTimedTopY, -pace.timedSpin}, {kTimedBottomY, pace.timedSpin}}) {
-        auto s = spawnWithMarker(w.spawnpointlist, timedSpinner::Create(x, y, "", 0, 0, 5), x, y, pace.longWarning, 2);
+        auto s = spawnWithMarker(w.spawnpointlist, [&] { return timedSpinner::Create(x, y, "", 0, 0, 5); }, x, y, pace.longWarning, 2);
         s->spinspeed = spin;
         s->energy = kTimedEnergy;
         s->canNudge = 0;
@@ -216,7 +216,7 @@ void level5c::timedSpinners(WaveLists& w) {
 
 void level5c::bossArrives(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
-    auto boss = spawnWithMarker(w.spawnpointlist, boss6c::Create(kLevel5cWaveBossX, kLevel5cWaveBossY, "", 0, 0, 0), kLevel5cWaveBossX, kLevel5cWaveBossY,
+    auto boss = spawnWithMarker(w.spawnpointlist, [&] { return boss6c::Create(kLevel5cWaveBossX, kLevel5cWaveBossY, "", 0, 0, 0); }, kLevel5cWaveBossX, kLevel5cWaveBossY,
                                 pace.longWarning);
     boss->practice = pace.practice;
 }
@@ -225,8 +225,8 @@ void level5c::cornerCannons(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
     for (const Corner& c : kLevel5cWaveCorners) {
         const float heading = c.heading + static_cast<float>(Rand(-kCornerSpread, kCornerSpread));
-        auto s = spawnWithMarker(w.spawnpointlist, spinner2::Create(c.x, c.y, "rocket", pace.cornerSpeed, heading,
-                                                                    kCornerRate),
+        auto s = spawnWithMarker(w.spawnpointlist, [&] { return spinner2::Create(c.x, c.y, "rocket", pace.cornerSpeed, heading,
+                                                                    kCornerRate); },
                                  c.x, c.y, pace.warning);
         s->TurnAcceleration = kCornerTurnAcceleration;
         s->TurnSpeed = kCornerTurnSpeed;

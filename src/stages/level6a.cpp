@@ -92,7 +92,7 @@ constexpr int kLevel6aChallengeEnd = 2400;
 constexpr int kLevel6aKillGoal = 50;
 
 void dodging(WaveLists& w, const level6a::Entry& at, float speed, const char* look, float count) {
-    auto s = spawnWithMarker(w.spawnpointlist, snake::Create(at.x, at.y, look, speed, at.heading, count), at.x, at.y,
+    auto s = spawnWithMarker(w.spawnpointlist, [&] { return snake::Create(at.x, at.y, look, speed, at.heading, count); }, at.x, at.y,
                              kLevel6aWarning, 1);
     s->allowdodge = 1;
 }
@@ -241,21 +241,21 @@ void level6a::challengeSnake(WaveLists& w) {
 
 void level6a::lightningEntry(WaveLists& w) {
     const Entry& at = nextLightningEntry();
-    spawnWithMarker(w.spawnpointlist, lightningInv::Create(at.x, at.y, "grunt1", kLightningSpeed, at.heading, 0), at.x,
+    spawnWithMarker(w.spawnpointlist, [&] { return lightningInv::Create(at.x, at.y, "grunt1", kLightningSpeed, at.heading, 0); }, at.x,
                     at.y, kLevel6aWarning, 1);
 }
 
 void level6a::fastLightningEntry(WaveLists& w) {
     const Entry& at = nextLightningEntry();
     spawnWithMarker(w.spawnpointlist,
-                    lightninginv2::Create(at.x, at.y, "grunt1", kFastLightningSpeed, at.heading, 0), at.x, at.y,
+                    [&] { return lightninginv2::Create(at.x, at.y, "grunt1", kFastLightningSpeed, at.heading, 0); }, at.x, at.y,
                     kLevel6aWarning, 1);
 }
 
 void level6a::centreSnake2(WaveLists& w) {
     const float heading =
         kEntries[static_cast<std::size_t>(entry)].heading + static_cast<float>(Rand(-kSnake2Spread, kSnake2Spread));
-    spawnWithMarker(w.spawnpointlist, snake2::Create(kLevel6aCentreX, kLevel6aCentreY, "rocket", kSnake2Speed, heading, 0), kLevel6aCentreX,
+    spawnWithMarker(w.spawnpointlist, [&] { return snake2::Create(kLevel6aCentreX, kLevel6aCentreY, "rocket", kSnake2Speed, heading, 0); }, kLevel6aCentreX,
                     kLevel6aCentreY, kLevel6aWarning, 1);
 }
 

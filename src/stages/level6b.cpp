@@ -385,7 +385,7 @@ int level6b::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 void level6b::gateFirefly(WaveLists& w) {
     const auto& g = kLevel6bGates[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, firefly::Create(g[0], g[1], "grunt1", kLevel6bChaseSpeed, 0, 0), g[0], g[1],
+    spawnWithMarker(w.spawnpointlist, [&] { return firefly::Create(g[0], g[1], "grunt1", kLevel6bChaseSpeed, 0, 0); }, g[0], g[1],
                     kLevel6bMarkerTicks);
 }
 
@@ -393,7 +393,7 @@ void level6b::ringComet(WaveLists& w) {
     const auto a = static_cast<float>(Rand(0, 359));
     const auto x = static_cast<float>(ringCoord(800, kLevel6bRing, cosDeg(a)));
     const auto y = static_cast<float>(ringCoord(600, kLevel6bRing, sinDeg(a)));
-    spawnWithMarker(w.spawnpointlist, comet::Create(x, y, "grunt1", kCometSpeed, a, 0), x, y, kLevel6bMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, [&] { return comet::Create(x, y, "grunt1", kCometSpeed, a, 0); }, x, y, kLevel6bMarkerTicks);
 }
 
 // A flamer in the centre unless one lives or the ship stands on the centre spot.
@@ -402,7 +402,7 @@ void level6b::centreFlamer(WaveLists& w) {
     for (const auto& enemy : w.enemylist)
         if (enemy->isFlamer == 1) ++flamecounter;
     if (flamecounter != 0 || kCentreSpot.containsWorld(playerx, playery) == 1) return;
-    spawnWithMarker(w.spawnpointlist, flamer::Create(800, 600, "grunt1", kFlamerSpeed, 0, kFlamerFirerate), 800,
+    spawnWithMarker(w.spawnpointlist, [&] { return flamer::Create(800, 600, "grunt1", kFlamerSpeed, 0, kFlamerFirerate); }, 800,
                     600, kLevel6bMarkerTicks, kFlamerMarkerSize);
 }
 
@@ -414,7 +414,7 @@ void level6b::circlingFirefly(WaveLists& w) {
     const auto px = static_cast<float>(ringCoord(800, kLevel6bRing + static_cast<float>(r), cosDeg(h)));
     const auto py = static_cast<float>(ringCoord(600, kLevel6bRing + static_cast<float>(r), sinDeg(h)));
     const auto way = static_cast<float>(Rand(0, 1));
-    auto f = spawnWithMarker(w.spawnpointlist, firefly::Create(static_cast<float>(r), py, "grunt1", kFastSpeed, h, way),
+    auto f = spawnWithMarker(w.spawnpointlist, [&] { return firefly::Create(static_cast<float>(r), py, "grunt1", kFastSpeed, h, way); },
                              px, py, kLevel6bMarkerTicks);
     f->behaviour = 2;
 }
@@ -422,7 +422,7 @@ void level6b::circlingFirefly(WaveLists& w) {
 void level6b::bonusRun(WaveLists& w, int t) {
     if (t % kBonusFireflyEvery == 0) {
         const auto& g = kLevel6bGates[static_cast<std::size_t>(Rand(0, 3))];
-        spawnWithMarker(w.spawnpointlist, firefly::Create(g[0], g[1], "grunt1", kFastSpeed, 0, 0), g[0], g[1],
+        spawnWithMarker(w.spawnpointlist, [&] { return firefly::Create(g[0], g[1], "grunt1", kFastSpeed, 0, 0); }, g[0], g[1],
                         kBonusFireflyMarkerTicks);
     }
     if (t % kBonusCometEvery == 0) ringComet(w);

@@ -525,23 +525,23 @@ int level6c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 void level6c::insect(WaveLists& w) {
     const auto& p = kInsectPoints[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, bug8a::Create(p[0], p[1], kLevel6cLook, 1.2f, 0, 0), p[0], p[1], kLevel6cMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, [&] { return bug8a::Create(p[0], p[1], kLevel6cLook, 1.2f, 0, 0); }, p[0], p[1], kLevel6cMarkerTicks);
 }
 
 void level6c::bonusInsect(WaveLists& w) {
     const auto& p = kInsectPoints[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, bug8a::Create(p[0], p[1], kLevel6cLook, 1.4f, 0, 0), p[0], p[1], kLevel6cMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, [&] { return bug8a::Create(p[0], p[1], kLevel6cLook, 1.4f, 0, 0); }, p[0], p[1], kLevel6cMarkerTicks);
 }
 
 void level6c::falcon(WaveLists& w) {
     const FalconStart& f = kFalconStarts[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, bluefalcon::Create(f.x, f.y, kLevel6cLook, 0.6f * f.sign, f.angle, 0), f.x, f.y,
+    spawnWithMarker(w.spawnpointlist, [&] { return bluefalcon::Create(f.x, f.y, kLevel6cLook, 0.6f * f.sign, f.angle, 0); }, f.x, f.y,
                     kLevel6cMarkerTicks);
 }
 
 void level6c::bonusFalcon(WaveLists& w) {
     const FalconStart& f = kFalconStarts[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, bluefalcon::Create(f.x, f.y, kLevel6cLook, 1.2f * f.sign, f.angle, 0), f.x, f.y,
+    spawnWithMarker(w.spawnpointlist, [&] { return bluefalcon::Create(f.x, f.y, kLevel6cLook, 1.2f * f.sign, f.angle, 0); }, f.x, f.y,
                     kLevel6cMarkerTicks);
 }
 

@@ -140,7 +140,7 @@ constexpr std::array<WallSegment, 4> kLevel7aSides = {{
 constexpr float kLevel7aBulletReach = 3;
 
 void dropper(WaveLists& w, const Run& run) {
-    spawnWithMarker(w.spawnpointlist, squaredropper::Create(run.x, run.y, "", run.distance, run.angle, kDropRate),
+    spawnWithMarker(w.spawnpointlist, [&] { return squaredropper::Create(run.x, run.y, "", run.distance, run.angle, kDropRate); },
                     run.x, run.y, kLevel7aWarning);
 }
 
@@ -150,7 +150,7 @@ void droppers(WaveLists& w, const std::array<Run, N>& runs) {
 }
 
 void challengePulser(WaveLists& w, float x, float y, float a, float b) {
-    spawnWithMarker(w.spawnpointlist, pulser2::Create(x, y, "", a, b, kChallengePulserRate), x, y, kLevel7aWarning);
+    spawnWithMarker(w.spawnpointlist, [&] { return pulser2::Create(x, y, "", a, b, kChallengePulserRate); }, x, y, kLevel7aWarning);
 }
 
 void formation(WaveLists& w, Formation f) {
@@ -382,7 +382,7 @@ int level7a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
     if (gametimer == kFirstRuns) droppers(w, kTopRuns);
     if (gametimer == kSecondRuns) droppers(w, kTopRuns);
     if (gametimer == kPulserTick) {
-        spawnWithMarker(w.spawnpointlist, pulser::Create(kPulserX, kPulserY, "", 469, 0, kPulserRate), kPulserX,
+        spawnWithMarker(w.spawnpointlist, [&] { return pulser::Create(kPulserX, kPulserY, "", 469, 0, kPulserRate); }, kPulserX,
                         kPulserY, kLevel7aWarning);
     }
     if (gametimer == kMouth) droppers(w, kMouthRuns);
@@ -404,7 +404,7 @@ int level7a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 void level7a::jet(WaveLists& w, const char* look, float speed) {
     const float x = kJetX[static_cast<std::size_t>(Rand(0, 1))];
     const float y = kJetY[static_cast<std::size_t>(Rand(0, 3))];
-    spawnWithMarker(w.spawnpointlist, jet9a::Create(x, y, look, speed, 0, kJetLast), x, y, kLevel7aWarning);
+    spawnWithMarker(w.spawnpointlist, [&] { return jet9a::Create(x, y, look, speed, 0, kJetLast); }, x, y, kLevel7aWarning);
 }
 
 void level7a::plainJet(WaveLists& w) { jet(w, "", 1.5f); }

@@ -157,7 +157,7 @@ constexpr WaveRule<level7b> kLevel7bWave[] = {
 template <class Enemy>
 void spawnAtPoint(WaveLists& w, int last, float speed) {
     const auto& p = kLevel7bSpawnPoints[static_cast<std::size_t>(Rand(0, last))];
-    spawnWithMarker(w.spawnpointlist, Enemy::Create(p[0], p[1], kLevel7bLook, speed, 0, 0), p[0], p[1], kLevel7bMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, [&] { return Enemy::Create(p[0], p[1], kLevel7bLook, speed, 0, 0); }, p[0], p[1], kLevel7bMarkerTicks);
 }
 
 TMesh* level7bCopyOf(TMesh* source) { return source != nullptr ? CopyMesh(source) : nullptr; }
@@ -381,14 +381,14 @@ void level7b::bonusSun(WaveLists& w) {
 void level7b::leftCannon(WaveLists& w) {
     if (!leftCharged()) return;
     const auto heading = kLeftHeading + static_cast<float>(Rand(-kHeadingSpread, kHeadingSpread));
-    spawnWithMarker(w.spawnpointlist, thingy8b::Create(kLeftCannonX, kLevel7bCannonY, kLevel7bLook, kThingySpeed, heading, 0),
+    spawnWithMarker(w.spawnpointlist, [&] { return thingy8b::Create(kLeftCannonX, kLevel7bCannonY, kLevel7bLook, kThingySpeed, heading, 0); },
                     kLeftCannonX, kLevel7bCannonY, kLevel7bMarkerTicks);
 }
 
 void level7b::rightCannon(WaveLists& w) {
     if (!rightCharged()) return;
     const auto heading = kRightHeading + static_cast<float>(Rand(-kHeadingSpread, kHeadingSpread));
-    spawnWithMarker(w.spawnpointlist, thingy8b::Create(kRightCannonX, kLevel7bCannonY, kLevel7bLook, kThingySpeed, heading, 0),
+    spawnWithMarker(w.spawnpointlist, [&] { return thingy8b::Create(kRightCannonX, kLevel7bCannonY, kLevel7bLook, kThingySpeed, heading, 0); },
                     kRightCannonX, kLevel7bCannonY, kLevel7bMarkerTicks);
 }
 

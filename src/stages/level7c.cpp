@@ -236,30 +236,30 @@ int level7c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 void level7c::topSpiker(WaveLists& w) {
     const float x = pick(kTopColumns, Rand(0, 4));
-    spawnWithMarker(w.spawnpointlist, spiker::Create(x, kLevel7cTopY, kLevel7cLook, kSpikerSpeed, 90, 0), x, kLevel7cTopY, kLevel7cMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, [&] { return spiker::Create(x, kLevel7cTopY, kLevel7cLook, kSpikerSpeed, 90, 0); }, x, kLevel7cTopY, kLevel7cMarkerTicks);
 }
 
 void level7c::sideSpiker(WaveLists& w) {
     const float x = pick(kLevel7cSideX, Rand(0, 1));
     const float y = pick(kSideY, Rand(0, 4));
-    spawnWithMarker(w.spawnpointlist, spiker::Create(x, y, kLevel7cLook, kSpikerSpeed, 90, 0), x, y, kLevel7cMarkerTicks);
+    spawnWithMarker(w.spawnpointlist, [&] { return spiker::Create(x, y, kLevel7cLook, kSpikerSpeed, 90, 0); }, x, y, kLevel7cMarkerTicks);
 }
 
 void level7c::cornerFourway(WaveLists& w) {
     const auto& c = pickPoint(kLevel7cCorners, Rand(0, 3));
-    spawnWithMarker(w.spawnpointlist, fourway::Create(c[0], c[1], kLevel7cLook, kFourwaySpeed, 90, kFourwayRate), c[0], c[1],
+    spawnWithMarker(w.spawnpointlist, [&] { return fourway::Create(c[0], c[1], kLevel7cLook, kFourwaySpeed, 90, kFourwayRate); }, c[0], c[1],
                     kLevel7cMarkerTicks);
 }
 
 void level7c::bonusCornerFourway(WaveLists& w) {
     const auto& c = pickPoint(kLevel7cCorners, Rand(0, 3));
-    spawnWithMarker(w.spawnpointlist, fourway::Create(c[0], c[1], kLevel7cLook, kBonusFourwaySpeed, 90, kFourwayRate), c[0],
+    spawnWithMarker(w.spawnpointlist, [&] { return fourway::Create(c[0], c[1], kLevel7cLook, kBonusFourwaySpeed, 90, kFourwayRate); }, c[0],
                     c[1], kLevel7cMarkerTicks);
 }
 
 void level7c::gateBouncer(WaveLists& w) {
     const auto& g = pickPoint(kLevel7cGates, Rand(0, 3));
-    spawnWithMarker(w.spawnpointlist, bouncer::Create(g[0], g[1], kLevel7cLook, kGateBouncerSpeed, 90, 0), g[0], g[1],
+    spawnWithMarker(w.spawnpointlist, [&] { return bouncer::Create(g[0], g[1], kLevel7cLook, kGateBouncerSpeed, 90, 0); }, g[0], g[1],
                     kBouncerMarkerTicks);
 }
 
@@ -268,7 +268,7 @@ void level7c::lowerCornerBouncer(WaveLists& w, int gametimer) {
     // The corner is drawn on every tick of the window, the bouncer comes every tenth.
     const float x = pick(kLowerCornerX, Rand(0, 1));
     if (gametimer % kLowerBouncerEvery != 0) return;
-    spawnWithMarker(w.spawnpointlist, bouncer::Create(x, kLowerCornerY, kLevel7cLook, kLowerBouncerSpeed, 90, 0), x,
+    spawnWithMarker(w.spawnpointlist, [&] { return bouncer::Create(x, kLowerCornerY, kLevel7cLook, kLowerBouncerSpeed, 90, 0); }, x,
                     kLowerCornerY, kBouncerMarkerTicks);
 }
 
@@ -303,8 +303,10 @@ int level7c::challengeScript(WaveLists& w, int t) {
     }
     if (t > 1400 && t < 1700 && t % 8 == 0) topSpiker(w);
     if (t == 1600) {
-        auto slow = enemybullet::Create(800, 600, "", 2, -(180 + 180 * sinDeg(0.5f * tf)), kLevel7cBulletStart);
-        spawnWithMarker(w.spawnpointlist, slow, 800, 600, 100, 2);
+        spawnWithMarker(
+            w.spawnpointlist,
+            [&] { return enemybullet::Create(800, 600, "", 2, -(180 + 180 * sinDeg(0.5f * tf)), kLevel7cBulletStart); },
+            800, 600, 100, 2);
     }
     if (t > 1700 && t < 2400) {
         if (t % 4 == 0) {

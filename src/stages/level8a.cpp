@@ -367,13 +367,13 @@ int level8a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 
 void level8a::spawnLadybug(WaveLists& w, bool upper, float speed) {
     const auto p = upper ? upperArc(arcAngle()) : lowerArc(arcAngle());
-    spawnWithMarker(w.spawnpointlist, ladybug::Create(p[0], p[1], "", speed, 0, 0), p[0], p[1]);
+    spawnWithMarker(w.spawnpointlist, [&] { return ladybug::Create(p[0], p[1], "", speed, 0, 0); }, p[0], p[1]);
 }
 
 void level8a::spawnWoodlouse(WaveLists& w, bool upper, float speed) {
     const float a = arcAngle();
     const auto p = upper ? upperArc(a) : lowerArc(a);
-    spawnWithMarker(w.spawnpointlist, woodlouse::Create(p[0], p[1], "", speed, -a, kWoodlouseLinks), p[0], p[1]);
+    spawnWithMarker(w.spawnpointlist, [&] { return woodlouse::Create(p[0], p[1], "", speed, -a, kWoodlouseLinks); }, p[0], p[1]);
 }
 
 void level8a::upperLadybug(WaveLists& w) { spawnLadybug(w, true, kLadybugSpeed); }
@@ -388,7 +388,7 @@ void level8a::upperWoodlouseBonus(WaveLists& w) { spawnWoodlouse(w, true, kBonus
 void level8a::spawnWaterCarrier(WaveLists& w, float speed) {
     const auto b = static_cast<float>(Rand(0, 359));
     const float x = 800 + kCarrierCircle * cosDeg(b), y = 600 + kCarrierCircle * sinDeg(b);
-    spawnWithMarker(w.spawnpointlist, watercarrier::Create(x, y, "", speed, 0, kCarrierRate), x, y);
+    spawnWithMarker(w.spawnpointlist, [&] { return watercarrier::Create(x, y, "", speed, 0, kCarrierRate); }, x, y);
 }
 
 void level8a::waterCarrierSlow(WaveLists& w) { spawnWaterCarrier(w, kSlowCarrier); }

@@ -401,10 +401,10 @@ void level8b::spawnOnRing(SpawnList& spawnpointlist, bool spinner) {
     const auto x = static_cast<float>(static_cast<int>(800 + kLevel8bRingRadius * cosDeg(a)));
     const auto y = static_cast<float>(static_cast<int>(600 + kLevel8bRingRadius * sinDeg(a)));
     if (spinner) {
-        spawnWithMarker(spawnpointlist, spinner9c::Create(x, y, "grunt12", 1.8f, 0, 0), x, y, kLevel8bMarker);
+        spawnWithMarker(spawnpointlist, [&] { return spinner9c::Create(x, y, "grunt12", 1.8f, 0, 0); }, x, y, kLevel8bMarker);
         spawnpointlist.last()->dolines = 0;
     } else {
-        spawnWithMarker(spawnpointlist, ship9c::Create(x, y, "grunt12", 1.5f, 0, 0), x, y, kLevel8bMarker);
+        spawnWithMarker(spawnpointlist, [&] { return ship9c::Create(x, y, "grunt12", 1.5f, 0, 0); }, x, y, kLevel8bMarker);
     }
 }
 

@@ -235,10 +235,10 @@ int level8c::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
 }
 
 void level8c::orderWheel(SpawnList& spawnpointlist) {
-    auto w = spikesmonster11b::Create(kWheelX, kWheelY, "grunt1", kWheelSpeed, 0, 0);
+    auto w = spawnWithMarker(spawnpointlist, [&] { return spikesmonster11b::Create(kWheelX, kWheelY, "grunt1", kWheelSpeed, 0, 0); },
+                             kWheelX, kWheelY, kWheelMarker);
     if (practicemode == 1) w->givehat = 1;
     wheel = w;
-    spawnWithMarker(spawnpointlist, w, kWheelX, kWheelY, kWheelMarker);
 }
 
 void level8c::burstWheels(EnemyList& enemylist) {
@@ -262,7 +262,7 @@ void level8c::gruntsAroundShip(SpawnList& spawnpointlist, int t) const {
         const float px = playerx + kBonusReach * cosDeg(a);
         const float py = -playery + kBonusReach * sinDeg(a);
         if (rectOverlapsRect(rect{px, py, 1, 1}, spikesmonster11b::kPlayBox) != 1) continue;
-        spawnWithMarker(spawnpointlist, grunt::Create(px, py, "grunt4", 1, 0, 0), px, py, kLevel8cBonusMarker);
+        spawnWithMarker(spawnpointlist, [&] { return grunt::Create(px, py, "grunt4", 1, 0, 0); }, px, py, kLevel8cBonusMarker);
     }
 }
 

@@ -489,7 +489,7 @@ int level9a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Enem
         if (t % 4 == 0) {
             const auto a = static_cast<float>(t);
             const float x = 800 + kLevel9aRingRadius * cosDeg(a), y = 600 + kLevel9aRingRadius * sinDeg(a);
-            spawnWithMarker(spawnpointlist, ship8c::Create(x, y, "", 1.5f, a + 180, 60), x, y, kLevel9aBonusMarker);
+            spawnWithMarker(spawnpointlist, [&] { return ship8c::Create(x, y, "", 1.5f, a + 180, 60); }, x, y, kLevel9aBonusMarker);
             spawnpointlist.last()->dolines = 0;
         }
         return 0;
@@ -506,17 +506,17 @@ void level9a::normalScript(int t, SpawnList& spawnpointlist, EnemyList& enemylis
     if (t >= 51 && t <= 1199 && t % 8 == 0) {
         float a = 0;
         const auto p = ringPoint(a);
-        spawnWithMarker(spawnpointlist, ship8c::Create(p[0], p[1], "", 1.3f, a + 180, 60), p[0], p[1], kRingMarker);
+        spawnWithMarker(spawnpointlist, [&] { return ship8c::Create(p[0], p[1], "", 1.3f, a + 180, 60); }, p[0], p[1], kRingMarker);
     }
     if (t >= 1201 && t <= 2399 && t % 6 == 0 && cogsgone == 0) {
         float a = 0;
         const auto p = ringPoint(a);
-        spawnWithMarker(spawnpointlist, norita8c::Create(p[0], p[1], "", 1.0f, a + 180, 60), p[0], p[1], kRingMarker);
+        spawnWithMarker(spawnpointlist, [&] { return norita8c::Create(p[0], p[1], "", 1.0f, a + 180, 60); }, p[0], p[1], kRingMarker);
     }
     if (t >= 1201 && t <= 2399 && t % 4 == 0 && cogsgone == 1)
         enemylist.addLast(norita8c::Create(800, 600, "", 1.6f, static_cast<float>(Rand(0, 359)), 60));
     if (t <= 2399 && t % 24 == 0 && cogsgone == 1) {
-        spawnWithMarker(spawnpointlist, lasergit8c::Create(800, 600, "", 1.2f, 0, 60), 800, 600, kRingMarker);
+        spawnWithMarker(spawnpointlist, [&] { return lasergit8c::Create(800, 600, "", 1.2f, 0, 60); }, 800, 600, kRingMarker);
         spawnpointlist.last()->dolines = 0;
     }
     if (t <= 2399 && t % 4 == 0 && cogsgone == 1 && btime > kHubBulletsAfter) {

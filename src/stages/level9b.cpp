@@ -65,8 +65,8 @@ constexpr std::array<Level9bPoint, 2> kBottomPoints = {{{500, 875}, {1095, 875}}
 
 void warpInGenerator(SpawnList& spawnpointlist, Level9bPoint at, int gametimer, float firerate) {
     spawnWithMarker(spawnpointlist,
-                    newGenerator::Create(at.x, at.y, "", kLevel9bGeneratorSpeed, static_cast<float>(gametimer + kLevel9bAngleAhead),
-                                         firerate),
+                    [&] { return newGenerator::Create(at.x, at.y, "", kLevel9bGeneratorSpeed, static_cast<float>(gametimer + kLevel9bAngleAhead),
+                                         firerate); },
                     at.x, at.y, kLevel9bMarker);
 }
 

@@ -227,7 +227,8 @@ constexpr float kBigBossYpos = -400;
 void spawnRule(const ChallengeRule& rule, int t, Point p, SpawnList& spawnpointlist) {
     switch (rule.made) {
     case Made::AtPoint: {
-        EnemyRef enemy = rule.maker(p.x, p.y, rule.look, rule.a, rule.b, rule.c);
+        EnemyRef enemy = spawnWithMarker(
+            spawnpointlist, [&] { return rule.maker(p.x, p.y, rule.look, rule.a, rule.b, rule.c); }, p.x, p.y, kMarker);
         if (rule.extra.still) enemy->canNudge = 0;
         if (rule.extra.surging) {
             auto& g = static_cast<grunt&>(*enemy);
@@ -235,39 +236,42 @@ void spawnRule(const ChallengeRule& rule, int t, Point p, SpawnList& spawnpointl
             g.orbitrad = 10;
         }
         if (rule.extra.spinspeed >= 0) static_cast<spinner&>(*enemy).spinspeed = rule.extra.spinspeed;
-        spawnWithMarker(spawnpointlist, enemy, p.x, p.y, kMarker);
         return;
     }
     case Made::RingOrbiter: {
         const auto a = static_cast<float>(Rand(0, 359));
         const float r = kRingRadius + static_cast<float>(Rand(-kRingJitter, kRingJitter));
-        auto o = orbiter10a::Create(r, p.y, "grunt3", kOrbiterSpeed, a, kOrbiterRate);
-        spawnWithMarker(spawnpointlist, o, kRingCentreX + r * sinDeg(a), kRingCentreY + r * cosDeg(a), kMarker);
+        auto o = spawnWithMarker(spawnpointlist, [&] { return orbiter10a::Create(r, p.y, "grunt3", kOrbiterSpeed, a, kOrbiterRate); },
+                                 kRingCentreX + r * sinDeg(a), kRingCentreY + r * cosDeg(a), kMarker);
         o->canfire = 1;
         return;
     }
     case Made::StraightDash: {
+        // The marker first, then the dash, then the marker's own position.
+        enemyspawnpoint& marker = addSpawnMarker(spawnpointlist);
         auto s = straight::Create(p.x, p.y, "grunt3", 2, 0, 10);
         const auto my = static_cast<float>(Rand(kDashTop, kDashBottom));
         const auto mx = static_cast<float>(Rand(kDashLeft, kDashRight));
-        spawnWithMarker(spawnpointlist, s, mx, my, kMarker);
+        marker.Create(mx, my, kMarker, s, 1);
         return;
     }
     case Made::Generator: {
-        auto g = newGenerator::Create(p.x, p.y, "", kGeneratorSpeed, static_cast<float>(t + kAngleAhead), rule.a);
+        auto g = spawnWithMarker(
+            spawnpointlist,
+            [&] { return newGenerator::Create(p.x, p.y, "", kGeneratorSpeed, static_cast<float>(t + kAngleAhead), rule.a); },
+            p.x, p.y, kMarker);
         g->energy = kGeneratorEnergy;
         g->checkenemycount = 0;
         if (rule.extra.gentype > 0) g->gentype = rule.extra.gentype;
-        spawnWithMarker(spawnpointlist, g, p.x, p.y, kMarker);
         return;
     }
     case Made::BossPair:
         for (const float angle : kBossAngles)
-            spawnWithMarker(spawnpointlist, boss1::Create(1, p.y, "grunt8", 0, angle, 20), kBossMarker.x,
+            spawnWithMarker(spawnpointlist, [&] { return boss1::Create(1, p.y, "grunt8", 0, angle, 20); }, kBossMarker.x,
                             kBossMarker.y, kMarker);
         return;
     case Made::BigBoss: {
-        auto b = spawnWithMarker(spawnpointlist, boss6b2::Create(2, p.y, "", 400, 0, 20), kBossMarker.x,
+        auto b = spawnWithMarker(spawnpointlist, [&] { return boss6b2::Create(2, p.y, "", 400, 0, 20); }, kBossMarker.x,
                                  kBossMarker.y, kMarker);
         b->ypos = kBigBossYpos;
         return;

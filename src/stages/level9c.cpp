@@ -250,7 +250,7 @@ void level9c::spawnRing(WaveLists& w, float orbitSpeed, float burstType, float c
     const int turn = wavetick / 4;
     for (int k = 0; k < kRingOf; ++k) {
         const auto angle = static_cast<float>(turn + 45 * k);
-        spawnWithMarker(w.spawnpointlist, spinner12a::Create(kLevel9cStartRadius, 600, "grunt2", orbitSpeed, angle, type),
+        spawnWithMarker(w.spawnpointlist, [&] { return spinner12a::Create(kLevel9cStartRadius, 600, "grunt2", orbitSpeed, angle, type); },
                         kMarkerX, kMarkerY, kLevel9cMarkerTicks);
     }
 }

@@ -117,7 +117,7 @@ std::array<float, 2> tutoriallevelRingPoint(float a, float r = kTutoriallevelRin
 float randomRingAngle() { return static_cast<float>(Rand(0, 359)); }
 
 std::shared_ptr<grunt> tutoriallevelSpawnGrunt(WaveLists& w, std::array<float, 2> at, const char* look, float speed) {
-    return spawnWithMarker(w.spawnpointlist, grunt::Create(at[0], at[1], look, speed, 0, 0), at[0], at[1], kTutoriallevelMarkerTicks);
+    return spawnWithMarker(w.spawnpointlist, [&] { return grunt::Create(at[0], at[1], look, speed, 0, 0); }, at[0], at[1], kTutoriallevelMarkerTicks);
 }
 
 }  // namespace
@@ -451,7 +451,7 @@ void tutoriallevel::fastRandomGrunt(WaveLists& w) { tutoriallevelSpawnGrunt(w, t
 
 void tutoriallevel::randomGunner(WaveLists& w) {
     const auto at = tutoriallevelRingPoint(randomRingAngle());
-    auto gunner = spawnWithMarker(w.spawnpointlist, gunner10c::Create(at[0], at[1], "grunt2", 0.5f, 0, 5.0f), at[0],
+    auto gunner = spawnWithMarker(w.spawnpointlist, [&] { return gunner10c::Create(at[0], at[1], "grunt2", 0.5f, 0, 5.0f); }, at[0],
                                   at[1], kTutoriallevelMarkerTicks, 2);
     gunner->shottype = 0;
 }

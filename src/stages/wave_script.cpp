@@ -20,6 +20,11 @@ bool waveOver(int gametimer, WaveEnd end) {
 
 }  // namespace
 
+enemyspawnpoint& addSpawnMarker(SpawnList& spawnpointlist) {
+    spawnpointlist.addLast(std::make_shared<enemyspawnpoint>());
+    return *spawnpointlist.last();
+}
+
 void unlockExits(int count) {
     exitsunlocked = count;
     resetWarpStars();

@@ -6,13 +6,21 @@
 #include "session/effects/enemyspawnpoint.h"
 #include "session/session_lists.h"
 
+// Appends a new marker to spawnpointlist and returns it. The marker's construction draws two
+// random numbers (its swell and fade rates), so a rule that draws for the marker's position or
+// makes its enemy does so after this call.
+enemyspawnpoint& addSpawnMarker(SpawnList& spawnpointlist);
+
 // The spawn idiom: a marker at arena (x, y) that warns for `length` ticks and then moves the
-// enemy into enemylist. Returns the enemy, so the rule can set its fields.
-template <typename Enemy>
-std::shared_ptr<Enemy> spawnWithMarker(SpawnList& spawnpointlist, std::shared_ptr<Enemy> enemy, float x, float y,
-                                       int length = 120, int size = 1) {
-    spawnpointlist.addLast(std::make_shared<enemyspawnpoint>());
-    spawnpointlist.last()->Create(x, y, length, enemy, size);
+// enemy into enemylist. The enemy is made by makeEnemy() after the marker, so that the random
+// numbers an enemy draws as it is made come after the marker's. Returns the enemy, so the rule
+// can set its fields.
+template <typename MakeEnemy>
+auto spawnWithMarker(SpawnList& spawnpointlist, MakeEnemy&& makeEnemy, float x, float y, int length = 120,
+                     int size = 1) {
+    enemyspawnpoint& marker = addSpawnMarker(spawnpointlist);
+    auto enemy = makeEnemy();
+    marker.Create(x, y, length, enemy, size);
     return enemy;
 }
 

@@ -46,4 +46,21 @@ TEST(ChallengeTexts, StoryLinesTellTheStagesOwnChallenge) {
     }
 }
 
+// Titles (line 1) as the stage records are given them at start-up: the 3c title names the tide
+// of coleslaw its story tells, and the 10b title the Quillos of its story.
+TEST(ChallengeTexts, TitlesNameWhatTheirStoriesTell) {
+    struct TitleCase {
+        int level, variant;
+        std::string_view title;
+    };
+    for (const TitleCase& c : {TitleCase{2, 2, "Coleslaw-tide!"}, TitleCase{9, 1, "Quillo who?\?\?!"},
+                               TitleCase{0, 0, "Now with added Bullets!"}}) {
+        const ChallengeText* found = nullptr;
+        for (const ChallengeText& text : challengeTexts())
+            if (text.level == c.level && text.variant == c.variant) found = &text;
+        ASSERT_NE(found, nullptr) << c.level + 1 << "/" << c.variant;
+        EXPECT_EQ(found->lines[0], c.title);
+    }
+}
+
 }  // namespace

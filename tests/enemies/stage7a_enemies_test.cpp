@@ -21,6 +21,7 @@
 #include "session/effects/glshrap.h"
 #include "session/player.h"
 #include "session/quad_batch.h"
+#include "draw_count.h"
 #include "template_models.h"
 
 namespace {
@@ -290,20 +291,28 @@ TEST_F(Stage7aEnemies, APulser2SendsAWaveEveryFirerateTicksWithABurst) {
 }
 
 // A wave hurts a ship its disc covers through its 157th update (alpha still above 0.2) and ends
-// on its 160th; shots pass it and it cannot be hurt. Its opening sparks come though the session
-// runs skippause on its first tick.
+// on its 160th; shots pass it and it cannot be hurt. Its first ten ticks throw 100 red sparks,
+// though the session runs skippause on its first tick: each draws its angle and size, then the
+// three numbers every spark draws as it is made.
 TEST_F(Stage7aEnemies, APulseWaveHurtsThroughIts157thUpdateAndEndsOnIts160th) {
     auto w = arrive(pulsewave::Create(800, 600, "", 0, 0, 0));
     EXPECT_EQ(w->isbullet, 1);
     const rect insideDisc{800, 600, 20, 20};  // the ship's box at the wave's centre
     int lastHurting = 0, ended = 0;
+    std::vector<int> draws;
     for (int t = 1; t <= 200 && ended == 0; ++t) {
-        if (tick(*w) == 1) ended = t;
+        if (t <= 11) {
+            draws.push_back(testsupport::drawsMadeBy([&] { ended = tick(*w) == 1 ? t : 0; }));
+        } else if (tick(*w) == 1) {
+            ended = t;
+        }
         if (w->checkplayercollisions(insideDisc) == 1) lastHurting = t;
         if (t == 20) {
-            EXPECT_EQ(glshraps.count(), 90u) << "ten sparks a tick while time is below 10, skippause or not";
+            EXPECT_EQ(glshraps.count(), 100u) << "ten sparks a tick over the first ten ticks, skippause or not";
+            for (const auto& spark : glshraps) EXPECT_EQ(spark->r, 1);
         }
     }
+    EXPECT_EQ(draws, (std::vector<int>{50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 0}));
     EXPECT_EQ(lastHurting, 157);
     EXPECT_EQ(ended, 160);
     EXPECT_FLOAT_EQ(w->scale, 320);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/random.h"
 #include "session/effects/glshrap.h"
 #include "session/player.h"
+#include "draw_count.h"
 #include "template_models.h"
 
 namespace {
@@ -122,6 +124,26 @@ TEST_F(StarCraftFlower, StarsAreTintedAtRandomAndOnlyTheStarShowsItsTint) {
     auto s = spinner9c::Create(0, 0, "", 1, 0, 0);
     s->createEnt();
     EXPECT_FLOAT_EQ(s->entity->brush.red, 1) << "the spinner keeps its model's colour";
+}
+
+// Every look draws its tint r, g, b as it is made (three numbers, in that order) though only
+// the star shows it; a tick of the drift draws nothing. Each trail spark draws the three
+// numbers every spark draws as it is made, and a flame spark of the spinner its green first.
+TEST_F(StarCraftFlower, EveryLookDrawsItsTintAsItIsMadeThenOnlyItsTrailDraws) {
+    const std::map<std::string, int> trailDraws = {{"star8b", 3 * 3}, {"spinner9c", 2 * (1 + 3)}, {"lasergit8c", 3 * 3}};
+    for (const StarKind& kind : starKinds()) {
+        std::shared_ptr<loopingstar> e;
+        EXPECT_EQ(testsupport::drawsMadeBy([&] { e = kind.make(800, 600, 1); }, 5), 3) << kind.name;
+        platform::seedRnd(5);
+        const int r = platform::Rand(0, 255), g = platform::Rand(0, 255), b = platform::Rand(0, 255);
+        EXPECT_EQ(std::vector<int>({e->r, e->g, e->b}), std::vector<int>({r, g, b})) << kind.name;
+        e->createEnt();
+        e->skippause();
+        shipAt(800, 100);
+        EXPECT_EQ(testsupport::drawsMadeBy([&] { tick(*e); }), 0) << kind.name;
+        EXPECT_EQ(testsupport::drawsMadeBy([&] { e->addeffects(shraps, sparks); }), trailDraws.at(kind.name))
+            << kind.name;
+    }
 }
 
 TEST_F(StarCraftFlower, TheLaserCraftFlashesAFanOfSparksEveryFirerateTicksAndNeverWithoutOne) {

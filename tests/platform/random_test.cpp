@@ -53,6 +53,20 @@ TEST(Random, RndStaysInHalfOpenRange) {
     EXPECT_EQ(platform::Rnd(3.0f, 3.0f), 3.0f);
 }
 
+// Every call takes one number, an empty range too: a draw of the same bounds leaves the sequence
+// where any other draw would.
+TEST(Random, EveryCallTakesOneNumberAnEmptyRangeToo) {
+    platform::seedRnd(9);
+    platform::randomBits();
+    const uint32_t second = platform::randomBits();
+    for (const auto& draw : {+[] { platform::Rnd(3.0f, 3.0f); }, +[] { platform::Rnd(0.0f, 1.0f); },
+                             +[] { platform::Rand(5, 5); }, +[] { platform::Rand(-3, 9); }}) {
+        platform::seedRnd(9);
+        draw();
+        EXPECT_EQ(platform::randomBits(), second);
+    }
+}
+
 TEST(Random, SameSeedSameSequence) {
     auto draw = [] {
         std::vector<int> out;

@@ -112,6 +112,23 @@ TEST(FrameBlastOnBigExplosions, OneCaughtByTheBlastEnds) {
     EXPECT_TRUE(g.glshriplist.empty());
 }
 
+// An emitter that ends in the frame of the blast is still thrown (the blast takes its random
+// turn) and leaves the list.
+TEST(FrameBlastOnBigExplosions, OneEndingInTheFrameIsStillThrown) {
+    HeadlessSession s;
+    s.tickUntilWave();
+    newgame& g = s.game();
+    g.glshriplist.clear();
+    const HullPoint hull = hullOf(g);
+    auto ending = bigexplosion::Create(hull.x + 100, hull.y, 0, 1, 1, 1, 10, 0, 0, 0);
+    ending->time = 19;  // its next update is its 20th, the last
+    g.glshriplist.addLast(ending);
+    g.powerradiusblasttime = 5;
+    g.draw();
+    EXPECT_TRUE(g.glshriplist.empty());
+    EXPECT_EQ(ending->blown, 1);
+}
+
 // --- The attack's push on glow sprites ------------------------------------------------------
 
 struct SpriteCase {

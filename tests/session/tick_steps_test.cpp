@@ -50,7 +50,7 @@ TEST(SessionTickSteps, ASpawnMarkerWithin40PushesTheShipAway) {
         s.dropSpawnMarkers();
         ship.reboundxvel = ship.reboundyvel = 0;
         const float shipX = ship.x, shipY = -ship.y;
-        spawnWithMarker(g.spawnpointlist, TestEnemy::Create(shipX + c.dx, shipY + c.dy), shipX + c.dx, shipY + c.dy,
+        spawnWithMarker(g.spawnpointlist, [&] { return TestEnemy::Create(shipX + c.dx, shipY + c.dy); }, shipX + c.dx, shipY + c.dy,
                         120);
         ASSERT_TRUE(s.tick());
         EXPECT_NEAR(ship.reboundxvel, c.pushes ? pushAfterTheShipsStep(c.dx) : 0, 1e-4f);

@@ -17,6 +17,7 @@
 #include "platform/keycodes.h"
 #include "platform/window.h"
 #include "session/effects/ctext.h"
+#include "session/effects/explosion.h"
 #include "session/effects/tailpoint.h"
 #include "session/newgame.h"
 #include "session/player.h"
@@ -319,7 +320,9 @@ TEST(WaveExitPhase, AWarpFromAnEmptyFadeCompletesThoughSteps0Point05OvershootInS
     EXPECT_EQ(g.sublevel, 0);
 }
 
-TEST(WaveExitPhase, TheTailLosesEveryPointButItsHeadAndLeftoverBulletsExplodeBeforeTheyAreFreed) {
+// Every 5th exit tick the tail's last point explodes where it stands and goes, the head last
+// of all; the tail then stays empty.
+TEST(WaveExitPhase, TheTailLosesItsLastPointEveryFifthExitTickTheHeadToo) {
     HeadlessSession s(2, 0);
     endWaveAtOnce(s);
     s.tickUntilWave();
@@ -328,14 +331,62 @@ TEST(WaveExitPhase, TheTailLosesEveryPointButItsHeadAndLeftoverBulletsExplodeBef
     ASSERT_EQ(g.playertail.first()->head, 1);
     for (int i = 0; i < 3; ++i) g.playertail.addLast(TailPoint::Create(800, -600, 255, 0, 0));
 
+    const std::size_t points[] = {4, 3, 2, 1, 0, 0};  // after exit ticks 4, 5 ... 20, 40
+    const int ticks[] = {4, 5, 10, 15, 20, 40};
+    for (std::size_t i = 0; i < std::size(ticks); ++i) {
+        const auto lastBefore = g.explosionlist.empty() ? nullptr : g.explosionlist.last();
+        const float headx = g.playertail.first()->x, heady = g.playertail.first()->y;
+        ASSERT_TRUE(tickToExitTick(s, ticks[i]));
+        EXPECT_EQ(g.playertail.count(), points[i]) << "exit tick " << ticks[i];
+        if (ticks[i] == 20) {
+            // The head's burst: size 7, not small, where the head stood (arena y down).
+            ASSERT_FALSE(g.explosionlist.empty());
+            ASSERT_NE(g.explosionlist.last(), lastBefore);
+            const explosion& burst = *g.explosionlist.last();
+            EXPECT_EQ(burst.size, 7);
+            EXPECT_EQ(burst.mini, 0);
+            EXPECT_NEAR(burst.x, headx, 1e-3f);
+            EXPECT_NEAR(burst.y, -heady, 1e-3f);
+        }
+        if (g.playertail.empty()) break;
+    }
+    EXPECT_TRUE(g.playertail.empty());
+}
+
+// The tail of a session holds only its head, so the first stage cleared loses it on exit tick
+// 5 in one burst at the ship, and the next stage starts without a tail.
+TEST(WaveExitPhase, TheFirstClearedStageLosesTheTailsHeadOnExitTick5AndTheNextStageHasNoTail) {
+    HeadlessSession s(3, 0);
+    endWaveAtOnce(s);
+    s.stage().warpExit = 0;
+    s.tickUntilWave();
+    newgame& g = s.game();
+    ASSERT_EQ(g.playertail.count(), 1u);
+    ASSERT_TRUE(tickToExitTick(s, 4));
+    EXPECT_EQ(g.playertail.count(), 1u);
+    const auto lastBefore = g.explosionlist.empty() ? nullptr : g.explosionlist.last();
+    ASSERT_TRUE(tickToExitTick(s, 5));
+    EXPECT_TRUE(g.playertail.empty());
+    ASSERT_FALSE(g.explosionlist.empty());
+    EXPECT_NE(g.explosionlist.last(), lastBefore) << "one burst where the head stood";
+    for (int i = 0; i < 2000 && g.level == 3; ++i) ASSERT_TRUE(s.tick());
+    ASSERT_EQ(g.level, 4);
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(s.tick());
+    EXPECT_TRUE(g.playertail.empty());
+}
+
+// Leftover bullets explode before they are freed.
+TEST(WaveExitPhase, LeftoverBulletsExplodeBeforeTheyAreFreed) {
+    HeadlessSession s(2, 0);
+    endWaveAtOnce(s);
+    s.tickUntilWave();
+    newgame& g = s.game();
     auto bullet = TestEnemy::Create(700, 500);
     bullet->isbullet = 1;
     bullet->onCheckautokill = [](TestEnemy&) { return 0; };
     g.enemylist.addLast(bullet);
 
     ASSERT_TRUE(tickToExitTick(s, 40));
-    EXPECT_EQ(g.playertail.count(), 1u);
-    EXPECT_EQ(g.playertail.first()->head, 1);
     EXPECT_FALSE(g.enemylist.contains(bullet));
     std::vector<std::string> ending;
     for (const std::string& call : bullet->calls)

@@ -382,8 +382,9 @@ TEST_F(Level5c, OneSparkATickRunsAlongTheLiveEdgeAnd54BurstWhenItGoesOut) {
         std::size_t sparks;
     };
     stage.crusherx = 200;
+    // The challenge's edge goes out at 1500, its sparks keep running to 3000 and burst there.
     for (const Case& c : {Case{0, 0, 1}, Case{0, 2999, 1}, Case{0, 3000, 54}, Case{0, 3001, 0}, Case{1, 1499, 1},
-                          Case{1, 1500, 54}, Case{1, 1501, 0}}) {
+                          Case{1, 1500, 1}, Case{1, 2999, 1}, Case{1, 3000, 54}, Case{1, 3001, 0}}) {
         stage.practicemode = c.practicemode;
         stage.time = c.time;
         GlShrapList sparks;

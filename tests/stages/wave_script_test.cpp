@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/random.h"
+
 #include "session/effects/ctext.h"
 #include "stage_templates.h"
 #include "stages/stage_params.h"
@@ -110,7 +112,7 @@ public:
                                  .exit2combo = 5, .exit3combo = 9});
         if (canmove != 1 || gametimer <= 0) return 0;
         if (gametimer < 100 && gametimer % 30 == 0)
-            spawnWithMarker(spawnpointlist, testsupport::TestEnemy::Create(300, 200), 300, 200)->energy = 7;
+            spawnWithMarker(spawnpointlist, [&] { return testsupport::TestEnemy::Create(300, 200); }, 300, 200)->energy = 7;
         return judgeExits(gametimer, combo, textlist);
     }
 };
@@ -144,6 +146,33 @@ TEST(WaveScript, TheSetUpCallStoresTheParametersAndSpawnsNothing) {
     EXPECT_EQ(marker.enemy->energy, 7);
     EXPECT_EQ(enemies.count(), 0u);  // the marker releases the enemy later
     resetStageParams();
+}
+
+// The marker is made before its enemy: its construction draws its swell and fade rates, and
+// only then does the enemy (and whatever its arguments draw) take the next numbers.
+TEST(WaveScript, TheMarkerDrawsItsRatesBeforeTheEnemyIsMade) {
+    testsupport::StageTemplates world;
+    constexpr uint64_t kSeed = 66;
+    platform::seedRnd(kSeed);
+    const float szmod = platform::Rnd(0.45f, 0.55f);
+    const float alphamod = platform::Rnd(0.045f, 0.055f);
+    const int enemysDraw = platform::Rand(0, 1000000);
+
+    platform::seedRnd(kSeed);
+    SpawnList spawns;
+    int drawnByTheEnemy = -1;
+    auto enemy = spawnWithMarker(spawns,
+                                 [&] {
+                                     drawnByTheEnemy = platform::Rand(0, 1000000);
+                                     return testsupport::TestEnemy::Create(300, 200);
+                                 },
+                                 300, 200);
+    ASSERT_EQ(spawns.count(), 1u);
+    const enemyspawnpoint& marker = *spawns.first();
+    EXPECT_EQ(marker.szmod, szmod);
+    EXPECT_EQ(marker.alphamod, alphamod);
+    EXPECT_EQ(drawnByTheEnemy, enemysDraw);
+    EXPECT_EQ(marker.enemy, enemy);
 }
 
 }  // namespace
