@@ -4,8 +4,10 @@
 // test program; debug-log lines are collected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/database_connection.h"
@@ -74,6 +76,18 @@ protected:
     long long queryInt(const std::string& sql) const {
         const std::string s = query(sql);
         return s.empty() ? 0 : std::stoll(s);
+    }
+
+    // The queue of unsent results as the file holds it, sorted: (type, board, value) a row.
+    // Read on a connection of its own, so it also works after quitting closed the game's.
+    std::vector<std::tuple<int, int, long long>> queue() const {
+        auto db = inspect();
+        auto st = db->prepare("SELECT type, TID, score FROM loggedScores");
+        std::vector<std::tuple<int, int, long long>> out;
+        while (st.step() == platform::DatabaseStatement::Step::Row)
+            out.emplace_back(st.columnInt(0), st.columnInt(1), st.columnInt64(2));
+        std::sort(out.begin(), out.end());
+        return out;
     }
 
     void exec(const std::string& sql) const {

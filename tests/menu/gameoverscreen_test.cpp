@@ -60,17 +60,6 @@ protected:
         platform::pressKey(13);
         platform::releaseKey(13);
     }
-    // The queue as the file holds it (read on a connection of its own: quitting closes the
-    // game's).
-    std::vector<Row> queue() const {
-        auto db = inspect();
-        auto st = db->prepare("SELECT type, TID, score FROM loggedScores");
-        std::vector<Row> out;
-        while (st.step() == platform::DatabaseStatement::Step::Row)
-            out.emplace_back(st.columnInt(0), st.columnInt(1), st.columnInt64(2));
-        std::sort(out.begin(), out.end());
-        return out;
-    }
 
     newgame game;
     GameOverScreen screen;

@@ -125,15 +125,6 @@ protected:
     // while a request is out (no screen frame has run and the service has not failed).
     int closeWhileRequestOutMs = 0;
 
-    std::vector<Row> queue() const {
-        auto db = inspect();
-        auto st = db->prepare("SELECT type, TID, score FROM loggedScores");
-        std::vector<Row> out;
-        while (st.step() == platform::DatabaseStatement::Step::Row)
-            out.emplace_back(st.columnInt(0), st.columnInt(1), st.columnInt64(2));
-        std::sort(out.begin(), out.end());
-        return out;
-    }
 
     // The run's score rows and its play time as the settings row holds it.
     void expectScoreRowAndPlayTime() const {

@@ -38,15 +38,6 @@ protected:
         MenuTest::TearDown();
     }
     std::string savedCaBundle = caBundlePath;
-    std::vector<Row> queue() const {
-        auto db = inspect();
-        auto st = db->prepare("SELECT type, TID, score FROM loggedScores");
-        std::vector<Row> out;
-        while (st.step() == platform::DatabaseStatement::Step::Row)
-            out.emplace_back(st.columnInt(0), st.columnInt(1), st.columnInt64(2));
-        std::sort(out.begin(), out.end());
-        return out;
-    }
 
     // An online player of the fake service, whose run earned one achievement and one medal.
     static void playAsOnlinePlayer(const char* user) {
