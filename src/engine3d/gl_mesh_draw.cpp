@@ -2,9 +2,14 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine3d/gl_frame.h"
 #include "engine3d/gl_render_backend.h"
+#include "engine3d/magnified_runs.h"
 #include "engine3d/global.h"
 #include "engine3d/hardware_info.h"
 #include "engine3d/mesh.h"
@@ -55,6 +60,21 @@ bool addsNothing(bool blended, int blend, bool vertex_colours, float alpha, bool
     return blended && weighed_by_alpha && !vertex_colours && alpha <= 0.0f && !layer_sets_alpha;
 }
 
+// The texture matrix bindLayer loads for a plain 2D layer, as a 2D affine map (see
+// MagnifiedRunsInput): translated, turned, then scaled.
+void textureMatrix2d(const TTexture& tex, float m[6]) {
+    const double turn = tex.angle * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(turn), s = std::sin(turn);
+    const bool scaled = tex.u_scale != 0.0f || tex.v_scale != 0.0f;
+    const double su = scaled ? tex.u_scale : 1.0, sv = scaled ? tex.v_scale : 1.0;
+    m[0] = static_cast<float>(c * su);
+    m[1] = static_cast<float>(s * su);
+    m[2] = static_cast<float>(-s * sv);
+    m[3] = static_cast<float>(c * sv);
+    m[4] = tex.u_pos;
+    m[5] = tex.v_pos;
+}
+
 }  // namespace
 
 void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> surfaces) {
@@ -80,11 +100,12 @@ void GlRenderBackend::drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> s
             gl::multiply(view_f_, matrix, model_view);
             have_model_view = true;
         }
-        drawSurface(mesh, draw, model_view);
+        drawSurface(mesh, draw, matrix, model_view);
     }
 }
 
-void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view) {
+void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* matrix,
+                                  const GLfloat* model_view) {
     const TSurface& surf = *draw.surf;
     const TSurface& positions = mesh.anim_render != 0 && draw.anim != nullptr ? *draw.anim : surf;
     const TBrush& eb = mesh.brush;
@@ -138,7 +159,7 @@ void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, co
         cache_.modelviewChanged();
         // The state is left as the draw would leave it; only the triangles are spared.
         if (addsNothing(blended, blend, vertex_colours, colour[3], layer_sets_alpha_)) return;
-        glDrawElements(GL_TRIANGLES, surf.no_tris * 3, GL_UNSIGNED_SHORT, offset0());
+        drawBufferTriangles(mesh, positions, surf, matrix, blended && blend == 3);
         return;
     }
 
@@ -177,6 +198,98 @@ void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, co
     for (std::size_t i = 0; i < n; ++i) out[i] = base + tris[i];
 }
 
+bool GlRenderBackend::largeOnScreen(const TMesh& mesh, const GLfloat* clip) const {
+    const float cx = (mesh.min_x + mesh.max_x) / 2.0f;
+    const float cy = (mesh.min_y + mesh.max_y) / 2.0f;
+    const float cz = -(mesh.min_z + mesh.max_z) / 2.0f;  // as stored with the vertices
+    const double w = clip[3] * cx + clip[7] * cy + clip[11] * cz + clip[15];
+    const double scale = std::max({std::fabs(mesh.EntityScaleX(1)), std::fabs(mesh.EntityScaleY(1)),
+                                   std::fabs(mesh.EntityScaleZ(1))});
+    const double radius = std::fabs(mesh.cull_radius) * scale;
+    if (w <= radius) return true;  // the eye is in or next to it
+    const double across = std::hypot(view_proj_[0], view_proj_[4], view_proj_[8]);
+    return 2 * radius * across / w * 0.5 * viewport_width_ >= kSmallestTestedPixels;
+}
+
+void GlRenderBackend::drawBufferTriangles(const TMesh& mesh, const TSurface& positions, const TSurface& surf,
+                                          const GLfloat* matrix, bool additive) {
+    const auto drawWhole = [&] { glDrawElements(GL_TRIANGLES, surf.no_tris * 3, GL_UNSIGNED_SHORT, offset0()); };
+    const TTexture* tex = single_layer_;
+    const int flags = tex != nullptr ? tex->flags : 0;
+    if (!magnified_runs_ || tex == nullptr || (flags & TTexture::kMipmapped) == 0 ||
+        (flags & (TTexture::kCubeMap | kSphereMap)) != 0 || tex->no_mipmaps <= 0) {
+        drawWhole();
+        return;
+    }
+    GLfloat clip[16];
+    gl::multiply(view_proj_, matrix, clip);
+    if (!largeOnScreen(mesh, clip)) {
+        drawWhole();
+        return;
+    }
+    MagnifiedRunsInput in;
+    in.clip = clip;
+    in.viewportWidth = viewport_width_;
+    in.viewportHeight = viewport_height_;
+    in.positions = std::span<const float>(positions.vert_coords.data(),
+                                          std::min<std::size_t>(positions.vert_coords.size(),
+                                                                static_cast<std::size_t>(surf.no_verts) * 3));
+    in.texCoords = tex->coords != 0 ? surf.vert_tex_coords1 : surf.vert_tex_coords0;
+    in.tris = std::span<const std::uint16_t>(surf.tris.data(), static_cast<std::size_t>(surf.no_tris) * 3);
+    in.textureWidth = tex->width;
+    in.textureHeight = tex->height;
+    textureMatrix2d(*tex, in.texMatrix);
+    const std::vector<TriangleView> views = classifyTriangles(in);
+
+    // The layer's texture is bound on unit 0 (releasing other units may have left another one
+    // active); its filter is put back after.
+    cache_.activeUnit(0);
+    const auto filter = [](bool magnified) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, magnified ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    };
+    const auto count = [this](bool magnified) { ++(magnified ? magnified_draws_ : minified_part_draws_); };
+    if (additive) {
+        // Added light does not depend on the order: the magnified triangles go first, the rest after.
+        magnified_indices_.clear();
+        other_indices_.clear();
+        for (std::size_t t = 0; t < views.size(); ++t) {
+            std::vector<std::uint16_t>& to = views[t] == TriangleView::Magnified ? magnified_indices_ : other_indices_;
+            to.insert(to.end(), in.tris.begin() + static_cast<std::ptrdiff_t>(3 * t),
+                      in.tris.begin() + static_cast<std::ptrdiff_t>(3 * t + 3));
+        }
+        if (magnified_indices_.size() < 3 * static_cast<std::size_t>(kShortestMagnifiedRun)) {
+            drawWhole();
+            return;
+        }
+        cache_.changing();
+        cache_.bindElementBuffer(0);
+        filter(true);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(magnified_indices_.size()), GL_UNSIGNED_SHORT,
+                       magnified_indices_.data());
+        count(true);
+        filter(false);
+        if (!other_indices_.empty()) {
+            count(false);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(other_indices_.size()), GL_UNSIGNED_SHORT,
+                           other_indices_.data());
+        }
+        return;
+    }
+    const std::vector<TriangleRun> runs = runsInOrder(views, surf.no_tris);
+    if (runs.size() == 1 && !runs.front().magnified) {
+        drawWhole();
+        return;
+    }
+    cache_.changing();
+    for (const TriangleRun& run : runs) {
+        filter(run.magnified);
+        count(run.magnified);
+        glDrawElements(GL_TRIANGLES, run.count * 3, GL_UNSIGNED_SHORT,
+                       static_cast<const char*>(offset0()) + static_cast<std::size_t>(run.first) * 3 * sizeof(std::uint16_t));
+    }
+    filter(false);
+}
+
 void GlRenderBackend::flushBatch() {
     if (batch_indices_.empty() || flushing_) return;
     flushing_ = true;
@@ -207,6 +320,8 @@ unsigned GlRenderBackend::bindLayers(const TBrush& eb, const TBrush& sb, const S
     unsigned used = 0;
     layer_sets_alpha_ = false;
     bool masked = false;  // the alpha test follows the last layer's masked flag
+    int layers = 0;
+    single_layer_ = nullptr;
     for (int j = 0; j < count; ++j) {
         const auto slot = static_cast<std::size_t>(j);
         Layer layer;
@@ -224,7 +339,10 @@ unsigned GlRenderBackend::bindLayers(const TBrush& eb, const TBrush& sb, const S
         layer_sets_alpha_ = layer_sets_alpha_ || envMode(layer.tex->blend) == GL_REPLACE;
         masked = (layer.tex->flags & TTexture::kMasked) != 0;
         used |= 1u << unit;
+        single_layer_ = layers == 0 ? layer.tex : nullptr;
+        ++layers;
     }
+    if (used != 1u) single_layer_ = nullptr;
     cache_.enable(GL_ALPHA_TEST, masked);
     return used;
 }

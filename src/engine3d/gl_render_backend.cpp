@@ -134,6 +134,8 @@ void GlRenderBackend::beginCamera(const TCamera& cam) {
     gl::multiply(proj, view_f_, view_proj_);
     units_ = THardwareInfo::has_vbo != 0 ? std::clamp(THardwareInfo::texture_units, 1, gl::StateCache::kUnits) : 1;
     fog_ = cam.fog_mode > 0;
+    viewport_width_ = cam.viewport[2];
+    viewport_height_ = cam.viewport[3];
     // Whatever ran before may have left units on: the first surface switches off all it
     // does not use.
     units_in_use_ = (1u << units_) - 1u;

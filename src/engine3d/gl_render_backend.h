@@ -9,6 +9,7 @@
 // about to change, when it is full, and at the end of the camera. Buffer-object surfaces are
 // drawn one by one under their own modelview.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine3d/gl_state_cache.h"
@@ -17,6 +18,8 @@
 
 class TCamera;
 class TTexture;
+class TMesh;
+class TSurface;
 struct TBrush;
 
 namespace engine3d {
@@ -43,13 +46,29 @@ public:
     // Ends the camera's meshes: texture layers off, buffer bindings cleared, the camera's fog.
     void endCamera();
 
+    // Whether surfaces drawn from buffer objects with one mipmapped texture draw their
+    // magnified runs of triangles without the mip chain (magnified_runs.h); on unless turned
+    // off (tests compare the pictures).
+    void useMagnifiedRuns(bool on) { magnified_runs_ = on; }
+    // Draw calls made so far of such split surfaces: of magnified triangles, and of the rest.
+    std::size_t magnifiedDraws() const { return magnified_draws_; }
+    std::size_t minifiedPartDraws() const { return minified_part_draws_; }
+
 private:
     struct Layer {
         const TTexture* tex = nullptr;
         int frame = 0;
     };
-    // model_view: the view times the mesh's draw matrix.
-    void drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* model_view);
+    // model_view: the view times the mesh's draw matrix; matrix: the draw matrix alone.
+    void drawSurface(const TMesh& mesh, const SurfaceDraw& draw, const GLfloat* matrix, const GLfloat* model_view);
+    // The triangles of a buffer-object surface whose element buffer is bound, with the layer
+    // state set: whole, or in groups or runs drawn with the magnification filter where it gives
+    // the same pixels (magnified_runs.h). additive: its light adds, so the order is free.
+    void drawBufferTriangles(const TMesh& mesh, const TSurface& positions, const TSurface& surf,
+                             const GLfloat* matrix, bool additive);
+    // Whether the mesh's bounding sphere spans kSmallestTestedPixels or more (clip: projection ×
+    // view × the mesh's matrix).
+    bool largeOnScreen(const TMesh& mesh, const GLfloat* clip) const;
     // Draws the batch of staged surfaces, if any.
     void flushBatch();
     // Binds the surface's texture layers; returns the units used, one bit each, and notes
@@ -71,6 +90,12 @@ private:
     bool last_vertex_colours_ = false;
     bool flushing_ = false;
     bool layer_sets_alpha_ = false;  // a layer of the current surface replaces the alpha
+    // The current surface's texture when it has exactly one layer, on unit 0, else none.
+    const TTexture* single_layer_ = nullptr;
+    bool magnified_runs_ = true;
+    std::size_t magnified_draws_ = 0, minified_part_draws_ = 0;
+    std::vector<std::uint16_t> magnified_indices_, other_indices_;  // an additive surface's two groups
+    int viewport_width_ = 0, viewport_height_ = 0;  // the camera's
     double view_[16] = {};      // the camera's view, as it saved it
     GLfloat view_f_[16] = {};   // the same in floats
     GLfloat view_proj_[16] = {};  // projection × view

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine3d/gl_render_backend.h"
 #include "fragment_counter.h"
 #include "gl_fixture.h"
 #include "scene_fixture.h"
@@ -356,6 +357,91 @@ TEST_F(MeshDrawGl, BufferObjectsDrawWhatClientArraysDraw) {
     TGlobal::vbo_enabled = 1;
     EXPECT_EQ(frame(), with_buffers);
     expectPixel(160, 120, {200, 150, 50}, 4);
+}
+
+// A floor of 16 × 16 squares, rows from near to far, the texture stretched once over it.
+TMesh* makeRecedingFloor() {
+    TMesh* floor = CreateMesh();
+    TSurface* surf = CreateSurface(floor);
+    constexpr int kSquares = 16;
+    for (int row = 0; row <= kSquares; ++row) {
+        for (int col = 0; col <= kSquares; ++col) {
+            AddVertex(surf, static_cast<float>(col - kSquares / 2), 0, static_cast<float>(row),
+                      static_cast<float>(col) / kSquares, static_cast<float>(row) / kSquares);
+        }
+    }
+    for (int row = 0; row < kSquares; ++row) {
+        for (int col = 0; col < kSquares; ++col) {
+            const int a = row * (kSquares + 1) + col, b = a + 1, c = a + kSquares + 1, d = c + 1;
+            AddTriangle(surf, a, c, b);
+            AddTriangle(surf, b, c, d);
+        }
+    }
+    UpdateNormals(floor);
+    return floor;
+}
+
+TEST_F(MeshDrawGl, MagnifiedTrianglesDrawnWithoutTheMipChainShowTheSamePixels) {
+    // A finely striped mipmapped texture where the mip chain shows clearly (it greys the
+    // stripes): on a sphere round the camera, looked at towards a pole (its columns converge
+    // there, so the texture is minified near it and magnified elsewhere), added in two groups;
+    // and on a floor running into the distance (magnified near, minified far), blended over
+    // the background in runs in its own order. With and without the split every pixel must be
+    // the same, and both filters must have drawn.
+    engine3d::GlRenderBackend& backend = engine3d::glRenderBackend();
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 20, 30, 40);
+    engine3dtest::writeTga(texturePath("stripes.tga"), 256, 64, false, [](int x, int y) {
+        return x % 2 == 0 ? Rgba{250, 200, 40, 255} : Rgba{30, 60, static_cast<std::uint8_t>(4 * y), 255};
+    });
+    std::shared_ptr<TTexture> stripes = LoadTexture(texturePath("stripes.tga"), 1 + 8);
+    ASSERT_TRUE(stripes);
+    ASSERT_GT(stripes->CountMipmaps(), 0);
+    ClearTextureFilters();  // the default filter mipmaps every texture
+    std::shared_ptr<TTexture> plain = LoadTexture(texturePath("stripes.tga"), 1);
+    TextureFilter("", 9);
+    ASSERT_TRUE(plain);
+    ASSERT_EQ(plain->CountMipmaps(), 0);
+    struct Case {
+        const char* name;
+        bool sky;
+        int blend;
+    };
+    for (const Case& c : {Case{"additive sky sphere", true, 3}, Case{"alpha-blended floor", false, 1}}) {
+        SCOPED_TRACE(c.name);
+        TMesh* mesh = nullptr;
+        if (c.sky) {
+            RotateEntity(cam, -50, 0, 0);
+            mesh = CreateSphere(16);
+            FlipMesh(mesh);
+            ScaleEntity(mesh, 20, 20, 20);
+        } else {
+            RotateEntity(cam, 20, 0, 0);
+            mesh = makeRecedingFloor();
+            PositionEntity(mesh, 0, -1, 0.5f);
+        }
+        EntityFX(mesh, 1 | (c.sky ? 0 : 16));
+        EntityBlend(mesh, c.blend);
+        EntityAlpha(mesh, 0.7f);
+        EntityTexture(mesh, stripes);
+        ASSERT_GE(mesh->GetSurface(1)->no_tris, TMesh::kBufferTriangles);
+        // The scene shows the mip chain: without it (the texture loaded plain) it looks otherwise.
+        EntityTexture(mesh, plain);
+        RenderWorld();
+        const auto unfiltered = frame();
+        EntityTexture(mesh, stripes);
+        backend.useMagnifiedRuns(false);
+        RenderWorld();
+        const auto whole = frame();
+        EXPECT_NE(unfiltered, whole);
+        backend.useMagnifiedRuns(true);
+        const std::size_t magnified = backend.magnifiedDraws(), minified = backend.minifiedPartDraws();
+        RenderWorld();
+        EXPECT_GT(backend.magnifiedDraws(), magnified) << "some triangles drawn without the mip chain";
+        EXPECT_GT(backend.minifiedPartDraws(), minified) << "and some with it";
+        EXPECT_EQ(frame(), whole);
+        FreeEntity(mesh);
+    }
 }
 
 TEST_F(MeshDrawGl, AnOverlayWithNothingDrawnChangesNoFrame) {
