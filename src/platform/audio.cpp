@@ -50,10 +50,10 @@ AudioError openDevice(SDL_AudioDeviceID& device) {
     want.callback = &deviceCallback;
     SDL_AudioSpec have{};
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return AudioError::Device;
-    }
+    // Without a device the subsystem stays up until SDL_Quit: quitting it here would wait for
+    // the audio driver's device-watching thread to wake (about 100 ms with ALSA), a wait every
+    // start-up on a machine without sound would pay for nothing.
+    if (device == 0) return AudioError::Device;
     return AudioError::None;
 }
 
