@@ -1,7 +1,9 @@
 #include "app/game_textures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/pixmap_texture.h"
@@ -11,6 +13,7 @@
 #include "engine3d/texture.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/pixmap_convert.h"
 #include "platform/pixmap_decode.h"
 #include "session/quad_batch.h"
 
@@ -31,6 +34,7 @@ namespace {
 constexpr int kRippleFlags = 65;
 constexpr int kFrameFlags = 1;
 constexpr int kBlankSize = 4;
+constexpr std::size_t kGameTexturesBatch = 8;
 constexpr const char* kParticleFile = "images/particletextures.png";
 constexpr const char* kNoteFile = "images/note.jpg";
 
@@ -58,13 +62,14 @@ const std::array<std::string, kFrameTextureCount>& frameFiles() {
 }
 
 void uploadParticleAtlas() {
-    platform::PixmapResult loaded = platform::loadPixmap(resPath(kParticleFile));
+    // Decoded as RGBA, the decoded map is kept as the atlas itself rather than copied.
+    platform::PixmapResult loaded = platform::loadPixmap(resPath(kParticleFile), {.rgba = true});
     if (!loaded.ok()) {
         platform::debugLog("ERROR: Cannot load " + std::string(kParticleFile) + " (" + loaded.error +
                            "); using a blank particle texture");
         loaded.pixmap = platform::Pixmap::create(kBlankSize, kBlankSize);
     }
-    particlepixmap = pixmapToRGBA(loaded.pixmap);
+    particlepixmap = platform::toRgba(std::move(loaded.pixmap));
     particletexid = uploadPixmapTexture(particlepixmap, 1);
     quadbatch::setCornerCuts(particletexid, quadbatch::atlasCornerCuts(particlepixmap));
 }
@@ -76,17 +81,25 @@ TextureRef blankTextureFor(const char* file, int flags) {
     return CreateTexture(kBlankSize, kBlankSize, flags);
 }
 
-// Every texture file loadGameTextures loads through loadGameTexture, in its order.
-std::vector<std::string> gameTextureFiles() {
-    std::vector<std::string> files;
-#define BLORPTIDE_LIST_TEXTURE(name, file, flags) files.push_back(resPath(file));
+// One texture global and what it is loaded from.
+struct GameTextureLoad {
+    TextureRef* texture;
+    const char* file;
+    int flags;
+};
+
+// The texture globals loaded before the meshes, in their order.
+std::vector<GameTextureLoad> gameTextureLoads() {
+    std::vector<GameTextureLoad> loads;
+#define BLORPTIDE_LIST_TEXTURE(name, file, flags) loads.push_back({&name, file, flags});
     BLORPTIDE_TEXTURES_BEFORE_ARRAYS(BLORPTIDE_LIST_TEXTURE)
-    for (const std::string& file : rippleFiles()) files.push_back(resPath(file.c_str()));
-    for (const std::string& file : frameFiles()) files.push_back(resPath(file.c_str()));
+    for (int i = 0; i < kRippleTextureCount; ++i)
+        loads.push_back({&ripplebgtex[static_cast<std::size_t>(i)], rippleTextureFile(i), kRippleFlags});
+    for (int i = 0; i < kFrameTextureCount; ++i)
+        loads.push_back({&frametex[static_cast<std::size_t>(i)], frameTextureFile(i), kFrameFlags});
     BLORPTIDE_TEXTURES_AFTER_ARRAYS(BLORPTIDE_LIST_TEXTURE)
 #undef BLORPTIDE_LIST_TEXTURE
-    files.push_back(resPath("images/stars.png"));
-    return files;
+    return loads;
 }
 
 }  // namespace
@@ -105,19 +118,20 @@ TextureRef loadGameTexture(const char* file, int flags) {
 }
 
 void loadGameTextures() {
-    // The files are decoded together on the loading threads; the textures are still made
-    // one by one, in this order, on this thread.
-    TTexture::PrefetchFiles(gameTextureFiles());
     uploadParticleAtlas();
 
-#define BLORPTIDE_LOAD_TEXTURE(name, file, flags) name = loadGameTexture(file, flags);
-    BLORPTIDE_TEXTURES_BEFORE_ARRAYS(BLORPTIDE_LOAD_TEXTURE)
-    for (int i = 0; i < kRippleTextureCount; ++i)
-        ripplebgtex[static_cast<std::size_t>(i)] = loadGameTexture(rippleTextureFile(i), kRippleFlags);
-    for (int i = 0; i < kFrameTextureCount; ++i)
-        frametex[static_cast<std::size_t>(i)] = loadGameTexture(frameTextureFile(i), kFrameFlags);
-    BLORPTIDE_TEXTURES_AFTER_ARRAYS(BLORPTIDE_LOAD_TEXTURE)
-#undef BLORPTIDE_LOAD_TEXTURE
+    // A batch of files is decoded together on the loading threads, then its textures are made
+    // one by one, in this order, on this thread. Once uploaded, a batch's pixels are freed
+    // before the next batch is decoded, whose pixels then reuse that memory: decoding every
+    // file first kept all their pixels at once, every page of them new to the process.
+    const std::vector<GameTextureLoad> loads = gameTextureLoads();
+    for (std::size_t first = 0; first < loads.size(); first += kGameTexturesBatch) {
+        const std::size_t end = std::min(loads.size(), first + kGameTexturesBatch);
+        std::vector<std::string> files;
+        for (std::size_t i = first; i < end; ++i) files.push_back(resPath(loads[i].file));
+        TTexture::PrefetchFiles(files);
+        for (std::size_t i = first; i < end; ++i) *loads[i].texture = loadGameTexture(loads[i].file, loads[i].flags);
+    }
 
     loadTemplateMeshes();
     loadBorderMeshes();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/draw2d_frame.h"
+#include "platform/gl_texture_levels.h"
 #include "platform/pixmap_convert.h"
 #include "platform/pixmap_resize.h"
 
@@ -56,6 +57,8 @@ int uploadPixmapTexture(const platform::Pixmap& pixmap, int mipmaps) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
+    const int levelCount = static_cast<int>(sizes.size());
+    platform::beginTextureLevels(GL_TEXTURE_2D, levelCount);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const auto [width, height] = sizes[i];
         if (level.width() != width || level.height() != height) level = platform::resizePixmap(level, width, height);
@@ -64,6 +67,7 @@ int uploadPixmapTexture(const platform::Pixmap& pixmap, int mipmaps) {
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.pixels());
     }
+    platform::endTextureLevels(GL_TEXTURE_2D, levelCount);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(savedBinding));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, savedRowLength);
     return static_cast<int>(name);

@@ -9,6 +9,7 @@
 #include "engine3d/gl_frame.h"
 #include "engine3d/hardware_info.h"
 #include "platform/draw2d_frame.h"
+#include "platform/gl_texture_levels.h"
 
 namespace engine3d {
 
@@ -93,7 +94,7 @@ void GlRenderBackend::deleteTexture(unsigned name) {
     cache_.invalidate();
 }
 
-void GlRenderBackend::uploadPixmapTexture(unsigned name, TextureTarget target, int level,
+void GlRenderBackend::uploadPixmapTexture(unsigned name, TextureTarget target, int level, int level_count,
                                           const platform::Pixmap& rgba) {
     if (!contextReady() || name == 0 || rgba.empty() || rgba.format() != platform::PixelFormat::RGBA8888) return;
     flushBatch();
@@ -104,8 +105,10 @@ void GlRenderBackend::uploadPixmapTexture(unsigned name, TextureTarget target, i
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba.pitch() / rgba.bytesPerPixel());
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    if (level == 0) platform::beginTextureLevels(bindTarget(target), level_count);
     glTexImage2D(glTarget(target), level, GL_RGBA8, rgba.width(), rgba.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.pixels());
+    if (level == level_count - 1) platform::endTextureLevels(bindTarget(target), level_count);
     glPopClientAttrib();
     if (level == 0) {
         // Until the draw sets its own filters, a texture without mipmaps must not ask for them.

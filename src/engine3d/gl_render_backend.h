@@ -33,7 +33,8 @@ public:
     void uploadBuffer(unsigned name, BufferTarget target, const void* data, std::size_t bytes) override;
     unsigned createTexture(bool cube) override;
     void deleteTexture(unsigned name) override;
-    void uploadPixmapTexture(unsigned name, TextureTarget target, int level, const platform::Pixmap& rgba) override;
+    void uploadPixmapTexture(unsigned name, TextureTarget target, int level, int level_count,
+                             const platform::Pixmap& rgba) override;
     void copyBackBufferToTexture(unsigned name, TextureTarget target, int level, int x, int y, int width,
                                  int height) override;
     void drawMesh(const TMesh& mesh, std::span<const SurfaceDraw> surfaces) override;

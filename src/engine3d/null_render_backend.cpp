@@ -34,7 +34,7 @@ unsigned NullRenderBackend::createTexture(bool cube) {
 
 void NullRenderBackend::deleteTexture(unsigned name) { textures_.erase(name); }
 
-void NullRenderBackend::uploadPixmapTexture(unsigned name, TextureTarget target, int level,
+void NullRenderBackend::uploadPixmapTexture(unsigned name, TextureTarget target, int level, int /*level_count*/,
                                             const platform::Pixmap& rgba) {
     auto it = textures_.find(name);
     if (it == textures_.end() || rgba.empty()) {

@@ -52,7 +52,10 @@ public:
     virtual void deleteTexture(unsigned name) = 0;
     // Uploads an RGBA8888 pixel map as one level of the texture (internal format RGBA8). The
     // map may be a window: its rows are pitch bytes apart (unpack row length pitch / 4).
-    virtual void uploadPixmapTexture(unsigned name, TextureTarget target, int level, const platform::Pixmap& rgba) = 0;
+    // level_count is how many levels the texture gets, uploaded in order from level 0 (1 for a
+    // texture without mipmaps), so that the storage of them all can be made with level 0.
+    virtual void uploadPixmapTexture(unsigned name, TextureTarget target, int level, int level_count,
+                                     const platform::Pixmap& rgba) = 0;
     // Copies the back buffer's rectangle (OpenGL window coordinates, from the bottom-left) into
     // a texture level as RGBA8.
     virtual void copyBackBufferToTexture(unsigned name, TextureTarget target, int level, int x, int y, int width,

@@ -55,6 +55,22 @@ void TTexture::ResetNames(size_t count) {
     gltex.assign(count, 0);
 }
 
+namespace {
+
+// The levels of a mipmap chain from width × height down to 1 × 1, each side halved (never
+// below 1) from one level to the next.
+int texturePixmapLevelCount(int width, int height) {
+    int levels = 1;
+    while (width > 1 || height > 1) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        ++levels;
+    }
+    return levels;
+}
+
+}  // namespace
+
 void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame, bool blank) {
     platform::Pixmap level = AdjustPixmap(frame_map, blank);
     if (level.empty() || frame >= gltex.size()) {
@@ -65,7 +81,8 @@ void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame, bool
     height = level.height();
     auto& backend = renderBackend();
     const unsigned name = backend.createTexture(false);
-    backend.uploadPixmapTexture(name, TextureTarget::Texture2D, 0, level);
+    const int level_count = (flags & kMipmapped) != 0 ? texturePixmapLevelCount(width, height) : 1;
+    backend.uploadPixmapTexture(name, TextureTarget::Texture2D, 0, level_count, level);
     no_mipmaps = 0;
     if ((flags & kMipmapped) != 0) {
         int w = width;
@@ -78,7 +95,7 @@ void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame, bool
                 break;
             }
             ++no_mipmaps;
-            backend.uploadPixmapTexture(name, TextureTarget::Texture2D, no_mipmaps, level);
+            backend.uploadPixmapTexture(name, TextureTarget::Texture2D, no_mipmaps, level_count, level);
         }
     }
     gltex[frame] = name;
@@ -104,7 +121,7 @@ void TTexture::UploadCubeFaces(const platform::Pixmap& faces_map, bool blank) {
         }
         width = face.width();
         height = face.height();
-        backend.uploadPixmapTexture(name, kFaces[i], 0, face);
+        backend.uploadPixmapTexture(name, kFaces[i], 0, 1, face);
     }
     gltex[0] = name;
 }

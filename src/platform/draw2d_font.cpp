@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/byte_stream.h"
@@ -135,6 +136,14 @@ Pixmap packAtlas(std::vector<Rendered>& glyphs, int gap) {
 // rim wider than the pixel a glyph may move by when it is put on whole pixels.
 int haloRadiusFor(int pixelSize) { return std::max(3, (pixelSize + 4) / 5); }
 
+// An image of one frame that takes the map's pixels as they are: handed over as the only
+// handle, an RGBA map is not copied.
+ImageRef fontPicturesImage(Pixmap&& pixels, int flags) {
+    std::vector<Pixmap> frames;
+    frames.push_back(std::move(pixels));
+    return Image::fromPixmaps(std::move(frames), flags);
+}
+
 // Renders the glyphs at one pixel size into a set of pictures; no atlas when none can be made.
 // The gap between glyphs leaves room for the halo and the filter around it. Smooth glyphs are
 // filtered; the font's own pictures are also mip-mapped, while those made for the size they
@@ -152,7 +161,7 @@ GlyphPictures renderPictures(FT_Face face, int pixelSize, int style, bool mipmap
     const int gap = std::max(smooth ? 8 : 1, 2 * out.haloRadius + 2);
     Pixmap atlas = packAtlas(rendered, gap);
     if (atlas.empty()) return out;
-    out.atlas = Image::fromPixmaps({atlas}, smooth ? (kFilteredImage | (mipmapped ? kMipmappedImage : 0)) : 0);
+    out.atlas = fontPicturesImage(std::move(atlas), smooth ? (kFilteredImage | (mipmapped ? kMipmappedImage : 0)) : 0);
     for (std::size_t i = 0; i < rendered.size(); ++i) out.glyphs[i] = rendered[i].glyph;
     return out;
 }
@@ -298,7 +307,7 @@ const GlyphPictures& ImageFont::picturesFor(float scale) const {
 }
 
 const ImageRef& ImageFont::haloOf(const GlyphPictures& pictures) const {
-    if (!pictures.halo) pictures.halo = Image::fromPixmaps({haloPixels(pictures)}, pictures.atlas->flags());
+    if (!pictures.halo) pictures.halo = fontPicturesImage(haloPixels(pictures), pictures.atlas->flags());
     return pictures.halo;
 }
 

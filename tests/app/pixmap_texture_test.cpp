@@ -79,6 +79,10 @@ TEST(PixmapTexture, UploadsEveryLevelAndLeavesTheBindingAlone) {
         EXPECT_EQ(w, sizes[level].first) << level;
         EXPECT_EQ(h, sizes[level].second) << level;
     }
+    // The level limit set while the levels went up is GL's default again.
+    GLint maxLevel = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
+    EXPECT_EQ(maxLevel, 1000);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     const GLuint names[] = {other, static_cast<GLuint>(name)};
     glDeleteTextures(2, names);

@@ -90,6 +90,20 @@ TEST_F(ResourceLoading, FillsEveryGlobalFromTheResourceFolder) {
     expectEveryGlobalFilled();
     EXPECT_NE(ripplebg1tex, ripplebgtex[0]);  // the same file with other flags
     EXPECT_EQ(ripplebgtex[0]->flags & 64, 64);
+    // The textures are decoded in batches ahead of their loads: each global still holds the
+    // texture of its own file.
+    const auto fromFile = [](const TextureRef& tex, const std::string& file) {
+        return tex != nullptr && tex->file.ends_with(file);
+    };
+#define BLORPTIDE_EXPECT_TEXTURE_FILE(name, file, flags) EXPECT_TRUE(fromFile(name, file)) << file;
+    BLORPTIDE_TEXTURES_BEFORE_ARRAYS(BLORPTIDE_EXPECT_TEXTURE_FILE)
+    BLORPTIDE_TEXTURES_AFTER_ARRAYS(BLORPTIDE_EXPECT_TEXTURE_FILE)
+#undef BLORPTIDE_EXPECT_TEXTURE_FILE
+    for (int i = 0; i < kRippleTextureCount; ++i)
+        EXPECT_TRUE(fromFile(ripplebgtex[static_cast<std::size_t>(i)], rippleTextureFile(i))) << i;
+    for (int i = 0; i < kFrameTextureCount; ++i)
+        EXPECT_TRUE(fromFile(frametex[static_cast<std::size_t>(i)], frameTextureFile(i))) << i;
+    EXPECT_TRUE(fromFile(starstex, "images/stars.png"));
     EXPECT_EQ(metaltex->flags & 64, 64);
     ASSERT_NE(starsbrush, nullptr);
     EXPECT_EQ(starsbrush->tex[0], blobtex);

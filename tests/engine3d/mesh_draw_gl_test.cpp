@@ -505,4 +505,29 @@ TEST_F(MeshDrawGl, BackBufferToTexCopiesTheScreenCorner) {
     expectPixel(20, 20, {0, 0, 0});
 }
 
+// A mipmapped texture gets every level at once and is complete: drawn far smaller than its
+// size it still shows its colour, and its level limit is GL's default again.
+TEST_F(MeshDrawGl, AMipmappedTextureIsCompleteWithTheDefaultLevelLimit) {
+    TCamera* cam = CreateCamera();
+    CameraClsColor(cam, 0, 0, 0);
+    engine3dtest::writeTga(texturePath("far.tga"), 256, 256, false, [](int, int) { return Rgba{255, 64, 0, 255}; });
+    auto far = LoadTexture(texturePath("far.tga"), 1 + 8);
+    ASSERT_TRUE(far);
+    TSprite* speck = CreateSprite();
+    PositionEntity(speck, 0, 0, 10);
+    ScaleSprite(speck, 0.5f, 0.5f);  // 16 pixels across: sampled from level 4
+    EntityTexture(speck, far);
+    RenderWorld();
+    expectPixel(160, 120, {255, 64, 0});
+
+    glBindTexture(GL_TEXTURE_2D, far->FrameName(0));
+    GLint maxLevel = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
+    EXPECT_EQ(maxLevel, 1000);
+    GLint lastWidth = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 8, GL_TEXTURE_WIDTH, &lastWidth);
+    EXPECT_EQ(lastWidth, 1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 }  // namespace

@@ -24,14 +24,15 @@ public:
         unsigned name;
         engine3d::TextureTarget target;
         int level;
+        int level_count;  // the levels the texture was said to get
         platform::Pixmap pixels;
     };
     std::vector<Upload> uploads;
 
-    void uploadPixmapTexture(unsigned name, engine3d::TextureTarget target, int level,
+    void uploadPixmapTexture(unsigned name, engine3d::TextureTarget target, int level, int level_count,
                              const platform::Pixmap& rgba) override {
-        NullRenderBackend::uploadPixmapTexture(name, target, level, rgba);
-        uploads.push_back(Upload{name, target, level, rgba.copy()});
+        NullRenderBackend::uploadPixmapTexture(name, target, level, level_count, rgba);
+        uploads.push_back(Upload{name, target, level, level_count, rgba.copy()});
     }
     // The uploads of one texture name, in order.
     std::vector<const Upload*> uploadsOf(unsigned name) const {

@@ -179,6 +179,7 @@ TEST_F(Textures, MipmapChainsDownToOnePixel) {
     EXPECT_EQ(tex->MipmapWidth(-1), 0);
     const auto levels = backend.uploadsOf(tex->FrameName(0));
     ASSERT_EQ(levels.size(), 7u);
+    for (const auto* upload : levels) EXPECT_EQ(upload->level_count, 7);
     EXPECT_EQ(levels[6]->level, 6);
     EXPECT_EQ(levels[6]->pixels.width(), 1);
     EXPECT_EQ(levels[6]->pixels.height(), 1);
@@ -334,6 +335,8 @@ TEST_F(Textures, CreatedTexturesUploadWhatResizingTheirBlankMapGives) {
             ASSERT_EQ(got.height(), want.height()) << i;
             ASSERT_EQ(got.format(), want.format()) << i;
             EXPECT_EQ(backend.uploads[i].level, cube ? 0 : static_cast<int>(i % perName)) << i;
+            // Every level says how many the texture gets, so the backend makes them at once.
+            EXPECT_EQ(backend.uploads[i].level_count, static_cast<int>(perName)) << i;
             for (int y = 0; y < got.height(); ++y)
                 ASSERT_EQ(std::memcmp(got.row(y), want.row(y), static_cast<std::size_t>(got.width()) * 4), 0) << i;
         }
