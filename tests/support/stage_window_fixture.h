@@ -25,6 +25,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/random.h"
 #include "platform/window.h"
 #include "pixel_probe.h"
@@ -55,7 +56,11 @@ protected:
         platform::useRealClock();
         if (!platform::graphicsOpen()) return;
         backgrounds = 1;
+        // The keys and the pointer go back as a new process has them: a later test's run reads
+        // the pointer's motion from its first tick, and a pointer left where a run's input or the
+        // display server put it would make that run play otherwise than alone.
         platform::resetKeyboard();
+        platform::resetMouse();
         ClearWorld(1, 1, 1);
         // The loaded models, textures and pictures went with the world: forget them, so that a
         // later test of the same program finds no pointer to a freed one (a headless session
