@@ -56,9 +56,10 @@ protected:
         platform::useRealClock();
         if (!platform::graphicsOpen()) return;
         backgrounds = 1;
-        // The keys and the pointer go back as a new process has them: a later test's run reads
-        // the pointer's motion from its first tick, and a pointer left where a run's input or the
-        // display server put it would make that run play otherwise than alone.
+        // The keys, the mouse buttons and the pointer go back as a new process has them: a run
+        // played from a replay leaves its held keys and fire button down and the pointer where
+        // its input or the display server put it, and a later test's run reads them from its
+        // first tick.
         platform::resetKeyboard();
         platform::resetMouse();
         ClearWorld(1, 1, 1);
