@@ -13,7 +13,10 @@
 #include "app/startup_state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/joystick.h"
+#include "platform/keyboard.h"
 #include "platform/log.h"
+#include "platform/mouse.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/window.h"
@@ -43,6 +46,15 @@ void printReport(SessionRunner& runner, long tick, bool final) {
 void startHeadlessProgram() {
     platform::selectBackend(platform::Backend::Null);
     platform::useManualClock(0);
+    // A new process holds no key, has its pointer at 0,0 and no joystick attached, and has the
+    // focus. A run started after another in the same process (benchmarks, the search server,
+    // tests) starts from that too, not from the keys its predecessor's input left held, its
+    // pointer or its ports.
+    platform::resetKeyboard();
+    platform::resetMouse();
+    platform::clearJoystickPorts();
+    platform::clearCloseRequest();
+    platform::setAppSuspended(false);
     startAudio(platform::AudioBackend::Silent);
     if (resFolder.empty()) resFolder = platform::joinPath(platform::programDir(), "res");
     currentModeWidth = screenwidth;

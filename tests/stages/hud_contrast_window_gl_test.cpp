@@ -20,17 +20,24 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/fonts.h"
 #include "app/precaching.h"
+#include "app/settings.h"
 #include "engine3d/commands.h"
 #include "pixel_probe.h"
 #include "platform/draw2d_font.h"
 #include "platform/draw2d_trace.h"
+#include "platform/random.h"
 #include "platform/window.h"
 #include "platform/utf8.h"
+#include "replay_pointer.h"
 #include "session/draw_sections.h"
+#include "session/driver_input.h"
+#include "session/driver_options.h"
+#include "session/driver_run.h"
 #include "session/effects/glshrap.h"
 #include "session/newgame.h"
 #include "stage_window_fixture.h"
@@ -54,6 +61,10 @@ const HudFrame kHudFrames[] = {
     {"6c at wave tick 600", 6, 2, 600, false},
     {"2b with explosions under the HUD", 2, 1, 300, true},
 };
+
+// Where the final stage's kept replay ends its wave: the run tick and the wave tick.
+constexpr long kFinalWaveEndTick = 7432;
+constexpr int kFinalWaveEndGametimer = 6758;
 
 double channelLinear(int c) {
     const double v = c / 255.0;
@@ -156,6 +167,7 @@ protected:
         precaching = precachingBefore;
         fontSmall = fontLarge = fontAlt = nullptr;
         platform::setImageFont(nullptr);
+        resetSettingsGlobals();
         StageWindowFixture::TearDown();
     }
     int precachingBefore = 0;
@@ -311,6 +323,25 @@ TEST_P(HudContrastWindow, EveryHudLineKeepsItsContrastOverTheStage) {
     };
     expectLegibleHud(runner, f.what, [&g, &f] { return g.gametimer >= f.tick - 1; }, hold);
     EXPECT_EQ(g.gametimer, f.tick);
+}
+
+// The final stage's wave end: the winged core's fall and the field's last explosions behind the
+// HUD. Only the stage's kept replay gets there (an idle ship does not live through the stage),
+// played in the window with its settings, seed and input and no pointer motion of the display
+// server; the run reaches the wave end at tick 7432, wave tick 6758.
+TEST_F(HudContrastWindow, EveryHudLineKeepsItsContrastAtTheFinalStagesWaveEnd) {
+    const std::string replay = std::string(BLORPTIDE_FIXTURES) + "/replays/15c-run.replay";
+    const std::vector<std::string_view> args = {"--headless", "--replay", replay};
+    driver::Options options = driver::parseOptions(args);
+    const driver::RunInput input = driver::loadHeadlessInput(options);
+    platform::seedRnd(options.seed);
+    driver::InputPlayer player(input.events);
+    testsupport::ReplayPointer pointer;
+    SessionRunner runner(15, 2, 0, 0);
+    long tick = 0;
+    expectLegibleHud(runner, "15c at the wave end", [&tick] { return tick >= kFinalWaveEndTick - 1; },
+                     [&player, &tick] { player.applyThrough(++tick); });
+    EXPECT_EQ(runner.game().gametimer, kFinalWaveEndGametimer);
 }
 
 INSTANTIATE_TEST_SUITE_P(BrightStages, HudContrastWindow, ::testing::ValuesIn(kHudFrames),

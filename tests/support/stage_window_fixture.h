@@ -25,6 +25,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/random.h"
 #include "platform/window.h"
 #include "pixel_probe.h"
@@ -55,7 +56,12 @@ protected:
         platform::useRealClock();
         if (!platform::graphicsOpen()) return;
         backgrounds = 1;
+        // The keys, the mouse buttons and the pointer go back as a new process has them: a run
+        // played from a replay leaves its held keys and fire button down and the pointer where
+        // its input or the display server put it, and a later test's run reads them from its
+        // first tick.
         platform::resetKeyboard();
+        platform::resetMouse();
         ClearWorld(1, 1, 1);
         // The loaded models, textures and pictures went with the world: forget them, so that a
         // later test of the same program finds no pointer to a freed one (a headless session
