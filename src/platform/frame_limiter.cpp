@@ -10,6 +10,11 @@ void FrameLimiter::reset() { running_ = false; }
 
 void FrameLimiter::wait() {
     auto now = static_cast<uint32_t>(millisecs());
+    // Each wait ends at or after the run's start, so a clock more than two frames behind it is
+    // another clock that took over (a manual clock after the real one, or back): measured
+    // against it the limiter would wait for the difference between the two clocks. As after a
+    // stall, a new run starts.
+    if (running_ && static_cast<int32_t>(now - runStart_) < -2 * 1000 / fps_) running_ = false;
     if (!running_) {
         running_ = true;
         runStart_ = now;

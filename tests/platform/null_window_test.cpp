@@ -125,6 +125,23 @@ TEST(FrameLimiter, ALongStallStartsANewRun) {
     platform::useRealClock();
 }
 
+TEST(FrameLimiter, AnotherClockTakingOverStartsANewRun) {
+    // Paced on one clock, then on a manual clock set behind it: the first frame on the new
+    // clock waits one frame, not the difference between the two clocks.
+    for (const int32_t behind : {500, 5000000}) {
+        platform::useManualClock(behind);
+        platform::FrameLimiter limiter(60);
+        limiter.wait();
+        limiter.wait();
+        platform::useManualClock(0);
+        limiter.wait();
+        EXPECT_EQ(platform::millisecs(), 16) << behind;
+        limiter.wait();
+        EXPECT_EQ(platform::millisecs(), 33) << behind;
+    }
+    platform::useRealClock();
+}
+
 TEST(FrameLimiter, SurvivesTheClockWrappingAround) {
     platform::useManualClock(INT32_MAX - 20);
     platform::FrameLimiter limiter(60);
