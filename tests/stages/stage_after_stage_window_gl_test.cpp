@@ -9,16 +9,21 @@
 #include <cstdint>
 
 #include "platform/mouse.h"
+#include "replay_pointer.h"
 #include "session/session_report.h"
 #include "stage_window_fixture.h"
 
 namespace {
 
+using testsupport::ReplayPointer;
+
 class StageAfterStageWindow : public testsupport::StageWindowFixture {
 protected:
     // The end hash of 13a played for `ticks` ticks with the ship kept alive, as the HUD tests
-    // play it.
+    // play it. The display server's late motion events for the session's jumps of the pointer
+    // are held back, so only what the runs themselves leave can make them differ.
     std::uint64_t play13a(int ticks) {
+        const ReplayPointer pointer;
         SessionRunner runner(13, 0, 0, 0);
         newgame& g = runner.game();
         for (int t = 0; t < ticks; ++t) {
