@@ -33,7 +33,7 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "platform/utf8.h"
-#include "replay_pointer.h"
+#include "held_back_server_input.h"
 #include "session/draw_sections.h"
 #include "session/driver_input.h"
 #include "session/driver_options.h"
@@ -327,8 +327,8 @@ TEST_P(HudContrastWindow, EveryHudLineKeepsItsContrastOverTheStage) {
 
 // The final stage's wave end: the winged core's fall and the field's last explosions behind the
 // HUD. Only the stage's kept replay gets there (an idle ship does not live through the stage),
-// played in the window with its settings, seed and input and no pointer motion of the display
-// server; the run reaches the wave end at tick 7432, wave tick 6758.
+// played in the window with its settings, seed and input and no pointer motion or focus change
+// of the display server; the run reaches the wave end at tick 7432, wave tick 6758.
 TEST_F(HudContrastWindow, EveryHudLineKeepsItsContrastAtTheFinalStagesWaveEnd) {
     const std::string replay = std::string(BLORPTIDE_FIXTURES) + "/replays/15c-run.replay";
     const std::vector<std::string_view> args = {"--headless", "--replay", replay};
@@ -336,7 +336,7 @@ TEST_F(HudContrastWindow, EveryHudLineKeepsItsContrastAtTheFinalStagesWaveEnd) {
     const driver::RunInput input = driver::loadHeadlessInput(options);
     platform::seedRnd(options.seed);
     driver::InputPlayer player(input.events);
-    testsupport::ReplayPointer pointer;
+    testsupport::HeldBackServerInput heldBack;
     SessionRunner runner(15, 2, 0, 0);
     long tick = 0;
     expectLegibleHud(runner, "15c at the wave end", [&tick] { return tick >= kFinalWaveEndTick - 1; },

@@ -9,21 +9,21 @@
 #include <cstdint>
 
 #include "platform/mouse.h"
-#include "replay_pointer.h"
+#include "held_back_server_input.h"
 #include "session/session_report.h"
 #include "stage_window_fixture.h"
 
 namespace {
 
-using testsupport::ReplayPointer;
+using testsupport::HeldBackServerInput;
 
 class StageAfterStageWindow : public testsupport::StageWindowFixture {
 protected:
     // The end hash of 13a played for `ticks` ticks with the ship kept alive, as the HUD tests
-    // play it. The display server's late motion events for the session's jumps of the pointer
-    // are held back, so only what the runs themselves leave can make them differ.
+    // play it. The display server's late pointer motion and the focus changes of other tests'
+    // windows are held back, so only what the runs themselves leave can make them differ.
     std::uint64_t play13a(int ticks) {
-        const ReplayPointer pointer;
+        const HeldBackServerInput heldBack;
         SessionRunner runner(13, 0, 0, 0);
         newgame& g = runner.game();
         for (int t = 0; t < ticks; ++t) {
