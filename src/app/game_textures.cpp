@@ -120,16 +120,17 @@ TextureRef loadGameTexture(const char* file, int flags) {
 void loadGameTextures() {
     uploadParticleAtlas();
 
-    // A batch of files is decoded together on the loading threads, then its textures are made
-    // one by one, in this order, on this thread. Once uploaded, a batch's pixels are freed
-    // before the next batch is decoded, whose pixels then reuse that memory: decoding every
-    // file first kept all their pixels at once, every page of them new to the process.
+    // A batch of files is decoded together on the loading threads, each with its mipmap levels
+    // made there, then its textures are made one by one, in this order, on this thread, which
+    // only uploads them. Once uploaded, a batch's pixels are freed before the next batch is
+    // decoded, whose pixels then reuse that memory: decoding every file first kept all their
+    // pixels at once, every page of them new to the process.
     const std::vector<GameTextureLoad> loads = gameTextureLoads();
     for (std::size_t first = 0; first < loads.size(); first += kGameTexturesBatch) {
         const std::size_t end = std::min(loads.size(), first + kGameTexturesBatch);
-        std::vector<std::string> files;
-        for (std::size_t i = first; i < end; ++i) files.push_back(resPath(loads[i].file));
-        TTexture::PrefetchFiles(files);
+        std::vector<TTexture::PrefetchLoad> batch;
+        for (std::size_t i = first; i < end; ++i) batch.push_back({resPath(loads[i].file), loads[i].flags});
+        TTexture::AddPrefetched(TTexture::PrepareFiles(batch));
         for (std::size_t i = first; i < end; ++i) *loads[i].texture = loadGameTexture(loads[i].file, loads[i].flags);
     }
 
