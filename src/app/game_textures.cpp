@@ -38,6 +38,7 @@ constexpr int kBlankSize = 4;
 constexpr std::size_t kGameTexturesBatch = 4;
 constexpr const char* kParticleFile = "images/particletextures.png";
 constexpr const char* kNoteFile = "images/note.jpg";
+constexpr const char* kStarsFile = "images/stars.png";
 
 std::string resPath(const char* file) { return platform::joinPath(resFolder, file); }
 
@@ -150,10 +151,15 @@ void loadGameTextures() {
         for (std::size_t i = first; i < end; ++i) *loads[i].texture = loadGameTexture(loads[i].file, loads[i].flags);
     }
 
+    // The two textures loaded after the meshes are prepared while the meshes load.
+    std::vector<TTexture::PrefetchLoad> afterMeshes{{resPath(kStarsFile), 1}, {resPath(kNoteFile), 1}};
+    preparing.start([&next, batch = std::move(afterMeshes)] { next = TTexture::PrepareFiles(batch); });
     loadTemplateMeshes();
     loadBorderMeshes();
+    preparing.wait();
+    TTexture::AddPrefetched(std::move(next));
 
-    starstex = loadGameTexture("images/stars.png", 1);
+    starstex = loadGameTexture(kStarsFile, 1);
     starsbrush = CreateBrush(255, 255, 255);
     BrushBlend(starsbrush, 3);
     BrushAlpha(starsbrush, 0.4f);
