@@ -12,6 +12,7 @@
 #include "engine3d/commands.h"
 #include "engine3d/texture.h"
 #include "platform/log.h"
+#include "platform/parallel.h"
 #include "platform/paths.h"
 #include "platform/pixmap_convert.h"
 #include "platform/pixmap_decode.h"
@@ -34,9 +35,10 @@ namespace {
 constexpr int kRippleFlags = 65;
 constexpr int kFrameFlags = 1;
 constexpr int kBlankSize = 4;
-constexpr std::size_t kGameTexturesBatch = 8;
+constexpr std::size_t kGameTexturesBatch = 4;
 constexpr const char* kParticleFile = "images/particletextures.png";
 constexpr const char* kNoteFile = "images/note.jpg";
+constexpr const char* kStarsFile = "images/stars.png";
 
 std::string resPath(const char* file) { return platform::joinPath(resFolder, file); }
 
@@ -118,25 +120,46 @@ TextureRef loadGameTexture(const char* file, int flags) {
 }
 
 void loadGameTextures() {
-    uploadParticleAtlas();
-
-    // A batch of files is decoded together on the loading threads, then its textures are made
-    // one by one, in this order, on this thread. Once uploaded, a batch's pixels are freed
-    // before the next batch is decoded, whose pixels then reuse that memory: decoding every
-    // file first kept all their pixels at once, every page of them new to the process.
+    // A batch of files is decoded together on the loading threads, each with its mipmap levels
+    // made there, while this thread uploads the batch before it (the first batch while it
+    // uploads the particle atlas); its textures are then made one by one, in this order, on
+    // this thread, which only uploads them. Two batches at most are held at once, and a batch's
+    // pixels, freed once uploaded, are the memory the batch after next is decoded into:
+    // decoding every file first kept all their pixels at once, every page of them new to the
+    // process.
     const std::vector<GameTextureLoad> loads = gameTextureLoads();
+    const auto batchFrom = [&loads](std::size_t first) {
+        std::vector<TTexture::PrefetchLoad> batch;
+        for (std::size_t i = first; i < std::min(loads.size(), first + kGameTexturesBatch); ++i)
+            batch.push_back({resPath(loads[i].file), loads[i].flags});
+        return batch;
+    };
+    std::vector<TTexture::Prefetched> next;
+    platform::BackgroundWork preparing;
+    const auto prepareFrom = [&](std::size_t first) {
+        if (first >= loads.size()) return;
+        preparing.start([&next, batch = batchFrom(first)] { next = TTexture::PrepareFiles(batch); });
+    };
+    prepareFrom(0);
+    uploadParticleAtlas();
     for (std::size_t first = 0; first < loads.size(); first += kGameTexturesBatch) {
+        preparing.wait();
+        TTexture::AddPrefetched(std::move(next));
+        next.clear();
+        prepareFrom(first + kGameTexturesBatch);
         const std::size_t end = std::min(loads.size(), first + kGameTexturesBatch);
-        std::vector<std::string> files;
-        for (std::size_t i = first; i < end; ++i) files.push_back(resPath(loads[i].file));
-        TTexture::PrefetchFiles(files);
         for (std::size_t i = first; i < end; ++i) *loads[i].texture = loadGameTexture(loads[i].file, loads[i].flags);
     }
 
+    // The two textures loaded after the meshes are prepared while the meshes load.
+    std::vector<TTexture::PrefetchLoad> afterMeshes{{resPath(kStarsFile), 1}, {resPath(kNoteFile), 1}};
+    preparing.start([&next, batch = std::move(afterMeshes)] { next = TTexture::PrepareFiles(batch); });
     loadTemplateMeshes();
     loadBorderMeshes();
+    preparing.wait();
+    TTexture::AddPrefetched(std::move(next));
 
-    starstex = loadGameTexture("images/stars.png", 1);
+    starstex = loadGameTexture(kStarsFile, 1);
     starsbrush = CreateBrush(255, 255, 255);
     BrushBlend(starsbrush, 3);
     BrushAlpha(starsbrush, 0.4f);

@@ -64,6 +64,10 @@ BLORPTIDE_IMAGES_SECOND(BLORPTIDE_DECLARE_IMAGE)
 // and flag settings of the 2D layer in force at the call.
 void loadFirstImages(std::string_view resDir);
 void loadSecondImages(std::string_view resDir);
+// Starts decoding the first group's files from resDir on a thread of its own and returns at
+// once; the next loadFirstImages for the same folder waits for it and makes its images from
+// those pixels, with its settings, log lines and results as without it.
+void startDecodingFirstImages(std::string_view resDir);
 
 // Empties every image global (tests).
 void clearImageGlobals();

@@ -78,6 +78,9 @@ void chooseInputMode() {
 }
 
 void loadResources(bool showFade) {
+    // The first images' files decode meanwhile on other threads: only the pixels are read
+    // ahead; the images are made at their turn below.
+    startDecodingFirstImages(resFolder);
     buildFonts();
     createExcoords();
 

@@ -23,7 +23,8 @@ void removeFromList(const TTexture* tex) {
 }  // namespace
 
 TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::shared_ptr<TTexture>& tex,
-                                       int frame_width, int frame_height, int first_frame, int frame_count) {
+                                       int frame_width, int frame_height, int first_frame, int frame_count,
+                                       std::vector<platform::Pixmap>* levels) {
     if (tex == nullptr) {
         tex = std::make_shared<TTexture>();
     }
@@ -49,13 +50,14 @@ TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::
         texture_list.push_back(tex);
     }
 
-    platform::PixmapResult decoded = DecodeFile(name);
+    Prefetched file_read = DecodeFile(name, tex->flags);
+    platform::PixmapResult& decoded = file_read.decoded;
     platform::Pixmap rgba;
     const bool decodedAlpha = decoded.ok() && decoded.sourceAlpha;
     if (decoded.ok()) {
         // The decoded map is ours alone and decoded as RGBA: it becomes the texture's pixels as
-        // it is.
-        rgba = platform::toRgba(std::move(decoded.pixmap));
+        // it is. A prepared one is RGBA already, and its levels may share its pixels.
+        rgba = file_read.prepared ? std::move(decoded.pixmap) : platform::toRgba(std::move(decoded.pixmap));
     }
     if (rgba.empty()) {
         // The texture already joined the list; a failed one must not be offered for reuse.
@@ -64,11 +66,10 @@ TTexture::LoadStep TTexture::LoadImage(const std::string& file, int flags, std::
         removeFromList(tex.get());
         return LoadStep::Failed;
     }
-    if ((tex->flags & kAlpha) != 0 && !decodedAlpha) {
-        ApplyAlpha(rgba);
-    }
-    if ((tex->flags & kMasked) != 0) {
-        platform::applyMaskColour(rgba, 0, 0, 0);
+    if (file_read.prepared) {
+        if (levels != nullptr) *levels = std::move(file_read.levels);
+    } else {
+        ApplyLoadRules(rgba, tex->flags, decodedAlpha);
     }
     tex->pixmap = rgba;
     return LoadStep::Decoded;
@@ -84,7 +85,9 @@ std::shared_ptr<TTexture> TTexture::LoadAnimTexture(const std::string& file, int
     if ((flags & kCubeMap) != 0) {
         return LoadCubeMapTexture(file, flags, std::move(tex));
     }
-    const LoadStep step = LoadImage(file, flags, tex, frame_width, frame_height, first_frame, frame_count);
+    std::vector<platform::Pixmap> whole_levels;
+    const LoadStep step =
+        LoadImage(file, flags, tex, frame_width, frame_height, first_frame, frame_count, &whole_levels);
     if (step == LoadStep::Failed) {
         return nullptr;
     }
@@ -114,7 +117,13 @@ std::shared_ptr<TTexture> TTexture::LoadAnimTexture(const std::string& file, int
             platform::debugLog("ERROR: Texture frame outside image: " + tex->file + " frame " + std::to_string(cell));
             continue;
         }
-        tex->UploadFrame(window, static_cast<size_t>(i));
+        const bool whole_image = count == 1 && window.width() == image_width && window.height() == image_height;
+        if (whole_image && !whole_levels.empty()) {
+            // Made ahead on a loading thread from these very pixels.
+            tex->UploadLevels(whole_levels, static_cast<size_t>(i));
+        } else {
+            tex->UploadFrame(window, static_cast<size_t>(i));
+        }
     }
     tex->pixmap = platform::Pixmap();  // GL holds the pixels now; nothing reads them again
     return tex;

@@ -108,19 +108,48 @@ public:
     int MipmapWidth(int level) const;
     int MipmapHeight(int level) const;
 
-    // ---- Filters -----------------------------------------------------------------------
+    // ---- Decoding ahead ----------------------------------------------------------------
+    // A file decoded ahead of the LoadTexture call that takes it. Prepared for flags (the
+    // load's flags with the filters added), its pixels are RGBA with the alpha and mask rules
+    // of those flags applied, and levels holds the whole image's upload levels (base and
+    // mipmaps), so a whole-image load with those flags only uploads. Decoded only, the load
+    // applies its rules and builds its levels itself.
+    struct Prefetched {
+        std::string file;
+        bool prepared = false;
+        int flags = 0;
+        platform::PixmapResult decoded;
+        std::vector<platform::Pixmap> levels;
+    };
+    // A file and the flags of the LoadTexture call that will load it.
+    struct PrefetchLoad {
+        std::string file;
+        int flags = 1;
+    };
     // Decodes the files on the loading threads (platform::parallelFor), so that the
     // LoadTexture calls that follow for the same names take the decoded pixels instead of
     // reading the files again. Everything else those calls do (reuse, filters, logging,
     // uploads, in their order) stays on the calling thread. DropPrefetched forgets the
     // pixels no call took.
     static void PrefetchFiles(const std::vector<std::string>& files);
+    // Decodes and prepares each file for its load on the loading threads, and returns them
+    // for AddPrefetched. The filters are read on the calling thread; nothing else shared is
+    // touched, so this may run on any thread while the filters do not change.
+    static std::vector<Prefetched> PrepareFiles(const std::vector<PrefetchLoad>& loads);
+    // Offers prepared files to the loads that follow. A load takes a file once, and only
+    // when it was prepared for that load's flags or decoded only; a load with other flags
+    // reads the file itself.
+    static void AddPrefetched(std::vector<Prefetched> files);
     static void DropPrefetched();
+
+    // ---- Filters -----------------------------------------------------------------------
 
     static int ClearTextureFilters();
     static int TextureFilter(const std::string& text, int flags);
     // Or-s the flags of every filter whose text is in file into flags.
     int FilterFlags();
+    // flags with those of every filter whose text is in file_name.
+    static int FilteredFlags(const std::string& file_name, int flags);
 
     // ---- Files -------------------------------------------------------------------------
     // 1 when the name can be opened (names on disk may differ in letter case and use
@@ -139,6 +168,12 @@ public:
     std::shared_ptr<TTexture> TexInList() const;
 
     // ---- Pixel maps --------------------------------------------------------------------
+    // The levels a frame is uploaded with: the frame adjusted to powers of two (AdjustPixmap),
+    // then, when flags ask for mipmaps, each level halved (ResizePixmap, never below 1) down
+    // to 1 × 1, ending early where a resize fails. None when the frame cannot be adjusted.
+    // Touches no shared state.
+    static std::vector<platform::Pixmap> FrameLevels(const platform::Pixmap& frame_map, int flags,
+                                                     bool blank = false);
     // The map resized to Pow2Size of each side when either is not a power of two; else the
     // map itself. A blank map (every byte 0) gives a new blank one: resampling zeros gives
     // zeros, so they are not resampled.
@@ -149,6 +184,9 @@ public:
     static int Pow2Size(int n);
     // Gives every pixel of an RGBA8888 map alpha (red + green + blue) / 3; returns the map.
     static platform::Pixmap ApplyAlpha(const platform::Pixmap& rgba);
+    // What flags make of a decoded image: alpha from brightness when asked and the file had
+    // none of its own, then pure black made transparent when masked. Changes rgba's pixels.
+    static void ApplyLoadRules(platform::Pixmap& rgba, int flags, bool source_alpha);
 
     // ---- For brushes and the renderer --------------------------------------------------
     // frame clamped to 0 .. no_frames − 1 (0 when there is no texture).
@@ -161,19 +199,22 @@ private:
     // A blank map (every byte 0, as a created texture starts) has blank levels of the same
     // sizes, made without resampling its zeros.
     void UploadFrame(const platform::Pixmap& frame_map, size_t frame, bool blank = false);
+    // Uploads a frame's FrameLevels to a new 2D texture.
+    void UploadLevels(const std::vector<platform::Pixmap>& levels, size_t frame);
     // Uploads six faces side by side in faces_map to a new cube texture, level 0 only; blank
     // as for UploadFrame.
     void UploadCubeFaces(const platform::Pixmap& faces_map, bool blank = false);
     // Deletes every texture name held and sizes gltex for count frames, all 0.
     void ResetNames(size_t count);
     enum class LoadStep { Failed, Reused, Decoded };
-    // The file decoded: from PrefetchFiles when it was prefetched (and then forgotten there),
-    // otherwise read now.
-    static platform::PixmapResult DecodeFile(const std::string& file);
+    // The file decoded for a load with flags: prefetched when it was, for those flags or
+    // decoded only (and then forgotten there), otherwise read now (decoded only).
+    static Prefetched DecodeFile(const std::string& file, int flags);
     // The file steps shared by LoadAnimTexture and LoadCubeMapTexture: find, name, filters,
     // reuse, then decode into pixmap (RGBA) with the alpha and mask rules. tex (made when
-    // none) becomes the equal texture already loaded when there is one (Reused).
+    // none) becomes the equal texture already loaded when there is one (Reused). levels, when
+    // given, receives the whole image's upload levels if they were prepared ahead.
     static LoadStep LoadImage(const std::string& file, int flags, std::shared_ptr<TTexture>& tex,
                               int frame_width = 0, int frame_height = 0, int first_frame = 0,
-                              int frame_count = 1);
+                              int frame_count = 1, std::vector<platform::Pixmap>* levels = nullptr);
 };

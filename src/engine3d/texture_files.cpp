@@ -91,11 +91,16 @@ int TTexture::TextureFilter(const std::string& text, int filter_flags) {
     return 0;
 }
 
-int TTexture::FilterFlags() {
+int TTexture::FilteredFlags(const std::string& file_name, int flags) {
     for (const TTextureFilter& filter : TTextureFilter::filter_list) {
-        if (file.find(filter.text) != std::string::npos) {
+        if (file_name.find(filter.text) != std::string::npos) {
             flags |= filter.flags;
         }
     }
+    return flags;
+}
+
+int TTexture::FilterFlags() {
+    flags = FilteredFlags(file, flags);
     return 0;
 }

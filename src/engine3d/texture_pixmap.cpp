@@ -1,10 +1,12 @@
-// TTexture: power-of-two sizes, alpha from brightness, and handing frames and cube faces to
-// the render backend.
+// TTexture: power-of-two sizes, mipmap levels, alpha from brightness and the mask, and handing
+// frames and cube faces to the render backend.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine3d/texture.h"
 #include "platform/log.h"
+#include "platform/pixmap_convert.h"
 #include "platform/pixmap_resize.h"
 
 using engine3d::renderBackend;
@@ -46,6 +48,15 @@ platform::Pixmap TTexture::ApplyAlpha(const platform::Pixmap& rgba) {
     return rgba;
 }
 
+void TTexture::ApplyLoadRules(platform::Pixmap& rgba, int flags, bool source_alpha) {
+    if ((flags & kAlpha) != 0 && !source_alpha) {
+        ApplyAlpha(rgba);
+    }
+    if ((flags & kMasked) != 0) {
+        platform::applyMaskColour(rgba, 0, 0, 0);
+    }
+}
+
 void TTexture::ResetNames(size_t count) {
     for (unsigned name : gltex) {
         if (name != 0) {
@@ -71,22 +82,16 @@ int texturePixmapLevelCount(int width, int height) {
 
 }  // namespace
 
-void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame, bool blank) {
+std::vector<platform::Pixmap> TTexture::FrameLevels(const platform::Pixmap& frame_map, int flags, bool blank) {
+    std::vector<platform::Pixmap> levels;
     platform::Pixmap level = AdjustPixmap(frame_map, blank);
-    if (level.empty() || frame >= gltex.size()) {
-        platform::debugLog("ERROR: Cannot upload texture frame: " + file);
-        return;
+    if (level.empty()) {
+        return levels;
     }
-    width = level.width();
-    height = level.height();
-    auto& backend = renderBackend();
-    const unsigned name = backend.createTexture(false);
-    const int level_count = (flags & kMipmapped) != 0 ? texturePixmapLevelCount(width, height) : 1;
-    backend.uploadPixmapTexture(name, TextureTarget::Texture2D, 0, level_count, level);
-    no_mipmaps = 0;
+    levels.push_back(level);
     if ((flags & kMipmapped) != 0) {
-        int w = width;
-        int h = height;
+        int w = level.width();
+        int h = level.height();
         while (w > 1 || h > 1) {
             w = std::max(1, w / 2);
             h = std::max(1, h / 2);
@@ -94,10 +99,31 @@ void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame, bool
             if (level.empty()) {
                 break;
             }
-            ++no_mipmaps;
-            backend.uploadPixmapTexture(name, TextureTarget::Texture2D, no_mipmaps, level_count, level);
+            levels.push_back(level);
         }
     }
+    return levels;
+}
+
+void TTexture::UploadFrame(const platform::Pixmap& frame_map, size_t frame, bool blank) {
+    UploadLevels(FrameLevels(frame_map, flags, blank), frame);
+}
+
+void TTexture::UploadLevels(const std::vector<platform::Pixmap>& levels, size_t frame) {
+    if (levels.empty() || frame >= gltex.size()) {
+        platform::debugLog("ERROR: Cannot upload texture frame: " + file);
+        return;
+    }
+    width = levels.front().width();
+    height = levels.front().height();
+    auto& backend = renderBackend();
+    const unsigned name = backend.createTexture(false);
+    // The texture is told its full chain's length even when a level could not be made.
+    const int level_count = (flags & kMipmapped) != 0 ? texturePixmapLevelCount(width, height) : 1;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        backend.uploadPixmapTexture(name, TextureTarget::Texture2D, static_cast<int>(i), level_count, levels[i]);
+    }
+    no_mipmaps = static_cast<int>(levels.size()) - 1;
     gltex[frame] = name;
 }
 

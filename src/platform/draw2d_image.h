@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/pixmap.h"
+#include "platform/pixmap_decode.h"
 
 namespace platform {
 
@@ -84,6 +85,16 @@ struct ImageFile {
 // images, and the log lines of files that could not be read, come out as loading them one by
 // one gives.
 std::vector<ImageRef> loadImages(const std::vector<ImageFile>& files);
+// loadImages in two steps: decodeImages decodes the files on a few worker threads and touches
+// no shared state, so it may run on any thread; imagesFromDecoded then makes the images (masks,
+// handles, the log lines of files that could not be read) in file order on the calling thread,
+// under the settings in force then.
+struct DecodedImages {
+    std::vector<ImageFile> files;
+    std::vector<PixmapResult> results;
+};
+DecodedImages decodeImages(std::vector<ImageFile> files);
+std::vector<ImageRef> imagesFromDecoded(DecodedImages decoded);
 
 // Loads a strip or grid of cells of cellWidth × cellHeight, read left to right and top to
 // bottom, keeping cellCount cells from cell firstCell on; nullptr when the file cannot be

@@ -35,13 +35,22 @@ ImageRef loadImage(std::string_view path, int flags) {
     return Image::fromPixmaps(onlyFrame(std::move(pixmap)), flags);
 }
 
-std::vector<ImageRef> loadImages(const std::vector<ImageFile>& files) {
-    std::vector<PixmapResult> results(files.size());
-    parallelFor(files.size(), [&](std::size_t i) { results[i] = loadPixmap(files[i].path, kImageLoadAsRgba); });
+std::vector<ImageRef> loadImages(const std::vector<ImageFile>& files) { return imagesFromDecoded(decodeImages(files)); }
+
+DecodedImages decodeImages(std::vector<ImageFile> files) {
+    DecodedImages batch{std::move(files), {}};
+    batch.results.resize(batch.files.size());
+    parallelFor(batch.files.size(),
+                [&](std::size_t i) { batch.results[i] = loadPixmap(batch.files[i].path, kImageLoadAsRgba); });
+    return batch;
+}
+
+std::vector<ImageRef> imagesFromDecoded(DecodedImages batch) {
+    const std::vector<ImageFile>& files = batch.files;
     // Masks, handles and log lines follow in file order, under the settings in force now.
     std::vector<ImageRef> images(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        Pixmap pixmap = decoded(files[i].path, std::move(results[i]));
+    for (std::size_t i = 0; i < files.size() && i < batch.results.size(); ++i) {
+        Pixmap pixmap = decoded(files[i].path, std::move(batch.results[i]));
         if (!pixmap.empty()) images[i] = Image::fromPixmaps(onlyFrame(std::move(pixmap)), files[i].flags);
     }
     return images;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,21 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     });
     run();
     for (std::thread& t : helpers) t.join();
+}
+
+BackgroundWork::BackgroundWork(std::function<void()> work) { start(std::move(work)); }
+
+void BackgroundWork::start(std::function<void()> work) {
+    wait();
+    // As for parallelFor's helpers: SDL's error text of this thread is freed before it ends.
+    thread_ = std::thread([work = std::move(work)] {
+        work();
+        SDL_TLSCleanup();
+    });
+}
+
+void BackgroundWork::wait() {
+    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace platform

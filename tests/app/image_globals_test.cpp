@@ -70,6 +70,37 @@ TEST_F(ImageGlobalsTest, LoadsEachGroupIntoItsGlobalsWithTheirFlagsAndTheCurrent
     EXPECT_EQ(zkshipheaderimg->flags(), 7);
 }
 
+// The first group decoded ahead is made into images at loadFirstImages, under the settings in
+// force then; a decoding started for another folder is not taken.
+TEST_F(ImageGlobalsTest, FirstImagesDecodedAheadAreMadeAtTheirTurn) {
+    testsupport::TempDir other;
+    writeBmp(res.file("images/blob.bmp"), 6);
+    writeBmp(other.file("images/blob.bmp"), 10);
+    startDecodingFirstImages(res.path());
+    platform::setAutoMidHandle(true);
+    platform::setMaskColour(0, 0, 0);
+    loadFirstImages(res.path());
+    ASSERT_NE(blobimg, nullptr);
+    EXPECT_EQ(blobimg->width(), 6);
+    EXPECT_EQ(blobimg->handleX(), 3.0f);
+    EXPECT_EQ(blobimg->pixels(0).pixelAt(0, 0)[3], 0);  // black, masked
+    EXPECT_EQ(bonusimg, nullptr);
+
+    startDecodingFirstImages(other.path());
+    loadFirstImages(res.path());
+    ASSERT_NE(blobimg, nullptr);
+    EXPECT_EQ(blobimg->width(), 6);
+    // Taken once: the next load reads the folder again.
+    startDecodingFirstImages(other.path());
+    loadFirstImages(other.path());
+    ASSERT_NE(blobimg, nullptr);
+    EXPECT_EQ(blobimg->width(), 10);
+    writeBmp(other.file("images/blob.bmp"), 4);
+    loadFirstImages(other.path());
+    ASSERT_NE(blobimg, nullptr);
+    EXPECT_EQ(blobimg->width(), 4);
+}
+
 TEST_F(ImageGlobalsTest, AchievementTablesHoldTwelveEntriesOfTwenty) {
     writeBmp(res.file("ach/C1.png"), 2);
     writeBmp(res.file("ach/C2.png"), 4);

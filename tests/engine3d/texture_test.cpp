@@ -13,6 +13,7 @@
 namespace {
 
 using engine3dtest::pixelAt;
+using engine3dtest::RecordingBackend;
 using engine3dtest::Rgba;
 using engine3dtest::SceneTest;
 using engine3dtest::writeSolidTga;
@@ -238,6 +239,87 @@ TEST_F(Textures, PrefetchedFilesAreTakenOnceAndLoadLikeTheFile) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(pixelAt(frameUpload(second, 0), 1, 1), (Rgba{0, 0, 255, 255}));
     // A file that failed to decode fails and is logged as it would be without the prefetch.
+    EXPECT_EQ(LoadTexture("broken.png"), nullptr);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().rfind("ERROR: Cannot load texture: broken.png", 0), 0u) << log.back();
+    TTexture::DropPrefetched();
+}
+
+// A file prepared ahead for its load (rules and mipmap levels made on the loading threads)
+// uploads what the load makes of the file itself, level by level, for every rule, for sides
+// that are not powers of two, with the default filter's flags and for a load cut into frames.
+TEST_F(Textures, PreparedFilesUploadWhatLoadingTheFileUploads) {
+    TextureFilter("", 9);
+    const auto writeFiles = [] {
+        // Pure black cells for the mask, grey ones for alpha from brightness.
+        writeTga("odd.tga", 6, 5, false, [](int x, int y) {
+            const auto v = static_cast<std::uint8_t>((x + y) % 3 == 0 ? 0 : 40 * x + 10 * y);
+            return Rgba{v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v / 2), 255};
+        });
+        writeTga("own_alpha.tga", 8, 4, true, [](int x, int y) {
+            return Rgba{static_cast<std::uint8_t>(30 * x), 0, static_cast<std::uint8_t>(60 * y),
+                        static_cast<std::uint8_t>(x * y * 9)};
+        });
+    };
+    struct Case {
+        const char* file;
+        int flags, frame_width, frame_height, frames;
+    };
+    for (const Case& c : {Case{"odd.tga", 1, 0, 0, 1}, Case{"odd.tga", 2, 0, 0, 1}, Case{"odd.tga", 4 + 16, 0, 0, 1},
+                          Case{"odd.tga", 2 + 4, 3, 5, 2}, Case{"own_alpha.tga", 2, 0, 0, 1},
+                          Case{"own_alpha.tga", 4, 4, 2, 3}}) {
+        SCOPED_TRACE(std::string(c.file) + " flags " + std::to_string(c.flags) + " frames " + std::to_string(c.frames));
+        writeFiles();
+        backend.uploads.clear();
+        FreeTexture(LoadAnimTexture(c.file, c.flags, c.frame_width, c.frame_height, 0, c.frames));
+        const std::vector<RecordingBackend::Upload> want = backend.uploads;
+        ASSERT_FALSE(want.empty());
+
+        TTexture::AddPrefetched(TTexture::PrepareFiles({{c.file, c.flags}}));
+        writeSolidTga(c.file, 2, 2, {0, 0, 255, 255});  // the prepared pixels are the ones loaded
+        backend.uploads.clear();
+        auto tex = LoadAnimTexture(c.file, c.flags, c.frame_width, c.frame_height, 0, c.frames);
+        ASSERT_NE(tex, nullptr);
+        ASSERT_EQ(backend.uploads.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            const RecordingBackend::Upload& got = backend.uploads[i];
+            EXPECT_EQ(got.level, want[i].level) << i;
+            EXPECT_EQ(got.level_count, want[i].level_count) << i;
+            ASSERT_EQ(got.pixels.width(), want[i].pixels.width()) << i;
+            ASSERT_EQ(got.pixels.height(), want[i].pixels.height()) << i;
+            for (int y = 0; y < got.pixels.height(); ++y)
+                ASSERT_EQ(std::memcmp(got.pixels.row(y), want[i].pixels.row(y),
+                                      static_cast<std::size_t>(got.pixels.width()) * 4),
+                          0)
+                    << i << " row " << y;
+        }
+        EXPECT_EQ(tex->CountMipmaps(), want.back().level);
+        EXPECT_TRUE(tex->pixmap.empty());
+        FreeTexture(tex);
+    }
+    TTexture::DropPrefetched();
+}
+
+// A file prepared for one set of flags is taken only by a load with those flags: a load with
+// others reads the file itself and leaves it. A file that did not decode fails as it would
+// unprepared.
+TEST_F(Textures, PreparedFilesAreTakenOnlyByTheirOwnFlags) {
+    writeSolidTga("red.tga", 4, 4, {255, 0, 0, 255});
+    std::ofstream("broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nthis is not a png";
+    TTexture::AddPrefetched(TTexture::PrepareFiles({{"red.tga", 1}, {"broken.png", 1}}));
+    writeSolidTga("red.tga", 4, 4, {0, 0, 255, 255});
+    auto other = LoadTexture("red.tga", 2);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(pixelAt(frameUpload(other, 0), 1, 1), (Rgba{0, 0, 255, 85}));
+    auto own = LoadTexture("red.tga", 1);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(pixelAt(frameUpload(own, 0), 1, 1), (Rgba{255, 0, 0, 255}));
+    // Taken once: the next load with those flags (a new texture, the first freed) reads the file.
+    FreeTexture(own);
+    auto again = LoadTexture("red.tga", 1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(pixelAt(frameUpload(again, 0), 1, 1), (Rgba{0, 0, 255, 255}));
+
     EXPECT_EQ(LoadTexture("broken.png"), nullptr);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().rfind("ERROR: Cannot load texture: broken.png", 0), 0u) << log.back();
