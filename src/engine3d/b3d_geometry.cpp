@@ -35,9 +35,14 @@ void fitVertexCapacity(TSurface& verts) {
     verts.vert_array_size = capacity;
     verts.vert_coords.resize(floats(3));
     verts.vert_tex_coords0.resize(floats(2));
-    verts.vert_tex_coords1.resize(floats(2));
     verts.vert_norm.resize(floats(3));
-    verts.vert_col.resize(floats(4));
+    // Colours and texture set 1 stay unstored until a vertex brings its own.
+    if (!verts.vert_tex_coords1.empty()) {
+        verts.vert_tex_coords1.resize(floats(2));
+    }
+    if (!verts.vert_col.empty()) {
+        verts.vert_col.resize(floats(4));
+    }
 }
 
 }  // namespace
@@ -235,8 +240,12 @@ int TModel::TrimVerts(TSurface& surf, const TSurface& verts) {
     const int capacity = count + 1;
     // The used vertices, then one of room holding what verts has at number count: the arrays
     // that cutting a whole copy in place leaves. verts has room for count + 1 vertices, as its
-    // capacity exceeds vmax.
+    // capacity exceeds vmax. An array verts leaves unstored (colours, texture set 1) stays so.
     auto cut = [&](std::vector<float>& to, const std::vector<float>& from, int floats) {
+        if (from.empty()) {
+            to.clear();
+            return;
+        }
         const auto at = [&](int vertex) { return from.begin() + static_cast<std::ptrdiff_t>(vertex) * floats; };
         to.reserve(static_cast<size_t>(capacity) * static_cast<size_t>(floats));
         to.assign(at(first), at(first + count));

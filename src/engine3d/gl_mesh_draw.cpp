@@ -178,15 +178,23 @@ void GlRenderBackend::drawSurface(const TMesh& mesh, const SurfaceDraw& draw, co
     const int first = staging_.append(count);
     staging_.stagePositions(first, model_view, positions.vert_coords.data(), std::min(count, positions.no_verts));
     staging_.stageNormals(first, model_view, surf.vert_norm.data(), count);
-    if (vertex_colours) {
-        staging_.stageColours(first, surf.vert_col.data(), count);
-    } else {
+    // Colours and texture set 1 that the surface leaves unstored are white and (0, 0).
+    static constexpr GLfloat kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr GLfloat kOrigin[2] = {0.0f, 0.0f};
+    if (!vertex_colours) {
         staging_.stageColour(first, colour, count);
+    } else if (surf.vert_col.empty()) {
+        staging_.stageColour(first, kWhite, count);
+    } else {
+        staging_.stageColours(first, surf.vert_col.data(), count);
     }
     for (int set = 0; set < 2; ++set) {
-        if ((unit_sets_used_ & (1u << set)) != 0) {
-            staging_.stageTexCoords(first, set, set == 1 ? surf.vert_tex_coords1.data() : surf.vert_tex_coords0.data(),
-                                    count);
+        if ((unit_sets_used_ & (1u << set)) == 0) continue;
+        const std::vector<float>& coords = set == 1 ? surf.vert_tex_coords1 : surf.vert_tex_coords0;
+        if (coords.empty()) {
+            staging_.stageTexCoord(first, set, kOrigin, count);
+        } else {
+            staging_.stageTexCoords(first, set, coords.data(), count);
         }
     }
     const std::size_t n = static_cast<std::size_t>(surf.no_tris) * 3;
@@ -235,6 +243,11 @@ void GlRenderBackend::drawBufferTriangles(const TMesh& mesh, const TSurface& pos
                                           std::min<std::size_t>(positions.vert_coords.size(),
                                                                 static_cast<std::size_t>(surf.no_verts) * 3));
     in.texCoords = tex->coords != 0 ? surf.vert_tex_coords1 : surf.vert_tex_coords0;
+    if (in.texCoords.empty()) {
+        // Texture set 1 left unstored: (0, 0) at every vertex.
+        unstored_tex_coords_.assign(static_cast<std::size_t>(surf.no_verts) * 2, 0.0f);
+        in.texCoords = unstored_tex_coords_;
+    }
     in.tris = std::span<const std::uint16_t>(surf.tris.data(), static_cast<std::size_t>(surf.no_tris) * 3);
     in.textureWidth = tex->width;
     in.textureHeight = tex->height;

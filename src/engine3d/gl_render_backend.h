@@ -96,6 +96,7 @@ private:
     bool magnified_runs_ = true;
     std::size_t magnified_draws_ = 0, minified_part_draws_ = 0;
     std::vector<std::uint16_t> magnified_indices_, other_indices_;  // an additive surface's two groups
+    std::vector<float> unstored_tex_coords_;  // texture set 1 of a surface that stores none
     int viewport_width_ = 0, viewport_height_ = 0;  // the camera's
     double view_[16] = {};      // the camera's view, as it saved it
     GLfloat view_f_[16] = {};   // the same in floats

@@ -65,4 +65,9 @@ void VertexStaging::stageTexCoords(int first, int set, const float* coords, int 
     for (int i = 0; i < count; ++i, coords += 2, ++out) std::memcpy(set == 0 ? out->tex0 : out->tex1, coords, sizeof out->tex0);
 }
 
+void VertexStaging::stageTexCoord(int first, int set, const GLfloat uv[2], int count) {
+    Vertex* out = at(first);
+    for (int i = 0; i < count; ++i, ++out) std::memcpy(set == 0 ? out->tex0 : out->tex1, uv, sizeof out->tex0);
+}
+
 }  // namespace engine3d::gl

@@ -31,8 +31,9 @@ public:
     void stageNormals(int first, const GLfloat* model_view, const float* normals, int count);
     void stageColours(int first, const float* colours, int count);
     void stageColour(int first, const GLfloat rgba[4], int count);
-    // Texture coordinate set 0 or 1.
+    // Texture coordinate set 0 or 1, per vertex or the same for all.
     void stageTexCoords(int first, int set, const float* coords, int count);
+    void stageTexCoord(int first, int set, const GLfloat uv[2], int count);
 
     // The arrays to point OpenGL at, all with stride().
     const GLfloat* positions() const { return vertices_.data()->position; }

@@ -9,23 +9,35 @@ namespace {
 
 // Appends source's vertices (position, colour, normal, both texture sets) and triangles (each
 // index plus offset) to target, growing target's arrays as AddVertex and AddTriangle would.
-// target may be source itself.
+// Colours and texture set 1 stay unstored while neither surface stores them. target may be
+// source itself.
 void appendGeometry(TSurface& target, const TSurface& source, int offset) {
     const auto nv = static_cast<size_t>(source.no_verts);
     const auto nt = static_cast<size_t>(source.no_tris);
     const auto first = static_cast<size_t>(target.no_verts);
     if (nv > 0) {
         target.GrowVertices(target.no_verts + source.no_verts);
-        auto copyFloats = [&](std::vector<float>& to, const std::vector<float>& from, size_t per_vertex) {
+        if (!source.vert_col.empty()) {
+            target.MakeVertexColours();
+        }
+        if (!source.vert_tex_coords1.empty()) {
+            target.MakeTexCoords1();
+        }
+        // A source array left unstored gives every vertex its value.
+        auto copyFloats = [&](std::vector<float>& to, const std::vector<float>& from, size_t per_vertex,
+                              float unstored) {
+            if (to.empty()) {
+                return;  // neither stores it
+            }
             for (size_t i = 0; i < nv * per_vertex; ++i) {
-                to[first * per_vertex + i] = from[i];
+                to[first * per_vertex + i] = from.empty() ? unstored : from[i];
             }
         };
-        copyFloats(target.vert_coords, source.vert_coords, 3);
-        copyFloats(target.vert_col, source.vert_col, 4);
-        copyFloats(target.vert_norm, source.vert_norm, 3);
-        copyFloats(target.vert_tex_coords0, source.vert_tex_coords0, 2);
-        copyFloats(target.vert_tex_coords1, source.vert_tex_coords1, 2);
+        copyFloats(target.vert_coords, source.vert_coords, 3, 0.0f);
+        copyFloats(target.vert_col, source.vert_col, 4, 1.0f);
+        copyFloats(target.vert_norm, source.vert_norm, 3, 0.0f);
+        copyFloats(target.vert_tex_coords0, source.vert_tex_coords0, 2, 0.0f);
+        copyFloats(target.vert_tex_coords1, source.vert_tex_coords1, 2, 0.0f);
         target.no_verts += source.no_verts;
     }
     if (nt > 0) {

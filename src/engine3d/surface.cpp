@@ -1,6 +1,8 @@
 // TSurface: vertices, triangles and their accessors.
 #include "engine3d/surface.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCoordFloats = 3;
@@ -28,9 +30,26 @@ void TSurface::GrowVertices(int count) {
     vert_array_size = grownCapacity(vert_array_size, count);
     vert_coords.resize(at(vert_array_size, kCoordFloats), 0.0f);
     vert_tex_coords0.resize(at(vert_array_size, kTexFloats), 0.0f);
-    vert_tex_coords1.resize(at(vert_array_size, kTexFloats), 0.0f);
     vert_norm.resize(at(vert_array_size, kNormFloats), 0.0f);
-    vert_col.resize(at(vert_array_size, kColFloats), 0.0f);
+    if (!vert_tex_coords1.empty()) {
+        vert_tex_coords1.resize(at(vert_array_size, kTexFloats), 0.0f);
+    }
+    if (!vert_col.empty()) {
+        vert_col.resize(at(vert_array_size, kColFloats), 0.0f);
+    }
+}
+
+void TSurface::MakeVertexColours() {
+    if (vert_col.empty() && !vert_coords.empty()) {
+        vert_col.resize(at(vert_array_size, kColFloats), 0.0f);
+        std::fill(vert_col.begin(), vert_col.begin() + static_cast<std::ptrdiff_t>(at(no_verts, kColFloats)), 1.0f);
+    }
+}
+
+void TSurface::MakeTexCoords1() {
+    if (vert_tex_coords1.empty() && !vert_coords.empty()) {
+        vert_tex_coords1.resize(at(vert_array_size, kTexFloats), 0.0f);
+    }
 }
 
 void TSurface::GrowTriangles(int count) {
@@ -52,8 +71,10 @@ int TSurface::AddVertex(float x, float y, float z, float u, float v, float /*w*/
     float* t = &vert_tex_coords0[at(vid, kTexFloats)];
     t[0] = u;
     t[1] = v;
-    float* c = &vert_col[at(vid, kColFloats)];
-    c[0] = c[1] = c[2] = c[3] = 1.0f;
+    if (!vert_col.empty()) {
+        float* c = &vert_col[at(vid, kColFloats)];
+        c[0] = c[1] = c[2] = c[3] = 1.0f;
+    }
     return vid;
 }
 
@@ -81,6 +102,7 @@ int TSurface::VertexCoords(int vid, float x, float y, float z) {
 
 int TSurface::VertexColor(int vid, float red, float green, float blue, float alpha) {
     if (HasVertex(vid)) {
+        MakeVertexColours();
         float* c = &vert_col[at(vid, kColFloats)];
         c[0] = red / 255.0f;
         c[1] = green / 255.0f;
@@ -104,6 +126,9 @@ int TSurface::VertexNormal(int vid, float nx, float ny, float nz) {
 
 int TSurface::VertexTexCoords(int vid, float u, float v, float /*w*/, int coord_set) {
     if (HasVertex(vid) && (coord_set == 0 || coord_set == 1)) {
+        if (coord_set == 1) {
+            MakeTexCoords1();
+        }
         float* t = &(coord_set == 0 ? vert_tex_coords0 : vert_tex_coords1)[at(vid, kTexFloats)];
         t[0] = u;
         t[1] = v;
@@ -118,31 +143,34 @@ float TSurface::VertexZ(int vid) const {
     return HasVertex(vid) ? -vert_coords[at(vid, kCoordFloats) + 2] : 0.0f;
 }
 
-float TSurface::VertexRed(int vid) const { return HasVertex(vid) ? vert_col[at(vid, kColFloats)] * 255.0f : 0.0f; }
-float TSurface::VertexGreen(int vid) const {
-    return HasVertex(vid) ? vert_col[at(vid, kColFloats) + 1] * 255.0f : 0.0f;
+// A vertex's colour component (0 red .. 3 alpha) as stored: white while no vertex has a colour.
+float TSurface::StoredColour(int vid, int component) const {
+    if (!HasVertex(vid)) {
+        return 0.0f;
+    }
+    return vert_col.empty() ? 1.0f : vert_col[at(vid, kColFloats) + static_cast<size_t>(component)];
 }
-float TSurface::VertexBlue(int vid) const {
-    return HasVertex(vid) ? vert_col[at(vid, kColFloats) + 2] * 255.0f : 0.0f;
-}
-float TSurface::VertexAlpha(int vid) const { return HasVertex(vid) ? vert_col[at(vid, kColFloats) + 3] : 0.0f; }
+
+float TSurface::VertexRed(int vid) const { return StoredColour(vid, 0) * 255.0f; }
+float TSurface::VertexGreen(int vid) const { return StoredColour(vid, 1) * 255.0f; }
+float TSurface::VertexBlue(int vid) const { return StoredColour(vid, 2) * 255.0f; }
+float TSurface::VertexAlpha(int vid) const { return StoredColour(vid, 3); }
 
 float TSurface::VertexNX(int vid) const { return HasVertex(vid) ? vert_norm[at(vid, kNormFloats)] : 0.0f; }
 float TSurface::VertexNY(int vid) const { return HasVertex(vid) ? vert_norm[at(vid, kNormFloats) + 1] : 0.0f; }
 float TSurface::VertexNZ(int vid) const { return HasVertex(vid) ? -vert_norm[at(vid, kNormFloats) + 2] : 0.0f; }
 
-float TSurface::VertexU(int vid, int coord_set) const {
-    if (!HasVertex(vid) || (coord_set != 0 && coord_set != 1)) {
-        return 0.0f;
-    }
-    return (coord_set == 0 ? vert_tex_coords0 : vert_tex_coords1)[at(vid, kTexFloats)];
-}
+float TSurface::VertexU(int vid, int coord_set) const { return StoredTexCoord(vid, coord_set, 0); }
 
-float TSurface::VertexV(int vid, int coord_set) const {
+float TSurface::VertexV(int vid, int coord_set) const { return StoredTexCoord(vid, coord_set, 1); }
+
+// Component 0 (u) or 1 (v) of set 0 or 1; (0, 0) for set 1 while no vertex has one.
+float TSurface::StoredTexCoord(int vid, int coord_set, int component) const {
     if (!HasVertex(vid) || (coord_set != 0 && coord_set != 1)) {
         return 0.0f;
     }
-    return (coord_set == 0 ? vert_tex_coords0 : vert_tex_coords1)[at(vid, kTexFloats) + 1];
+    const std::vector<float>& coords = coord_set == 0 ? vert_tex_coords0 : vert_tex_coords1;
+    return coords.empty() ? 0.0f : coords[at(vid, kTexFloats) + static_cast<size_t>(component)];
 }
 
 float TSurface::VertexW(int /*vid*/, int /*coord_set*/) const { return 0.0f; }

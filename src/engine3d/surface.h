@@ -6,10 +6,12 @@
 // which parts changed since the last upload.
 //
 // Positions and normals are taken and returned left-handed and stored with z negated; colours
-// are taken and returned as 0..255 (alpha 0..1) and stored as 0..1. Each triangle is stored
-// in the reverse of the order given to AddTriangle, so front faces stay counter-clockwise once
-// z is negated. Vertex and triangle numbers count from 0; keeping them in range is the
-// caller's part.
+// are taken and returned as 0..255 (alpha 0..1) and stored as 0..1. Colours and texture set 1
+// take no memory until a vertex gets one of its own (most models have neither): while vert_col
+// is empty every vertex is white, and while vert_tex_coords1 is empty every vertex's set 1 is
+// (0, 0). Each triangle is stored in the reverse of the order given to AddTriangle, so front
+// faces stay counter-clockwise once z is negated. Vertex and triangle numbers count from 0;
+// keeping them in range is the caller's part.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -32,9 +34,9 @@ public:
     std::vector<std::uint16_t> tris;       // 3 per triangle, reversed
     std::vector<float> vert_coords;        // x, y, stored z
     std::vector<float> vert_tex_coords0;   // u, v
-    std::vector<float> vert_tex_coords1;   // u, v
+    std::vector<float> vert_tex_coords1;   // u, v; empty while every vertex has (0, 0)
     std::vector<float> vert_norm;          // nx, ny, stored nz
-    std::vector<float> vert_col;           // red, green, blue, alpha, 0..1
+    std::vector<float> vert_col;           // red, green, blue, alpha, 0..1; empty while all white
     // Animated buffers: 1-based positions in the mesh's bones (0 none), strongest first, and
     // their weights.
     std::vector<int> vert_bone1_no, vert_bone2_no, vert_bone3_no, vert_bone4_no;
@@ -123,8 +125,15 @@ public:
     // triangles, keeping the contents and zeroing new room.
     void GrowVertices(int count);
     void GrowTriangles(int count);
+    // Give vert_col or vert_tex_coords1 its values while it is empty and the surface has vertex
+    // arrays: white or (0, 0) for every vertex, the room zeroed as growing leaves it.
+    void MakeVertexColours();
+    void MakeTexCoords1();
 
 private:
+    float StoredColour(int vid, int component) const;
+    float StoredTexCoord(int vid, int coord_set, int component) const;
+
     int uploaded_verts_ = 0;  // counts at the last upload
     int uploaded_tris_ = 0;
 };

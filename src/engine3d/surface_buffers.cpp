@@ -1,6 +1,7 @@
 // TSurface: the buffer objects that mirror the vertex arrays of large surfaces.
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "engine3d/render_backend.h"
 #include "engine3d/surface.h"
@@ -18,6 +19,19 @@ template <class T>
 void upload(unsigned name, BufferTarget target, const std::vector<T>& array, size_t count) {
     const size_t n = std::min(count, array.size());
     renderBackend().uploadBuffer(name, target, array.data(), n * sizeof(T));
+}
+
+// Uploads the colours or texture set 1, which a surface leaves unstored while every vertex has
+// the same value: the buffer then gets count copies of it, as if stored. A positions-only
+// buffer (no normals) uploads nothing for them, as before.
+void surfaceBuffersUploadOptional(unsigned name, const std::vector<float>& array, size_t count, float unstored,
+                                  bool has_attributes) {
+    if (!array.empty() || !has_attributes) {
+        upload(name, BufferTarget::Array, array, count);
+        return;
+    }
+    const std::vector<float> filled(count, unstored);
+    upload(name, BufferTarget::Array, filled, count);
 }
 
 }  // namespace
@@ -49,13 +63,13 @@ int TSurface::UpdateVBO() {
     }
     if ((bits & kTexCoords) != 0) {
         upload(vbo_id[1], BufferTarget::Array, vert_tex_coords0, verts * 2);
-        upload(vbo_id[2], BufferTarget::Array, vert_tex_coords1, verts * 2);
+        surfaceBuffersUploadOptional(vbo_id[2], vert_tex_coords1, verts * 2, 0.0f, !vert_norm.empty());
     }
     if ((bits & kNormals) != 0) {
         upload(vbo_id[3], BufferTarget::Array, vert_norm, verts * 3);
     }
     if ((bits & kColours) != 0) {
-        upload(vbo_id[4], BufferTarget::Array, vert_col, verts * 4);
+        surfaceBuffersUploadOptional(vbo_id[4], vert_col, verts * 4, 1.0f, !vert_norm.empty());
     }
     if ((bits & kTriangles) != 0) {
         upload(vbo_id[5], BufferTarget::ElementArray, tris, static_cast<size_t>(no_tris) * 3);

@@ -285,8 +285,8 @@ TEST_F(B3dTest, TriangleRunsSplitByBrushAndAreTrimmed) {
         const int n = CountVertices(s);
         EXPECT_EQ(s->vert_array_size, n + 1);
         EXPECT_EQ(s->vert_coords.size(), static_cast<size_t>(3 * (n + 1)));
-        EXPECT_EQ(s->vert_col.size(), static_cast<size_t>(4 * (n + 1)));
-        EXPECT_EQ(s->vert_tex_coords1.size(), static_cast<size_t>(2 * (n + 1)));
+        EXPECT_TRUE(s->vert_col.empty());  // the file has neither
+        EXPECT_TRUE(s->vert_tex_coords1.empty());
         EXPECT_FLOAT_EQ(s->vert_coords[static_cast<size_t>(3 * n)], static_cast<float>(n));
     }
 

@@ -359,6 +359,53 @@ TEST_F(MeshDrawGl, BufferObjectsDrawWhatClientArraysDraw) {
     expectPixel(160, 120, {200, 150, 50}, 4);
 }
 
+// A surface that stores no colours and no second texture set draws as one storing white and
+// (0, 0) at every vertex would: staged with other small surfaces (a cube) and from buffer objects
+// (a sphere, drawn in magnified and minified runs), with vertex colours on (the material colour
+// is not white) and a mipmapped layer reading set 1 of a curved gradient (a straight one wraps
+// round to the same colour at (0, 0) as in the middle).
+TEST_F(MeshDrawGl, UnstoredColoursAndSecondSetDrawAsStoredOnes) {
+    CreateCamera();
+    CreateLight(1);
+    engine3dtest::writeTga(texturePath("gradient.tga"), 64, 64, false, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(60 + x * x / 32), static_cast<std::uint8_t>(40 + y * y / 32), 90, 255};
+    });
+    std::shared_ptr<TTexture> gradient = LoadTexture(texturePath("gradient.tga"), 1 + 8);
+    ASSERT_TRUE(gradient);
+    TextureCoords(gradient, 1);
+    struct Case {
+        const char* name;
+        bool large;
+    };
+    for (const Case& c : {Case{"staged cube", false}, Case{"sphere from buffers", true}}) {
+        SCOPED_TRACE(c.name);
+        TMesh* mesh = c.large ? CreateSphere(24) : CreateCube();
+        PositionEntity(mesh, 0, 0, c.large ? 3.0f : 4.0f);
+        TurnEntity(mesh, 30, 40, 0);
+        EntityColor(mesh, 200, 150, 50);
+        EntityFX(mesh, 2);
+        EntityTexture(mesh, gradient);
+        TSurface* surf = mesh->GetSurface(1);
+        surf->vert_tex_coords1.clear();  // the primitives give set 1 the coordinates of set 0
+        ASSERT_TRUE(surf->vert_col.empty());
+        EXPECT_EQ(surf->no_tris >= TMesh::kBufferTriangles, c.large);
+        HideEntity(mesh);
+        RenderWorld();
+        const auto without = frame();
+        ShowEntity(mesh);
+        RenderWorld();
+        const auto unstored = frame();
+        EXPECT_NE(unstored, without);
+        surf->MakeVertexColours();
+        surf->MakeTexCoords1();
+        surf->reset_vbo = -1;
+        EXPECT_FLOAT_EQ(surf->vert_col[0], 1.0f);
+        RenderWorld();
+        EXPECT_EQ(frame(), unstored);
+        FreeEntity(mesh);
+    }
+}
+
 // A floor of 16 × 16 squares, rows from near to far, the texture stretched once over it.
 TMesh* makeRecedingFloor() {
     TMesh* floor = CreateMesh();

@@ -114,6 +114,41 @@ TEST_F(SceneTest, AddMeshMergesEqualBrushesWithOffsetIndices) {
     EXPECT_EQ(TriangleVertex(s, 3, 0), 9);
 }
 
+// Merging surfaces of which only some store colours and texture set 1 gives every vertex the
+// values it had: white and (0, 0) for those that stored none, in either order.
+TEST_F(SceneTest, AddMeshGivesVerticesWithoutColoursTheirWhite) {
+    for (const bool stored_first : {true, false}) {
+        SCOPED_TRACE(stored_first ? "stored first" : "unstored first");
+        TMesh* stored = meshOfSurfaces(1);
+        TMesh* plain = CreateMesh();
+        TSurface* p = plain->CreateSurface();
+        for (int i = 0; i < 3; ++i) {
+            p->AddVertex(static_cast<float>(i), 0, 0);
+        }
+        p->AddTriangle(0, 1, 2);
+        TMesh* merged = CreateMesh();
+        AddMesh(stored_first ? stored : plain, merged);
+        AddMesh(stored_first ? plain : stored, merged);
+        TSurface* s = GetSurface(merged, 1);
+        ASSERT_EQ(CountVertices(s), 6);
+        for (int v = 0; v < 6; ++v) {
+            const bool from_stored = (v < 3) == stored_first;
+            EXPECT_FLOAT_EQ(VertexBlue(s, v), from_stored ? 51 : 255) << v;
+            EXPECT_FLOAT_EQ(VertexAlpha(s, v), from_stored ? 0.5f : 1) << v;
+            EXPECT_FLOAT_EQ(VertexV(s, v, 1), from_stored ? 0.75f : 0) << v;
+        }
+        // Two surfaces without them merge into one without them.
+        TMesh* twice = CreateMesh();
+        AddMesh(plain, twice);
+        AddMesh(plain, twice);
+        EXPECT_TRUE(GetSurface(twice, 1)->vert_col.empty());
+        EXPECT_TRUE(GetSurface(twice, 1)->vert_tex_coords1.empty());
+        for (TMesh* m : {stored, plain, merged, twice}) {
+            FreeEntity(m);
+        }
+    }
+}
+
 TEST_F(SceneTest, AddMeshKeepsDifferentBrushesApartAndSkipsEmptySurfaces) {
     TMesh* source = meshOfSurfaces(2);
     GetSurface(source, 2)->brush.BrushColor(0, 255, 0);

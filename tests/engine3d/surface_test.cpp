@@ -1,6 +1,8 @@
 // Surface vertices, triangles, accessors and the list rebuilds.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "scene_fixture.h"
 
 namespace {
@@ -21,9 +23,9 @@ TEST(Surface, VertexArraysGrowByDoubling) {
         const auto cap = static_cast<size_t>(step.capacity);
         EXPECT_EQ(s.vert_coords.size(), cap * 3);
         EXPECT_EQ(s.vert_tex_coords0.size(), cap * 2);
-        EXPECT_EQ(s.vert_tex_coords1.size(), cap * 2);
+        EXPECT_TRUE(s.vert_tex_coords1.empty());  // unstored until a vertex has its own
         EXPECT_EQ(s.vert_norm.size(), cap * 3);
-        EXPECT_EQ(s.vert_col.size(), cap * 4);
+        EXPECT_TRUE(s.vert_col.empty());
     }
     EXPECT_EQ(s.CountVertices(), 8);
     EXPECT_EQ(s.AddTriangle(0, 1, 2), 1);
@@ -46,6 +48,46 @@ TEST(Surface, GrowingKeepsContentsAndZeroesNewRoom) {
     EXPECT_FLOAT_EQ(s.VertexU(0, 1), 0.75f);
     EXPECT_FLOAT_EQ(s.VertexNY(20), 0);  // new vertices: normal and set 1 are zero
     EXPECT_FLOAT_EQ(s.VertexU(20, 1), 0);
+}
+
+// Colours and texture set 1 are stored from the first vertex that gets one: the others keep
+// white and (0, 0), the room is zero as growing leaves it, and later growth and copies keep
+// what is stored.
+TEST(Surface, ColoursAndSecondSetAreStoredOnceAVertexGetsThem) {
+    struct Case {
+        const char* what;
+        bool colour;  // else texture set 1
+    };
+    for (const Case& c : {Case{"colour", true}, Case{"texture set 1", false}}) {
+        SCOPED_TRACE(c.what);
+        TSurface s;
+        for (int v = 0; v < 5; ++v) {
+            s.AddVertex(static_cast<float>(v), 0, 0, 0.5f, 0.5f);
+        }
+        if (c.colour) {
+            s.VertexColor(2, 51, 102, 153, 0.5f);
+        } else {
+            s.VertexTexCoords(2, 0.25f, 0.75f, 0, 1);
+        }
+        const std::vector<float>& stored = c.colour ? s.vert_col : s.vert_tex_coords1;
+        const size_t floats = c.colour ? 4 : 2;
+        ASSERT_EQ(stored.size(), 8 * floats);
+        EXPECT_TRUE((c.colour ? s.vert_tex_coords1 : s.vert_col).empty());
+        for (size_t i = 5 * floats; i < stored.size(); ++i) {
+            EXPECT_FLOAT_EQ(stored[i], 0) << "room at " << i;
+        }
+        s.AddVertex(9, 9, 9);
+        auto copy = s.Copy();
+        for (const TSurface* t : {&s, copy.get()}) {
+            for (int v = 0; v < 6; ++v) {
+                const bool set = v == 2;
+                EXPECT_FLOAT_EQ(t->VertexRed(v), set && c.colour ? 51 : 255) << v;
+                EXPECT_FLOAT_EQ(t->VertexAlpha(v), set && c.colour ? 0.5f : 1) << v;
+                EXPECT_FLOAT_EQ(t->VertexV(v, 1), set && !c.colour ? 0.75f : 0) << v;
+                EXPECT_FLOAT_EQ(t->VertexU(v, 0), v == 5 ? 0 : 0.5f) << v;
+            }
+        }
+    }
 }
 
 TEST(Surface, AccessorsConvertAtTheirBoundary) {
