@@ -29,6 +29,16 @@ protected:
         static const platform::Pixmap none;
         return uploads.empty() ? none : uploads.front()->pixels;
     }
+    // A file named as a PNG that does not decode.
+    static void writeBrokenPng() {
+        std::ofstream("broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nthis is not a png";
+    }
+    // Its load fails and says so in the log.
+    void expectBrokenPngFailsAndIsLogged() {
+        EXPECT_EQ(LoadTexture("broken.png"), nullptr);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().rfind("ERROR: Cannot load texture: broken.png", 0), 0u) << log.back();
+    }
 };
 
 TEST_F(Textures, ImagesGrowToPowersOfTwo) {
@@ -217,17 +227,15 @@ TEST_F(Textures, MissingAndUndecodableFilesGiveNoneAndAreLogged) {
     std::filesystem::create_directories("folder.png");
     EXPECT_EQ(LoadTexture("folder.png"), nullptr);
 
-    std::ofstream("broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nthis is not a png";
-    EXPECT_EQ(LoadTexture("broken.png"), nullptr);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back().rfind("ERROR: Cannot load texture: broken.png", 0), 0u) << log.back();
+    writeBrokenPng();
+    expectBrokenPngFailsAndIsLogged();
     EXPECT_TRUE(TTexture::texture_list.empty()) << "a failed texture is not offered for reuse";
     EXPECT_EQ(backend.liveTextures(), 0);
 }
 
 TEST_F(Textures, PrefetchedFilesAreTakenOnceAndLoadLikeTheFile) {
     writeSolidTga("red.tga", 4, 4, {255, 0, 0, 255});
-    std::ofstream("broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nthis is not a png";
+    writeBrokenPng();
     TTexture::PrefetchFiles({"red.tga", "broken.png"});
     // The pixels were decoded by the prefetch: a changed file is not read again ...
     writeSolidTga("red.tga", 4, 4, {0, 0, 255, 255});
@@ -239,9 +247,7 @@ TEST_F(Textures, PrefetchedFilesAreTakenOnceAndLoadLikeTheFile) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(pixelAt(frameUpload(second, 0), 1, 1), (Rgba{0, 0, 255, 255}));
     // A file that failed to decode fails and is logged as it would be without the prefetch.
-    EXPECT_EQ(LoadTexture("broken.png"), nullptr);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back().rfind("ERROR: Cannot load texture: broken.png", 0), 0u) << log.back();
+    expectBrokenPngFailsAndIsLogged();
     TTexture::DropPrefetched();
 }
 
@@ -305,7 +311,7 @@ TEST_F(Textures, PreparedFilesUploadWhatLoadingTheFileUploads) {
 // unprepared.
 TEST_F(Textures, PreparedFilesAreTakenOnlyByTheirOwnFlags) {
     writeSolidTga("red.tga", 4, 4, {255, 0, 0, 255});
-    std::ofstream("broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nthis is not a png";
+    writeBrokenPng();
     TTexture::AddPrefetched(TTexture::PrepareFiles({{"red.tga", 1}, {"broken.png", 1}}));
     writeSolidTga("red.tga", 4, 4, {0, 0, 255, 255});
     auto other = LoadTexture("red.tga", 2);
@@ -320,9 +326,7 @@ TEST_F(Textures, PreparedFilesAreTakenOnlyByTheirOwnFlags) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(pixelAt(frameUpload(again, 0), 1, 1), (Rgba{0, 0, 255, 255}));
 
-    EXPECT_EQ(LoadTexture("broken.png"), nullptr);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back().rfind("ERROR: Cannot load texture: broken.png", 0), 0u) << log.back();
+    expectBrokenPngFailsAndIsLogged();
     TTexture::DropPrefetched();
 }
 
