@@ -15,6 +15,8 @@
 #include "headless_session.h"
 #include "session/newgame.h"
 #include "session/player.h"
+#include "session/session_globals.h"
+#include "session/session_runner.h"
 #include "stages/borderbase.h"
 #include "test_enemy.h"
 
@@ -211,6 +213,19 @@ TEST(SessionSetupwave, ARetryInAChallengeLeavesNoLives) {
     s.tickUntilWave();
     s.game().setupwave();
     EXPECT_EQ(s.game().lives, 0);
+}
+
+// A session that ends in mid-fade (a game over, a quit) leaves the warp fade low; the next one
+// starts under the full black fade again.
+TEST(SessionStart, TheNextSessionWarpsInFromTheFullFade) {
+    HeadlessSession s;
+    ASSERT_TRUE(s.tick(100));
+    EXPECT_LT(warpfade, 0.5f) << "the warp-in fade clears while the session runs";
+    s.runner().quit();
+    s.runner().finish();
+    SessionRunner next(1, 0, 0, 0);
+    EXPECT_EQ(warpfade, 1.0f);
+    next.finish();
 }
 
 // freeall frees only the stages whose createent ran and whose Free has not run since.
