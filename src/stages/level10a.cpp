@@ -208,7 +208,7 @@ int level10a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
         return 0;
     }
     stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.7f, -1}}, nullptr,
-                   [this] { hideCore(); });
+                   [this] { hideCore(); }, kExitAreaScaleUsual, kExitsFromHiding);
     return 0;
 }
 
