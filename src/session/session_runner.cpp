@@ -7,6 +7,8 @@
 SessionRunner::SessionRunner(int level, int sublevel, int practicemode, int expertmode)
     : game_(newgame::Create(level, sublevel, practicemode, expertmode)) {
     gamePaused = 0;
+    // Every session warps in from the full black fade, whatever fade the last one ended in.
+    warpfade = 1.0f;
     game_->createent();
 }
 

@@ -10,7 +10,8 @@ enum class SessionEnd { Running, GameOver, Completed, Challenge, Quit };
 
 class SessionRunner {
 public:
-    // Creates the session (newgame::Create) and builds its scene (createent).
+    // Creates the session (newgame::Create) and builds its scene (createent), the warp fade
+    // back at its start value.
     SessionRunner(int level, int sublevel, int practicemode, int expertmode);
     ~SessionRunner();  // freeall, when finish has not run
     SessionRunner(const SessionRunner&) = delete;

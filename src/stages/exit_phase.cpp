@@ -44,17 +44,26 @@ ExitPlace shifted(const ExitPlace& p, const ExitCentre& c) {
     return {p.x + c.x - 800, p.y + c.y - 600, p.r, p.g, p.b};
 }
 
-void raiseExits(borderbase& stage, float exitAreaScale, const ExitCentre& centre = {}) {
+void raiseExits(borderbase& stage, float exitAreaScale, ExitBuildOrder order, const ExitCentre& centre = {}) {
     stage.warp = makeExit(shifted(kNextA, centre), 1);
     stage.warp2 = makeExit(shifted(kRetry, centre), centre.standard ? 0 : 1);
-    if (stage.practicemode != 1 && centre.standard) {
+    const bool sideExits = stage.practicemode != 1 && centre.standard;
+    if (sideExits) {
         stage.warp3 = makeExit(kNextB, stage.openexit2);
+        if (order == ExitBuildOrder::sideExitsAsMade) stage.warp3->createent();
         stage.warp4 = makeExit(kNextC, stage.openexit3);
+        if (order == ExitBuildOrder::sideExitsAsMade) stage.warp4->createent();
+    }
+    if (sideExits && order == ExitBuildOrder::sideExitsLast) {
         stage.warp3->createent();
         stage.warp4->createent();
     }
     stage.warp->createent();
     stage.warp2->createent();
+    if (sideExits && order == ExitBuildOrder::madeOrder) {
+        stage.warp3->createent();
+        stage.warp4->createent();
+    }
 
     TMesh* area = static_cast<TMesh*>(CopyEntity(bordermeshes[kExitAreaMesh]));
     ScaleEntity(area, exitAreaScale, exitAreaScale, exitAreaScale);
@@ -89,7 +98,8 @@ void runExits(borderbase& stage, float& ringAngle) {
 namespace {
 
 int exitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float* ownRingAngle,
-              const std::function<void()>& onHidden, float exitAreaScale, const ExitCentre& centre) {
+              const std::function<void()>& onHidden, float exitAreaScale, ExitRaising raising,
+              const ExitCentre& centre) {
     if (showwarp != 1) return 0;
     stage.borderalpha -= kBorderFadeStep;
     for (const ExitFade& f : fading)
@@ -100,11 +110,10 @@ int exitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> f
                 if (f.mesh != nullptr) HideEntity(f.mesh);
             stage.bordershidden = 1;
             if (onHidden) onHidden();
-            raiseExits(stage, exitAreaScale, centre);
+            raiseExits(stage, exitAreaScale, raising.order, centre);
         }
-        return 0;
+        if (stage.bordershidden == 0 || !raising.runFromHidingTick) return 0;
     }
-    // The exits exist from the tick the border was hidden; they run from the tick after.
     if (stage.warp && stage.warp2) runExits(stage, ownRingAngle != nullptr ? *ownRingAngle : stage.ringangle);
     return 0;
 }
@@ -112,12 +121,12 @@ int exitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> f
 }  // namespace
 
 int stageExitPhase(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float* ownRingAngle,
-                   const std::function<void()>& onHidden, float exitAreaScale) {
-    return exitPhase(stage, showwarp, fading, ownRingAngle, onHidden, exitAreaScale, {});
+                   const std::function<void()>& onHidden, float exitAreaScale, ExitRaising raising) {
+    return exitPhase(stage, showwarp, fading, ownRingAngle, onHidden, exitAreaScale, raising, {});
 }
 
 int stageExitPhaseAround(borderbase& stage, int showwarp, std::initializer_list<ExitFade> fading, float cx,
                          float cy, const std::function<void()>& onHidden) {
-    return exitPhase(stage, showwarp, fading, nullptr, onHidden, kExitAreaScaleUsual,
+    return exitPhase(stage, showwarp, fading, nullptr, onHidden, kExitAreaScaleUsual, kExitsFromHiding,
                      {.x = cx, .y = cy, .standard = false});
 }

@@ -208,7 +208,7 @@ int level10a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
         return 0;
     }
     stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.7f, -1}}, nullptr,
-                   [this] { hideCore(); });
+                   [this] { hideCore(); }, kExitAreaScaleUsual, kExitsFromHiding);
     return 0;
 }
 
@@ -341,16 +341,12 @@ int level10a::GetData(int canmove, int gametimer, SpawnList& spawnpointlist, Ene
     return 0;
 }
 
-// Exactly 28000 points wins and is stored. Any other score is stored as the last score, except
-// over a stored 28000: a later miss would otherwise erase the won record.
+// Exactly 28000 points wins. The record holds the last wave score, won or not, so a miss after
+// a win shows the miss ("imperfect score").
 int level10a::getchallenge(int, std::int64_t scoregained, int, int, int) {
     levelprofiledata* record = stageRecord(10, 0);
-    if (scoregained == kChallengeScore) {
-        if (record != nullptr) record->misc = static_cast<int>(kChallengeScore);
-        gotnewchallengescore = 1;
-        return 1;
-    }
-    if (record != nullptr && record->misc != kChallengeScore)
-        record->misc = static_cast<int>(std::clamp<std::int64_t>(scoregained, INT_MIN, INT_MAX));
-    return 0;
+    if (record != nullptr) record->misc = static_cast<int>(std::clamp<std::int64_t>(scoregained, INT_MIN, INT_MAX));
+    if (scoregained != kChallengeScore) return 0;
+    gotnewchallengescore = 1;
+    return 1;
 }

@@ -220,7 +220,7 @@ int level10b::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
         return 0;
     }
     stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
-                   [this] { showCentre(false); });
+                   [this] { showCentre(false); }, kExitAreaScaleUsual, kExitsFromHiding);
     return 0;
 }
 

@@ -356,7 +356,7 @@ int level10c::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
                        if (practicemode == 1 && fruit != nullptr) HideEntity(fruit);
                        lasersActive.fill(0);
                        showPosts(false);
-                   });
+                   }, kExitAreaScaleUsual, kExitsAsMadeFromHiding);
     return 0;
 }
 

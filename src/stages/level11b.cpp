@@ -267,7 +267,7 @@ int level11b::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
         for (TMesh* piece : fuses) hide(piece);
         for (TMesh* piece : orbs1) hide(piece);
         for (TMesh* piece : orbs2) hide(piece);
-    });
+    }, kExitAreaScaleUsual, kExitsAsMadeFromHiding);
     return 0;
 }
 

@@ -157,7 +157,7 @@ int level11c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
     return stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
                           [this] {
                               if (ball != nullptr) HideEntity(ball);
-                          });
+                          }, kExitAreaScaleUsual, kExitsInMadeOrderFromHiding);
 }
 
 int level11c::addeffects(GlShrapList& glshriplist, FlameRingList&, ExplosionList&) {

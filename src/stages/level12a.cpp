@@ -121,7 +121,7 @@ int level12a::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, fl
     return stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
                           [this] {
                               if (practicemode == 1 && ent2 != nullptr) HideEntity(ent2);
-                          });
+                          }, kExitAreaScaleUsual, kExitsInMadeOrderFromHiding);
 }
 
 int level12a::backgrounds(float, float, int) {

@@ -146,7 +146,8 @@ int level12b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
         animateBackPlane(bgmesh, index, camtimer, fade);
         return 0;
     }
-    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}});
+    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr, {},
+                   kExitAreaScaleUsual, kExitsInMadeOrderFromHiding);
     return 0;
 }
 

@@ -108,14 +108,14 @@ int level12c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int s
         placeBalls();
         return 0;
     }
-    const int wasHidden = bordershidden;
-    stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}}, nullptr, [this] {
-        if (skysphere3 != nullptr) ShowEntity(skysphere3);
-        for (TMesh* ball : balls)
-            if (ball != nullptr) HideEntity(ball);
-    });
-    if (wasHidden == 0 && bordershidden == 1 && exitent != nullptr)
-        ScaleEntity(exitent, kLevel12cExitAreaScale, kLevel12cExitAreaScale, kLevel12cExitAreaScale);
+    stageExitPhase(
+        *this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}}, nullptr,
+        [this] {
+            if (skysphere3 != nullptr) ShowEntity(skysphere3);
+            for (TMesh* ball : balls)
+                if (ball != nullptr) HideEntity(ball);
+        },
+        kLevel12cExitAreaScale, kExitsAsMadeFromHiding);
     return 0;
 }
 

@@ -171,7 +171,7 @@ int level13a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
         return 0;
     }
     return stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
-                          [this] { scatterCubes(); });
+                          [this] { scatterCubes(); }, kExitAreaScaleUsual, kExitsAsMadeFromHiding);
 }
 
 int level13a::backgrounds(float, float, int) {

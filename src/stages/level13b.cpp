@@ -146,7 +146,8 @@ int level13b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
         animateBackPlane(bgmesh, index, camtimer, fade);
         return 0;
     }
-    return stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}});
+    return stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
+                          {}, kExitAreaScaleUsual, kExitsAsMadeFromHiding);
 }
 
 int level13b::backgrounds(float overlayfade, float bgfade, int) {

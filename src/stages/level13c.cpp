@@ -119,7 +119,7 @@ int level13c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float, int s
     return stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}}, nullptr, [this] {
         for (TMesh* cube : boxes)
             if (cube != nullptr) HideEntity(cube);
-    });
+    }, kExitAreaScaleUsual, kExitsInMadeOrderFromHiding);
 }
 
 int level13c::backgrounds(float, float, int) {

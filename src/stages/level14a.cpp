@@ -139,7 +139,7 @@ int level14a::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
     return stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
                           [this] {
                               if (skies[2] != nullptr) ShowEntity(skies[2]);
-                          });
+                          }, kExitAreaScaleUsual, kExitsAsMadeFromHiding);
 }
 
 int level14a::backgrounds(float overlayfade, float bgfade, int) {

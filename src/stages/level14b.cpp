@@ -245,7 +245,7 @@ int level14b::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, 
             for (TMesh* m : {arms[i], shinearms[i]})
                 if (m != nullptr) HideEntity(m);
         showCore(false);
-    });
+    }, kExitAreaScaleUsual, kExitsAsMadeFromHiding);
     if (bordershidden == 0 && bgmesh != nullptr) EntityAlpha(bgmesh, 0.5f - fade * 0.5f);
     return 0;
 }

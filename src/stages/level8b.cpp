@@ -246,7 +246,7 @@ int level8b::Update(const std::shared_ptr<TTexture>& cubeTex, int gametimer, flo
                                if (e != nullptr) HideEntity(e);
                            laserdead = 1;
                            if (skysphere3 != nullptr) ShowEntity(skysphere3);
-                       });
+                       }, kExitAreaScaleUsual, kExitsFromHiding);
         return 0;
     }
     if (laserdead == 0 && laser != nullptr) ShowEntity(laser);

@@ -162,7 +162,7 @@ int level8c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
     stageExitPhase(*this, showWarpPoints, {{ent1, 0, 1}, {shineent1, 0.8f, -1}, {bgmesh, 0.5f, -1}}, nullptr,
                    [this] {
                        if (skysphere3 != nullptr) ShowEntity(skysphere3);
-                   });
+                   }, kExitAreaScaleUsual, kExitsAsMadeFromHiding);
     return 0;
 }
 

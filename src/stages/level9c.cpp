@@ -147,7 +147,7 @@ int level9c::Update(const std::shared_ptr<TTexture>& cubeTex, int, float fade, i
         if (skysphere3 != nullptr) ShowEntity(skysphere3);
         for (TMesh* hub : {center, center2, sphere})
             if (hub != nullptr) HideEntity(hub);
-    });
+    }, kExitAreaScaleUsual, kExitsInMadeOrderFromHiding);
     return 0;
 }
 

@@ -15,6 +15,8 @@
 #include "headless_session.h"
 #include "session/newgame.h"
 #include "session/player.h"
+#include "session/session_globals.h"
+#include "session/session_runner.h"
 #include "stages/borderbase.h"
 #include "test_enemy.h"
 
@@ -211,6 +213,38 @@ TEST(SessionSetupwave, ARetryInAChallengeLeavesNoLives) {
     s.tickUntilWave();
     s.game().setupwave();
     EXPECT_EQ(s.game().lives, 0);
+}
+
+// The close-range energy: the session's own 75 on its first stage, 95 from every setupwave on
+// (respawn, retry, next level).
+TEST(SessionSetupwave, TheFirstStageStartsWithTheSessionsEnergyAndEverySetupwaveRefillsIt) {
+    HeadlessSession s;
+    newgame& g = s.game();
+    EXPECT_EQ(g.powerradius, 75.0f);
+    struct Start {
+        int playerdying, exitID;
+        const char* what;
+    };
+    for (const Start& start : {Start{1, -1, "respawn"}, Start{0, -1, "retry"}, Start{0, 0, "next level"}}) {
+        g.powerradius = 10;
+        g.playerdying = start.playerdying;
+        g.exitID = start.exitID;
+        g.setupwave();
+        EXPECT_EQ(g.powerradius, 95.0f) << start.what;
+    }
+}
+
+// A session that ends in mid-fade (a game over, a quit) leaves the warp fade low; the next one
+// starts under the full black fade again.
+TEST(SessionStart, TheNextSessionWarpsInFromTheFullFade) {
+    HeadlessSession s;
+    ASSERT_TRUE(s.tick(100));
+    EXPECT_LT(warpfade, 0.5f) << "the warp-in fade clears while the session runs";
+    s.runner().quit();
+    s.runner().finish();
+    SessionRunner next(1, 0, 0, 0);
+    EXPECT_EQ(warpfade, 1.0f);
+    next.finish();
 }
 
 // freeall frees only the stages whose createent ran and whose Free has not run since.

@@ -152,6 +152,26 @@ TEST_F(ExitPhase, RingsGrowFromTheCentreAndTrailTheExitAreaWithSlotFiveEmpty) {
     EXPECT_EQ(stage.warp->time, 24);
 }
 
+// A stage whose rule runs its exits from the tick the border hides: the exits, the exit area and
+// the rings take their first step on that very tick, not on the next.
+TEST_F(ExitPhase, ExitsRaisedToRunFromTheHidingTickStepOnThatTick) {
+    stage.openexit2 = stage.openexit3 = 1;
+    auto tick = [&] {
+        stageExitPhase(stage, 1, {{stage.ent1, 0, 1}}, nullptr, {}, kExitAreaScaleUsual, kExitsFromHiding);
+    };
+    for (int i = 0; i < 20; ++i) tick();
+    ASSERT_EQ(stage.bordershidden, 1) << "hidden on the 20th tick";
+    for (const warppoint* exit : {stage.warp.get(), stage.warp2.get(), stage.warp3.get(), stage.warp4.get()})
+        EXPECT_EQ(exit->time, 1);
+    EXPECT_FLOAT_EQ(stage.exitalpha, 0.1f);
+    EXPECT_FLOAT_EQ(stage.exitent->brush.alpha, 0.1f);
+    EXPECT_FLOAT_EQ(stage.ringangle, 0.1f);
+    EXPECT_FLOAT_EQ(stage.rings[0]->brush.alpha, 0.1f);
+    tick();
+    EXPECT_EQ(stage.warp->time, 2);
+    EXPECT_FLOAT_EQ(stage.exitalpha, 0.2f);
+}
+
 TEST_F(ExitPhase, FreeingTheStageFreesItsExits) {
     fadeOut();
     stage.Free();

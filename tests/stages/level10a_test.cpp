@@ -230,16 +230,15 @@ TEST_F(Level10a, TheCountdownShowsFortyAtZeroAndZeroFrom2341) {
     EXPECT_EQ(stage.hudextraline1, "");
 }
 
-// Exactly 28000 wins; a record of 28000 is kept through later misses, while below it the
-// record holds the last score.
-TEST_F(Level10a, TheChallengeIsWonWithExactly28000AndAStored28000Survives) {
+// Exactly 28000 wins; the record holds the last wave score, also over a won 28000.
+TEST_F(Level10a, TheChallengeIsWonWithExactly28000AndTheRecordHoldsTheLastScore) {
     struct Case {
         std::int64_t score;
         int won;
         int recordAfter;
     };
     for (const Case& c : {Case{27999, 0, 27999}, Case{28001, 0, 28001}, Case{12, 0, 12}, Case{28000, 1, 28000},
-                          Case{27999, 0, 28000}, Case{50000, 0, 28000}}) {
+                          Case{27999, 0, 27999}, Case{28000, 1, 28000}, Case{50000, 0, 50000}}) {
         stage.gotnewchallengescore = 0;
         EXPECT_EQ(stage.getchallenge(0, c.score, 0, 0, 0), c.won) << c.score;
         EXPECT_EQ(levelProfiles[9][0].misc, c.recordAfter) << c.score;

@@ -7,6 +7,7 @@
 // pick-up's kind, a cheer), the same seed is replayed in that order.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -51,7 +52,9 @@
 #include "session/effects/enemyspawnpoint.h"
 #include "session/effects/glshrap.h"
 #include "session/effects/trail3d.h"
+#include "session/effects/warppoint.h"
 #include "stages/borderbase.h"
+#include "stages/exit_phase.h"
 #include "stages/level10c.h"
 #include "stages/level3b.h"
 #include "stages/level3c.h"
@@ -617,6 +620,113 @@ TEST_F(StageDrawCounts, TheExitPhaseScattersTheBackdropWithTheDrawsOfItsRule) {
             stage->Free();
         }
         EXPECT_EQ(made[1] - made[0], row.own);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The exits raised on the tick the border hides: each exit draws its ring angle as it is made,
+// and createent draws the 50 motes (radius, then angle) of each exit with particles, so the
+// order a stage's rule builds its exits in decides which numbers each gets. The same seed is
+// replayed in the rule's order. A rule also says whether the exits run on that same tick.
+
+struct DrawCountExits {
+    const char* stage;
+    ExitBuildOrder order;
+    bool runFromHidingTick;
+};
+
+constexpr auto kSideLast = ExitBuildOrder::sideExitsLast;
+constexpr auto kAsMade = ExitBuildOrder::sideExitsAsMade;
+constexpr auto kMadeOrder = ExitBuildOrder::madeOrder;
+
+const DrawCountExits kDrawCountExits[] = {
+    {"1a", kSideLast, false},  {"2a", kSideLast, false},  {"2b", kSideLast, false},  {"2c", kSideLast, false},
+    {"3a", kSideLast, false},  {"3b", kSideLast, false},  {"3c", kSideLast, false},  {"4a", kSideLast, false},
+    {"4b", kSideLast, false},  {"4c", kSideLast, false},  {"6a", kSideLast, false},  {"6b", kSideLast, false},
+    {"6c", kSideLast, false},  {"7a", kSideLast, false},  {"7b", kSideLast, false},  {"7c", kSideLast, false},
+    {"8a", kSideLast, false},  {"9a", kSideLast, false},  {"9b", kSideLast, false},  {"11a", kSideLast, false},
+    {"14c", kSideLast, false}, {"8b", kSideLast, true},   {"10a", kSideLast, true},  {"10b", kSideLast, true},
+    {"8c", kAsMade, true},     {"10c", kAsMade, true},    {"11b", kAsMade, true},    {"12c", kAsMade, true},
+    {"13a", kAsMade, true},    {"13b", kAsMade, true},    {"14a", kAsMade, true},    {"14b", kAsMade, true},
+    {"9c", kMadeOrder, true},  {"11c", kMadeOrder, true}, {"12a", kMadeOrder, true}, {"12b", kMadeOrder, true},
+    {"13c", kMadeOrder, true}, {"15a", kSideLast, true},  {"15b", kSideLast, true},  {"15c", kSideLast, true},
+};
+
+// What one exit drew: its ring angle and its first mote.
+struct DrawCountExitDraws {
+    float ring = 0, moteRadius = 0, moteAngle = 0;
+};
+
+// The four exits' draws (warp .. warp4) replayed in `order`; the last level has no side exits
+// and its retry exit has motes.
+std::array<DrawCountExitDraws, 4> drawCountReplayExits(ExitBuildOrder order, bool sideExits, bool motes3,
+                                                       bool motes4) {
+    std::array<DrawCountExitDraws, 4> e{};
+    auto ring = [&](std::size_t i) { e[i].ring = static_cast<float>(platform::Rand(0, 359)); };
+    auto motes = [&](std::size_t i) {
+        for (int m = 0; m < 50; ++m) {
+            const auto radius = static_cast<float>(platform::Rand(-50, 100));
+            const auto angle = static_cast<float>(platform::Rand(0, 359));
+            if (m == 0) e[i] = {e[i].ring, radius, angle};
+        }
+    };
+    ring(0);
+    ring(1);
+    if (sideExits) {
+        ring(2);
+        if (order == ExitBuildOrder::sideExitsAsMade && motes3) motes(2);
+        ring(3);
+        if (order == ExitBuildOrder::sideExitsAsMade && motes4) motes(3);
+        if (order == ExitBuildOrder::sideExitsLast) {
+            if (motes3) motes(2);
+            if (motes4) motes(3);
+        }
+    }
+    motes(0);
+    if (!sideExits) motes(1);
+    if (sideExits && order == ExitBuildOrder::madeOrder) {
+        if (motes3) motes(2);
+        if (motes4) motes(3);
+    }
+    return e;
+}
+
+TEST_F(StageDrawCounts, TheExitsDrawInTheOrderTheStagesRuleBuildsThemAndRunWhenItSays) {
+    backgrounds = 0;  // no backdrop scattering on the hiding tick
+    for (const DrawCountExits& row : kDrawCountExits) {
+        for (const auto& [open2, open3] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+            SCOPED_TRACE(::testing::Message() << row.stage << " exits " << open2 << open3);
+            constexpr std::uint64_t seed = 41;
+            resetStageParams();
+            auto stage = built(row.stage, 0);
+            stage->openexit2 = open2;
+            stage->openexit3 = open3;
+            // Every tick from the same seed: the last one is the tick the border hides.
+            for (int t = 0; t < 40 && stage->bordershidden == 0; ++t) {
+                platform::seedRnd(seed);
+                stage->Update(nullptr, 2500, 0, 1);
+            }
+            ASSERT_EQ(stage->bordershidden, 1);
+            const bool sideExits = std::string(row.stage).rfind("15", 0) != 0;  // level 15: next and retry only
+            platform::seedRnd(seed);
+            const auto expected = drawCountReplayExits(row.order, sideExits, open2 == 1, open3 == 1);
+            const warppoint* exits[] = {stage->warp.get(), stage->warp2.get(), stage->warp3.get(), stage->warp4.get()};
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (!sideExits && i >= 2) {
+                    EXPECT_EQ(exits[i], nullptr);
+                    continue;
+                }
+                ASSERT_NE(exits[i], nullptr) << "exit " << i;
+                EXPECT_EQ(exits[i]->time, row.runFromHidingTick ? 1 : 0) << "exit " << i;
+                EXPECT_FLOAT_EQ(exits[i]->ringang - 0.5f * static_cast<float>(exits[i]->time), expected[i].ring)
+                    << "exit " << i;
+                if (exits[i]->drawparticles != 1) continue;
+                EXPECT_FLOAT_EQ(exits[i]->entrad[0], expected[i].moteRadius) << "exit " << i;
+                EXPECT_FLOAT_EQ(exits[i]->entangle[0], expected[i].moteAngle) << "exit " << i;
+            }
+            EXPECT_FLOAT_EQ(stage->exitalpha, row.runFromHidingTick ? 0.1f : 0.0f);
+            stage->Free();
+        }
     }
 }
 
