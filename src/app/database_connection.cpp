@@ -204,6 +204,8 @@ void openSettingsFile(std::string_view file) {
         dbEndProcess();
     }
     if (!settingsDb->isOpen() || !settingsDb->integrityOk()) refuseFile(*settingsDb);
+    // Before anything is written, the journal mode included.
+    refuseFileOfAnotherProgram();
     // Still with a write-ahead log only when another program holds the file: the check at start
     // then finds it so held, and every later save turns it first (save_check.h).
     useRollbackJournal(*settingsDb);

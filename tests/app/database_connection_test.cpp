@@ -174,6 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "DROP TABLE setupData; CREATE TABLE setupData (id integer primary key, volume real, "
                       "name text); INSERT INTO setupData VALUES (1, 0.5, 'theirs')",
                       "setupData"},
+        // The same left by that program in write-ahead mode: not even the journal mode changes.
+        ForeignLayout{"settings_of_another_program_with_a_write_ahead_log",
+                      "PRAGMA journal_mode=WAL; DROP TABLE scores; DROP TABLE leveldata; DROP TABLE setupData; "
+                      "CREATE TABLE setupData (id integer primary key, volume real, name text)",
+                      "setupData"},
         ForeignLayout{"progress_without_a_column", "ALTER TABLE leveldata DROP COLUMN misc2", "leveldata"},
         ForeignLayout{"queue_with_a_column_renamed", "ALTER TABLE loggedScores RENAME COLUMN TID TO board",
                       "loggedScores"},
