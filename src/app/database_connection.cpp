@@ -57,6 +57,15 @@ void removeFileOfThisStart(const std::string& file) {
                       "\nIt has been left exactly as it was. Move it elsewhere to start with new "
                       "settings.";
             break;
+        case platform::DatabaseFault::BrokenLink: {
+            std::error_code ec;
+            const auto target = std::filesystem::read_symlink(db.fileName(), ec);
+            message = where + " is a link to " + target.string() + ", which does not exist (" + why +
+                      ").\nThe drive or folder it points to may not be connected: connect it and start "
+                      "the game again. The link has been left as it is and nothing has been made in its "
+                      "place.";
+            break;
+        }
         case platform::DatabaseFault::Locked:
             message = where + " is in use by another program (" + why +
                       ").\nClose that program and start the game again.";
@@ -159,6 +168,7 @@ std::string describeDbFailure(const platform::Database& db) {
         case platform::DatabaseFault::ReadOnly: cause = "the file or its folder is read-only"; break;
         case platform::DatabaseFault::DiskFull: cause = "the disk is full"; break;
         case platform::DatabaseFault::FileError: cause = "the disk or its file system failed to write it"; break;
+        case platform::DatabaseFault::BrokenLink: cause = "the link in its place points to nothing"; break;
         default: cause = "its tables cannot be written"; break;
     }
     const std::string detail = db.errorText();
@@ -197,7 +207,9 @@ void refuseSettingsFile() {
 void openSettingsFile(std::string_view file) {
     databaseConnectionBusyWaitMs = platform::Database::kDefaultBusyWaitMs;
     std::error_code ec;
-    fileMadeByThisStart = !std::filesystem::exists(file, ec) && !ec;
+    // A link in the file's place, even one that points to nothing, is never this start's to remove.
+    namespace fs = std::filesystem;
+    fileMadeByThisStart = fs::symlink_status(file, ec).type() == fs::file_type::not_found;
     settingsDb = platform::Database::open("SQLITE", file, "", 0, "", "", "");
     if (!settingsDb) {
         platform::debugLog("failed to load ZK3D.dtb ");

@@ -121,6 +121,17 @@ std::string readOnlyUri(const std::string& file) {
     return uri + "?immutable=1";
 }
 
+// For a symbolic link in the file's place whose target does not exist: why it is refused, naming
+// where it points. Empty for anything else.
+std::string brokenLink(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec)) || fs::exists(file, ec)) return {};
+    const auto target = fs::read_symlink(file, ec);
+    return "it is a link to " + (ec ? std::string("a place that cannot be read") : target.string()) +
+           ", which does not exist";
+}
+
 constexpr std::string_view kConnection = "connection";
 constexpr std::string_view kStatement = "statement";
 
@@ -181,6 +192,11 @@ std::unique_ptr<Database> Database::openFile(std::string_view file, int busyWait
     state->busyWaitMs = busyWaitMs;
     std::unique_ptr<Database> conn(new Database(state));
 
+    // SQLite would create the missing target of a link, in whatever folder it names.
+    if (const std::string why = brokenLink(state->file); !why.empty()) {
+        state->set(kConnection, "refused to open " + state->file, why, DatabaseFault::BrokenLink);
+        return conn;
+    }
     std::string why;
     if (!looksLikeDatabase(state->file, why)) {
         state->set(kConnection, "refused to open " + state->file, why, DatabaseFault::Damaged);
@@ -190,7 +206,12 @@ std::unique_ptr<Database> Database::openFile(std::string_view file, int busyWait
     sqlite3* db = nullptr;
     std::error_code ec;
     const bool exists = std::filesystem::exists(state->file, ec);
-    int rc = exists && !mayWrite(state->file)
+    // SQLite follows a link to the file and keeps its journal beside the file itself, so the
+    // file and the folder it lies in must be writable.
+    std::string real = exists ? std::filesystem::canonical(state->file, ec).string() : std::string();
+    if (ec || real.empty()) real = state->file;
+    const bool readOnly = exists && !mayWrite(real);
+    int rc = readOnly
                  ? sqlite3_open_v2(readOnlyUri(state->file).c_str(), &db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
                  : sqlite3_open_v2(state->file.c_str(), &db,

@@ -307,6 +307,64 @@ TEST_F(OpenDatabaseTest, ALogWhoseIndexCannotBeWrittenKeepsWhatItHolds) {
     EXPECT_EQ(saved.columnInt(0), 77);
 }
 
+// A link in the save's place that points to nothing (its drive not mounted, say) is refused
+// with where it points; the link stays and nothing is made through it, so the save is found
+// again once the drive is back.
+TEST_F(OpenDatabaseTest, ALinkThatPointsToNothingIsRefusedLeftInPlaceAndNothingIsMadeThroughIt) {
+    const std::string existingFolder = dir.file("drive");
+    std::filesystem::create_directory(existingFolder);
+    for (const std::string& target : {dir.file("unmounted/Blorptide/ZK3D.dtb"), existingFolder + "/ZK3D.dtb"}) {
+        SCOPED_TRACE(target);
+        const std::string folder = dir.file("Blorptide");
+        std::filesystem::create_directory(folder);
+        const std::string link = folder + "/ZK3D.dtb";
+        std::filesystem::create_symlink(target, link);
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_THROW(openSettingsDatabase(folder), FatalExit);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        platform::changeDir(startDir);
+
+        EXPECT_NE(said.find("The settings database " + link + " is a link to " + target +
+                            ", which does not exist"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("may not be connected"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Move it elsewhere"), std::string::npos) << said;
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(std::filesystem::read_symlink(link), target);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("unmounted")));
+        EXPECT_TRUE(std::filesystem::is_empty(existingFolder));
+        std::filesystem::remove(link);
+        settingsDb.reset();
+    }
+}
+
+// A link to the save elsewhere is followed: the save is read and written there, and the link
+// stays a link.
+TEST_F(OpenDatabaseTest, ALinkToTheSaveIsFollowed) {
+    const std::string elsewhere = dir.file("drive");
+    openSettingsDatabase(elsewhere);
+    ASSERT_TRUE(settingsDb->execute("UPDATE setupData SET hours = 77 WHERE id = 1"));
+    settingsDb.reset();
+    platform::changeDir(startDir);
+    const std::string folder = dir.file("Blorptide");
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_symlink(elsewhere + "/ZK3D.dtb", folder + "/ZK3D.dtb");
+
+    openSettingsDatabase(folder);
+    ASSERT_TRUE(settingsDb->isOpen());
+    EXPECT_FALSE(settingsDb->isReadOnly());
+    ASSERT_TRUE(settingsDb->execute("UPDATE setupData SET hours = hours + 1 WHERE id = 1"));
+    settingsDb.reset();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/ZK3D.dtb"));
+    auto check = platform::Database::open("SQLITE", elsewhere + "/ZK3D.dtb");
+    auto st = check->prepare("SELECT hours FROM setupData WHERE id = 1");
+    ASSERT_EQ(st.step(), platform::DatabaseStatement::Step::Row);
+    EXPECT_EQ(st.columnInt(0), 78);
+}
+
 TEST_F(OpenDatabaseTest, FolderThatCannotBeMadeIsToldAndNothingIsOpened) {
     writeFile(dir.file("file"), "in the way");
     for (const std::string& folder : {dir.file("file/Blorptide"), std::string()}) {
