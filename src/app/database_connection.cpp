@@ -57,6 +57,12 @@ void removeFileOfThisStart(const std::string& file) {
                       "\nIt has been left exactly as it was. Move it elsewhere to start with new "
                       "settings.";
             break;
+        case platform::DatabaseFault::Interrupted:
+            message = where + " cannot be opened now: the last save was interrupted (" + why +
+                      ").\nThe journal beside it restores it, which needs the file and its folder to be "
+                      "writable. Make them writable and start the game again to restore it. Both files "
+                      "have been left exactly as they were; keep them together.";
+            break;
         case platform::DatabaseFault::BrokenLink: {
             std::error_code ec;
             const auto target = std::filesystem::read_symlink(db.fileName(), ec);
@@ -168,6 +174,9 @@ std::string describeDbFailure(const platform::Database& db) {
         case platform::DatabaseFault::ReadOnly: cause = "the file or its folder is read-only"; break;
         case platform::DatabaseFault::DiskFull: cause = "the disk is full"; break;
         case platform::DatabaseFault::FileError: cause = "the disk or its file system failed to write it"; break;
+        case platform::DatabaseFault::Interrupted:
+            cause = "its last save was interrupted and cannot be restored while it cannot be written";
+            break;
         case platform::DatabaseFault::BrokenLink: cause = "the link in its place points to nothing"; break;
         default: cause = "its tables cannot be written"; break;
     }

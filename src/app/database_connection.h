@@ -40,9 +40,9 @@ enum class FailureChannel { DebugLog, StandardOutput };
 // Enters the data folder (creating it and its parents when missing), prints the current folder,
 // opens "ZK3D.dtb" there into settingsDb and gives it its tables and default rows. A folder that
 // cannot be made, or a file that cannot be opened, is not a database, is damaged or is not the
-// game's (checked before anything is written to it), or a link in the file's place that points
-// to nothing, ends the process with a message (standard error and a message box) that tells the
-// cause; the file is left as it is. An empty
+// game's (checked before anything is written to it), a save cut short that cannot be rolled back
+// now, or a link in the file's place that points to nothing, ends the process with a message
+// (standard error and a message box) that tells the cause; the file is left as it is. An empty
 // folder name (no home folder at all) is refused the same way: the database never goes into
 // whatever folder the game happened to be started in.
 void openSettingsDatabase(std::string_view folder);
