@@ -57,19 +57,25 @@ void removeFileOfThisStart(const std::string& file) {
                       "\nIt has been left exactly as it was. Move it elsewhere to start with new "
                       "settings.";
             break;
-        case platform::DatabaseFault::Interrupted:
-            message = where + " cannot be opened now: the last save was interrupted (" + why +
-                      ").\nThe journal beside it restores it, which needs the file and its folder to be "
-                      "writable. Make them writable and start the game again to restore it. Both files "
-                      "have been left exactly as they were; keep them together.";
+        case platform::DatabaseFault::Interrupted: {
+            // SQLite keeps the journal beside the file a link names.
+            std::error_code ec;
+            const auto real = std::filesystem::canonical(db.fileName(), ec);
+            message = where + " cannot be opened now: the last save was interrupted, and its journal " +
+                      (ec ? db.fileName() : real.string()) +
+                      "-journal, which restores it, cannot be played back while the file or its folder "
+                      "cannot be written.\nMake them writable and start the game again to restore it. "
+                      "Both files have been left exactly as they were; keep them together.";
             break;
+        }
         case platform::DatabaseFault::BrokenLink: {
+            // The technical text (on the debug log) says no more than this.
             std::error_code ec;
             const auto target = std::filesystem::read_symlink(db.fileName(), ec);
-            message = where + " is a link to " + target.string() + ", which does not exist (" + why +
-                      ").\nThe drive or folder it points to may not be connected: connect it and start "
-                      "the game again. The link has been left as it is and nothing has been made in its "
-                      "place.";
+            message = where + " is a link to " + target.string() +
+                      ", which does not exist.\nThe drive or folder it points to may not be connected: "
+                      "connect it and start the game again. The link has been left as it is and nothing "
+                      "has been made in its place.";
             break;
         }
         case platform::DatabaseFault::Locked:
