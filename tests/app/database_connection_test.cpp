@@ -359,7 +359,8 @@ TEST_F(OpenDatabaseTest, AnInterruptedSaveThatCannotBeRestoredNowIsToldAsSuchAnd
 
         EXPECT_NE(said.find("The settings database " + killed +
                             " cannot be opened now: the last save was interrupted, and its journal " +
-                            killed + "-journal, which restores it, cannot be played back"),
+                            std::filesystem::canonical(killed).string() +
+                            "-journal, which restores it, cannot be played back"),
                   std::string::npos)
             << said;
         EXPECT_NE(said.find("Make them writable and start the game again to restore it."), std::string::npos)
