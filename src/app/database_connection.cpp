@@ -57,6 +57,27 @@ void removeFileOfThisStart(const std::string& file) {
                       "\nIt has been left exactly as it was. Move it elsewhere to start with new "
                       "settings.";
             break;
+        case platform::DatabaseFault::Interrupted: {
+            // SQLite keeps the journal beside the file a link names.
+            std::error_code ec;
+            const auto real = std::filesystem::canonical(db.fileName(), ec);
+            message = where + " cannot be opened now: the last save was interrupted, and its journal " +
+                      (ec ? db.fileName() : real.string()) +
+                      "-journal, which restores it, cannot be played back while the file or its folder "
+                      "cannot be written.\nMake them writable and start the game again to restore it. "
+                      "Both files have been left exactly as they were; keep them together.";
+            break;
+        }
+        case platform::DatabaseFault::BrokenLink: {
+            // The technical text (on the debug log) says no more than this.
+            std::error_code ec;
+            const auto target = std::filesystem::read_symlink(db.fileName(), ec);
+            message = where + " is a link to " + target.string() +
+                      ", which does not exist.\nThe drive or folder it points to may not be connected: "
+                      "connect it and start the game again. The link has been left as it is and nothing "
+                      "has been made in its place.";
+            break;
+        }
         case platform::DatabaseFault::Locked:
             message = where + " is in use by another program (" + why +
                       ").\nClose that program and start the game again.";
@@ -159,6 +180,10 @@ std::string describeDbFailure(const platform::Database& db) {
         case platform::DatabaseFault::ReadOnly: cause = "the file or its folder is read-only"; break;
         case platform::DatabaseFault::DiskFull: cause = "the disk is full"; break;
         case platform::DatabaseFault::FileError: cause = "the disk or its file system failed to write it"; break;
+        case platform::DatabaseFault::Interrupted:
+            cause = "its last save was interrupted and cannot be restored while it cannot be written";
+            break;
+        case platform::DatabaseFault::BrokenLink: cause = "the link in its place points to nothing"; break;
         default: cause = "its tables cannot be written"; break;
     }
     const std::string detail = db.errorText();
@@ -197,13 +222,17 @@ void refuseSettingsFile() {
 void openSettingsFile(std::string_view file) {
     databaseConnectionBusyWaitMs = platform::Database::kDefaultBusyWaitMs;
     std::error_code ec;
-    fileMadeByThisStart = !std::filesystem::exists(file, ec) && !ec;
+    // A link in the file's place, even one that points to nothing, is never this start's to remove.
+    namespace fs = std::filesystem;
+    fileMadeByThisStart = fs::symlink_status(file, ec).type() == fs::file_type::not_found;
     settingsDb = platform::Database::open("SQLITE", file, "", 0, "", "", "");
     if (!settingsDb) {
         platform::debugLog("failed to load ZK3D.dtb ");
         dbEndProcess();
     }
     if (!settingsDb->isOpen() || !settingsDb->integrityOk()) refuseFile(*settingsDb);
+    // Before anything is written, the journal mode included.
+    refuseFileOfAnotherProgram();
     // Still with a write-ahead log only when another program holds the file: the check at start
     // then finds it so held, and every later save turns it first (save_check.h).
     useRollbackJournal(*settingsDb);

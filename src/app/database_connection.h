@@ -39,10 +39,12 @@ enum class FailureChannel { DebugLog, StandardOutput };
 
 // Enters the data folder (creating it and its parents when missing), prints the current folder,
 // opens "ZK3D.dtb" there into settingsDb and gives it its tables and default rows. A folder that
-// cannot be made, or a file that cannot be opened, is not a database or is damaged, ends the
-// process with a message (standard error and a message box) that tells the cause; the file is
-// left as it is. An empty folder name (no home folder at all) is refused the same way: the
-// database never goes into whatever folder the game happened to be started in.
+// cannot be made, or a file that cannot be opened, is not a database, is damaged or is not the
+// game's (checked before anything is written to it), a save cut short that cannot be rolled back
+// now, or a link in the file's place that points to nothing, ends the process with a message
+// (standard error and a message box) that tells the cause; the file is left as it is. An empty
+// folder name (no home folder at all) is refused the same way: the database never goes into
+// whatever folder the game happened to be started in.
 void openSettingsDatabase(std::string_view folder);
 
 // The same for a file named directly, without entering a folder or printing it.
@@ -50,8 +52,8 @@ void openSettingsFile(std::string_view file);
 
 // Ends the start because settingsDb's file cannot be used, for the cause of its current error or
 // the one given: the file is closed and left as it is (a file this start made is removed, as it
-// holds nothing yet), and a message that tells the cause goes to standard error and a message
-// box.
+// holds nothing yet; a link in its place never is), and a message that tells the cause goes to
+// standard error and a message box.
 [[noreturn]] void refuseSettingsFile();
 [[noreturn]] void refuseSettingsFile(platform::DatabaseFault fault, const std::string& why);
 

@@ -179,19 +179,42 @@ void insertDefaultRows(platform::Database& db, const std::vector<const DefaultSt
     if (fileFailed(db)) schemaWriteFailed(db, {});
 }
 
+// Up to three of the file's tables, for naming them in a message.
+std::string someOf(const std::vector<std::string>& tables) {
+    std::string names;
+    for (std::size_t i = 0; i < tables.size() && i < 3; ++i) names += (i ? ", " : "") + tables[i];
+    return tables.size() > 3 ? names + ", ..." : names;
+}
+
 }  // namespace
+
+void refuseFileOfAnotherProgram() {
+    if (!settingsDb || !settingsDb->isOpen()) return;
+    auto& db = *settingsDb;
+    const std::vector<std::string> existing = db.tables();
+    if (db.hasError() || existing.empty()) return;
+    // Another program's database (through a link in the save's place, say): not one table is
+    // added to it.
+    const auto& defs = tableDefs();
+    const bool anyOfTheGame = std::any_of(defs.begin(), defs.end(), [&](const TableDef& def) {
+        return databaseSchemaContains(existing, def.name);
+    });
+    if (!anyOfTheGame)
+        refuseSettingsFile(platform::DatabaseFault::Damaged, "it holds tables of another program (" +
+                                                                 someOf(existing) + ") and none of the game's");
+    // Tables of the game's names that are not the game's belong to something else as well.
+    if (const std::string foreign = tableOfAnotherLayout(db, existing); !foreign.empty())
+        refuseSettingsFile(platform::DatabaseFault::Damaged,
+                           "its table " + foreign + " does not have the columns of the game's");
+}
 
 void createSettingsSchema() {
     if (!settingsDb || !settingsDb->isOpen()) return;
     auto& db = *settingsDb;
 
+    refuseFileOfAnotherProgram();
     const std::vector<std::string> existing = db.tables();
     if (db.hasError()) return;  // the file cannot be read; the first checked write reports it
-    // A file whose tables of the game's names are not the game's belongs to something else:
-    // nothing is added to it, and it is refused with the damaged files.
-    if (const std::string foreign = tableOfAnotherLayout(db, existing); !foreign.empty())
-        refuseSettingsFile(platform::DatabaseFault::Damaged,
-                           "its table " + foreign + " does not have the columns of the game's");
 
     std::vector<const TableDef*> missingTables;
     for (const auto& def : tableDefs())

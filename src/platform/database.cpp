@@ -56,6 +56,7 @@ namespace {
 // Sorts SQLite's result code (and, for a failed file operation, the system's error number
 // behind it) into what the player can do about it.
 DatabaseFault faultOf(int rc, int systemErrno) {
+    if (rc == SQLITE_READONLY_ROLLBACK) return DatabaseFault::Interrupted;
     switch (rc & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return DatabaseFault::Damaged;
@@ -121,6 +122,45 @@ std::string readOnlyUri(const std::string& file) {
     return uri + "?immutable=1";
 }
 
+// A rollback journal beside the file that may be hot: SQLite plays such a journal back before
+// it reads the file, and only it can tell whether the journal really is hot (not zeroed, and no
+// other connection in the middle of a write), so this only finds the ones worth asking about.
+bool mayHaveHotJournal(const std::string& file) {
+    std::error_code ec;
+    const std::string journal = file + "-journal";
+    if (!std::filesystem::is_regular_file(journal, ec)) return false;
+    char first = 0;
+    std::ifstream in(journal, std::ios::binary);
+    return in.get(first) && first != 0;
+}
+
+// True when a file this process cannot write has a hot journal beside it. SQLite refuses to read
+// such a file read-only (it would have to play the journal back first); read immutable, it would
+// show the half-written pages as they are.
+bool hotJournalBlocksReading(const std::string& file) {
+    if (!mayHaveHotJournal(file)) return false;
+    sqlite3* probe = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(probe, 1);
+        rc = sqlite3_exec(probe, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) rc = sqlite3_extended_errcode(probe);
+    }
+    sqlite3_close_v2(probe);
+    return rc == SQLITE_READONLY_ROLLBACK;
+}
+
+// For a symbolic link in the file's place whose target does not exist: why it is refused, naming
+// where it points. Empty for anything else.
+std::string brokenLink(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec)) || fs::exists(file, ec)) return {};
+    const auto target = fs::read_symlink(file, ec);
+    return "it is a link to " + (ec ? std::string("a place that cannot be read") : target.string()) +
+           ", which does not exist";
+}
+
 constexpr std::string_view kConnection = "connection";
 constexpr std::string_view kStatement = "statement";
 
@@ -181,6 +221,11 @@ std::unique_ptr<Database> Database::openFile(std::string_view file, int busyWait
     state->busyWaitMs = busyWaitMs;
     std::unique_ptr<Database> conn(new Database(state));
 
+    // SQLite would create the missing target of a link, in whatever folder it names.
+    if (const std::string why = brokenLink(state->file); !why.empty()) {
+        state->set(kConnection, "refused to open " + state->file, why, DatabaseFault::BrokenLink);
+        return conn;
+    }
     std::string why;
     if (!looksLikeDatabase(state->file, why)) {
         state->set(kConnection, "refused to open " + state->file, why, DatabaseFault::Damaged);
@@ -190,7 +235,19 @@ std::unique_ptr<Database> Database::openFile(std::string_view file, int busyWait
     sqlite3* db = nullptr;
     std::error_code ec;
     const bool exists = std::filesystem::exists(state->file, ec);
-    int rc = exists && !mayWrite(state->file)
+    // SQLite follows a link to the file and keeps its journal beside the file itself, so the
+    // file and the folder it lies in must be writable, and a hot journal is looked for there.
+    std::string real = exists ? std::filesystem::canonical(state->file, ec).string() : std::string();
+    if (ec || real.empty()) real = state->file;
+    const bool readOnly = exists && !mayWrite(real);
+    if (readOnly && hotJournalBlocksReading(real)) {
+        state->set(kConnection, "refused to open " + state->file,
+                   "the last write was cut short and its journal " + real +
+                       "-journal cannot be played back while the file or its folder cannot be written",
+                   DatabaseFault::Interrupted);
+        return conn;
+    }
+    int rc = readOnly
                  ? sqlite3_open_v2(readOnlyUri(state->file).c_str(), &db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
                  : sqlite3_open_v2(state->file.c_str(), &db,

@@ -22,6 +22,9 @@ enum class DatabaseFault {
     ReadOnly,  // the file or its folder cannot be written
     Locked,    // another connection holds a lock that did not go away in time
     FileError, // the disk or file system failed a read or write of the file (an I/O error)
+    Interrupted, // a write was cut short: the journal beside the file restores it, but the file
+                 // or its folder cannot be written, so it cannot be played back now
+    BrokenLink,  // a symbolic link in the file's place points to nothing (its drive not mounted)
     Other,     // anything else (a missing table or column, a trigger that refused, ...)
 };
 
@@ -40,10 +43,13 @@ public:
     // no connection (nullptr). Otherwise a connection comes back even when the file could not be
     // opened: isOpen() is then false and errorText() says why. A missing file is created; an
     // existing file that does not hold an SQLite database, or a folder, device or pipe in its
-    // place (also through a link), is refused (as Damaged) without being written to.
+    // place (also through a link), is refused (as Damaged) without being written to. A symbolic
+    // link whose target does not exist is refused (as BrokenLink): nothing is created through it.
     // A file this process may not write is opened read-only and left without the shared-memory
     // and log files SQLite would otherwise create beside it (they would stay read-only too and
-    // keep failing every write after the file is made writable again).
+    // keep failing every write after the file is made writable again). Such a file with a hot
+    // rollback journal beside it (a write cut short) is refused (as Interrupted) instead of being
+    // read half-written; a file that can be written is rolled back by that journal as it opens.
     // Host, port, user, password and options are accepted for the driver interface and unused.
     static std::unique_ptr<Database> open(std::string_view driver, std::string_view file,
                                           std::string_view host = {}, int port = 0,

@@ -59,6 +59,35 @@ protected:
         return killed;
     }
 
+    // A game file whose last save was cut short by a kill while it wrote the file's pages, as
+    // the kill leaves it: the half-written file and its hot journal, copied in the middle of that
+    // save into a folder of their own. The journal restores hours 77 and 2,000 scores of 1000.
+    // The path of the copy.
+    std::string leaveFileWithHotJournal(const std::string& name) {
+        const std::string folder = dir.file("Blorptide");
+        const std::string file = folder + "/ZK3D.dtb";
+        if (!std::filesystem::exists(file)) {
+            openSettingsDatabase(folder);
+            settingsDb.reset();
+            auto earlier = platform::Database::open("SQLITE", file);
+            EXPECT_TRUE(earlier->execute(
+                "UPDATE setupData SET hours = 77 WHERE id = 1; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                "SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO scores (score, level) SELECT 1000, i FROM n"));
+        }
+        const std::string saved = fileBytes(file);
+        auto earlier = platform::Database::open("SQLITE", file);
+        // A page cache this small makes the save write pages into the file before it commits.
+        EXPECT_TRUE(earlier->execute(
+            "PRAGMA cache_size = 2; BEGIN; UPDATE setupData SET hours = 0; UPDATE scores SET score = 0"));
+        const std::string killed = dir.file(name) + "/ZK3D.dtb";
+        std::filesystem::create_directory(dir.file(name));
+        for (const char* side : {"", "-journal"}) std::filesystem::copy_file(file + side, killed + side);
+        EXPECT_TRUE(earlier->rollback());
+        EXPECT_NE(fileBytes(killed), saved);
+        EXPECT_GT(std::filesystem::file_size(killed + "-journal"), 0u);
+        return killed;
+    }
+
     std::string startDir = platform::currentDir();
     testsupport::TempDir dir;
     std::vector<std::string> debugLines;
@@ -173,6 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "DROP TABLE scores; DROP TABLE leveldata; DROP TABLE expertscores; DROP TABLE loggedScores; "
                       "DROP TABLE setupData; CREATE TABLE setupData (id integer primary key, volume real, "
                       "name text); INSERT INTO setupData VALUES (1, 0.5, 'theirs')",
+                      "setupData"},
+        // The same left by that program in write-ahead mode: not even the journal mode changes.
+        ForeignLayout{"settings_of_another_program_with_a_write_ahead_log",
+                      "PRAGMA journal_mode=WAL; DROP TABLE scores; DROP TABLE leveldata; DROP TABLE setupData; "
+                      "CREATE TABLE setupData (id integer primary key, volume real, name text)",
                       "setupData"},
         ForeignLayout{"progress_without_a_column", "ALTER TABLE leveldata DROP COLUMN misc2", "leveldata"},
         ForeignLayout{"queue_with_a_column_renamed", "ALTER TABLE loggedScores RENAME COLUMN TID TO board",
@@ -300,6 +334,114 @@ TEST_F(OpenDatabaseTest, ALogWhoseIndexCannotBeWrittenKeepsWhatItHolds) {
     auto saved = check->prepare("SELECT hours FROM setupData WHERE id = 1");
     ASSERT_EQ(saved.step(), platform::DatabaseStatement::Step::Row);
     EXPECT_EQ(saved.columnInt(0), 77);
+}
+
+// A save cut short leaves its journal beside the file; until the journal is played back the
+// file holds half-written pages. While neither can be written, the start says what happened and
+// how to restore it, and touches neither file: moving the file alone away from its journal
+// would lose the save. The first start that can write plays the journal back.
+TEST_F(OpenDatabaseTest, AnInterruptedSaveThatCannotBeRestoredNowIsToldAsSuchAndRestoredOnceWritable) {
+    if (geteuid() != 0) GTEST_SKIP() << "setting the immutable flag needs root";
+    for (const char* frozen : {"file", "folder"}) {
+        SCOPED_TRACE(frozen);
+        const std::string killed = leaveFileWithHotJournal(std::string("killed-") + frozen);
+        const std::string halfWritten = fileBytes(killed);
+        const std::string journal = fileBytes(killed + "-journal");
+        const std::string folder = dir.file(std::string("killed-") + frozen);
+        const std::string freeze = std::string(frozen) == "file" ? killed : folder;
+        if (const std::string why = testsupport::setImmutable(freeze, true); !why.empty())
+            GTEST_SKIP() << "the file system has no immutable flag: " << why;
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_THROW(openSettingsFile(killed), FatalExit);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testsupport::setImmutable(freeze, false), "");
+
+        EXPECT_NE(said.find("The settings database " + killed +
+                            " cannot be opened now: the last save was interrupted, and its journal " +
+                            std::filesystem::canonical(killed).string() +
+                            "-journal, which restores it, cannot be played back"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("Make them writable and start the game again to restore it."), std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("Move it elsewhere"), std::string::npos) << said;
+        EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
+        EXPECT_FALSE(settingsDb->isOpen());
+        EXPECT_EQ(fileBytes(killed), halfWritten);
+        EXPECT_EQ(fileBytes(killed + "-journal"), journal);
+
+        openSettingsFile(killed);
+        ASSERT_TRUE(settingsDb->isOpen());
+        EXPECT_FALSE(settingsDb->isReadOnly());
+        auto st = settingsDb->prepare(
+            "SELECT (SELECT hours FROM setupData WHERE id = 1), (SELECT sum(score) FROM scores)");
+        ASSERT_EQ(st.step(), platform::DatabaseStatement::Step::Row);
+        EXPECT_EQ(st.columnInt(0), 77);
+        EXPECT_EQ(st.columnInt64(1), 2000000);
+        st = {};
+        EXPECT_TRUE(settingsDb->integrityOk());
+        EXPECT_FALSE(std::filesystem::exists(killed + "-journal"));
+        settingsDb.reset();
+    }
+}
+
+// A link in the save's place that points to nothing (its drive not mounted, say) is refused
+// with where it points; the link stays and nothing is made through it, so the save is found
+// again once the drive is back.
+TEST_F(OpenDatabaseTest, ALinkThatPointsToNothingIsRefusedLeftInPlaceAndNothingIsMadeThroughIt) {
+    const std::string existingFolder = dir.file("drive");
+    std::filesystem::create_directory(existingFolder);
+    for (const std::string& target : {dir.file("unmounted/Blorptide/ZK3D.dtb"), existingFolder + "/ZK3D.dtb"}) {
+        SCOPED_TRACE(target);
+        const std::string folder = dir.file("Blorptide");
+        std::filesystem::create_directory(folder);
+        const std::string link = folder + "/ZK3D.dtb";
+        std::filesystem::create_symlink(target, link);
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_THROW(openSettingsDatabase(folder), FatalExit);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        platform::changeDir(startDir);
+
+        EXPECT_NE(said.find("The settings database " + link + " is a link to " + target +
+                            ", which does not exist"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("may not be connected"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Move it elsewhere"), std::string::npos) << said;
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(std::filesystem::read_symlink(link), target);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("unmounted")));
+        EXPECT_TRUE(std::filesystem::is_empty(existingFolder));
+        std::filesystem::remove(link);
+        settingsDb.reset();
+    }
+}
+
+// A link to the save elsewhere is followed: the save is read and written there, and the link
+// stays a link.
+TEST_F(OpenDatabaseTest, ALinkToTheSaveIsFollowed) {
+    const std::string elsewhere = dir.file("drive");
+    openSettingsDatabase(elsewhere);
+    ASSERT_TRUE(settingsDb->execute("UPDATE setupData SET hours = 77 WHERE id = 1"));
+    settingsDb.reset();
+    platform::changeDir(startDir);
+    const std::string folder = dir.file("Blorptide");
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_symlink(elsewhere + "/ZK3D.dtb", folder + "/ZK3D.dtb");
+
+    openSettingsDatabase(folder);
+    ASSERT_TRUE(settingsDb->isOpen());
+    EXPECT_FALSE(settingsDb->isReadOnly());
+    ASSERT_TRUE(settingsDb->execute("UPDATE setupData SET hours = hours + 1 WHERE id = 1"));
+    settingsDb.reset();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/ZK3D.dtb"));
+    auto check = platform::Database::open("SQLITE", elsewhere + "/ZK3D.dtb");
+    auto st = check->prepare("SELECT hours FROM setupData WHERE id = 1");
+    ASSERT_EQ(st.step(), platform::DatabaseStatement::Step::Row);
+    EXPECT_EQ(st.columnInt(0), 78);
 }
 
 TEST_F(OpenDatabaseTest, FolderThatCannotBeMadeIsToldAndNothingIsOpened) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -24,7 +26,16 @@ constexpr const char* kLiteralDefaultRow =
     "',0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,'','','','','','','','','','','','','','',''"
     ",'','','','','')";
 
-using SchemaTest = GameDatabaseTest;
+class SchemaTest : public GameDatabaseTest {
+protected:
+    // Every file in the folder (the database and whatever lies beside it) with its bytes.
+    std::map<std::string, std::string> folderBytes() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            files[entry.path().filename().string()] = fileBytes(entry.path().string());
+        return files;
+    }
+};
 
 TEST_F(SchemaTest, FirstRunCreatesElevenTablesWithTheirColumns) {
     auto db = inspect();
@@ -121,17 +132,29 @@ TEST_F(SchemaTest, HalfCreatedFileGetsMissingTablesAndRowsKeepingWhatItHas) {
     EXPECT_EQ(queryInt("SELECT score FROM scores"), 777);
 }
 
-TEST_F(SchemaTest, FileWithOnlyForeignTablesGetsTheWholeSchema) {
-    settingsDb.reset();
-    std::remove(path().c_str());
-    exec("CREATE TABLE notes (text varchar(10)); INSERT INTO notes VALUES ('keep me')");
-    openGameDb();
-    auto db = inspect();
-    auto tables = db->tables();
-    EXPECT_EQ(tables.size(), 12u);
-    EXPECT_EQ(tables.front(), "notes");
-    EXPECT_EQ(query("SELECT text FROM notes"), "keep me");
-    EXPECT_EQ(queryInt("SELECT count(*) FROM leveldata"), 43);
+// Another program's database in the save's place (through a link, say) is not the game's to
+// change: it is refused before anything is written to it, its journal mode included.
+TEST_F(SchemaTest, FileWithOnlyAnotherProgramsTablesIsRefusedAndLeftByteForByte) {
+    for (const char* mode : {"DELETE", "WAL", "PERSIST"}) {
+        SCOPED_TRACE(mode);
+        settingsDb.reset();
+        std::remove(path().c_str());
+        exec(std::string("PRAGMA journal_mode=") + mode +
+             "; CREATE TABLE notes (text varchar(10)); INSERT INTO notes VALUES ('keep me');"
+             "CREATE TABLE tags (name text)");
+        const auto before = folderBytes();
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_THROW(openSettingsFile(path()), FatalExit);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(path() + " cannot be used: it holds tables of another program (notes, tags) and "
+                                     "none of the game's"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("It has been left exactly as it was."), std::string::npos) << said;
+        EXPECT_FALSE(settingsDb->isOpen());
+        EXPECT_EQ(folderBytes(), before);
+    }
 }
 
 TEST_F(SchemaTest, FailedCreateEndsWithItsLinesAndLeavesNothingHalfDone) {

@@ -233,6 +233,29 @@ TEST(DatabaseOpen, WhatIsNoFileIsRefusedAndNothingIsMadeBesideIt) {
     EXPECT_EQ(std::filesystem::exists("/dev/null-journal"), devJournalBefore);
 }
 
+// SQLite would create the missing target of a link: a link that points to nothing is refused,
+// and neither the target nor its journal is made, whether the target's folder exists or not.
+TEST(DatabaseOpen, LinkThatPointsToNothingIsRefusedAndNothingIsMadeThroughIt) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directory(dir.file("drive"));
+    for (const std::string& target : {dir.file("drive/t.db"), dir.file("unmounted/t.db")}) {
+        SCOPED_TRACE(target);
+        const std::string link = dir.file("t.db");
+        std::filesystem::create_symlink(target, link);
+        auto db = Database::open("SQLITE", link);
+        ASSERT_TRUE(db);
+        EXPECT_FALSE(db->isOpen());
+        EXPECT_EQ(db->fault(), platform::DatabaseFault::BrokenLink);
+        EXPECT_NE(db->errorText().find("it is a link to " + target + ", which does not exist"), std::string::npos)
+            << db->errorText();
+        db.reset();
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_TRUE(std::filesystem::is_empty(dir.file("drive")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("unmounted")));
+        std::filesystem::remove(link);
+    }
+}
+
 TEST(DatabaseIntegrity, DamagedPageIsFoundAndFileStaysUnchanged) {
     testsupport::TempDir dir;
     const std::string path = dir.file("t.db");
