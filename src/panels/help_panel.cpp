@@ -211,9 +211,13 @@ void help_panel::drawKeyboardHints() const {
     drawScaledImage(menubuttonimg, px(700), y, 0.4f, 0.35f);
     platform::setAlpha(returnmessage * flashalpha);
     drawScaledImage(buttonhighlightimg, px(700), y, 0.4f, 0.35f);
+    // White on the flashing pill: over the halo's dark rim it reads however light the pill is.
     platform::setAlpha(returnmessage);
     setScreenScale(0.5f, 0.5f);
+    const float haloBefore = platform::drawState().textHalo;
+    platform::setTextHalo(1);
     drawText("select with       return", px(640), y, 1);
+    platform::setTextHalo(haloBefore);
 }
 
 namespace {
