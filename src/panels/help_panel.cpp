@@ -181,9 +181,13 @@ void help_panel::drawPlate() const {
         handleY = menuheaderimg->handleY();
     }
     platform::drawImage(menuheaderimg, px(400) + handleX * state.scaleX, py(0) + headery + handleY * state.scaleY);
+    // White on the light plate: over the text halo's dark rim.
     setScreenScale(0.65f * headerscale, 0.65f);
+    const float haloBefore = state.textHalo;
+    platform::setTextHalo(1);
     drawText(levelTitleString, px(400), py(15) + headery, 1);
     if (headertargety == 0) drawText(leveltitlestring2, px(400), py(45) + headery, 1);
+    platform::setTextHalo(haloBefore);
 }
 
 void help_panel::drawKeyboardHints() const {

@@ -2,7 +2,8 @@
 // button and header plates stay readable through their plates' pulse: the map's "select with
 // return" hint, white on its flashing pill, and the chosen labels, whose grey pulses from black
 // to white while a second plate fades in over the first (a panel button, the scores panel's
-// "Challenge Scores" and "Online Profile", the first set-up page's two-line back item).
+// "Challenge Scores" and "Online Profile", the first set-up page's two-line back item), and the
+// white text that stands on the light header plate (the map's title, the online boards' rows).
 //
 // Each frame of a pulse is drawn by the panel itself in an 800 x 600 window, with the game's
 // fonts and pictures, on the black that stands behind the panels. A label's contrast is that of
@@ -25,6 +26,7 @@
 #include "app/settings.h"
 #include "panels/first_run_pages.h"
 #include "panels/help_panel.h"
+#include "panels/online_boards_panel.h"
 #include "panels/scores_panel.h"
 #include "panels/two_choice_panels.h"
 #include "platform/draw2d_frame.h"
@@ -167,6 +169,28 @@ TEST_F(PlateLabelContrast, ChosenLabelsReadThroughTheirPulse) {
     firstrunjoysetup1 page;
     page.Reset();
     expectChosenLabelReads<FirstRunSetupPage>(page, "I don't want to use", [](FirstRunSetupPage& p) { p.iconselected = 0; });
+}
+
+// White text that stands still on the light header plate: the map's title, and the other
+// players' rows of the online boards (their names, places, counts and scores).
+TEST_F(PlateLabelContrast, WhiteTextOnTheHeaderPlateReads) {
+    help_panel help;
+    help.Update(0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_GE(measure([&help] { help.draw(); }, "training"), 4.5) << "the map's title";
+
+    onlinescorespanel boards;
+    boards.Reset(0, "", "");
+    boards.Hidden = 0;
+    boards.panel.x = 650;
+    boards.panel.y = 300;
+    boards.scoresYpos = 0;
+    scoreRecord row;
+    row.Name = "Someone";
+    row.score = 5000;
+    row.wexoID = 1;
+    boards.scoreslist = {row};
+    for (const char* text : {"Someone", "1:", "5000"})
+        EXPECT_GE(measure([&boards] { boards.draw(); }, text), 4.5) << "a board row's " << text;
 }
 
 }  // namespace
