@@ -121,10 +121,7 @@ void challengescorespanel::draw() {
     platform::setAlpha(highlightstrength);
     drawScaledImage(menubuttonimg, apply.x, apply.y, 0.45f, 0.5f);
     platform::setAlpha(1);
-    const int pulse = pulseGrey(highlightstrength, GreyRule::Truncate);
-    platform::setColour(pulse, pulse, pulse);
-    setScreenScale(0.6f, 0.6f);
-    drawText("Done", apply.x, apply.y, 1);
+    drawPlateLabel("Done", apply.x, apply.y, 0.6f, pulseGrey(highlightstrength, GreyRule::Truncate));
 
     resetDrawState();
     setScreenScale(0.6f, 0.6f);

@@ -157,7 +157,7 @@ void customsearch::draw() {
     const bool itemMode = iconselected < 2 || iconselected2 == 0;
     for (std::size_t i = 0; i < std::size(labels); ++i) {
         const bool pulsing = itemMode && static_cast<int>(i) == iconselected;
-        drawBodyLine(labels[i].text, buttons[i].x, buttons[i].y, labels[i].scale,
+        drawPlateLabel(labels[i].text, buttons[i].x, buttons[i].y, labels[i].scale,
                      pulsing ? pulseGrey(highlightstrength, GreyRule::Truncate) : 0);
     }
     drawBodyLines(kDateSearchPanelHelp, panel.x, panel.y - 300 * screenScaleY);

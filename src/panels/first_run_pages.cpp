@@ -414,13 +414,13 @@ void FirstRunSetupPage::draw() {
     resetDrawState();
     const int grey = pulseGrey(highlightstrength, GreyRule::Truncate);
     const auto labelGrey = [&](int item) { return iconselected == item ? grey : 0; };
-    drawBodyLine(look_->startLabel, start.x, start.y, 0.6f, labelGrey(1));
+    drawPlateLabel(look_->startLabel, start.x, start.y, 0.6f, labelGrey(1));
     if (look_->backLabel != nullptr) {
         if (look_->twoLineBack) {
-            drawBodyLine(look_->backLabel, back.x, back.y - py(10), 0.6f, labelGrey(0));
-            drawBodyLine("a gamepad thanks!", back.x, back.y + py(10), 0.6f, labelGrey(0));
+            drawPlateLabel(look_->backLabel, back.x, back.y - py(10), 0.6f, labelGrey(0));
+            drawPlateLabel("a gamepad thanks!", back.x, back.y + py(10), 0.6f, labelGrey(0));
         } else {
-            drawBodyLine(look_->backLabel, back.x, back.y, 0.6f, labelGrey(0));
+            drawPlateLabel(look_->backLabel, back.x, back.y, 0.6f, labelGrey(0));
         }
     }
     resetDrawState();

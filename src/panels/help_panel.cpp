@@ -181,9 +181,13 @@ void help_panel::drawPlate() const {
         handleY = menuheaderimg->handleY();
     }
     platform::drawImage(menuheaderimg, px(400) + handleX * state.scaleX, py(0) + headery + handleY * state.scaleY);
+    // White on the light plate: over the text halo's dark rim.
     setScreenScale(0.65f * headerscale, 0.65f);
+    const float haloBefore = state.textHalo;
+    platform::setTextHalo(1);
     drawText(levelTitleString, px(400), py(15) + headery, 1);
     if (headertargety == 0) drawText(leveltitlestring2, px(400), py(45) + headery, 1);
+    platform::setTextHalo(haloBefore);
 }
 
 void help_panel::drawKeyboardHints() const {
@@ -211,9 +215,13 @@ void help_panel::drawKeyboardHints() const {
     drawScaledImage(menubuttonimg, px(700), y, 0.4f, 0.35f);
     platform::setAlpha(returnmessage * flashalpha);
     drawScaledImage(buttonhighlightimg, px(700), y, 0.4f, 0.35f);
+    // White on the flashing pill: over the halo's dark rim it reads however light the pill is.
     platform::setAlpha(returnmessage);
     setScreenScale(0.5f, 0.5f);
+    const float haloBefore = platform::drawState().textHalo;
+    platform::setTextHalo(1);
     drawText("select with       return", px(640), y, 1);
+    platform::setTextHalo(haloBefore);
 }
 
 namespace {

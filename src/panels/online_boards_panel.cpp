@@ -312,6 +312,7 @@ void onlinescorespanel::drawRows() {
     const float sx = screenScaleX;
     const float sy = screenScaleY;
     platform::setImageFont(fontAlt);
+    const float haloBefore = platform::drawState().textHalo;
     for (std::size_t i = 0; i < scoreslist.size(); ++i) {
         const scoreRecord& row = scoreslist[i];
         const float y = panel.y + 50 * sy * static_cast<float>(i) + scoresYpos;
@@ -321,8 +322,11 @@ void onlinescorespanel::drawRows() {
         drawScaledImage(own ? inversemenuheaderimg : menuheaderimg, panel.x - 370 * sx, y - 200 * sy, 1.35f,
                         own ? 0.7f : 0.76f);
         platform::setAlpha(1.0f);
+        // The player's own row is black on the light inverse plate; the others are white on
+        // the header plate, light too, so they are drawn over the text halo.
         const int shade = own ? 0 : 255;
         platform::setColour(shade, shade, shade);
+        platform::setTextHalo(own ? 0.0f : 1.0f);
         const int place = lastsearch == 1 ? row.scorePosition : static_cast<int>(i) + 1;
         setScreenScale(0.5f, 0.5f);
         drawTextRight(std::to_string(place) + ":", panel.x - 535 * sx, y - 205 * sy);
@@ -334,6 +338,7 @@ void onlinescorespanel::drawRows() {
         platform::drawText("x" + std::to_string(row.getnormalMedals()), panel.x - 515 * sx, y - 195 * sy);
         platform::drawText("x" + std::to_string(row.getexpertMedals()), panel.x - 465 * sx, y - 195 * sy);
         platform::drawText("x" + std::to_string(row.getachievements()), panel.x - 415 * sx, y - 195 * sy);
+        platform::setTextHalo(haloBefore);
         resetDrawState();
         platform::setRotation(10.0f * sinDeg(2.0f * static_cast<float>(iconrot + static_cast<int>(i))));
         drawScaledImage(medal2img, panel.x - 525 * sx, y - 190 * sy, 0.08f, 0.08f);

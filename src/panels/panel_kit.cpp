@@ -21,6 +21,9 @@ constexpr int kRightKey = 39;
 constexpr float kSlideFraction = 0.1f;
 constexpr float kPanelKitPulseDegreesPerFrame = 12.0f;
 constexpr float kLabelScale = 0.6f;
+// The grey level from which a plate label needs the halo: below it a label keeps its contrast
+// on the light plate, at it and above against the halo's rim.
+constexpr int kHaloedLabelGrey = 104;
 
 // The short-circuit order is the point: a later key is not queried once an earlier one hit.
 bool leftHit(int joytimer, int stickGate, StickReader stick) {
@@ -186,13 +189,16 @@ void drawButtons(std::span<const ButtonView> buttons, int selected, float highli
         drawScaledImage(menubuttonimg, b.x, b.y, b.sx, b.sy);
     }
     resetDrawState();
-    setScreenScale(kLabelScale, kLabelScale);
     const int grey = pulseGrey(highlightstrength, rule);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const int v = static_cast<int>(i) == selected ? grey : 0;
-        platform::setColour(v, v, v);
-        drawText(buttons[i].label, buttons[i].x, buttons[i].y, 1);
-    }
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        drawPlateLabel(buttons[i].label, buttons[i].x, buttons[i].y, kLabelScale, static_cast<int>(i) == selected ? grey : 0);
+}
+
+void drawPlateLabel(std::string_view text, float x, float y, float scale, int grey) {
+    const float haloBefore = platform::drawState().textHalo;
+    platform::setTextHalo(grey >= kHaloedLabelGrey ? 1.0f : 0.0f);
+    drawBodyLine(text, x, y, scale, grey);
+    platform::setTextHalo(haloBefore);
 }
 
 void drawBodyLine(std::string_view text, float x, float y, float scale, int grey) {

@@ -49,6 +49,7 @@ void tstreak2d::draw() const {
     if (PointList.size() >= 2) {
         platform::setColour(Red, Green, Blue);
         platform::setLineWidth(2.0f * screenScaleX);
+        platform::setLineSmoothing(true);
         float alpha = 0;
         const tpoint* previous = nullptr;
         for (const tpoint& p : PointList) {
@@ -61,6 +62,7 @@ void tstreak2d::draw() const {
             previous = &p;
         }
         platform::setLineWidth(1.0f);
+        platform::setLineSmoothing(false);
     }
     resetDrawState();
 }

@@ -153,17 +153,13 @@ void ScoresPanel::draw() {
     }
 
     resetDrawState();
-    setScreenScale(0.6f, 0.6f);
     const struct {
         const PanelElement& at;
         int item;
         const char* label;
     } labels[] = {{back, 0, "back"}, {challenge, 3, "Challenge Scores"}, {submit, 2, "Online Profile"}};
-    for (const auto& l : labels) {
-        const int grey = l.item == iconselected ? pulseGrey(highlightstrength, GreyRule::Truncate) : 0;
-        platform::setColour(grey, grey, grey);
-        drawText(l.label, l.at.x, l.at.y, 1);
-    }
+    for (const auto& l : labels)
+        drawPlateLabel(l.label, l.at.x, l.at.y, 0.6f, l.item == iconselected ? pulseGrey(highlightstrength, GreyRule::Truncate) : 0);
     platform::setColour(kGrey, kGrey, kGrey);
     drawText("Score auto-submit", panel.x, windowarrowleft.y - 25 * screenScaleY, 1);
     platform::setColour(kWhite, kWhite, kWhite);

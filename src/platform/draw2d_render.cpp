@@ -298,11 +298,24 @@ void flatLine(Point2 from, Point2 to) {
     flush();
     batch().lastDrawTextured = false;
     useFlatColour();
+    const bool smooth = drawState().lineSmoothing;
+    GLint hintBefore = GL_DONT_CARE;
+    GLboolean smoothBefore = GL_FALSE;
+    if (smooth) {
+        glGetIntegerv(GL_LINE_SMOOTH_HINT, &hintBefore);
+        smoothBefore = glIsEnabled(GL_LINE_SMOOTH);
+        glEnable(GL_LINE_SMOOTH);
+        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    }
     // Through pixel centres, so a line from (x, y) covers pixel (x, y).
     glBegin(GL_LINES);
     glVertex2f(from.x + 0.5f, from.y + 0.5f);
     glVertex2f(to.x + 0.5f, to.y + 0.5f);
     glEnd();
+    if (smooth) {
+        glHint(GL_LINE_SMOOTH_HINT, static_cast<GLenum>(hintBefore));
+        if (smoothBefore == GL_FALSE) glDisable(GL_LINE_SMOOTH);
+    }
 }
 
 void flatFan(const Point2* points, std::size_t count) {

@@ -38,6 +38,8 @@ void setAlpha(float alpha) {
 
 void setTextHalo(float alpha) { drawStateNow.textHalo = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
 
+void setLineSmoothing(bool on) { drawStateNow.lineSmoothing = on; }
+
 void setBlend(int mode) {
     if (mode >= 1 && mode <= 5) drawStateNow.blend = static_cast<BlendMode>(mode);
 }

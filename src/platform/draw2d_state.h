@@ -35,6 +35,7 @@ struct DrawState {
     int clearRed = 0, clearGreen = 0, clearBlue = 0;
     std::shared_ptr<ImageFont> font;
     float textHalo = 0.0f;  // 0..1: alpha of the dark halo under text (times alpha); 0 none
+    bool lineSmoothing = false;  // lines drawn with GL's line smoothing at its nicest quality
 };
 
 // Read-only view of the current state.
@@ -55,6 +56,10 @@ void setClearColour(int red, int green, int blue);
 void setImageFont(std::shared_ptr<ImageFont> font);
 // Clamped to 0..1 like alpha; see drawText (draw2d_font.h).
 void setTextHalo(float alpha);
+// While on, drawLine smooths its lines' edges (their coverage goes into alpha, so it shows under
+// the alpha and light blend modes), asking GL for its nicest smoothing; GL's own smoothing
+// state is put back after each line, so nothing else drawn changes.
+void setLineSmoothing(bool on);
 const std::shared_ptr<ImageFont>& imageFont();
 
 // Settings for images loaded from now on.

@@ -9,6 +9,7 @@
 #include "panels/gamepad_config_panel.h"
 #include "panels/key_config_panel.h"
 #include "panels/pointer_trail.h"
+#include "platform/draw2d_state.h"
 #include "platform/joystick.h"
 #include "platform/window.h"
 #include "settings_panel_fixture.h"
@@ -225,11 +226,20 @@ TEST(PointerTrail, FillsToTenThenAlternatesAndDrawsSegmentsAtRisingAlpha) {
     platform::DrawRecorder recorder;
     trail.draw();
     std::vector<float> alphas;
-    for (const auto& r : recorder.records())
-        if (r.kind == platform::DrawKind::Line) alphas.push_back(r.state.alpha);
+    for (const auto& r : recorder.records()) {
+        if (r.kind != platform::DrawKind::Line) continue;
+        alphas.push_back(r.state.alpha);
+        // Smoothed lines, 2 pixels wide at screen scale 1, alpha blended.
+        EXPECT_TRUE(r.state.lineSmoothing);
+        EXPECT_EQ(r.state.lineWidth, 2.0f);
+        EXPECT_EQ(r.state.blend, platform::BlendMode::Alpha);
+    }
     ASSERT_EQ(alphas.size(), 9u);
     EXPECT_NEAR(alphas.front(), 0.1f, 1e-5f);
     EXPECT_NEAR(alphas.back(), 0.9f, 1e-5f);
+    // Whatever is drawn after the trail draws as before it.
+    EXPECT_FALSE(platform::drawState().lineSmoothing);
+    EXPECT_EQ(platform::drawState().lineWidth, 1.0f);
 }
 
 TEST(PointerTrail, ARippleLivesFourteenUpdatesAndABurstMakesFourteen) {

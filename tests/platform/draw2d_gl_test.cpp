@@ -349,6 +349,38 @@ TEST_F(Draw2dGl, LinesOvalsAndClear) {
     expectPixel(130, 120, {10, 20, 30});
 }
 
+TEST_F(Draw2dGl, SmoothedLinesShadeTheirEdgesAndLeaveGlsSmoothingAsTheyFoundIt) {
+    // The levels of the pixels across a steep white line, 2 wide, on black: one column of a
+    // line from (40, 20) to (60, 280), at a row that falls between pixel centres.
+    const auto levelsAcross = [](int x0) {
+        platform::clearScreen();
+        platform::drawLine(static_cast<float>(x0), 20, static_cast<float>(x0 + 20), 280);
+        std::vector<int> levels;
+        for (int x = x0; x < x0 + 20; ++x) levels.push_back(pixel(x, 150)[0]);
+        return levels;
+    };
+    const auto partial = [](const std::vector<int>& levels) {
+        return std::count_if(levels.begin(), levels.end(), [](int v) { return v > 16 && v < 239; });
+    };
+    platform::setColour(255, 255, 255);
+    platform::setLineWidth(2);
+    const std::vector<int> jagged = levelsAcross(40);
+    EXPECT_EQ(partial(jagged), 0) << "an unsmoothed line is all or nothing";
+
+    glHint(GL_LINE_SMOOTH_HINT, GL_FASTEST);
+    platform::setLineSmoothing(true);
+    const std::vector<int> smooth = levelsAcross(40);
+    EXPECT_GE(partial(smooth), 2) << "the smoothed line's two edges";
+    GLint hint = 0;
+    glGetIntegerv(GL_LINE_SMOOTH_HINT, &hint);
+    EXPECT_EQ(hint, GL_FASTEST);
+    EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+
+    // Off again, lines are drawn as before.
+    platform::setLineSmoothing(false);
+    EXPECT_EQ(levelsAcross(40), jagged);
+}
+
 TEST_F(Draw2dGl, SectionsRestoreTheStateTheyFoundAndNeverGrowTheStacks) {
     platform::end2DState();
     glEnable(GL_DEPTH_TEST);

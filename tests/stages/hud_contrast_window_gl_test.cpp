@@ -3,10 +3,9 @@
 // line keeps a contrast of at least 4.5 to 1 between its letters and the pixels just around
 // them, in a real window (Xvfb with Mesa's software GL in CI).
 //
-// Where the letters are is worked out from the font's own glyph pictures and the place and scale
-// each line was drawn with (a DrawRecorder over the frame); the letters' colour is read at the
-// pixels a glyph covers fully (the brightest within a pixel), the surround on a ring 1.5 to 2.5
-// pixels out from the glyphs.
+// Where the letters are comes from a DrawRecorder over the frame (tests/support/text_contrast.h);
+// the letters' colour is read at the pixels a glyph covers fully (the brightest within a
+// pixel), the surround on a ring 1.5 to 2.5 pixels out from the glyphs.
 // The frame as it stood before the 2D overlay tells what is behind the HUD, so the test also
 // shows that its frames do put bright things there.
 #include <gtest/gtest.h>
@@ -42,6 +41,7 @@
 #include "session/newgame.h"
 #include "stage_window_fixture.h"
 #include "test_fonts.h"
+#include "text_contrast.h"
 
 namespace {
 
@@ -66,90 +66,13 @@ const HudFrame kHudFrames[] = {
 constexpr long kFinalWaveEndTick = 7432;
 constexpr int kFinalWaveEndGametimer = 6758;
 
-double channelLinear(int c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const std::uint8_t* rgba) {
-    return 0.2126 * channelLinear(rgba[0]) + 0.7152 * channelLinear(rgba[1]) + 0.0722 * channelLinear(rgba[2]);
-}
-
-double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-
-double quantile(std::vector<double> values, double q) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
-}
-
-// A captured back buffer (rows bottom up) read by window pixel, y down.
-struct Frame {
-    std::vector<std::uint8_t> rgba;
-    int width = 0, height = 0;
-    double lum(int x, int y) const {
-        return luminance(&rgba[(static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4]);
-    }
-};
-
-// Coverage (0..1) of a drawn text's letters at the centre of each window pixel, from the font's
-// own glyph pictures, over the text's box widened by `margin` pixels.
-struct Coverage {
-    int x0 = 0, y0 = 0, w = 0, h = 0;
-    std::vector<float> c;
-    float at(int x, int y) const {
-        if (x < x0 || y < y0 || x >= x0 + w || y >= y0 + h) return 0;
-        return c[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x - x0)];
-    }
-};
-
-Coverage coverageOf(const platform::DrawRecord& r, int margin) {
-    const platform::ImageFont& font = *r.state.font;
-    const platform::Pixmap& atlas = font.atlas()->pixels(0);
-    const float sx = r.state.scaleX, sy = r.state.scaleY;
-    Coverage out;
-    out.x0 = static_cast<int>(std::floor(r.x)) - margin;
-    out.y0 = static_cast<int>(std::floor(r.y)) - margin;
-    out.w = static_cast<int>(std::ceil(r.width * sx)) + 2 * margin + 1;
-    out.h = static_cast<int>(std::ceil(r.height * sy)) + 2 * margin + 1;
-    out.c.assign(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h), 0.0f);
-    int pen = 0;
-    platform::forEachCodePoint(r.text, [&](char32_t ch) {
-        const platform::Glyph& g = font.glyph(ch);
-        for (int py = 0; py < out.h; ++py)
-            for (int px = 0; px < out.w; ++px) {
-                const float u = (static_cast<float>(out.x0 + px) + 0.5f - r.x) / sx - static_cast<float>(pen + g.left);
-                const float v = (static_cast<float>(out.y0 + py) + 0.5f - r.y) / sy - static_cast<float>(g.top);
-                if (u < 0 || v < 0 || u >= static_cast<float>(g.width) || v >= static_cast<float>(g.height)) continue;
-                const float a = atlas.pixelAt(g.atlasX + static_cast<int>(u), g.atlasY + static_cast<int>(v))[3] / 255.0f;
-                float& cell = out.c[static_cast<std::size_t>(py) * static_cast<std::size_t>(out.w) + static_cast<std::size_t>(px)];
-                cell = std::max(cell, a);
-            }
-        pen += g.advance;
-    });
-    return out;
-}
-
-// The letters' pixels (fully covered) and the ring around them (no glyph pixel of half
-// coverage or more nearer than 1.5 pixels, one within 2.5).
-struct TextPixels {
-    std::vector<std::pair<int, int>> letters, ring;
-};
-
-TextPixels textPixels(const Coverage& cov, int width, int height) {
-    TextPixels out;
-    for (int y = cov.y0; y < cov.y0 + cov.h; ++y)
-        for (int x = cov.x0; x < cov.x0 + cov.w; ++x) {
-            if (x < 0 || y < 0 || x >= width || y >= height) continue;
-            if (cov.at(x, y) >= 0.9f) out.letters.emplace_back(x, y);
-            double nearest = 99;
-            for (int dy = -3; dy <= 3; ++dy)
-                for (int dx = -3; dx <= 3; ++dx)
-                    if (cov.at(x + dx, y + dy) >= 0.5f) nearest = std::min(nearest, std::hypot(dx, dy));
-            if (nearest >= 1.5 && nearest <= 2.5) out.ring.emplace_back(x, y);
-        }
-    return out;
-}
+using testsupport::contrast;
+using testsupport::coverageOf;
+using testsupport::quantile;
+using testsupport::textPixels;
+using testsupport::TextPixels;
+using Frame = testsupport::CapturedFrame;
+using Coverage = testsupport::TextCoverage;
 
 class HudContrastWindow : public testsupport::StageWindowFixture, public ::testing::WithParamInterface<HudFrame> {
 protected:
