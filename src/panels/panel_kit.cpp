@@ -1,5 +1,6 @@
 #include "panels/panel_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/degree_trig.h"
@@ -21,9 +22,15 @@ constexpr int kRightKey = 39;
 constexpr float kSlideFraction = 0.1f;
 constexpr float kPanelKitPulseDegreesPerFrame = 12.0f;
 constexpr float kLabelScale = 0.6f;
-// The grey level from which a plate label needs the halo: below it a label keeps its contrast
-// on the light plate, at it and above against the halo's rim.
-constexpr int kHaloedLabelGrey = 104;
+// A pulsing plate label passes through greys that the plates under it also pass through, so it
+// is ringed by a text halo: from kDarkRimGrey up a black one, below it a white one. At that
+// grey a black and a white rim part it from its letters equally (4.6 to 1 each). The white
+// rim, needed only where the label is about as light as its plate, comes in from
+// kLightRimFromGrey and is at full strength from kLightRimFullGrey: the darkest labels stand
+// on the light plate as they are.
+constexpr int kDarkRimGrey = 118;
+constexpr int kLightRimFromGrey = 40;
+constexpr int kLightRimFullGrey = 100;
 
 // The short-circuit order is the point: a later key is not queried once an earlier one hit.
 bool leftHit(int joytimer, int stickGate, StickReader stick) {
@@ -195,10 +202,15 @@ void drawButtons(std::span<const ButtonView> buttons, int selected, float highli
 }
 
 void drawPlateLabel(std::string_view text, float x, float y, float scale, int grey) {
-    const float haloBefore = platform::drawState().textHalo;
-    platform::setTextHalo(grey >= kHaloedLabelGrey ? 1.0f : 0.0f);
+    const platform::DrawState before = platform::drawState();
+    if (grey >= kDarkRimGrey) {
+        platform::setTextHalo(1.0f);
+    } else {
+        const float light = static_cast<float>(grey - kLightRimFromGrey) / static_cast<float>(kLightRimFullGrey - kLightRimFromGrey);
+        platform::setTextHalo(std::clamp(light, 0.0f, 1.0f), 255);
+    }
     drawBodyLine(text, x, y, scale, grey);
-    platform::setTextHalo(haloBefore);
+    platform::setTextHalo(before.textHalo, before.textHaloGrey);
 }
 
 void drawBodyLine(std::string_view text, float x, float y, float scale, int grey) {

@@ -178,10 +178,11 @@ inline constexpr int kWhite = 255;
 inline constexpr int kGrey = 150;
 
 // A label centred on (x, y) pixels on a button or header plate, at a design scale, in grey level
-// `grey`. A pulsing label turns light while the dark plate fades in over the light one, so for
-// a while it stands on a mix as light as itself: from grey 104 up it is drawn over the text
-// halo, whose dark rim keeps it readable on any mix; a darker label reads on the light plate
-// as it is. The halo setting is left as it was.
+// `grey`. A pulsing label turns light while a second plate fades in over the first, so for a
+// while it stands on a mix as light as itself: from grey 118 up it is drawn over a black text
+// halo, below that over a white one that fades out towards grey 40, so that its rim parts it
+// from any mix; the darkest labels read on the light plate as they are. The halo setting is
+// left as it was.
 void drawPlateLabel(std::string_view text, float x, float y, float scale, int grey);
 
 // Each line centred on x pixels at design y (+ dy pixels), after a reset of the state.

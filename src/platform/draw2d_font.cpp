@@ -167,7 +167,10 @@ GlyphPictures renderPictures(FT_Face face, int pixelSize, int style, bool mipmap
 }
 
 // The halo of every glyph: its coverage spread to each pixel within haloRadius at full
-// strength and fading out over one pixel more, the strongest contribution winning.
+// strength and fading out over one pixel more, the strongest contribution winning. The
+// glyph's outline runs through its half-covered pixels, so coverage counts double (up to
+// full): the rim is full strength haloRadius out from the outline, not from the solid ink
+// within it, which on a light backdrop left its outer part greyed.
 Pixmap haloPixels(const GlyphPictures& pictures) {
     const Pixmap& ink = pictures.atlas->pixels(0);
     Pixmap halo = Pixmap::create(ink.width(), ink.height(), PixelFormat::RGBA8888);
@@ -190,7 +193,7 @@ Pixmap haloPixels(const GlyphPictures& pictures) {
     for (const Glyph& g : pictures.glyphs) {
         for (int y = g.atlasY; y < g.atlasY + g.height; ++y)
             for (int x = g.atlasX; x < g.atlasX + g.width; ++x) {
-                const float coverage = ink.pixelAt(x, y)[3];
+                const float coverage = std::min(255.0f, 2.0f * ink.pixelAt(x, y)[3]);
                 if (coverage == 0) continue;
                 for (const Reach& r : reach) {
                     const int hx = x + r.dx, hy = y + r.dy;
@@ -349,7 +352,7 @@ void drawText(std::string_view text, float x, float y) {
     const DrawState state = drawState();
     const GlyphPictures& pictures = font->picturesFor(state.scaleY);
     if (state.textHalo > 0.0f) {
-        setColour(0, 0, 0);
+        setColour(state.textHaloGrey, state.textHaloGrey, state.textHaloGrey);
         setAlpha(state.textHalo * state.alpha);
         setBlend(BlendMode::Alpha);
         drawGlyphQuads(*font, pictures, text, x, y, true);

@@ -7,9 +7,10 @@
 // stays as sharp as text drawn at its font's own size; its layout still follows the font's own
 // metrics. Upright, each such glyph lands on whole pixels.
 //
-// A text halo (setTextHalo) is a dark rim drawn under each glyph: the glyph's coverage widened
-// by a fifth of its size (3 pixels at least) and softened, which parts light text from a light
-// backdrop without moving or recolouring the text.
+// A text halo (setTextHalo) is a rim drawn under each glyph, black unless given a grey: the
+// glyph's outline widened by a fifth of its size (3 pixels at least) and softened, which parts
+// light text from a light backdrop (or, light, dark text from a dark one) without moving or
+// recolouring the text.
 //
 // Style flags: 1 bold (glyphs thickened), 2 italic (slanted), 4 smoothing (anti-aliased
 // glyphs, drawn filtered and mip-mapped; without it glyphs are one-bit and drawn unfiltered).
@@ -101,7 +102,7 @@ int textHeight();
 
 // Draws UTF-8 text in the current font with the top-left corner of its first line's box at
 // (x, y), under the current colour, alpha, blend, scale and rotation. Nothing without a font.
-// While a text halo is set, the glyphs' halo is drawn first, black and alpha blended.
+// While a text halo is set, the glyphs' halo is drawn first, in its grey and alpha blended.
 void drawText(std::string_view text, float x, float y);
 
 }  // namespace platform

@@ -36,7 +36,10 @@ void setAlpha(float alpha) {
     drawStateNow.alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
 }
 
-void setTextHalo(float alpha) { drawStateNow.textHalo = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
+void setTextHalo(float alpha, int grey) {
+    drawStateNow.textHalo = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+    drawStateNow.textHaloGrey = std::clamp(grey, 0, 255);
+}
 
 void setLineSmoothing(bool on) { drawStateNow.lineSmoothing = on; }
 

@@ -34,7 +34,8 @@ struct DrawState {
     float lineWidth = 1.0f;
     int clearRed = 0, clearGreen = 0, clearBlue = 0;
     std::shared_ptr<ImageFont> font;
-    float textHalo = 0.0f;  // 0..1: alpha of the dark halo under text (times alpha); 0 none
+    float textHalo = 0.0f;  // 0..1: alpha of the halo under text (times alpha); 0 none
+    int textHaloGrey = 0;   // 0..255: the halo's grey level (0, black, unless set)
     bool lineSmoothing = false;  // lines drawn with GL's line smoothing at its nicest quality
 };
 
@@ -54,8 +55,9 @@ void setRotation(float degrees);
 void setLineWidth(float width);
 void setClearColour(int red, int green, int blue);
 void setImageFont(std::shared_ptr<ImageFont> font);
-// Clamped to 0..1 like alpha; see drawText (draw2d_font.h).
-void setTextHalo(float alpha);
+// The halo's strength, clamped to 0..1 like alpha, and its grey level, clamped to 0..255: black
+// unless given. See drawText (draw2d_font.h).
+void setTextHalo(float alpha, int grey = 0);
 // While on, drawLine smooths its lines' edges (their coverage goes into alpha, so it shows under
 // the alpha and light blend modes), asking GL for its nicest smoothing; GL's own smoothing
 // state is put back after each line, so nothing else drawn changes.

@@ -109,7 +109,6 @@ protected:
         int below(double least) const {
             return static_cast<int>(std::count_if(ratios.begin(), ratios.end(), [least](double r) { return r < least; }));
         }
-        double worst() const { return ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end()); }
     };
     static Pulse pulse(int frames, const std::function<void()>& step, const std::function<void()>& draw, const std::string& label) {
         Pulse p;
@@ -124,9 +123,9 @@ protected:
         return p;
     }
 
-    // A chosen label may fall below 4.5 to 1 only in the few frames of its 30-frame pulse where
-    // its grey passes the plates' under it (3 on each pass), and even there stays above 1.8 to
-    // 1. The panel is opened and left to settle; `choose` selects the label's item each frame.
+    // A chosen label reads at 4.5 to 1 or better at every frame of its 30-frame pulse, also
+    // where its grey passes the plates' under it. The panel is opened and left to settle;
+    // `choose` selects the label's item each frame.
     template <typename Panel>
     static void expectChosenLabelReads(Panel& panel, const std::string& label, const std::function<void(Panel&)>& choose) {
         for (int i = 0; i < 120; ++i) panel.Update();
@@ -137,8 +136,7 @@ protected:
                 choose(panel);
             },
             [&panel] { panel.draw(); }, label);
-        EXPECT_LE(p.below(4.5), 6) << label << ":" << p.seen;
-        EXPECT_GE(p.worst(), 1.8) << label << ":" << p.seen;
+        EXPECT_EQ(p.below(4.5), 0) << label << ":" << p.seen;
     }
 };
 

@@ -295,33 +295,45 @@ TEST_F(Draw2dGl, SmallTextIsAsSharpAsTheFontRenderedAtItsSize) {
     }
 }
 
-// A text halo darkens the backdrop around the letters and nothing far from them, keeps the
-// letters themselves in their colour, and is drawn only while set.
+// A text halo blends its grey (black unless given) into the backdrop around the letters at its
+// strength and touches nothing far from them, keeps the letters themselves in their colour,
+// and is drawn only while set.
 TEST_F(Draw2dGl, TextHaloDarkensOnlyAroundTheLetters) {
+    const struct {
+        float halo;
+        int haloGrey, backdrop, ink;
+    } cases[] = {
+        {0.0f, 0, 200, 255},    // no halo
+        {0.9f, 0, 200, 255},    // a dark rim under light letters on a light backdrop
+        {0.9f, 255, 40, 0},     // a light rim under dark letters on a dark backdrop
+        {0.5f, 255, 40, 100},   // half strength: half way to its grey
+    };
     ASSERT_TRUE(testsupport::registerTestFonts());
     platform::setImageFont(platform::loadImageFont(testsupport::kTestFontPath, 20, 5));
     for (const float scale : {1.0f, 0.5f}) {
         platform::clearScreen();
+        platform::setTextHalo(0);
+        platform::setColour(255, 255, 255);
         platform::setScale(scale, scale);
         platform::drawText("I", 100, 100);
         const Box ink = litBox(80, 80, 160, 160);
         ASSERT_LE(ink.x0, ink.x1) << "scale " << scale;
         const int middle = (ink.y0 + ink.y1) / 2;
-        for (const float halo : {0.0f, 0.9f}) {
+        for (const auto& c : cases) {
             platform::setScale(1, 1);
             platform::setTextHalo(0);
-            platform::setColour(200, 200, 200);
+            platform::setColour(c.backdrop, c.backdrop, c.backdrop);
             platform::drawRect(0, 0, kWidth, kHeight);
-            platform::setColour(255, 255, 255);
+            platform::setColour(c.ink, c.ink, c.ink);
             platform::setScale(scale, scale);
-            platform::setTextHalo(halo);
+            platform::setTextHalo(c.halo, c.haloGrey);
             platform::drawText("I", 100, 100);
-            const std::string what = "scale " + std::to_string(scale) + ", halo " + std::to_string(halo);
-            const int beside = halo > 0 ? 20 : 200;
-            expectPixel((ink.x0 + ink.x1) / 2, middle, {255, 255, 255}, 3);
+            const std::string what = "scale " + std::to_string(scale) + ", halo " + std::to_string(c.halo) + " of grey " + std::to_string(c.haloGrey);
+            const int beside = static_cast<int>(std::lround(static_cast<float>(c.backdrop) + c.halo * static_cast<float>(c.haloGrey - c.backdrop)));
+            expectPixel((ink.x0 + ink.x1) / 2, middle, {c.ink, c.ink, c.ink}, 3);
             EXPECT_NEAR(pixel(ink.x0 - 2, middle)[0], beside, 3) << what;
             EXPECT_NEAR(pixel(ink.x1 + 2, middle)[0], beside, 3) << what;
-            EXPECT_NEAR(pixel(ink.x0 - 12, middle)[0], 200, 3) << what;
+            EXPECT_NEAR(pixel(ink.x0 - 12, middle)[0], c.backdrop, 3) << what;
         }
     }
     platform::setTextHalo(0);
