@@ -101,9 +101,12 @@ void removeFileOfThisStart(const std::string& file) {
 
 [[noreturn]] void refuseFile(platform::Database& db) { refuseFile(db, db.fault(), db.errorText()); }
 
-// How long the game's connection waits for a lock another program holds; 0 once a save has
-// waited in vain, until one goes through again (stopWaitingForLocks, waitForLocksAgain).
+// How long the game's connection waits for a lock another program holds; 0 once a save or a
+// read has waited in vain, until one goes through again (stopWaitingForLocks, waitForLocksAgain,
+// settingsReadWentThrough).
 int databaseConnectionBusyWaitMs = platform::Database::kDefaultBusyWaitMs;
+// Set while only a read has waited in vain: a read that goes through may then restore the waits.
+bool locksStoppedByRead = false;
 
 }  // namespace
 
@@ -152,12 +155,26 @@ bool useRollbackJournal(platform::Database& db) {
 
 void stopWaitingForLocks() {
     databaseConnectionBusyWaitMs = 0;
+    locksStoppedByRead = false;
     if (settingsDb) settingsDb->setBusyWait(0);
 }
 
 void waitForLocksAgain() {
     databaseConnectionBusyWaitMs = platform::Database::kDefaultBusyWaitMs;
+    locksStoppedByRead = false;
     if (settingsDb) settingsDb->setBusyWait(databaseConnectionBusyWaitMs);
+}
+
+bool settingsReadWentThrough(platform::Database& db) {
+    if (!db.hasError()) {
+        if (locksStoppedByRead) waitForLocksAgain();
+        return true;
+    }
+    if (db.fault() == platform::DatabaseFault::Locked && databaseConnectionBusyWaitMs > 0) {
+        stopWaitingForLocks();
+        locksStoppedByRead = true;
+    }
+    return false;
 }
 
 platform::Database* openSettingsDb() {
@@ -221,6 +238,7 @@ void refuseSettingsFile() {
 
 void openSettingsFile(std::string_view file) {
     databaseConnectionBusyWaitMs = platform::Database::kDefaultBusyWaitMs;
+    locksStoppedByRead = false;
     std::error_code ec;
     // A link in the file's place, even one that points to nothing, is never this start's to remove.
     namespace fs = std::filesystem;

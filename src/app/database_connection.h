@@ -74,6 +74,14 @@ bool useRollbackJournal(platform::Database& db);
 void stopWaitingForLocks();
 void waitForLocksAgain();
 
+// Call after a read of settingsDb (its statement run to the end or failed): true when it went
+// through. Reads keep the same rule as saves: one that waited in vain for another program's lock
+// stops the waits, so the reads and saves after it fail at once instead of freezing the screen
+// again; one that goes through restores waits that a read stopped. Waits a save stopped come
+// back only with a save that goes through: a file another program holds for writing can still
+// be read.
+bool settingsReadWentThrough(platform::Database& db);
+
 // What the player can make of the connection's current error: the cause in plain words,
 // followed by the technical text in brackets.
 std::string describeDbFailure(const platform::Database& db);

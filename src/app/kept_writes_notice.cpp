@@ -10,31 +10,48 @@ namespace {
 constexpr int kShowFrames = 300;  // about five seconds
 constexpr float kKeptWritesNoticeTextScale = 0.5f;
 
+struct NoticeLine {
+    const char* text;
+    float y;  // design units
+    int framesLeft = 0;
+};
+
+NoticeLine keptLine{"Results are kept until the save file can be written.", 20};
+NoticeLine unreadLine{"Scores could not be read from the save file; the boards show the last ones read.", 40};
 bool given = false;
-int framesLeft = 0;
+
+void drawLine(NoticeLine& line) {
+    if (line.framesLeft <= 0) return;
+    --line.framesLeft;
+    resetDrawState();
+    platform::setImageFont(fontSmall);
+    platform::setScale(kKeptWritesNoticeTextScale * screenScaleX, kKeptWritesNoticeTextScale * screenScaleY);
+    platform::setAlpha(line.framesLeft < 60 ? static_cast<float>(line.framesLeft) / 60 : 1.0f);
+    drawText(line.text, 400 * screenScaleX, line.y * screenScaleY, 1);
+    resetDrawState();
+}
 
 }  // namespace
 
 void startKeptWritesNotice() {
     if (given) return;
     given = true;
-    framesLeft = kShowFrames;
+    keptLine.framesLeft = kShowFrames;
 }
+
+void startUnreadScoresNotice() { unreadLine.framesLeft = kShowFrames; }
 
 void drawKeptWritesNotice() {
-    if (framesLeft <= 0) return;
-    --framesLeft;
-    resetDrawState();
-    platform::setImageFont(fontSmall);
-    platform::setScale(kKeptWritesNoticeTextScale * screenScaleX, kKeptWritesNoticeTextScale * screenScaleY);
-    platform::setAlpha(framesLeft < 60 ? static_cast<float>(framesLeft) / 60 : 1.0f);
-    drawText("Results are kept until the save file can be written.", 400 * screenScaleX, 20 * screenScaleY, 1);
-    resetDrawState();
+    drawLine(keptLine);
+    drawLine(unreadLine);
 }
 
-bool keptWritesNoticeShowing() { return framesLeft > 0; }
+bool keptWritesNoticeShowing() { return keptLine.framesLeft > 0; }
+
+bool unreadScoresNoticeShowing() { return unreadLine.framesLeft > 0; }
 
 void resetKeptWritesNotice() {
     given = false;
-    framesLeft = 0;
+    keptLine.framesLeft = 0;
+    unreadLine.framesLeft = 0;
 }

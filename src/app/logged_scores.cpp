@@ -51,6 +51,7 @@ std::vector<loggedScore>& loadLoggedScores(std::vector<loggedScore>& list) {
         list.push_back(loggedScore::Create(st.columnInt(1), st.columnInt(2), st.columnInt64(3),
                                            st.columnInt(0)));
     }
+    settingsReadWentThrough(*db);
     // Rows still waiting to be written come last, as they will stand in the table.
     for (const KeptStatement& s : keptStatements()) {
         if (s.sql != kInsertSql || s.values.size() != 3) continue;

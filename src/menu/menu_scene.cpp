@@ -1,8 +1,10 @@
 // createent: the map's scene and the progress and score statistics it shows.
+#include <optional>
 #include <string>
 
 #include "app/database_connection.h"
 #include "app/game_textures.h"
+#include "app/kept_writes_notice.h"
 #include "app/level_profiles.h"
 #include "app/settings.h"
 #include "app/template_meshes.h"
@@ -36,7 +38,9 @@ struct Statistics {
     int top = 0, count = 0;
 };
 
-Statistics readScoreTable(const char* sql, bool readLevel) {
+// The statistics of a score table; nothing when the table could not be read (another program
+// holds the file), and the menu keeps the figures it has.
+std::optional<Statistics> readScoreTable(const char* sql, bool readLevel) {
     Statistics s;
     std::int64_t sum = 0;
     platform::Database* db = openSettingsDb();
@@ -52,6 +56,7 @@ Statistics readScoreTable(const char* sql, bool readLevel) {
         }
         s.count += 1;
     }
+    if (!settingsReadWentThrough(*db)) return std::nullopt;
     s.average = s.count > 0 ? sum / s.count : 0;
     return s;
 }
@@ -88,14 +93,19 @@ int stageIconSlot(int level, int variant) {
 
 int newmenu::createent() {
     platform::hidePointer();
-    const Statistics normal = readScoreTable("SELECT * from scores", true);
-    highestScore = normal.best;
-    averagescore = normal.average;
-    toplevel = normal.top;
-    gamesplayed = normal.count;
-    const Statistics expertStats = readScoreTable("SELECT * from expertscores", false);
-    highestexpertscore = expertStats.best;
-    expertaverage = expertStats.average;
+    const std::optional<Statistics> normal = readScoreTable("SELECT * from scores", true);
+    if (normal) {
+        highestScore = normal->best;
+        averagescore = normal->average;
+        toplevel = normal->top;
+        gamesplayed = normal->count;
+    }
+    const std::optional<Statistics> expertStats = readScoreTable("SELECT * from expertscores", false);
+    if (expertStats) {
+        highestexpertscore = expertStats->best;
+        expertaverage = expertStats->average;
+    }
+    if (!normal || !expertStats) startUnreadScoresNotice();
 
     playerIcon = menuSceneCopyOf(menuplayermesh, metaltex2tex, cursorx, cursory, -310, 0.4f);
     playertail = tstreak::Create(-50, 0, 255, 255, 255);

@@ -6,7 +6,7 @@
 // (y −1); for i < segs the triangles (2i, 2i+2, 2i+3) and (2i, 2i+3, 2i+1).
 #include <memory>
 
-class TBrush;
+struct TBrush;
 class TMesh;
 class TSurface;
 

@@ -206,7 +206,10 @@ void level5c::timedSpinners(WaveLists& w) {
     const WavePace& pace = paceOf(*this);
     const float x = truncated(crusherx + 700);
     for (auto [y, spin] : {std::pair{kTimedTopY, -pace.timedSpin}, {kTimedBottomY, pace.timedSpin}}) {
-        auto s = spawnWithMarker(w.spawnpointlist, [&] { return timedSpinner::Create(x, y, "", 0, 0, 5); }, x, y, pace.longWarning, 2);
+        // A structured binding reaches the lambda through an init-capture: clang before 16 cannot
+        // capture one directly.
+        auto s = spawnWithMarker(w.spawnpointlist, [&, y = y] { return timedSpinner::Create(x, y, "", 0, 0, 5); }, x, y,
+                                 pace.longWarning, 2);
         s->spinspeed = spin;
         s->energy = kTimedEnergy;
         s->canNudge = 0;

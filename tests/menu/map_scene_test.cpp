@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 
+#include "app/kept_writes.h"
+#include "app/kept_writes_notice.h"
+#include "app/level_data.h"
 #include "app/score_tables.h"
+#include "app/settings_store.h"
 #include "engine3d/entity.h"
 #include "menu_fixture.h"
+#include "platform/database.h"
 
 namespace {
 
@@ -100,6 +107,77 @@ TEST_F(MapScene, StatisticsOfTheScoreTables) {
     EXPECT_EQ(m.averagescore, 0);
     EXPECT_EQ(m.expertaverage, 0);
 }
+
+struct Hold {
+    const char* what;
+    const char* begin;  // how the other program holds the file
+    bool readable;      // whether the score tables can still be read
+};
+
+void PrintTo(const Hold& h, std::ostream* os) { *os << h.what; }
+
+class MapSceneHeldFile : public MapScene, public ::testing::WithParamInterface<Hold> {
+protected:
+    // The map rebuilt after a run, the run's row written and the progress and settings saved,
+    // then the map rebuilt and the settings saved once more.
+    static void rebuildAndSaveARun(newmenu& m) {
+        m.freeall();
+        m.rebuildScene();
+        insertScore(50, 3, 0);
+        saveLevelData();
+        saveSettings();
+        m.freeall();
+        m.rebuildScene();
+        saveSettings();
+    }
+};
+
+// Another program holds the file while the map is rebuilt and a run is saved: one wait for its
+// lock, whether a read or a write meets it first, and no screen after it waits again. Boards
+// that cannot be read keep the figures read before and say so. Once it lets go, the tables are
+// read again, the kept run goes in, and a new hold is waited for once more.
+TEST_P(MapSceneHeldFile, CostsOneBusyWaitAndTheBoardsKeepTheirFigures) {
+    insertScore(10, 2, 0);
+    insertScore(30, 5, 1);
+    insertExpertScore(900, 9, 0);
+    newmenu& m = build();
+    auto holder = inspect();
+    ASSERT_TRUE(holder->execute(GetParam().begin));
+    const std::uint64_t before = platform::Database::busyWaitsRunOut();
+    rebuildAndSaveARun(m);
+    EXPECT_EQ(platform::Database::busyWaitsRunOut() - before, 1u);
+    EXPECT_TRUE(writesKept());
+    EXPECT_EQ(m.highestScore, 30);
+    EXPECT_EQ(m.averagescore, 20);
+    EXPECT_EQ(m.toplevel, 5);
+    EXPECT_EQ(m.gamesplayed, 2);
+    EXPECT_EQ(m.highestexpertscore, 900);
+    EXPECT_EQ(m.expertaverage, 900);
+    EXPECT_EQ(unreadScoresNoticeShowing(), !GetParam().readable);
+
+    ASSERT_TRUE(holder->execute("ROLLBACK"));
+    resetKeptWritesNotice();
+    m.freeall();
+    m.rebuildScene();
+    EXPECT_FALSE(unreadScoresNoticeShowing()) << "the tables are read again";
+    saveSettings();
+    EXPECT_FALSE(writesKept());
+    m.freeall();
+    m.rebuildScene();
+    EXPECT_EQ(m.gamesplayed, 3);
+    EXPECT_EQ(m.highestScore, 50);
+
+    ASSERT_TRUE(holder->execute(GetParam().begin));
+    const std::uint64_t again = platform::Database::busyWaitsRunOut();
+    rebuildAndSaveARun(m);
+    EXPECT_EQ(platform::Database::busyWaitsRunOut() - again, 1u);
+    ASSERT_TRUE(holder->execute("ROLLBACK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, MapSceneHeldFile,
+                         ::testing::Values(Hold{"shutting_out_readers", "BEGIN EXCLUSIVE", false},
+                                           Hold{"writing", "BEGIN IMMEDIATE", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MapScene, ExpertModeTintsEveryFloorTileWithoutBlue) {
     expert = 1;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -35,6 +36,7 @@
 #include "menu/titlescreen.h"
 #include "menu_fixture.h"
 #include "platform/clock.h"
+#include "platform/database.h"
 #include "platform/draw2d_trace.h"
 #include "platform/keyboard.h"
 #include "scores/score_numbers.h"
@@ -359,14 +361,17 @@ protected:
         return sessionPasses > 0 && menu->beginnewgame == 0 && menu->camerazoomed == 0;
     }
 
-    // How many times one frame of the map shows the line that says results are kept.
-    int timesTheMapTellsOfKeptResults() {
+    // How many times one frame of the map shows the line.
+    int timesTheMapShows(const std::string& line) {
         platform::DrawRecorder recorder;
         menu->draw();
         int told = 0;
         for (const auto& record : recorder.records())
-            if (record.text == "Results are kept until the save file can be written.") ++told;
+            if (record.text == line) ++told;
         return told;
+    }
+    int timesTheMapTellsOfKeptResults() {
+        return timesTheMapShows("Results are kept until the save file can be written.");
     }
 
     // Sets or clears the immutable flag of the file and of its write-ahead log; false when it
@@ -474,6 +479,29 @@ TEST_F(UnwritableSaveFlow, ARunWhileAnotherProgramHoldsTheFileGoesOnAndIsSavedOn
     EXPECT_EQ(runInFile(), runSaved());
     EXPECT_EQ(scoreRows("scores"), 2) << "the later row too";
     EXPECT_FALSE(writesKept());
+}
+
+// Another program shuts the file even to readers from before the map is built until after the
+// run: the map's first score read waits for it once, and nothing after it waits again (the
+// map's other reads, the run's rows, the rebuilt map, the saves). The map says its boards could
+// not be read, and the run goes in with the next save once the program lets go.
+TEST_F(UnwritableSaveFlow, ARunWhileAnotherProgramShutsOutReadersWaitsForItOnce) {
+    auto holder = inspect();
+    ASSERT_TRUE(holder->execute("BEGIN EXCLUSIVE"));
+    const std::uint64_t before = platform::Database::busyWaitsRunOut();
+    runToTheEndAndBack();
+    EXPECT_TRUE(backOnTheMap());
+    EXPECT_EQ(platform::Database::busyWaitsRunOut() - before, 1u);
+    EXPECT_EQ(timesTheMapShows("Scores could not be read from the save file; the boards show the last ones read."), 1);
+    EXPECT_EQ(timesTheMapTellsOfKeptResults(), 1);
+    ASSERT_TRUE(holder->execute("ROLLBACK"));
+    holder.reset();
+    saveSettings();
+    EXPECT_EQ(runInFile(), runSaved());
+    menu->freeall();
+    menu->rebuildScene();
+    EXPECT_EQ(menu->gamesplayed, 1) << "the boards are read again";
+    EXPECT_EQ(menu->highestScore, kRunScore);
 }
 
 // What makes the file stop taking writes once the game has started.
