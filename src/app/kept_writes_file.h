@@ -67,8 +67,8 @@ bool markKeptWritesFileApplied(platform::Database& db);
 // Forgets which file holds the kept writes (tests).
 void forgetKeptWritesFile();
 
-// Everything waiting now: the kept statements, then the settings row and the level rows when
-// they are owed, as statements with the values of the globals.
+// Everything waiting now: the kept statements, then, when the settings row and the level rows
+// are owed, the writes of what changed in them (settingsRowChange, levelRowChanges).
 std::vector<KeptStatement> keptWritesToCarry();
 
 // Puts keptWritesToCarry into the file, or removes the file when nothing waits. False, with
