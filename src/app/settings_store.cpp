@@ -269,12 +269,10 @@ KeptStatement settingsRowChange() {
             const auto& text = std::get<std::string>(now[i]);
             const auto* was = std::get_if<std::string>(&(*stored)[i]);
             if (text.size() == kAchievementDigits && allDigits(text)) {
-                // Each digit that changed; a position the stored text lacks or holds no digit at
-                // reads as 0.
-                for (std::size_t k = 0; k < text.size(); ++k) {
-                    const char held = was && k < was->size() && (*was)[k] >= '0' && (*was)[k] <= '9' ? (*was)[k] : '0';
-                    if (text[k] != held) digits[k] = text[k];
-                }
+                // Each character that differs, a position the stored text lacks included: the
+                // row ends up with one digit per flag, as a whole save would leave it.
+                for (std::size_t k = 0; k < text.size(); ++k)
+                    if (!was || k >= was->size() || text[k] != (*was)[k]) digits[k] = text[k];
                 flag = false;
             }
         }
