@@ -72,25 +72,57 @@ bool runKeptStatement(platform::Database& db, const KeptStatement& statement) {
 }
 
 bool writeOrKeep(KeptStatement statement) {
+    std::vector<KeptStatement> one;
+    one.push_back(std::move(statement));
+    return writeOrKeepAll(std::move(one));
+}
+
+bool writeOrKeepAll(std::vector<KeptStatement> statements) {
     auto* db = openSettingsDb();
-    if (!db || !kept.empty() || savesKnownImpossible()) {
-        keep(std::move(statement));
+    const auto keepAll = [&] {
+        for (KeptStatement& statement : statements) keep(std::move(statement));
         return false;
+    };
+    if (!db || !kept.empty() || savesKnownImpossible()) return keepAll();
+    // One statement is a transaction of its own; more go in together.
+    const bool together = statements.size() > 1;
+    if (together && !db->beginTransaction()) {
+        noteFailure(*db, "player data");
+        return keepAll();
     }
-    switch (run(*db, statement)) {
-        case Outcome::Written: return true;
-        case Outcome::Never: dropRefused(*db, statement); return false;
-        case Outcome::Later: break;
+    bool written = true;
+    for (auto it = statements.begin(); it != statements.end();) {
+        const Outcome outcome = run(*db, *it);
+        if (outcome == Outcome::Later) {
+            noteFailure(*db, "player data");  // rolls back what went in before it
+            return keepAll();
+        }
+        if (outcome == Outcome::Never) {
+            dropRefused(*db, *it);
+            it = statements.erase(it);
+            written = false;
+            continue;
+        }
+        ++it;
     }
-    noteFailure(*db, "player data");
-    keep(std::move(statement));
-    return false;
+    if (together && !db->commit()) {
+        noteFailure(*db, "player data");
+        return keepAll();
+    }
+    return written;
 }
 
 void oweSettingsRow() { settingsOwed = true; }
 void oweLevelRows() { levelsOwed = true; }
 bool settingsRowOwed() { return settingsOwed; }
 bool levelRowsOwed() { return levelsOwed; }
+
+void dropKeptFrom(std::uint32_t file) {
+    if (file == 0) return;
+    std::erase_if(kept, [file](const KeptStatement& s) {
+        return std::find(s.origins.begin(), s.origins.end(), file) != s.origins.end();
+    });
+}
 
 void keepFromLastRun(std::vector<KeptStatement> statements) {
     for (KeptStatement& statement : statements) statement.serial = ++lastSerial;
@@ -111,6 +143,10 @@ bool writeKeptWrites(const char* what) {
         return false;
     };
     if (!db->beginTransaction()) return fail();
+    // What a save killed before it could remove its file of kept writes already put in.
+    std::uint32_t applied = 0;
+    if (!appliedKeptWritesFile(*db, applied)) return fail();
+    dropKeptFrom(applied);
     for (auto it = kept.begin(); it != kept.end();) {
         const Outcome outcome = run(*db, *it);
         if (outcome == Outcome::Later) return fail();
@@ -121,10 +157,17 @@ bool writeKeptWrites(const char* what) {
         }
         ++it;
     }
-    if (settingsOwed && !writeSettingsRow()) return fail();
-    if (levelsOwed && !writeLevelRows()) return fail();
+    std::vector<KeptStatement> rows;
+    if (settingsOwed) rows.push_back(settingsRowChange());
+    if (levelsOwed)
+        for (KeptStatement& write : levelRowChanges()) rows.push_back(std::move(write));
+    for (const KeptStatement& write : rows)
+        if (!runKeptStatement(*db, write)) return fail();
+    if (!markKeptWritesFileApplied(*db)) return fail();
     if (!db->commit()) return fail();
     kept.clear();
+    if (settingsOwed) settingsRowSaved();
+    if (levelsOwed) levelRowsSaved();
     settingsOwed = levelsOwed = false;
     waitForLocksAgain();
     store();  // removes the file of the next start
@@ -162,4 +205,5 @@ void reportKeptWritesAtEnd() {
 void resetKeptWrites() {
     kept.clear();
     settingsOwed = levelsOwed = false;
+    forgetKeptWritesFile();
 }

@@ -21,6 +21,9 @@ struct KeptStatement {
     std::string sql;
     std::vector<Value> values;
     int serial = 0;  // set when kept: tells kept statements apart while they wait
+    // The files of kept writes of earlier runs it was carried over in (kept_writes_file.h),
+    // oldest first; none when this run made it.
+    std::vector<std::uint32_t> origins = {};
 };
 
 // A statement that may be kept, as it is named in the file that carries kept writes to the next
@@ -43,15 +46,22 @@ bool runKeptStatement(platform::Database& db, const KeptStatement& statement);
 // dropped and logged, as the write itself would have done. True when it was written.
 bool writeOrKeep(KeptStatement statement);
 
+// The same for statements that go in together, in one transaction, or are all kept.
+bool writeOrKeepAll(std::vector<KeptStatement> statements);
+
 // The settings row and the level rows are owed a write from the globals: the next successful
-// write of the kept statements also writes them, in the same transaction.
+// write of the kept statements also writes what changed in them (settingsRowChanges,
+// levelRowChanges), in the same transaction.
 void oweSettingsRow();
 void oweLevelRows();
 
 // Writes everything kept and owed, in order, in one transaction, after asking savesPossible
-// (so an unwritable file is reopened and tried first). True when nothing waits any more; on a
-// failure everything stays kept and nothing of it is in the file. `what` names the save on the
-// debug log.
+// (so an unwritable file is reopened and tried first). The same transaction first drops the
+// statements carried over from a file of kept writes that the save file marks as applied, and
+// marks the file that holds what is kept now as applied (kept_writes_file.h), so that the file
+// left by a kill before its removal is never applied twice. True when nothing waits any more;
+// on a failure everything stays kept and nothing of it is in the file. `what` names the save on
+// the debug log.
 bool writeKeptWrites(const char* what);
 
 // The statements waiting, in order.
@@ -59,6 +69,9 @@ const std::vector<KeptStatement>& keptStatements();
 
 // Puts statements carried over from the last run before everything kept now, in their order.
 void keepFromLastRun(std::vector<KeptStatement> statements);
+
+// Forgets the kept statements carried over in the file with this id (it is in the save file).
+void dropKeptFrom(std::uint32_t file);
 
 // Whether the settings row and the level rows are owed a write.
 bool settingsRowOwed();

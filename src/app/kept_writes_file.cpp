@@ -1,10 +1,12 @@
 #include "app/kept_writes_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 #include "app/database_connection.h"
 #include "app/level_data.h"
@@ -16,16 +18,37 @@
 #include "platform/private_file.h"
 
 // The file's text:
-//   blorptide kept writes 1
-//   <shape name> <number of values>      one such line per statement, followed by its values:
+//   blorptide kept writes 2
+//   file <id>                            1 to 2147483647
+//   <shape name> <number of values>[ <origin>...]
+//                                        one such line per statement, the origins the ids of the
+//                                        files of earlier runs it was carried over in, oldest
+//                                        first, none for one of this file's own; followed by its
+//                                        values:
 //   i <integer>  |  r <real>  |  t <length in bytes> NEWLINE <the bytes>
 //   end <number of statements> <FNV-1a 64 of every byte before this line, 16 hex digits>
 // Every line ends with a line feed; nothing may follow the last one.
 
 namespace {
 
-constexpr std::string_view kKeptWritesFileHeader = "blorptide kept writes 1\n";
+constexpr std::string_view kKeptWritesFileHeader = "blorptide kept writes 2\n";
+constexpr std::string_view kFileId = "file ";
 constexpr std::string_view kEnd = "end ";
+
+// The id of the file beside the save file as this run wrote or found it; 0 when there is none.
+std::uint32_t fileOnDisk = 0;
+// The id the save file was last seen to mark as applied.
+std::uint32_t markSeen = 0;
+
+// A new id for a file, never 0 and never the one the save file marks as applied.
+std::uint32_t newFileId() {
+    static std::random_device source;
+    std::uint32_t id = 0;
+    while (id == 0 || id == markSeen || id == fileOnDisk) id = source() & kKeptWritesFileMaxId;
+    return id;
+}
+
+bool validId(std::uint32_t id) { return id != 0 && id <= kKeptWritesFileMaxId; }
 
 std::uint64_t fnv1a(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -170,16 +193,28 @@ bool refuse(std::string& why, std::string text) {
     return false;
 }
 
-// The statement that starts at the reader: a shape's name and its values.
-bool readStatement(Reader& in, std::string_view head, KeptStatement& out, std::string& why) {
-    const auto space = head.find(' ');
+// The statement that starts at the reader: a shape's name, its values and the files it was
+// carried over in, the file being read last.
+bool readStatement(Reader& in, std::string_view head, std::uint32_t fileId, KeptStatement& out, std::string& why) {
+    auto space = head.find(' ');
     if (space == std::string_view::npos) return refuse(why, "a line that is not a statement");
     const KeptShape* shape = shapeNamed(head.substr(0, space));
     if (!shape) return refuse(why, "an unknown statement");
-    const auto count = number<std::size_t>(head.substr(space + 1));
+    std::string_view fields = head.substr(space + 1);
+    space = fields.find(' ');
+    const auto count = number<std::size_t>(fields.substr(0, space));
     if (!count || *count != shape->values.size())
         return refuse(why, "a statement \"" + shape->name + "\" with a wrong number of values");
     out = KeptStatement{shape->sql, {}};
+    while (space != std::string_view::npos) {
+        fields.remove_prefix(space + 1);
+        space = fields.find(' ');
+        const auto origin = number<std::uint32_t>(fields.substr(0, space));
+        if (!origin || !validId(*origin) || out.origins.size() >= kKeptWritesMaxOrigins)
+            return refuse(why, "a statement \"" + shape->name + "\" with damaged origins");
+        out.origins.push_back(*origin);
+    }
+    out.origins.push_back(fileId);
     for (std::size_t i = 0; i < *count; ++i) {
         auto value = readValue(in);
         if (!value) return refuse(why, "a damaged value in a statement \"" + shape->name + "\"");
@@ -209,9 +244,8 @@ std::string moveAside(const std::string& path) {
 const std::vector<KeptShape>& keptShapes() {
     static const std::vector<KeptShape> shapes = [] {
         std::vector<KeptShape> all = scoreTableShapes();
-        for (KeptShape& shape : loggedScoreShapes()) all.push_back(std::move(shape));
-        all.push_back(settingsRowShape());
-        all.push_back(levelRowShape());
+        for (auto more : {loggedScoreShapes(), settingsRowShapes(), levelRowShapes()})
+            for (KeptShape& shape : more) all.push_back(std::move(shape));
         return all;
     }();
     return shapes;
@@ -222,13 +256,23 @@ std::string keptWritesFilePath() {
     return settingsDb->fileName() + ".kept";
 }
 
-std::optional<std::string> encodeKeptWrites(const std::vector<KeptStatement>& statements) {
-    if (statements.size() > kKeptWritesMaxStatements) return std::nullopt;
+std::optional<std::string> encodeKeptWrites(const std::vector<KeptStatement>& statements, std::uint32_t id) {
+    if (statements.size() > kKeptWritesMaxStatements || !validId(id)) return std::nullopt;
     std::string out(kKeptWritesFileHeader);
+    out += std::string(kFileId) + std::to_string(id) + "\n";
     for (const KeptStatement& statement : statements) {
         const KeptShape* shape = shapeOf(statement.sql);
         if (!shape || !fitsShape(*shape, statement.values)) return std::nullopt;
-        out += shape->name + " " + std::to_string(statement.values.size()) + "\n";
+        out += shape->name + " " + std::to_string(statement.values.size());
+        // The newest files it was carried over in; an older one could only be marked applied by
+        // a save that would have had this statement to drop.
+        const auto& origins = statement.origins;
+        const std::size_t from = origins.size() > kKeptWritesMaxOrigins ? origins.size() - kKeptWritesMaxOrigins : 0;
+        for (std::size_t i = from; i < origins.size(); ++i) {
+            if (!validId(origins[i])) return std::nullopt;
+            out += " " + std::to_string(origins[i]);
+        }
+        out += "\n";
         for (const auto& value : statement.values) appendValue(out, value);
     }
     out += std::string(kEnd) + std::to_string(statements.size()) + " " + hex16(fnv1a(out)) + "\n";
@@ -236,15 +280,22 @@ std::optional<std::string> encodeKeptWrites(const std::vector<KeptStatement>& st
     return out;
 }
 
-std::optional<std::vector<KeptStatement>> decodeKeptWrites(std::string_view text, std::string& why) {
-    const auto fail = [&why](std::string problem) -> std::optional<std::vector<KeptStatement>> {
+std::optional<KeptWritesFile> decodeKeptWrites(std::string_view text, std::string& why) {
+    const auto fail = [&why](std::string problem) -> std::optional<KeptWritesFile> {
         why = std::move(problem);
         return std::nullopt;
     };
     if (text.size() > kKeptWritesFileMaxBytes) return fail("too large");
     if (text.substr(0, kKeptWritesFileHeader.size()) != kKeptWritesFileHeader) return fail("not a file of kept writes");
     Reader in(text.substr(kKeptWritesFileHeader.size()));
-    std::vector<KeptStatement> statements;
+    const auto idLine = in.line();
+    const auto id = idLine && idLine->substr(0, kFileId.size()) == kFileId
+                        ? number<std::uint32_t>(idLine->substr(kFileId.size()))
+                        : std::nullopt;
+    if (!id || !validId(*id)) return fail("a damaged file id");
+    KeptWritesFile file;
+    file.id = *id;
+    std::vector<KeptStatement>& statements = file.statements;
     for (;;) {
         const std::size_t at = text.size() - in.rest().size();
         const auto head = in.line();
@@ -254,11 +305,11 @@ std::optional<std::vector<KeptStatement>> decodeKeptWrites(std::string_view text
                 std::string(kEnd) + std::to_string(statements.size()) + " " + hex16(fnv1a(text.substr(0, at)));
             if (*head != expected) return fail("its check does not match");
             if (!in.rest().empty()) return fail("bytes after its end");
-            return statements;
+            return file;
         }
         if (statements.size() >= kKeptWritesMaxStatements) return fail("too many statements");
         KeptStatement statement;
-        if (!readStatement(in, *head, statement, why)) return std::nullopt;
+        if (!readStatement(in, *head, file.id, statement, why)) return std::nullopt;
         statements.push_back(std::move(statement));
     }
 }
@@ -266,40 +317,91 @@ std::optional<std::vector<KeptStatement>> decodeKeptWrites(std::string_view text
 std::vector<KeptStatement> keptWritesToCarry() {
     std::vector<KeptStatement> all = keptStatements();
     for (KeptStatement& statement : all) statement.serial = 0;
-    if (settingsRowOwed()) all.push_back(settingsRowStatement());
+    if (settingsRowOwed()) all.push_back(settingsRowChange());
     if (levelRowsOwed())
-        for (KeptStatement& row : levelRowStatements()) all.push_back(std::move(row));
+        for (KeptStatement& write : levelRowChanges()) all.push_back(std::move(write));
     return all;
 }
 
 bool storeKeptWrites(std::string& why) {
     const std::string path = keptWritesFilePath();
     if (!writesKept()) {
-        if (path.empty() || platform::fileKind(path) == platform::FileKind::None) return true;
-        if (platform::deleteFile(path)) return true;
-        return refuse(why, "the file " + path + " cannot be removed");
+        if (path.empty() || platform::fileKind(path) == platform::FileKind::None) {
+            fileOnDisk = 0;
+            return true;
+        }
+        std::string cannot;
+        if (platform::removeFileDurably(path, cannot)) {
+            fileOnDisk = 0;
+            return true;
+        }
+        return refuse(why, "the file " + path + " cannot be removed (" + cannot + ")");
     }
     if (path.empty()) return refuse(why, "no save file");
-    const auto text = encodeKeptWrites(keptWritesToCarry());
+    const std::uint32_t id = newFileId();
+    const auto text = encodeKeptWrites(keptWritesToCarry(), id);
     if (!text) return refuse(why, "they do not fit the file");
-    return platform::writeFileWhole(path, *text, why);
+    if (!platform::writeFileWhole(path, *text, why)) return false;
+    fileOnDisk = id;
+    return true;
 }
+
+bool appliedKeptWritesFile(platform::Database& db, std::uint32_t& id) {
+    auto st = db.prepare("PRAGMA user_version");
+    if (!st.valid() || st.step() != platform::DatabaseStatement::Step::Row) return false;
+    const std::int64_t version = st.columnInt64(0);
+    id = version > 0 && version <= kKeptWritesFileMaxId ? static_cast<std::uint32_t>(version) : 0;
+    markSeen = id;
+    return true;
+}
+
+bool markKeptWritesFileApplied(platform::Database& db) {
+    if (fileOnDisk == 0 || fileOnDisk == markSeen) return true;
+    if (!db.execute("PRAGMA user_version = " + std::to_string(fileOnDisk))) return false;
+    markSeen = fileOnDisk;
+    return true;
+}
+
+void forgetKeptWritesFile() { fileOnDisk = markSeen = 0; }
 
 void takeKeptWritesFromLastRun() {
     const std::string path = keptWritesFilePath();
-    if (path.empty() || platform::fileKind(path) == platform::FileKind::None) return;
+    if (path.empty()) return;
+    // Which file the save file marks as applied; when it cannot be read now, it is read again in
+    // the transaction that puts the writes in.
+    std::uint32_t applied = 0;
+    const bool markRead = appliedKeptWritesFile(*settingsDb, applied);
+    if (!markRead) settingsDb->clearError();
+    if (platform::fileKind(path) == platform::FileKind::None) return;
     std::string why;
-    std::optional<std::vector<KeptStatement>> statements;
-    if (const auto text = platform::readFileBounded(path, kKeptWritesFileMaxBytes, why))
-        statements = decodeKeptWrites(*text, why);
-    if (!statements) {
+    std::optional<KeptWritesFile> file;
+    if (const auto text = platform::readFileBounded(path, kKeptWritesFileMaxBytes, why)) file = decodeKeptWrites(*text, why);
+    if (!file) {
         const std::string aside = moveAside(path);
         const bool moved = !aside.empty();
         platform::errorLine("The results kept from the last run cannot be used (" + why + "); nothing of them was saved. " +
                             (moved ? "The file was moved to " + aside : "The file was left at " + path) + ".");
         return;
     }
-    keepFromLastRun(std::move(*statements));
+    fileOnDisk = file->id;
+    // A file whose writes went in before it could be removed: what it holds is in the save file.
+    if (applied == file->id) {
+        std::string cannot;
+        if (platform::removeFileDurably(path, cannot)) fileOnDisk = 0;
+        platform::debugLog("results kept from the last run were saved before: " + path +
+                           (fileOnDisk == 0 ? " removed" : " cannot be removed (" + cannot + ")"));
+        return;
+    }
+    auto& statements = file->statements;
+    if (markRead) {
+        // What an earlier file applied is dropped; the rest is pending, and of the files it was
+        // carried in only this one can still be marked applied, by a save of this run.
+        std::erase_if(statements, [applied](const KeptStatement& s) {
+            return std::find(s.origins.begin(), s.origins.end(), applied) != s.origins.end();
+        });
+        for (KeptStatement& statement : statements) statement.origins = {file->id};
+    }
+    keepFromLastRun(std::move(statements));
     if (writeKeptWrites("results kept from the last run"))
         platform::debugLog("results kept from the last run saved to " + settingsDb->fileName());
 }

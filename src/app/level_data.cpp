@@ -1,6 +1,8 @@
 #include "app/level_data.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -14,31 +16,45 @@ namespace {
 using Field = std::variant<int levelprofiledata::*, std::int64_t levelprofiledata::*,
                            std::string levelprofiledata::*>;
 
+// How a field that this run changed goes into a row whose value may have changed since it was
+// read (a start that could not read the whole file, or writes kept until the next start):
+// nothing read stale is written back, and a record only ever moves the way this run moved it.
+enum class LevelRule {
+    Key,         // the stage: never written
+    Value,       // written as it is now
+    Better,      // a best result: the higher of the two when this run raised it, else the lower
+    BestTime,    // a best time: written when the row has none (0) or a longer one
+    Record,      // the challenge record with its ticks (misc2): written when better the way this
+                 // run moved it, the ticks deciding equal records
+    RecordTicks  // written with the record
+};
+
 struct LevelColumn {
     const char* name;
     Field field;
+    LevelRule rule;
 };
 
 // Columns 1 to 18 of leveldata in table order (column 0 is id).
 constexpr LevelColumn kLevelDataColumns[] = {
-    {"level", &levelprofiledata::level},
-    {"sublevel", &levelprofiledata::sublevel},
-    {"name", &levelprofiledata::Name},
-    {"score", &levelprofiledata::score},
-    {"combo", &levelprofiledata::combo},
-    {"perfect", &levelprofiledata::perfect},
-    {"exits", &levelprofiledata::exits},
-    {"challenge", &levelprofiledata::challenge},
-    {"rank", &levelprofiledata::rank},
-    {"mins", &levelprofiledata::mins},
-    {"secs", &levelprofiledata::secs},
-    {"visited", &levelprofiledata::visited},
-    {"misc", &levelprofiledata::misc},
-    {"medal", &levelprofiledata::medal},
-    {"expertscore", &levelprofiledata::expertscore},
-    {"expertcombo", &levelprofiledata::expertcombo},
-    {"expertmedal", &levelprofiledata::expertmedal},
-    {"misc2", &levelprofiledata::misc2},
+    {"level", &levelprofiledata::level, LevelRule::Key},
+    {"sublevel", &levelprofiledata::sublevel, LevelRule::Key},
+    {"name", &levelprofiledata::Name, LevelRule::Value},
+    {"score", &levelprofiledata::score, LevelRule::Better},
+    {"combo", &levelprofiledata::combo, LevelRule::Better},
+    {"perfect", &levelprofiledata::perfect, LevelRule::Better},
+    {"exits", &levelprofiledata::exits, LevelRule::Better},
+    {"challenge", &levelprofiledata::challenge, LevelRule::Better},
+    {"rank", &levelprofiledata::rank, LevelRule::Better},
+    {"mins", &levelprofiledata::mins, LevelRule::Value},
+    {"secs", &levelprofiledata::secs, LevelRule::BestTime},
+    {"visited", &levelprofiledata::visited, LevelRule::Better},
+    {"misc", &levelprofiledata::misc, LevelRule::Record},
+    {"medal", &levelprofiledata::medal, LevelRule::Better},
+    {"expertscore", &levelprofiledata::expertscore, LevelRule::Better},
+    {"expertcombo", &levelprofiledata::expertcombo, LevelRule::Better},
+    {"expertmedal", &levelprofiledata::expertmedal, LevelRule::Better},
+    {"misc2", &levelprofiledata::misc2, LevelRule::RecordTicks},
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kLevelDataColumns));
 
@@ -93,8 +109,9 @@ std::string levelDataSelectSql() {
     return sql;
 }
 
-// The values are the columns in table order, then the id; the row must still hold the same
-// stage (level and sublevel are the first two columns).
+// The whole row's write, as the check at start makes it: the values are the columns in table
+// order, then the id; the row must still hold the same stage (level and sublevel are the first
+// two columns).
 static_assert(kLevelDataColumns[0].name[0] == 'l' && kLevelDataColumns[1].name[0] == 's');
 std::string levelDataUpdateSql() {
     std::string sql = "UPDATE leveldata SET ";
@@ -107,16 +124,69 @@ std::string levelDataUpdateSql() {
     return sql;
 }
 
+// The write of one field this run changed: the values are the level, the sublevel and the row's
+// id, then the field (the record with its ticks), then for the rules that have one the way this
+// run moved it (1 up, -1 down).
+constexpr const char* kLevelFieldRow = " WHERE id = ?3 AND level = ?1 AND sublevel = ?2";
+
+std::string levelFieldSql(const LevelColumn& column) {
+    const std::string f = column.name;
+    switch (column.rule) {
+        case LevelRule::Better:
+            return "UPDATE leveldata SET " + f + " = CASE WHEN ?5 > 0 THEN max(ifnull(" + f + ", ?4), ?4) ELSE min(ifnull(" +
+                   f + ", ?4), ?4) END" + kLevelFieldRow;
+        case LevelRule::BestTime:
+            return "UPDATE leveldata SET " + f + " = ?4" + kLevelFieldRow + " AND (ifnull(" + f + ", 0) = 0 OR ?4 < " + f + ")";
+        case LevelRule::Record:
+            return "UPDATE leveldata SET misc = ?4, misc2 = ?5" + std::string(kLevelFieldRow) +
+                   " AND (misc IS NULL OR CASE WHEN ?6 > 0 THEN ?4 > misc OR (?4 = misc AND (misc2 IS NULL OR ?5 > misc2))"
+                   " ELSE ?4 < misc OR (?4 = misc AND (misc2 IS NULL OR ?5 < misc2)) END)";
+        default: return "UPDATE leveldata SET " + f + " = ?4" + kLevelFieldRow;
+    }
+}
+
 std::int64_t levelDataInteger(const KeptStatement::Value& value) {
     const auto* number = std::get_if<std::int64_t>(&value);
     return number ? *number : -1;
 }
 
-// A level row read back: a stage of the table and a row id.
+// A field's write read back: a stage of the table and a row id.
 bool stageRow(const std::vector<KeptStatement::Value>& values) {
     const std::int64_t level = levelDataInteger(values.at(0)), sublevel = levelDataInteger(values.at(1));
     return level >= 0 && level < kProfileLevels && sublevel >= 0 && sublevel < kProfileVariants &&
-           levelDataInteger(values.at(kColumnCount)) > 0;
+           levelDataInteger(values.at(2)) > 0;
+}
+
+// The same with the way the field moved last.
+bool stageRowMoved(const std::vector<KeptStatement::Value>& values) {
+    const std::int64_t way = levelDataInteger(values.back());
+    return stageRow(values) && (way == 1 || way == -1);
+}
+
+// The records as this run last knew the file to hold them: read by loadLevelData or written by
+// a save. A record without one counts from a new record's values.
+std::array<std::array<std::optional<levelprofiledata>, kProfileVariants>, kProfileLevels> levelDataStored;
+
+// 1 when `now` is above `before`, -1 below, 0 equal (texts compare too, for completeness).
+int moved(const KeptStatement::Value& now, const KeptStatement::Value& before) {
+    return now == before ? 0 : (before < now ? 1 : -1);
+}
+
+// The writes of the fields of one record that changed since `stored`.
+void recordChanges(const levelprofiledata& rec, const levelprofiledata& stored, std::vector<KeptStatement>& out) {
+    for (const auto& column : kLevelDataColumns) {
+        if (column.rule == LevelRule::Key || column.rule == LevelRule::RecordTicks) continue;
+        const KeptStatement::Value now = fieldValue(rec, column.field);
+        int way = moved(now, fieldValue(stored, column.field));
+        if (column.rule == LevelRule::Record && way == 0)
+            way = moved(std::int64_t{rec.misc2}, std::int64_t{stored.misc2});  // the ticks decide
+        if (way == 0) continue;
+        KeptStatement write{levelFieldSql(column),
+                            {std::int64_t{rec.level}, std::int64_t{rec.sublevel}, std::int64_t{rec.id}, now}};
+        if (column.rule == LevelRule::Record) write.values.emplace_back(std::int64_t{rec.misc2});
+        if (column.rule == LevelRule::Better || column.rule == LevelRule::Record) write.values.emplace_back(std::int64_t{way});
+        out.push_back(std::move(write));
+    }
 }
 
 // A stage coordinate read from a row: an integer from 0 to below `count`, or -1.
@@ -135,6 +205,7 @@ void skipRow(const platform::DatabaseStatement& row, const std::string& why) {
 void loadLevelData() {
     auto* db = openSettingsDb();
     if (!db) return;
+    forgetStoredLevelRows();
     auto st = db->prepare(levelDataSelectSql());
     bool filled[kProfileLevels][kProfileVariants] = {};
     while (st.valid() && st.step() == platform::DatabaseStatement::Step::Row) {
@@ -153,38 +224,61 @@ void loadLevelData() {
         auto& rec = levelProfiles[level][sublevel];
         rec.id = st.columnInt(0);
         for (int i = 0; i < kColumnCount; ++i) readField(st, i + 1, rec, kLevelDataColumns[i].field);
+        levelDataStored[level][sublevel] = rec;
     }
 }
 
 bool writeLevelRows() {
     auto* db = openSettingsDb();
     if (!db) return false;
-    for (const KeptStatement& row : levelRowStatements())
-        if (!runKeptStatement(*db, row)) return false;
+    const std::string sql = levelDataUpdateSql();
+    for (const auto& row : levelProfiles) {
+        for (const auto& rec : row) {
+            if (rec.id <= 0) continue;  // no row was read for this record
+            KeptStatement write{sql, {}};
+            for (const auto& column : kLevelDataColumns) write.values.push_back(fieldValue(rec, column.field));
+            write.values.emplace_back(std::int64_t{rec.id});
+            if (!runKeptStatement(*db, write)) return false;
+        }
+    }
     return true;
 }
 
-std::vector<KeptStatement> levelRowStatements() {
-    std::vector<KeptStatement> rows;
-    const std::string sql = levelDataUpdateSql();
+std::vector<KeptStatement> levelRowChanges() {
+    std::vector<KeptStatement> writes;
     for (int level = 0; level < kProfileLevels; ++level) {
         for (int sublevel = 0; sublevel < kProfileVariants; ++sublevel) {
             const auto& rec = levelProfiles[level][sublevel];
             if (rec.id <= 0) continue;  // no row was read for this record
-            KeptStatement row{sql, {}};
-            for (const auto& column : kLevelDataColumns) row.values.push_back(fieldValue(rec, column.field));
-            row.values.emplace_back(std::int64_t{rec.id});
-            rows.push_back(std::move(row));
+            const auto& stored = levelDataStored[level][sublevel];
+            recordChanges(rec, stored ? *stored : levelprofiledata{}, writes);
         }
     }
-    return rows;
+    return writes;
 }
 
-KeptShape levelRowShape() {
-    KeptShape shape{"level", levelDataUpdateSql(), "", stageRow};
-    for (const auto& column : kLevelDataColumns) shape.values += fieldLetter(column.field);
-    shape.values += 'i';
-    return shape;
+void levelRowsSaved() {
+    for (int level = 0; level < kProfileLevels; ++level)
+        for (int sublevel = 0; sublevel < kProfileVariants; ++sublevel)
+            if (levelProfiles[level][sublevel].id > 0) levelDataStored[level][sublevel] = levelProfiles[level][sublevel];
+}
+
+void forgetStoredLevelRows() {
+    for (auto& row : levelDataStored) row.fill(std::nullopt);
+}
+
+std::vector<KeptShape> levelRowShapes() {
+    std::vector<KeptShape> shapes;
+    for (const auto& column : kLevelDataColumns) {
+        if (column.rule == LevelRule::Key || column.rule == LevelRule::RecordTicks) continue;
+        const bool way = column.rule == LevelRule::Better || column.rule == LevelRule::Record;
+        KeptShape shape{std::string("level-") + column.name, levelFieldSql(column), "iii", way ? stageRowMoved : stageRow};
+        shape.values += fieldLetter(column.field);
+        if (column.rule == LevelRule::Record) shape.values += 'i';
+        if (way) shape.values += 'i';
+        shapes.push_back(std::move(shape));
+    }
+    return shapes;
 }
 
 void saveLevelData() {

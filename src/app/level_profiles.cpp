@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/level_data.h"
+
 std::array<std::array<levelprofiledata, kProfileVariants>, kProfileLevels> levelProfiles;
 
 const levelprofiledata& levelProfileAt(int level, int variant) {
@@ -13,6 +15,7 @@ const levelprofiledata& levelProfileAt(int level, int variant) {
 void resetLevelProfiles() {
     for (auto& row : levelProfiles)
         for (auto& cell : row) cell = levelprofiledata{};
+    forgetStoredLevelRows();
 }
 
 levelprofiledata levelprofiledata::Create(std::string name, int combo, std::int64_t score, int perfect, int exits,

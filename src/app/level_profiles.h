@@ -60,5 +60,5 @@ extern std::array<std::array<levelprofiledata, kProfileVariants>, kProfileLevels
 // a screen handed a bad stage reads nothing outside it.
 const levelprofiledata& levelProfileAt(int level, int variant);
 
-// Puts a new record into every cell.
+// Puts a new record into every cell; nothing is known of the rows until they are read again.
 void resetLevelProfiles();

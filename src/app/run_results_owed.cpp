@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/database_connection.h"
+#include "app/kept_writes.h"
 #include "app/logged_scores.h"
 #include "app/score_tables.h"
 #include "app/settings.h"
+#include "app/settings_store.h"
 
 namespace {
 
@@ -44,6 +47,20 @@ void runResultsQueueScore(int board, std::int64_t value) {
     insertLoggedScore(unloggedScore::Create(0, board, value));
 }
 
+// The run's score row, and its play time when that is owed too, in one transaction: a kill
+// after it never keeps the one without the other.
+void runResultsWriteScoreRow(const RunResultsOwedEntry& e) {
+    if (!openSettingsDb()) return;
+    std::vector<KeptStatement> writes{scoreRowStatement(e.expert, e.value, e.level, e.perfect)};
+    const auto owedTime = runResultsOwedFind(OwedResult::PlayTime);
+    if (owedTime != runResultsOwed().end()) {
+        const RunResultsOwedEntry played = std::move(*owedTime);
+        runResultsOwed().erase(owedTime);
+        if (auto time = addRunPlayTime(played.minutes, played.seconds)) writes.push_back(std::move(*time));
+    }
+    writeOrKeepAll(std::move(writes));
+}
+
 void runResultsWrite(const RunResultsOwedEntry& e) {
     switch (e.kind) {
         case OwedResult::QueuedScore: runResultsQueueScore(e.board, e.value); break;
@@ -53,11 +70,11 @@ void runResultsWrite(const RunResultsOwedEntry& e) {
         case OwedResult::QueuedMedals:
             for (const int number : e.ids) insertLoggedScore(unloggedScore::Create(2, 0, number));
             break;
-        case OwedResult::ScoreRow:
-            if (e.expert) insertExpertScore(e.value, e.level, e.perfect);
-            else insertScore(e.value, e.level, e.perfect);
+        case OwedResult::ScoreRow: runResultsWriteScoreRow(e); break;
+        case OwedResult::PlayTime:
+            if (!openSettingsDb()) addPlayTime(e.minutes, e.seconds);
+            else if (auto time = addRunPlayTime(e.minutes, e.seconds)) writeOrKeep(std::move(*time));
             break;
-        case OwedResult::PlayTime: addPlayTime(e.minutes, e.seconds); break;
     }
 }
 

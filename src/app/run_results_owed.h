@@ -22,7 +22,7 @@ void oweQueuedAchievements(const std::vector<int>& ids);
 void oweQueuedMedals(const std::vector<int>& numbers);
 // The run's row in the local score table (the expert table in expert mode).
 void oweScoreRow(std::int64_t score, int level, int perfect, bool expert);
-// The run's time, added to the play clock of the settings row.
+// The run's time, added to the play clock of the settings row (and of the settings globals).
 void owePlayTime(int sessionMinutes, int sessionSeconds);
 
 // The service took it, or the screen that owed it decided it is not owed after all.
@@ -30,7 +30,8 @@ void forgiveOwed(OwedResult kind);
 bool runOwes(OwedResult kind);
 
 // Writes everything owed, in the order owed (a failed write is kept, kept_writes.h), and forgets
-// it. The play time goes into the settings globals; the caller saves the settings.
+// it. The run's score row and its play time go in together, in one transaction; the play time
+// also goes into the settings globals, and the settings saved later do not add it again.
 void settleRunResults();
 
 // Drops everything owed without writing it (tests put the state back with it).

@@ -15,10 +15,9 @@ std::string insertSql(const char* table) {
 std::string clearSql(const char* table) { return std::string("DELETE FROM ") + table; }
 
 // The row is stamped with the time of the run, also when it is written later.
-void insertInto(const char* table, std::int64_t score, int level, int perfect) {
-    if (!openSettingsDb()) return;
+KeptStatement insertInto(const char* table, std::int64_t score, int level, int perfect) {
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-    writeOrKeep({insertSql(table), {score, std::int64_t{level}, now, std::int64_t{perfect}}});
+    return {insertSql(table), {score, std::int64_t{level}, now, std::int64_t{perfect}}};
 }
 
 void clear(const char* table) {
@@ -28,10 +27,16 @@ void clear(const char* table) {
 
 }  // namespace
 
-void insertScore(std::int64_t score, int level, int perfect) { insertInto("scores", score, level, perfect); }
+KeptStatement scoreRowStatement(bool expert, std::int64_t score, int level, int perfect) {
+    return insertInto(expert ? "expertscores" : "scores", score, level, perfect);
+}
+
+void insertScore(std::int64_t score, int level, int perfect) {
+    if (openSettingsDb()) writeOrKeep(scoreRowStatement(false, score, level, perfect));
+}
 
 void insertExpertScore(std::int64_t score, int level, int perfect) {
-    insertInto("expertscores", score, level, perfect);
+    if (openSettingsDb()) writeOrKeep(scoreRowStatement(true, score, level, perfect));
 }
 
 void clearScoreTables() {

@@ -11,6 +11,9 @@
 void insertScore(std::int64_t score, int level, int perfect);
 void insertExpertScore(std::int64_t score, int level, int perfect);
 
+// Those inserts as statements, stamped now (the expert table's when `expert`).
+KeptStatement scoreRowStatement(bool expert, std::int64_t score, int level, int perfect);
+
 // Empties loggedScores, scores and expertscores, each by itself; kept like the inserts while the
 // file cannot be written.
 void clearScoreTables();

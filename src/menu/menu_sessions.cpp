@@ -239,7 +239,7 @@ void newmenu::afterRun(SessionRunner& runner) {
     }
     camerazoomed = 0;
     zoomtarget = -300;
-    // The run's row and play time are written at once; what the service may still take stays
+    // The run's row and play time are written now, in one transaction; what the service may still take stays
     // owed until the end-of-game screen is left, so a quit on the end screen or on the
     // statistics keeps it (quitGame settles).
     oweScoreRow(g.score, levelindex, sublevelindex, expertmode == 1);

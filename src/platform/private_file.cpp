@@ -24,6 +24,16 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Flushes the folder holding `path`, so that a rename or removal in it reaches the disk.
+void syncFolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 bool writeFileWhole(const std::string& path, std::string_view bytes, std::string& why) {
@@ -44,7 +54,18 @@ bool writeFileWhole(const std::string& path, std::string_view bytes, std::string
         done = false;
     }
     if (!done) ::unlink(temporary.c_str());
+    // The new name is in place either way; flushing the folder only makes it last a power cut.
+    if (done) syncFolderOf(path);
     return done;
+}
+
+bool removeFileDurably(const std::string& path, std::string& why) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        why = lastError();
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
 }
 
 std::optional<std::string> readFileBounded(const std::string& path, std::size_t maxBytes, std::string& why) {

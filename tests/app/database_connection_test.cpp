@@ -13,6 +13,9 @@
 #include "app/database_connection.h"
 #include "app/settings.h"
 #include "app/kept_writes.h"
+#include "app/level_data.h"
+#include "app/level_profiles.h"
+#include "app/run_results_owed.h"
 #include "app/save_check.h"
 #include "app/settings_store.h"
 #include "game_database_fixture.h"
@@ -42,9 +45,9 @@ protected:
         platform::setDebugLogHandler({});
     }
     // A game file that an earlier version left with a write-ahead log holding its last save
-    // (hours 77), as a kill leaves it: a copy of the file and its log (and of the log's index
-    // when asked) taken while the log was still open. Its path.
-    std::string leaveFileWithWriteAheadLog(bool withIndex) {
+    // (hours 77, and `more`), as a kill leaves it: a copy of the file and its log (and of the
+    // log's index when asked) taken while the log was still open. Its path.
+    std::string leaveFileWithWriteAheadLog(bool withIndex, const std::string& more = "") {
         const std::string folder = dir.file("Blorptide");
         const std::string file = folder + "/ZK3D.dtb";
         const std::string killed = dir.file("killed.dtb");
@@ -53,6 +56,9 @@ protected:
         auto earlier = platform::Database::open("SQLITE", file);
         EXPECT_TRUE(earlier->execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"));
         EXPECT_TRUE(earlier->execute("UPDATE setupData SET hours = 77 WHERE id = 1"));
+        if (!more.empty()) {
+            EXPECT_TRUE(earlier->execute(more));
+        }
         for (const char* side : {"", "-wal", "-shm"})
             if (withIndex || std::string(side) != "-shm") std::filesystem::copy_file(file + side, killed + side);
         EXPECT_TRUE(std::filesystem::exists(killed + "-wal"));
@@ -442,6 +448,58 @@ TEST_F(OpenDatabaseTest, ALinkToTheSaveIsFollowed) {
     auto st = check->prepare("SELECT hours FROM setupData WHERE id = 1");
     ASSERT_EQ(st.step(), platform::DatabaseStatement::Step::Row);
     EXPECT_EQ(st.columnInt(0), 78);
+}
+
+// The file cannot be written at start (made immutable), so it is opened without its log, whose
+// last save (77 hours, stage 2a visited with 123456 points) the run does not see. Once the file
+// is made writable while the game runs, the next save takes the log in and puts only what this
+// run changed over it.
+TEST_F(OpenDatabaseTest, WhatALogTheStartCouldNotReadHeldIsNotWrittenOver) {
+    if (geteuid() != 0) GTEST_SKIP() << "setting the immutable flag needs root";
+    const std::string killed =
+        leaveFileWithWriteAheadLog(false, "UPDATE leveldata SET visited = 1, score = 123456 WHERE level = 1 AND sublevel = 0");
+    if (const std::string why = testsupport::setImmutable(killed, true); !why.empty())
+        GTEST_SKIP() << "the file system has no immutable flag: " << why;
+    resetKeptWrites();
+    resetSaveCheck();
+    resetSettingsGlobals();
+    resetSettingsStore();
+    resetLevelProfiles();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    openSettingsFile(killed);
+    loadSettings();
+    loadLevelData();
+    checkSavesPossible();
+    const int hoursShown = hours, visitedShown = levelProfiles[1][0].visited;
+    addPlayTime(0, 20);
+    levelProfiles[1][0].score = 500;
+    saveLevelData();
+    saveSettings();
+    const bool kept = writesKept();
+    ASSERT_EQ(testsupport::setImmutable(killed, false), "");
+    saveSettings();
+    ::testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStderr();
+    const bool keptAfter = writesKept();
+    settingsDb.reset();
+    resetKeptWrites();
+    resetSaveCheck();
+    resetSettingsGlobals();
+    resetSettingsStore();
+    resetLevelProfiles();
+
+    EXPECT_EQ(hoursShown, 0) << "the log was not read";
+    EXPECT_EQ(visitedShown, 0);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(keptAfter);
+    auto check = platform::Database::open("SQLITE", killed);
+    auto clock = check->prepare("SELECT hours || ':' || minutes || ':' || seconds FROM setupData WHERE id = 1");
+    ASSERT_EQ(clock.step(), platform::DatabaseStatement::Step::Row);
+    EXPECT_EQ(clock.columnText(0), "77:0:20");
+    auto stage = check->prepare("SELECT visited || ',' || score FROM leveldata WHERE level = 1 AND sublevel = 0");
+    ASSERT_EQ(stage.step(), platform::DatabaseStatement::Step::Row);
+    EXPECT_EQ(stage.columnText(0), "1,123456");
 }
 
 TEST_F(OpenDatabaseTest, FolderThatCannotBeMadeIsToldAndNothingIsOpened) {

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "app/kept_writes_file.h"
 #include "app/level_data.h"
 #include "app/logged_scores.h"
+#include "app/run_results_owed.h"
 #include "app/score_tables.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
@@ -34,6 +36,9 @@ class KeptWritesFileTest : public GameDatabaseTest {
 protected:
     void SetUp() override {
         GameDatabaseTest::SetUp();
+        testing::internal::CaptureStdout();
+        loadSettings();
+        testing::internal::GetCapturedStdout();
         loadLevelData();
     }
 
@@ -44,8 +49,10 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    // Another program holds a write transaction for as long as this lives.
+    // Another program holds a write transaction for as long as this lives; the game's writes
+    // meet it at once rather than after the busy wait.
     std::unique_ptr<platform::Database> holdFile() const {
+        stopWaitingForLocks();
         auto holder = inspect();
         EXPECT_TRUE(holder->execute("BEGIN IMMEDIATE"));
         return holder;
@@ -64,7 +71,13 @@ protected:
         saveLevelData();
         playername = "na\xC3\xAFve\n\"name\"";
         music = 0.1f;
+        addPlayTime(1, 35);
         saveSettings();
+    }
+
+    // The play clock of the settings row.
+    std::string clockInFile() const {
+        return query("SELECT hours || ':' || minutes || ':' || seconds FROM setupData WHERE id = 1");
     }
 
     // The game as it starts again: nothing in memory, the file opened afresh.
@@ -72,6 +85,15 @@ protected:
         resetGlobals();
         settingsDb.reset();
         openGameDb();
+    }
+
+    // The rest of the start: the writes kept by the last run go in, then the file is read.
+    void startAgain() {
+        takeKeptWritesFromLastRun();
+        testing::internal::CaptureStdout();
+        loadSettings();
+        testing::internal::GetCapturedStdout();
+        loadLevelData();
     }
 
     std::string runInFile() const {
@@ -99,13 +121,14 @@ TEST_F(KeptWritesFileTest, WhatIsKeptGoesBesideTheSaveFileAndReadsBackExactly) {
     const auto back = decodeKeptWrites(readSide(), why);
     ASSERT_TRUE(back.has_value()) << why;
     const auto carried = keptWritesToCarry();
-    ASSERT_EQ(back->size(), carried.size());
+    ASSERT_EQ(back->statements.size(), carried.size());
     for (std::size_t i = 0; i < carried.size(); ++i) {
-        EXPECT_EQ((*back)[i].sql, carried[i].sql) << i;
-        EXPECT_EQ((*back)[i].values, carried[i].values) << i;
+        EXPECT_EQ(back->statements[i].sql, carried[i].sql) << i;
+        EXPECT_EQ(back->statements[i].values, carried[i].values) << i;
+        EXPECT_EQ(back->statements[i].origins, std::vector<std::uint32_t>{back->id}) << i;
     }
-    // The settings row and the level rows ride along, after the statements.
-    EXPECT_EQ(carried.size(), keptStatements().size() + 1 + levelRowStatements().size());
+    // What changed in the settings row and the level rows rides along, after the statements.
+    EXPECT_EQ(carried.size(), keptStatements().size() + 1 + levelRowChanges().size());
 }
 
 TEST_F(KeptWritesFileTest, TheNextStartPutsEverythingInAndRemovesTheFile) {
@@ -141,7 +164,7 @@ TEST_F(KeptWritesFileTest, AFileStillUnwritableAtTheNextStartKeepsThemForLater) 
     std::string why;
     const auto back = decodeKeptWrites(readSide(), why);
     ASSERT_TRUE(back.has_value()) << why;
-    EXPECT_EQ(back->back().values.front(), KeptStatement::Value{std::int64_t{55}}) << "this run's write comes last";
+    EXPECT_EQ(back->statements.back().values.front(), KeptStatement::Value{std::int64_t{55}}) << "this run's write comes last";
 
     ASSERT_TRUE(holder->execute("ROLLBACK"));
     holder.reset();
@@ -172,7 +195,7 @@ std::string sealed(const std::string& body) {
     return body + "end " + std::to_string(statements) + " " + hex + "\n";
 }
 
-const std::string kHead = "blorptide kept writes 1\n";
+const std::string kHead = "blorptide kept writes 2\nfile 7\n";
 
 struct DamagedCase {
     const char* name;
@@ -183,17 +206,26 @@ TEST_F(KeptWritesFileTest, ADamagedOrForeignFileIsRefusedWhole) {
     const std::string good = *encodeKeptWrites({{"INSERT INTO loggedScores values(null, ?, ?, ?)",
                                                  {std::int64_t{1}, std::int64_t{0}, std::int64_t{3}}},
                                                 {"INSERT INTO scores values(null, ?, ?, DATETIME(?, 'unixepoch'), ?)",
-                                                 {std::int64_t{10}, std::int64_t{2}, std::int64_t{0}, std::int64_t{1}}}});
+                                                 {std::int64_t{10}, std::int64_t{2}, std::int64_t{0}, std::int64_t{1}}}},
+                                               7);
     const std::string queue = kHead + "queue 3\ni 1\ni 0\ni 3\n";
+    const std::string longName = "level-name 4\ni 0\ni 0\ni 1\n";
     const std::vector<DamagedCase> cases = {
         {"empty", [](const std::string&) { return std::string(); }},
-        {"another format", [](const std::string& g) { return "blorptide kept writes 2\n" + g.substr(kHead.size()); }},
+        {"another format", [](const std::string& g) { return "blorptide kept writes 1\n" + g.substr(g.find('\n') + 1); }},
+        {"without its id", [](const std::string& g) { return sealed("blorptide kept writes 2\n" + g.substr(kHead.size(), g.rfind("end ") - kHead.size())); }},
+        {"an id of 0", [](const std::string& g) { return sealed("blorptide kept writes 2\nfile 0\n" + g.substr(kHead.size(), g.rfind("end ") - kHead.size())); }},
+        {"an id beyond the user version", [](const std::string&) { return sealed("blorptide kept writes 2\nfile 2147483648\n"); }},
         {"cut short", [](const std::string& g) { return g.substr(0, g.size() - 5); }},
         {"without its end", [](const std::string& g) { return g.substr(0, g.rfind("end ")); }},
         {"a digit changed", [](const std::string& g) { return std::string(g).replace(g.find("i 10"), 4, "i 90"); }},
         {"bytes after the end", [](const std::string& g) { return g + "queue 3\n"; }},
         {"a wrong statement count", [](const std::string& g) { return std::string(g).replace(g.rfind("end 2"), 5, "end 1"); }},
         {"an unknown statement", [&](const std::string&) { return sealed(kHead + "DROP TABLE scores 0\n"); }},
+        {"an origin that is no id", [&](const std::string&) { return sealed(kHead + "queue 3 -4\ni 1\ni 0\ni 3\n"); }},
+        {"an origin of 0", [&](const std::string&) { return sealed(kHead + "queue 3 0\ni 1\ni 0\ni 3\n"); }},
+        {"an empty origin", [&](const std::string&) { return sealed(kHead + "queue 3 \ni 1\ni 0\ni 3\n"); }},
+        {"too many origins", [&](const std::string&) { return sealed(kHead + "queue 3 1 2 3 4 5 6 7 8 9\ni 1\ni 0\ni 3\n"); }},
         {"too few values", [&](const std::string&) { return sealed(kHead + "queue 2\ni 1\ni 0\n"); }},
         {"a text for a number", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\nt 1\nx\ni 3\n"); }},
         {"a real for a number", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\nr 0.5\ni 3\n"); }},
@@ -203,9 +235,9 @@ TEST_F(KeptWritesFileTest, ADamagedOrForeignFileIsRefusedWhole) {
         {"a number with a plus", [&](const std::string&) { return sealed(kHead + "queue 3\ni +1\ni 0\ni 3\n"); }},
         {"an unknown kind of result", [&](const std::string&) { return sealed(kHead + "queue 3\ni 7\ni 0\ni 3\n"); }},
         {"a removal of no row", [&](const std::string&) { return sealed(kHead + "unqueue 1\ni 0\n"); }},
-        {"a text longer than the file", [&](const std::string&) { return sealed(kHead + "level 19\ni 0\ni 0\nt 900\nx\n"); }},
+        {"a text longer than the file", [&](const std::string&) { return sealed(kHead + longName + "t 900\nx\n"); }},
         {"a text over the limit", [&](const std::string&) {
-             return sealed(kHead + "level 19\ni 0\ni 0\nt 70000\n" + std::string(70000, 'a') + "\n");
+             return sealed(kHead + longName + "t 70000\n" + std::string(70000, 'a') + "\n");
          }},
         {"a negative text length", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\nt -1\n\ni 3\n"); }},
         {"a missing value letter", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\n0\ni 3\n"); }},
@@ -217,37 +249,56 @@ TEST_F(KeptWritesFileTest, ADamagedOrForeignFileIsRefusedWhole) {
         EXPECT_FALSE(why.empty()) << c.name;
     }
     std::string why;
-    EXPECT_TRUE(decodeKeptWrites(good, why).has_value()) << why;
-    EXPECT_TRUE(decodeKeptWrites(sealed(queue), why).has_value()) << "the table's own seal: " << why;
+    const auto back = decodeKeptWrites(good, why);
+    ASSERT_TRUE(back.has_value()) << why;
+    EXPECT_EQ(back->id, 7u);
+    const auto carried = decodeKeptWrites(sealed(kHead + "queue 3 99 5\ni 1\ni 0\ni 3\n"), why);
+    ASSERT_TRUE(carried.has_value()) << "the table's own seal: " << why;
+    EXPECT_EQ(carried->statements.at(0).origins, (std::vector<std::uint32_t>{99, 5, 7})) << "carried over in earlier files";
 }
 
-// Values that fit the shape but not the game: a stage outside the table, a row id of none, a
+// Values that fit the shape but not the game: a stage outside the table, a row id of none, a way
+// a record moved that is no way, play time that is not played, an achievement that is not one, a
 // real that is not finite.
 TEST_F(KeptWritesFileTest, ValuesOutsideTheGameAreRefused) {
-    const KeptStatement row = levelRowStatements().at(0);  // 1a, row id 1
-    ASSERT_EQ(row.values.front(), KeptStatement::Value{std::int64_t{0}});
-    ASSERT_EQ(row.values.back(), KeptStatement::Value{std::int64_t{1}});
-    const std::string text = *encodeKeptWrites({row});
-    const std::string body = text.substr(0, text.rfind("end "));
-    const std::string head = kHead + "level 19\ni 0\ni 0\n";
-    ASSERT_EQ(body.substr(0, head.size()), head);
-    const std::string tail = body.substr(head.size(), body.rfind("i 1\n") - head.size());
-    const auto withStage = [&](const char* stage, const char* id) { return sealed(kHead + "level 19\n" + stage + tail + id); };
+    const auto better = [](const char* stage, const char* id, const char* way) {
+        return sealed(kHead + "level-score 5\n" + stage + id + "i 5\n" + way);
+    };
     std::string why;
-    EXPECT_TRUE(decodeKeptWrites(withStage("i 0\ni 0\n", "i 1\n"), why).has_value()) << why;
-    for (const auto& [stage, id] : std::vector<std::pair<const char*, const char*>>{
-             {"i 15\ni 0\n", "i 1\n"}, {"i -1\ni 0\n", "i 1\n"}, {"i 0\ni 3\n", "i 1\n"}, {"i 0\ni 0\n", "i 0\n"}}) {
-        EXPECT_FALSE(decodeKeptWrites(withStage(stage, id), why).has_value()) << stage << id;
+    EXPECT_TRUE(decodeKeptWrites(better("i 0\ni 0\n", "i 1\n", "i 1\n"), why).has_value()) << why;
+    EXPECT_TRUE(decodeKeptWrites(better("i 14\ni 2\n", "i 43\n", "i -1\n"), why).has_value()) << why;
+    for (const auto& [stage, id, way] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"i 15\ni 0\n", "i 1\n", "i 1\n"},
+             {"i -1\ni 0\n", "i 1\n", "i 1\n"},
+             {"i 0\ni 3\n", "i 1\n", "i 1\n"},
+             {"i 0\ni 0\n", "i 0\n", "i 1\n"},
+             {"i 0\ni 0\n", "i 1\n", "i 0\n"},
+             {"i 0\ni 0\n", "i 1\n", "i 2\n"}}) {
+        EXPECT_FALSE(decodeKeptWrites(better(stage, id, way), why).has_value()) << stage << id << way;
     }
-    EXPECT_FALSE(decodeKeptWrites(sealed(kHead + "unqueue 1\nr nan\n"), why).has_value());
-    KeptStatement settings = settingsRowStatement();
-    for (auto& value : settings.values) {
-        if (std::holds_alternative<double>(value)) {
-            value = std::numeric_limits<double>::infinity();
-            break;
-        }
+    for (const char* body : {"play-time 1\ni 0\n", "play-time 1\ni -60\n", "unqueue 1\nr nan\n"})
+        EXPECT_FALSE(decodeKeptWrites(sealed(kHead + body), why).has_value()) << body;
+
+    // The change of the settings row: flags of 0 or 1, no time taken off, a digit or '.' for
+    // each achievement.
+    const std::string good = *encodeKeptWrites({settingsRowChange()}, 7);
+    const std::string body = good.substr(0, good.rfind("end "));
+    EXPECT_TRUE(decodeKeptWrites(sealed(body), why).has_value()) << why;
+    const std::string digits = "t 20\n" + std::string(20, '.') + "\n";
+    ASSERT_NE(body.find(digits), std::string::npos);
+    for (const std::string& wrong : {"t 20\n" + std::string(19, '.') + "x\n", "t 19\n" + std::string(19, '.') + "\n"}) {
+        EXPECT_FALSE(decodeKeptWrites(sealed(std::string(body).replace(body.find(digits), digits.size(), wrong)), why))
+            << wrong;
     }
-    EXPECT_FALSE(encodeKeptWrites({settings}).has_value()) << "never written either";
+    const std::string played = "i 0\n" + digits;
+    EXPECT_FALSE(decodeKeptWrites(sealed(std::string(body).replace(body.find(played), 4, "i -1\n")), why));
+    const auto value = body.find('\n', body.find("settings ")) + 1;  // FPSCounter's, then its flag
+    const auto flag = body.find('\n', value) + 1;
+    ASSERT_EQ(body.substr(flag, 4), "i 0\n");
+    EXPECT_FALSE(decodeKeptWrites(sealed(std::string(body).replace(flag, 4, "i 2\n")), why));
+    KeptStatement music = settingsRowChange();
+    music.values.at(2) = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(encodeKeptWrites({music}, 7).has_value()) << "never written either";
 }
 
 // At start: a damaged file changes nothing in the save file, is moved aside whole, and the
@@ -291,5 +342,70 @@ TEST_F(KeptWritesFileTest, DamagedFilesOfSeveralStartsAreAllKeptAside) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), text) << name;
     }
 }
+
+// A kill between the commit that puts the kept writes in and the removal of their file, or a
+// power cut that undoes the removal, leaves the file beside a save file that already holds its
+// writes: a copy taken just before the step that applied them, put back after it. Whatever
+// start or save meets it next, nothing of it is written twice.
+struct KillCase {
+    const char* name;
+    bool appliedByALaterSave;  // else by the next start
+    const char* holdAtTheStartAfter;  // how another program holds the file while the start after
+                                      // reads it (nullptr: it does not)
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptWritesKilledBeforeTheirFileIsRemoved : public KeptWritesFileTest,
+                                                 public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(KeptWritesKilledBeforeTheirFileIsRemoved, AreWrittenOnce) {
+    {
+        auto holder = holdFile();
+        makeARunsWrites();
+    }
+    restart();
+    std::string left;
+    if (GetParam().appliedByALaterSave) {
+        auto holder = holdFile();
+        startAgain();
+        left = readSide();
+        holder.reset();
+        saveSettings();
+    } else {
+        left = readSide();
+        startAgain();
+    }
+    ASSERT_NE(left.find("blorptide kept writes"), std::string::npos);
+    ASSERT_FALSE(writesKept());
+    ASSERT_FALSE(fs::exists(sideFile()));
+    std::string why;
+    ASSERT_TRUE(platform::writeFileWhole(sideFile(), left, why)) << why;  // the kill
+
+    restart();
+    std::unique_ptr<platform::Database> holder;
+    if (GetParam().holdAtTheStartAfter) {
+        stopWaitingForLocks();
+        holder = inspect();
+        ASSERT_TRUE(holder->execute(GetParam().holdAtTheStartAfter));
+    }
+    startAgain();
+    holder.reset();
+    saveSettings();
+    EXPECT_FALSE(writesKept());
+    EXPECT_FALSE(fs::exists(sideFile()));
+    EXPECT_EQ(runInFile(), runSaved());
+    EXPECT_EQ(clockInFile(), "0:1:35");
+}
+
+INSTANTIATE_TEST_SUITE_P(KillPoints, KeptWritesKilledBeforeTheirFileIsRemoved,
+                         ::testing::Values(KillCase{"applied_at_start", false, nullptr},
+                                           KillCase{"applied_at_start_then_written_by_another", false, "BEGIN IMMEDIATE"},
+                                           // The start after cannot even read which file is in:
+                                           // the save that writes them finds out.
+                                           KillCase{"applied_at_start_then_shut_out", false, "BEGIN EXCLUSIVE"},
+                                           KillCase{"applied_by_a_later_save", true, nullptr},
+                                           KillCase{"applied_by_a_later_save_then_shut_out", true, "BEGIN EXCLUSIVE"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -132,11 +132,12 @@ TEST_F(PlayerDataProcess, WhatCannotBeKeptEitherIsNamedAndTheGameEndsNormally) {
 TEST_F(PlayerDataProcess, AFileThatStopsTakingWritesWhileTheGameRunsKeepsWhatItOwes) {
     if (geteuid() != 0) GTEST_SKIP() << "setting the immutable flag needs root";
     makeDatabase();
+    // A volume out of range loads as its default; a player who has played before has no save at
+    // start, so the save at the close has that change to write.
+    exec("UPDATE setupData SET music = 5.0, firstplay = 0 WHERE id = 1");
     std::vector<std::string> frozen;
     std::string cannotFreeze, out, err;
     const int code = runToTitleAndSignal(game(), SIGTERM, out, err, [&](GameProcess&) {
-        // Written behind the game's back, so that the save at the close has a change to write.
-        exec("UPDATE setupData SET hours = 123 WHERE id = 1");
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
             const std::string file = dbPath() + suffix;
             if (!fs::exists(file)) continue;
@@ -153,11 +154,11 @@ TEST_F(PlayerDataProcess, AFileThatStopsTakingWritesWhileTheGameRunsKeepsWhatItO
         << err;
     ASSERT_TRUE(fs::exists(dbPath() + ".kept"));
     EXPECT_EQ(query("PRAGMA quick_check"), "ok");
-    EXPECT_EQ(query("SELECT hours FROM setupData WHERE id = 1"), "123");
+    EXPECT_EQ(query("SELECT music FROM setupData WHERE id = 1"), "5.0");
 
     EXPECT_EQ(runToTitleAndClose(game(), out, err), 0) << err;
     EXPECT_FALSE(fs::exists(dbPath() + ".kept")) << err;
-    EXPECT_EQ(query("SELECT hours FROM setupData WHERE id = 1"), "0");
+    EXPECT_EQ(query("SELECT music FROM setupData WHERE id = 1"), "1.0");
 }
 
 TEST_F(PlayerDataProcess, FileHeldByAnotherProgramIsToldAtStartAndSavedOnceReleased) {
@@ -239,13 +240,16 @@ TEST_F(PlayerDataProcess, AFirstStartInAFolderItMayNotWriteIsRefusedInPlainWords
 
 // The terminal the game was started from closes: it ends as a close request does, saving.
 TEST_F(PlayerDataProcess, HangUpSavesAndEndsWithCodeZero) {
+    makeDatabase();
+    // A volume out of range loads as its default, which the save at the hang-up writes.
+    exec("UPDATE setupData SET music = 5.0 WHERE id = 1");
     std::string out, err;
     const int code = runToTitleAndSignal(game(), SIGHUP, out, err, [&](GameProcess&) {
-        // Written behind the game's back: the save at the end puts the game's own value back.
+        // Written behind the game's back: a save never writes back a value the game did not change.
         exec("UPDATE setupData SET hours = 123 WHERE id = 1");
     });
     EXPECT_EQ(code, 0) << err;
-    EXPECT_EQ(query("SELECT hours FROM setupData WHERE id = 1"), "0");
+    EXPECT_EQ(query("SELECT music || ',' || hours FROM setupData WHERE id = 1"), "1.0,123");
 }
 
 TEST_F(PlayerDataProcess, WithoutADisplayTheGameSaysSoAndEndsWithAnError) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "app/database_connection.h"
+#include "app/kept_writes_file.h"
 #include "app/logged_scores.h"
+#include "app/settings_store.h"
 #include "app/settings.h"
 #include "game_database_fixture.h"
 
@@ -60,6 +64,46 @@ TEST_F(RunResultsOwed, SettlingWritesWhatIsOwedOnceInTheOrderOwed) {
     oweScoreRow(10, 0, 0, true);  // an expert run's row goes to the expert table
     settleRunResults();
     EXPECT_EQ(queryInt("SELECT count(*) FROM expertscores WHERE score = 10"), 1);
+}
+
+// The run's score row and its play time reach the file in one transaction: a kill on the
+// screens after the run, before the settings are saved, keeps both or neither, also when the file
+// cannot be written and they wait for the next start. The settings saved later do not add the
+// time again.
+TEST_F(RunResultsOwed, TheRunsPlayTimeGoesInWithItsScoreRow) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "the file held by another program" : "the file writable");
+        exec("DELETE FROM scores");
+        exec("UPDATE setupData SET hours = 3, minutes = 59, seconds = 30");
+        ::testing::internal::CaptureStdout();
+        loadSettings();
+        ::testing::internal::GetCapturedStdout();
+        std::unique_ptr<platform::Database> holder;
+        if (held) {
+            stopWaitingForLocks();
+            holder = inspect();
+            ASSERT_TRUE(holder->execute("BEGIN IMMEDIATE"));
+        }
+        oweScoreRow(4321, 2, 1, false);
+        owePlayTime(1, 50);
+        settleRunResults();
+        holder.reset();
+
+        // Killed on the statistics screen; the next start puts in what was kept.
+        resetGlobals();
+        hours = minutes = seconds = 0;
+        settingsDb.reset();
+        openGameDb();
+        takeKeptWritesFromLastRun();
+        EXPECT_EQ(query("SELECT count(*) FROM scores"), "1");
+        EXPECT_EQ(query("SELECT hours || ':' || minutes || ':' || seconds FROM setupData"), "4:1:20");
+
+        ::testing::internal::CaptureStdout();
+        loadSettings();
+        ::testing::internal::GetCapturedStdout();
+        saveSettings();
+        EXPECT_EQ(query("SELECT hours || ':' || minutes || ':' || seconds FROM setupData"), "4:1:20");
+    }
 }
 
 }  // namespace

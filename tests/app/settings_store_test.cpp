@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/settings_store.h"
 #include "game_database_fixture.h"
@@ -124,6 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
                       AchievementCase{"1", {0}, "10000000000000000000"},
                       AchievementCase{"", {}, "00000000000000000000"},
                       AchievementCase{"1x1- 000000000000001", {0, 2, 19}, "10100000000000000001"}));
+
+// Read from the file, a text shorter than the flags or with other characters is saved with one
+// digit per flag, as the save writes only what differs from what was read.
+TEST_F(SettingsStoreTest, AnAchievementsTextReadFromTheFileIsSavedWithADigitPerFlag) {
+    for (const auto& [stored, saved] : {std::pair{"1", "10000000000000000000"}, std::pair{"1x1", "10100000000000000000"}}) {
+        exec(std::string("UPDATE setupData SET achievements = '") + stored + "'");
+        resetSettingsStore();
+        load();
+        decodeAchievementFlags();
+        saveSettings();
+        EXPECT_EQ(query("SELECT achievements FROM setupData"), saved) << stored;
+    }
+}
 
 TEST_F(SettingsStoreTest, DigitsOtherThanOneAreKeptButDoNotCountAsSet) {
     achievements = "21000000000000000009";
