@@ -56,7 +56,7 @@ void raiseExits(borderbase& stage, float exitAreaScale, const ExitCentre& centre
     stage.warp->createent();
     stage.warp2->createent();
 
-    TMesh* area = static_cast<TMesh*>(CopyEntity(bordermeshes[kExitAreaMesh]));
+    TMesh* area = CopyMesh(bordermeshes[kExitAreaMesh]);
     ScaleEntity(area, exitAreaScale, exitAreaScale, exitAreaScale);
     PositionEntity(area, centre.x, -centre.y, 0);
     EntityType(area, kExitAreaCollisionType);
