@@ -1,8 +1,9 @@
-// The template meshes keep the geometry they were loaded with whatever the scenes built from
-// them do to their own copies: every stage's scene (normal and challenge), the map with and
+// The template meshes keep the surfaces they were loaded with whatever the scenes built from them
+// do to their own copies (flipped or turned vertices, a blend mode, which the engine writes into
+// every surface brush of a mesh): every stage's scene (normal and challenge), the map with and
 // without its start marker, the enemy gallery, the title and the end screens are built and freed
 // twice each over the game's own models, and after each every template's vertex positions,
-// normals and triangles are compared with what was loaded.
+// normals, triangles and surface brushes are compared with what was loaded.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "app/level_profiles.h"
 #include "app/startup_state.h"
 #include "app/template_meshes.h"
+#include "engine3d/brush.h"
 #include "engine3d/mesh.h"
 #include "menu/bestiary.h"
 #include "menu/endscreen.h"
@@ -31,7 +33,11 @@ namespace {
 struct SurfaceShape {
     std::vector<float> coords, normals;
     std::vector<std::uint16_t> tris;
-    bool operator==(const SurfaceShape&) const = default;
+    TBrush brush;
+    bool operator==(const SurfaceShape& o) const {
+        return coords == o.coords && normals == o.normals && tris == o.tris &&
+               TBrush::CompareBrushes(&brush, &o.brush) == 1;
+    }
 };
 using MeshShape = std::vector<SurfaceShape>;
 
@@ -42,7 +48,8 @@ MeshShape shapeOf(const TMesh& mesh) {
         const auto tris = static_cast<std::ptrdiff_t>(surf->no_tris) * 3;
         shape.push_back({{surf->vert_coords.begin(), surf->vert_coords.begin() + verts},
                          {surf->vert_norm.begin(), surf->vert_norm.begin() + verts},
-                         {surf->tris.begin(), surf->tris.begin() + tris}});
+                         {surf->tris.begin(), surf->tris.begin() + tris},
+                         surf->brush});
     }
     return shape;
 }
@@ -82,13 +89,13 @@ protected:
         MenuTest::TearDown();
     }
 
-    // Reports each template whose geometry is no longer as loaded, then takes its new geometry
+    // Reports each template whose surfaces are no longer as loaded, then takes their new state
     // as the reference, so that a later scene is blamed only for what it changes itself.
     void expectTemplatesAsLoaded(const std::string& scene) {
         for (Template& t : loaded) {
             MeshShape now = shapeOf(*t.mesh);
             if (now == t.shape) continue;
-            ADD_FAILURE() << scene << " changed the geometry of " << t.name;
+            ADD_FAILURE() << scene << " changed the surfaces of " << t.name;
             t.shape = std::move(now);
         }
     }
