@@ -1,6 +1,9 @@
 #pragma once
 // The template meshes: every model the game shows is a copy of one of these, made once during
 // resource loading from the "res" folder and hidden at once so that only copies are drawn.
+// Copies are made with CopyMesh, which gives each its own surfaces: a copy that is flipped,
+// turned (a stage's floor, the map's start marker) or given a blend mode leaves its template as
+// it was loaded, and draws with its own blending beside other copies.
 // Each global is named after its file: the base name without underscores followed by "mesh",
 // or "mesh" followed by the base name when that begins with a digit (mesh7abg holds
 // "models/7abgmesh.b3d"). A model that is missing or cannot be read is logged and loads as a

@@ -36,7 +36,7 @@ constexpr float kBoss6aSparkScale = 8, kBoss6aSparkSpeed = 2, kBoss6aSparkZ = 80
 
 TMesh* buildPart(const Boss6aPartLook& look, float x, float y) {
     if (*look.mesh == nullptr) return nullptr;
-    TMesh* part = static_cast<TMesh*>(CopyEntity(*look.mesh));
+    TMesh* part = CopyMesh(*look.mesh);
     ScaleEntity(part, kBoss6aScale, kBoss6aScale, kBoss6aScale);
     EntityShininess(part, 1);
     EntityFX(part, 1);

@@ -88,7 +88,7 @@ int crveg::addeffects(ShrapList&, GlShrapList& glshriplist) {
 int crveg::createEnt() {
     const VegLook& look = crvegLookOf(vegtype);
     if (*look.mesh == nullptr) return 0;
-    entity = static_cast<TMesh*>(CopyEntity(*look.mesh));
+    entity = CopyMesh(*look.mesh);
     ScaleEntity(entity, look.scale, look.scale, look.scale);
     EntityTexture(entity, brushedtex);
     EntityFX(entity, 1);

@@ -45,7 +45,7 @@ bool stageReached(std::string_view term) {
 }
 
 TMesh* makeLook(const gallery::Look& look) {
-    TMesh* m = look.mesh ? (*look.mesh ? static_cast<TMesh*>(CopyEntity(*look.mesh)) : CreateMesh()) : CreateSphere(8);
+    TMesh* m = look.mesh ? (*look.mesh ? CopyMesh(*look.mesh) : CreateMesh()) : CreateSphere(8);
     ScaleEntity(m, look.scale.x, look.scale.y, look.scale.z);
     RotateEntity(m, look.angles.x, look.angles.y, look.angles.z);
     if (look.tex) EntityTexture(m, *look.tex);
@@ -92,7 +92,7 @@ void bestiary::buildEntry(int k) {
     const std::size_t col = idx(k % kBestiaryColumns), row = idx(k / kBestiaryColumns);
     const gallery::Entry& e = gallery::entries()[idx(k)];
     if (!stagesReached(e.found)) {
-        TMesh* mark = questionmesh ? static_cast<TMesh*>(CopyEntity(questionmesh)) : CreateMesh();
+        TMesh* mark = questionmesh ? CopyMesh(questionmesh) : CreateMesh();
         EntityTexture(mark, (k == 4 || k == 6 || k == 12) ? metaltex2tex : metaltex);
         ScaleEntity(mark, 0.2f, 0.2f, 0.2f);
         meshes[col][row] = mark;
@@ -113,7 +113,7 @@ void bestiary::buildEntry(int k) {
 
 int bestiary::createent() {
     for (auto& column : shownames) column.fill(1);
-    cursormesh = menucursormesh ? static_cast<TMesh*>(CopyEntity(menucursormesh)) : CreateMesh();
+    cursormesh = menucursormesh ? CopyMesh(menucursormesh) : CreateMesh();
     EntityTexture(cursormesh, metaltex);
     ScaleEntity(cursormesh, 0.4f, 0.4f, 0.4f);
     cam = CreateCamera();

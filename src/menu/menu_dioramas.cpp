@@ -167,7 +167,7 @@ private:
             case diorama::Shape::Copy: break;
         }
         TMesh* tmpl = p.model ? *p.model : nullptr;
-        return tmpl ? static_cast<TMesh*>(CopyEntity(tmpl, parent)) : CreateMesh(parent);
+        return tmpl ? CopyMesh(tmpl, parent) : CreateMesh(parent);
     }
 
     diorama::Vec3 place(const diorama::Pieces& p, int k) {
@@ -228,7 +228,7 @@ void newmenu::buildDioramas() {
         if (rec.visited != 1) {
             // 14c shows its question mark only while never entered (0).
             if (fourteenC && rec.visited != 0) continue;
-            TMesh* mark = questionmesh ? static_cast<TMesh*>(CopyEntity(questionmesh)) : CreateMesh();
+            TMesh* mark = questionmesh ? CopyMesh(questionmesh) : CreateMesh();
             PositionEntity(mark, x, y, kMenuDioramasIconZ);
             EntityTexture(mark, metaltex);
             ScaleEntity(mark, 2, 2, 2);
@@ -238,7 +238,7 @@ void newmenu::buildDioramas() {
         }
         TMesh* icon = nullptr;
         if (row.icon) {
-            icon = *row.icon ? static_cast<TMesh*>(CopyEntity(*row.icon)) : CreateMesh();
+            icon = *row.icon ? CopyMesh(*row.icon) : CreateMesh();
             PositionEntity(icon, x, y, kMenuDioramasIconZ);
             EntityTexture(icon, metaltex);
             ScaleEntity(icon, row.scale.x, row.scale.y, row.scale.z);

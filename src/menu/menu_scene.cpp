@@ -63,7 +63,7 @@ std::optional<Statistics> readScoreTable(const char* sql, bool readLevel) {
 
 // A copy of a template mesh; an empty mesh where the template was never loaded (tests that
 // build the map without the game's models).
-TMesh* copyTemplate(TMesh* tmpl) { return tmpl ? static_cast<TMesh*>(CopyEntity(tmpl)) : CreateMesh(); }
+TMesh* copyTemplate(TMesh* tmpl) { return tmpl ? CopyMesh(tmpl) : CreateMesh(); }
 
 TMesh* menuSceneCopyOf(TMesh* tmpl, const TextureRef& tex, float x, float y, float z, float scale) {
     TMesh* m = copyTemplate(tmpl);

@@ -107,7 +107,7 @@ int newgame::createent() {
     cube_tex = CreateTexture(600, 600, 129, 1);
 
     if (!mousesphere) {
-        mousesphere = static_cast<TMesh*>(CopyEntity(newtargetmesh));
+        mousesphere = CopyMesh(newtargetmesh);
         ScaleEntity(mousesphere, 25, 25, 25);
         EntityShininess(mousesphere, 1.0f);
         EntityFX(mousesphere, 1);

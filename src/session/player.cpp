@@ -62,7 +62,7 @@ PlayerPoint playerRingPoint(float cx, float cy, float angle, float radius) {
 
 // A shown copy of a template mesh, scaled, placed at world (wx, wy, 0), shininess 1, textured.
 TMesh* playerPlacedCopy(TMesh* source, const std::array<float, 3>& scale, float wx, float wy, const TextureRef& texture) {
-    auto* copy = static_cast<TMesh*>(CopyEntity(source));
+    auto* copy = CopyMesh(source);
     ScaleEntity(copy, scale[0], scale[1], scale[2]);
     PositionEntity(copy, wx, wy, 0);
     EntityShininess(copy, 1.0f);

@@ -47,13 +47,13 @@ int discotile::checkenemycollisions(const enemybase& enemy) {
 }
 
 int discotile::createent() {
-    rim = static_cast<TMesh*>(CopyEntity(discoedgemesh));
+    rim = CopyMesh(discoedgemesh);
     ScaleEntity(rim, kRimScale, kRimScale, kRimScale);
     EntityTexture(rim, metaltex2tex);
     PositionEntity(rim, x, -y, kDiscotileDepth);
     EntityFX(rim, 1);
     EntityShininess(rim, 1);
-    middle = static_cast<TMesh*>(CopyEntity(discocentermesh));
+    middle = CopyMesh(discocentermesh);
     ScaleEntity(middle, Scale, Scale, Scale);
     EntityTexture(middle, brushedtex);
     PositionEntity(middle, x, -y, kDiscotileDepth);

@@ -65,7 +65,7 @@ void raiseExits(borderbase& stage, float exitAreaScale, ExitBuildOrder order, co
         stage.warp4->createent();
     }
 
-    TMesh* area = static_cast<TMesh*>(CopyEntity(bordermeshes[kExitAreaMesh]));
+    TMesh* area = CopyMesh(bordermeshes[kExitAreaMesh]);
     ScaleEntity(area, exitAreaScale, exitAreaScale, exitAreaScale);
     PositionEntity(area, centre.x, -centre.y, 0);
     EntityType(area, kExitAreaCollisionType);

@@ -138,7 +138,7 @@ void level1a::buildJets() {
     for (std::size_t k = 0; k < jets.size(); ++k) {
         const JetLook& look = k < 4 ? kOuterJet : kInnerJet;
         const auto& corner = kLevel1aCorners[k % 4];
-        TMesh* jet = static_cast<TMesh*>(CopyEntity(mesh1ajet));
+        TMesh* jet = CopyMesh(mesh1ajet);
         EntityBlend(jet, 3);
         EntityAlpha(jet, 1);
         ScaleEntity(jet, look.scale[0], look.scale[1], look.scale[2]);
@@ -150,7 +150,7 @@ void level1a::buildJets() {
 
 void level1a::buildRockField() {
     for (int i = 0; i < kLevel1aRocks; ++i) {
-        TMesh* rock = static_cast<TMesh*>(CopyEntity(asteroid1mesh));
+        TMesh* rock = CopyMesh(asteroid1mesh);
         const auto z = static_cast<float>(Rand(-200, 200));
         const float speed = Rnd(0.6f, 2.0f);
         const auto r = static_cast<float>(static_cast<int>(Rnd(10, 150)));

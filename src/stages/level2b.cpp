@@ -279,7 +279,7 @@ int level2b::createent() {
 }
 
 void level2b::buildFloor() {
-    bgmesh = static_cast<TMesh*>(CopyEntity(pearbg3mesh));
+    bgmesh = CopyMesh(pearbg3mesh);
     ScaleEntity(bgmesh, kLevel2bFloor.scale, kLevel2bFloor.scale, 0);
     EntityAlpha(bgmesh, kLevel2bFloor.alpha);
     EntityFX(bgmesh, 1);

@@ -150,12 +150,12 @@ int level3b::createent() {
         FlipMesh(bgmesh);
         RotateEntity(bgmesh, 0, 0, 135);
         EntityColor(bgmesh, 0, 0, 0);
-        ent2 = static_cast<TMesh*>(CopyEntity(cheesemesh));
+        ent2 = CopyMesh(cheesemesh);
         ScaleEntity(ent2, kCheeseScale, kCheeseScale, kCheeseScale);
         PositionEntity(ent2, level3bmaze::kCheeseX, -level3bmaze::kCheeseY, 0);
     } else {
         buildBorder(kLevel3bArena, ent1, shineent1);
-        bgmesh = static_cast<TMesh*>(CopyEntity(border12basemesh));
+        bgmesh = CopyMesh(border12basemesh);
         ScaleEntity(bgmesh, kLevel3bFloorScale[0], kLevel3bFloorScale[1], kLevel3bFloorScale[2]);
         EntityAlpha(bgmesh, kLevel3bFloorAlpha);
         EntityFX(bgmesh, 1);

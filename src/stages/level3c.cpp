@@ -195,12 +195,12 @@ void level3c::buildFloor() {
 }
 
 void level3c::buildShredder() {
-    vort = static_cast<TMesh*>(CopyEntity(vortexmesh));
+    vort = CopyMesh(vortexmesh);
     ScaleEntity(vort, kShredderScale, kShredderScale, kShredderScale);
     PositionEntity(vort, kShredderX, kShredderY, 0);
     EntityBlend(vort, 3);
     EntityTexture(vort, metaltex);
-    shinevort = static_cast<TMesh*>(CopyEntity(vortexmesh));
+    shinevort = CopyMesh(vortexmesh);
     const float shine = kShredderScale - 0.1f;
     ScaleEntity(shinevort, shine, shine, shine);
     PositionEntity(shinevort, kShredderX, kShredderY, 0);
@@ -209,7 +209,7 @@ void level3c::buildShredder() {
     EntityFX(shinevort, 33);
     std::array<TMesh**, 4> kinds = {&crrt, &cbbg, &onin, &may};
     for (std::size_t k = 0; k < kinds.size(); ++k) {
-        TMesh* model = static_cast<TMesh*>(CopyEntity(*kKindLooks[k].mesh));
+        TMesh* model = CopyMesh(*kKindLooks[k].mesh);
         const float s = kKindLooks[k].scale;
         ScaleEntity(model, s, s, s);
         PositionEntity(model, kShredderX, kShredderY, 0);
@@ -217,7 +217,7 @@ void level3c::buildShredder() {
         EntityTexture(model, brushedtex);
         *kinds[k] = model;
     }
-    cole = static_cast<TMesh*>(CopyEntity(coleslawmesh));
+    cole = CopyMesh(coleslawmesh);
     ScaleEntity(cole, kDishScale, kDishScale, kDishScale);
     PositionEntity(cole, 800, -600, 0);
     EntityTexture(cole, brushedtex);

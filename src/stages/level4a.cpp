@@ -232,7 +232,7 @@ void level4a::buildBackdrop() {
     skysphere3 = makeSkySphere(kLevel4aSky3);
     for (int i = 0; i < kTubes; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        TMesh* tube = static_cast<TMesh*>(CopyEntity(newgrunt10mesh));
+        TMesh* tube = CopyMesh(newgrunt10mesh);
         ScaleEntity(tube, kTubeScale, kTubeScale, kTubeScale);
         EntityTexture(tube, metaltex);
         tubealpha[k] = kTubeStartAlpha;

@@ -197,7 +197,7 @@ int level4b::createent() {
     } else {
         buildBorder(kLevel4bArena, ent1, shineent1);
         EntityShininess(shineent1, 1);
-        bgmesh = static_cast<TMesh*>(CopyEntity(pillbgmesh));
+        bgmesh = CopyMesh(pillbgmesh);
         ScaleEntity(bgmesh, kPill.scale[0], kPill.scale[1], kPill.scale[2]);
         EntityAlpha(bgmesh, kPill.alpha);
         EntityFX(bgmesh, 1);
@@ -211,14 +211,14 @@ int level4b::createent() {
 }
 
 void level4b::buildChallengeArena() {
-    ent1 = static_cast<TMesh*>(CopyEntity(bordermesh));
+    ent1 = CopyMesh(bordermesh);
     ScaleEntity(ent1, kRectScale, kRectScale, kRectScale);
     RotateEntity(ent1, 0, 0, kRectRoll);
     PositionEntity(ent1, 800, -600, 0);
     EntityType(ent1, 2);
     EntityBlend(ent1, 3);
     EntityTexture(ent1, metaltex);
-    shineent1 = static_cast<TMesh*>(CopyEntity(bordermesh));
+    shineent1 = CopyMesh(bordermesh);
     ScaleEntity(shineent1, kRectShineScale, kRectShineScale, kRectShineScale);
     RotateEntity(shineent1, 0, 0, kRectRoll);
     PositionEntity(shineent1, 800, -600, -1);

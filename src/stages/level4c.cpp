@@ -283,7 +283,7 @@ void level4c::buildBackdrop() {
     skysphere2 = makeSkySphere(kLevel4cSky2);
     skysphere3 = makeSkySphere(kLevel4cSky3);
     for (std::size_t i = 0; i < bolts.size(); ++i) {
-        TMesh* bolt = lightningmesh2mesh != nullptr ? static_cast<TMesh*>(CopyEntity(lightningmesh2mesh)) : nullptr;
+        TMesh* bolt = lightningmesh2mesh != nullptr ? CopyMesh(lightningmesh2mesh) : nullptr;
         boltsalpha[i] = kBolt.alpha;
         bolttime[i] = Rand(0, kBolt.period - 1);
         const auto bx = static_cast<float>(-1000 + Rand(-55, 55));

@@ -202,11 +202,11 @@ void level5a::buildBalls() {
 
 void level5a::buildBossMount() {
     if (boss6aspikesmesh == nullptr) return;
-    ent2 = static_cast<TMesh*>(CopyEntity(boss6aspikesmesh));
+    ent2 = CopyMesh(boss6aspikesmesh);
     ScaleEntity(ent2, kMountScale, kMountScale, kMountScale);
     PositionEntity(ent2, kLevel5aBossPostX, -kLevel5aBossPostY, 0);
     EntityTexture(ent2, metaltex);
-    shineent2 = static_cast<TMesh*>(CopyEntity(boss6aspikesmesh));
+    shineent2 = CopyMesh(boss6aspikesmesh);
     ScaleEntity(shineent2, kMountShineScale, kMountShineScale, kMountShineScale);
     EntityShininess(shineent2, 1);
     EntityAlpha(shineent2, 0.8f);
@@ -216,7 +216,7 @@ void level5a::buildBossMount() {
 
 void level5a::buildFloor() {
     if (longbgmesh == nullptr) return;
-    bgmesh = static_cast<TMesh*>(CopyEntity(longbgmesh));
+    bgmesh = CopyMesh(longbgmesh);
     ScaleEntity(bgmesh, 170, 70, 0);
     EntityAlpha(bgmesh, 0.99f);
     EntityFX(bgmesh, 1);
@@ -242,7 +242,7 @@ void level5a::buildBackdrop() {
         RotateEntity(pivot, pp, pyaw, pr);
         pivs.push_back(pivot);
         // Without its template (some tests) a rock is a plain sphere.
-        TMesh* rock = asteroid1mesh != nullptr ? static_cast<TMesh*>(CopyEntity(asteroid1mesh, pivot))
+        TMesh* rock = asteroid1mesh != nullptr ? CopyMesh(asteroid1mesh, pivot)
                                                : CreateSphere(8, pivot);
         const auto rx = static_cast<float>(Rand(-20, 20));
         const auto ry = static_cast<float>(Rand(-20, 20));

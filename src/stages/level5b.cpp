@@ -178,13 +178,13 @@ int level5b::createent() {
 
 void level5b::buildCorridor() {
     if (bordermesh != nullptr) {
-        ent1 = static_cast<TMesh*>(CopyEntity(bordermesh));
+        ent1 = CopyMesh(bordermesh);
         ScaleEntity(ent1, 100, 200, 100);
         PositionEntity(ent1, 800, -600, 0);
         EntityType(ent1, 2);
         EntityBlend(ent1, 3);
         EntityTexture(ent1, metaltex);
-        shineent1 = static_cast<TMesh*>(CopyEntity(bordermesh));
+        shineent1 = CopyMesh(bordermesh);
         ScaleEntity(shineent1, 99.9f, 199.9f, 99.9f);
         PositionEntity(shineent1, 800, -600, -1);
         EntityShininess(shineent1, 1);

@@ -166,7 +166,7 @@ void dropFruit(MsdBonusList& list, float x, float y, int kind) { list.addLast(ms
 
 TMesh* level6bPlacedCopy(const Level6bPartLook& look) {
     if (*look.mesh == nullptr) return nullptr;
-    auto* part = static_cast<TMesh*>(CopyEntity(*look.mesh));
+    auto* part = CopyMesh(*look.mesh);
     ScaleEntity(part, look.scale[0], look.scale[1], look.scale[2]);
     PositionEntity(part, look.at[0], look.at[1], look.at[2]);
     return part;
@@ -217,7 +217,7 @@ int level6b::createent() {
 
 void level6b::buildRing() {
     if (orbiterbordmesh == nullptr) return;
-    ent2 = static_cast<TMesh*>(CopyEntity(orbiterbordmesh));
+    ent2 = CopyMesh(orbiterbordmesh);
     ScaleEntity(ent2, kLevel6bRingScale, kLevel6bRingScale, kLevel6bRingScale);
     PositionEntity(ent2, 800, -600, 0);
     // The ring is scenery, not a wall: the generated ring stands 120 from the centre with a ball
@@ -225,7 +225,7 @@ void level6b::buildRing() {
     // ship and stop every shot, and no wave could be won.
     EntityBlend(ent2, 3);
     EntityTexture(ent2, metaltex);
-    shineent2 = static_cast<TMesh*>(CopyEntity(orbiterbordmesh));
+    shineent2 = CopyMesh(orbiterbordmesh);
     ScaleEntity(shineent2, kRingShineScale, kRingShineScale, kRingShineScale);
     PositionEntity(shineent2, 800, -600, -1);
     EntityShininess(shineent2, 1);
@@ -244,7 +244,7 @@ void level6b::buildFace() {
 void level6b::buildHearts() {
     for (int i = 0; i < kHearts; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        TMesh* heart = bigheartmesh != nullptr ? static_cast<TMesh*>(CopyEntity(bigheartmesh)) : CreateSphere(8);
+        TMesh* heart = bigheartmesh != nullptr ? CopyMesh(bigheartmesh) : CreateSphere(8);
         cubespeed[k] = Rnd(1, 3);
         cubez[k] = Rnd(0, 350);
         cubealpha[k] = kHeartAlpha;

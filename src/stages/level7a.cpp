@@ -173,7 +173,7 @@ void formation(WaveLists& w, Formation f) {
 TMesh* copyBorder(const ArenaLook& look, float scale, float z) {
     TMesh* source = *look.mesh;
     if (source == nullptr) return nullptr;
-    auto* copy = static_cast<TMesh*>(CopyEntity(source));
+    auto* copy = CopyMesh(source);
     ScaleEntity(copy, scale, scale, scale);
     RotateEntity(copy, 0, 0, look.roll);
     PositionEntity(copy, 800, -600, z);

@@ -37,7 +37,7 @@ void rotateBySway(TCamera* camera, const SwayRow& row, float camstartrad, float 
 
 void buildBorder(const BorderLook& look, TMesh*& ent, TMesh*& shine) {
     TMesh* source = look.source != nullptr ? *look.source : bordermeshes[static_cast<std::size_t>(look.mesh)];
-    ent = static_cast<TMesh*>(CopyEntity(source));
+    ent = CopyMesh(source);
     ScaleEntity(ent, look.scale[0], look.scale[1], look.scale[2]);
     PositionEntity(ent, look.x, look.y, 0);
     EntityType(ent, kStageKitBorderCollisionType);
@@ -45,7 +45,7 @@ void buildBorder(const BorderLook& look, TMesh*& ent, TMesh*& shine) {
     if (look.blend != 0) EntityBlend(ent, look.blend);
     if (look.shininess > 0) EntityShininess(ent, look.shininess);
 
-    shine = static_cast<TMesh*>(CopyEntity(source));
+    shine = CopyMesh(source);
     ScaleEntity(shine, look.scale[0] - look.shineShrink, look.scale[1] - look.shineShrink,
                 look.scale[2] - look.shineShrink);
     PositionEntity(shine, 800, -600, -1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/level_data.h"
 #include "app/score_tables.h"
 #include "app/settings_store.h"
+#include "engine3d/commands.h"
 #include "engine3d/entity.h"
 #include "menu_fixture.h"
 #include "platform/database.h"
@@ -70,6 +72,22 @@ TEST_F(MapScene, EveryStageSlotHoldsAQuestionMarkWhileNothingIsVisited) {
     EXPECT_EQ(stageIconSlot(14, 1), 41);
     EXPECT_EQ(stageIconSlot(14, 2), 43);
     EXPECT_TRUE(m.traillist.empty());
+}
+
+TEST_F(MapScene, TheStartMarkerIsTurnedOnceWhateverTheRebuilds) {
+    const auto firstVertex = [](TMesh* mesh) {
+        TSurface* surf = GetSurface(mesh, 1);
+        return std::array<float, 3>{VertexX(surf, 0), VertexY(surf, 0), VertexZ(surf, 0)};
+    };
+    const std::array<float, 3> loaded = firstVertex(startheremesh);
+    newmenu& m = build();
+    const std::array<float, 3> built = firstVertex(m.startmesh);
+    EXPECT_NE(built, loaded) << "the marker's vertices are turned";
+    for (int round = 0; round < 3; ++round) {
+        m.freeall();
+        m.rebuildScene();
+        EXPECT_EQ(firstVertex(m.startmesh), built) << "rebuild " << round + 1;
+    }
 }
 
 TEST_F(MapScene, MarkersFollowTheRecords) {

@@ -33,10 +33,12 @@ TEST_F(Level4cWindow, ShowsTheTunnelWallsAroundItsDarkFloorAndTheBoltsFlashingBe
     auto& stage = static_cast<level4c&>(*g.currentStage());
     g.draw();
     // The chrome walls 135 above and below the tunnel's axis (25 x 25 pixels each), at both
-    // sides of the ship; the floor between them is dark.
+    // sides of the ship; the floor between them is dark. The additive walls lie under their
+    // translucent reflection: at least 69 bright pixels in each square, where without the walls
+    // two of the squares have 4 or fewer (the other two see the bright sky behind).
     for (float wx : {500.0f, 1100.0f}) {
         for (float wy : {-465.0f, -740.0f}) {
-            EXPECT_GT(pixelsAround(g.cam, wx, wy, 0, 12, bright), 150) << "wall near " << wx << "," << wy;
+            EXPECT_GT(pixelsAround(g.cam, wx, wy, 0, 12, bright), 50) << "wall near " << wx << "," << wy;
         }
         EXPECT_GT(pixelsAround(g.cam, wx, -600, 0, 12, dark), 600) << "floor at " << wx;
     }

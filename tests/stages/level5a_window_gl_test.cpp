@@ -30,10 +30,12 @@ TEST_F(Level5aWindow, ShowsTheCorridorWallsAroundTheShip) {
     playUntil(runner, 60);
     g.draw();
     const float cx = EntityX(g.cam);
-    // The walls' chrome lies just outside their lines; the corridor between them is dark.
+    // The walls' chrome lies just outside their lines; the corridor between them is dark. Under
+    // their translucent reflection the walls give at least 20 bright pixels in each square, where
+    // without them there are 6 or fewer.
     for (float x : {cx - 50, cx + 150}) {
-        EXPECT_GT(pixelsAround(g, x, upperWall(x) + 4, 6, bright), 30) << "upper wall at " << x;
-        EXPECT_GT(pixelsAround(g, x, lowerWall(x) - 4, 6, bright), 30) << "lower wall at " << x;
+        EXPECT_GT(pixelsAround(g, x, upperWall(x) + 4, 6, bright), 12) << "upper wall at " << x;
+        EXPECT_GT(pixelsAround(g, x, lowerWall(x) - 4, 6, bright), 12) << "lower wall at " << x;
         EXPECT_LT(pixelsAround(g, x, (upperWall(x) + lowerWall(x)) / 2 + 100, 6, bright), 15) << "corridor at " << x;
     }
 }

@@ -52,7 +52,7 @@ int msdbonus::createent() {
     platform::printLine("spawned");
     const FruitLook& look = msdbonusLookOf(bonustype);
     if (*look.mesh == nullptr) return 0;
-    entity = static_cast<TMesh*>(CopyEntity(*look.mesh));
+    entity = CopyMesh(*look.mesh);
     EntityTexture(entity, *look.texture);
     EntityFX(entity, 1);
     return 0;

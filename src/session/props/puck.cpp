@@ -51,7 +51,7 @@ std::shared_ptr<puck> puck::Create(float x, float y) {
 
 int puck::createent() {
     if (vortexmesh) {
-        entity = static_cast<TMesh*>(CopyEntity(vortexmesh));
+        entity = CopyMesh(vortexmesh);
         ScaleEntity(entity, 10, 10, 10);
         EntityTexture(entity, metaltex2tex);
         EntityShininess(entity, 1);

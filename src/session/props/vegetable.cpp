@@ -49,7 +49,7 @@ rect vegetableBoxAround(float x, float y) { return rect{x - kVegetableBox / 2, y
 TMesh* buildVegetableModel(VegetableKind kind, float x, float y, float ang) {
     const VegetableLook& look = kVegetableLooks[static_cast<std::size_t>(kind)];
     if (*look.mesh == nullptr) return nullptr;
-    auto* model = static_cast<TMesh*>(CopyEntity(*look.mesh));
+    auto* model = CopyMesh(*look.mesh);
     EntityTexture(model, brushedtex);
     EntityFX(model, 1);
     ScaleEntity(model, look.scale, look.scale, look.scale);

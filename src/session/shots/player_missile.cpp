@@ -36,7 +36,7 @@ float playerMissile::getentityy() { return entity ? EntityY(entity, 1) : 0.0f; }
 TEntity* playerMissile::getentity() { return entity; }
 
 int playerMissile::createent() {
-    entity = static_cast<TMesh*>(CopyEntity(newrocketmesh));
+    entity = CopyMesh(newrocketmesh);
     ScaleEntity(entity, mscl, mscl, mscl);
     EntityShininess(entity, 1.0f);
     PositionEntity(entity, x, y, 0);
