@@ -28,10 +28,17 @@
 //   i <integer>  |  r <real>  |  t <length in bytes> NEWLINE <the bytes>
 //   end <number of statements> <FNV-1a 64 of every byte before this line, 16 hex digits>
 // Every line ends with a line feed; nothing may follow the last one.
+//
+// The previous release wrote version 1, still read and applied once: "blorptide kept writes 1",
+// no file line and no origins, the settings row and the level rows whole as "settings" and
+// "level" (read as "settings-row" and "level-row"); its id is taken from its bytes, so that the
+// save that applies it marks the same id however often the file is found again.
 
 namespace {
 
 constexpr std::string_view kKeptWritesFileHeader = "blorptide kept writes 2\n";
+constexpr std::string_view kVersion1Header = "blorptide kept writes 1\n";
+static_assert(kVersion1Header.size() == kKeptWritesFileHeader.size());
 constexpr std::string_view kFileId = "file ";
 constexpr std::string_view kEnd = "end ";
 
@@ -67,6 +74,23 @@ std::string hex16(std::uint64_t value) {
 
 const KeptShape* shapeNamed(std::string_view name) {
     for (const KeptShape& shape : keptShapes())
+        if (shape.name == name) return &shape;
+    return nullptr;
+}
+
+// The statements a file of version 1 may hold, by their names of then: the same inserts and
+// removals, and the whole-row writes of the settings row and of a level row.
+const KeptShape* version1ShapeNamed(std::string_view name) {
+    static const std::vector<KeptShape> shapes = [] {
+        std::vector<KeptShape> all = scoreTableShapes();
+        for (KeptShape& shape : loggedScoreShapes()) all.push_back(std::move(shape));
+        all.push_back(settingsWholeRowShape());
+        all.back().name = "settings";
+        all.push_back(levelWholeRowShape());
+        all.back().name = "level";
+        return all;
+    }();
+    for (const KeptShape& shape : shapes)
         if (shape.name == name) return &shape;
     return nullptr;
 }
@@ -194,14 +218,16 @@ bool refuse(std::string& why, std::string text) {
 }
 
 // The statement that starts at the reader: a shape's name, its values and the files it was
-// carried over in, the file being read last.
-bool readStatement(Reader& in, std::string_view head, std::uint32_t fileId, KeptStatement& out, std::string& why) {
+// carried over in (none in version 1), the file being read last.
+bool readStatement(Reader& in, std::string_view head, bool version1, std::uint32_t fileId, KeptStatement& out,
+                   std::string& why) {
     auto space = head.find(' ');
     if (space == std::string_view::npos) return refuse(why, "a line that is not a statement");
-    const KeptShape* shape = shapeNamed(head.substr(0, space));
+    const std::string_view name = head.substr(0, space);
+    const KeptShape* shape = version1 ? version1ShapeNamed(name) : shapeNamed(name);
     if (!shape) return refuse(why, "an unknown statement");
     std::string_view fields = head.substr(space + 1);
-    space = fields.find(' ');
+    space = version1 ? std::string_view::npos : fields.find(' ');
     const auto count = number<std::size_t>(fields.substr(0, space));
     if (!count || *count != shape->values.size())
         return refuse(why, "a statement \"" + shape->name + "\" with a wrong number of values");
@@ -246,6 +272,9 @@ const std::vector<KeptShape>& keptShapes() {
         std::vector<KeptShape> all = scoreTableShapes();
         for (auto more : {loggedScoreShapes(), settingsRowShapes(), levelRowShapes()})
             for (KeptShape& shape : more) all.push_back(std::move(shape));
+        // Only read from a file of version 1 and carried on.
+        all.push_back(settingsWholeRowShape());
+        all.push_back(levelWholeRowShape());
         return all;
     }();
     return shapes;
@@ -286,12 +315,18 @@ std::optional<KeptWritesFile> decodeKeptWrites(std::string_view text, std::strin
         return std::nullopt;
     };
     if (text.size() > kKeptWritesFileMaxBytes) return fail("too large");
-    if (text.substr(0, kKeptWritesFileHeader.size()) != kKeptWritesFileHeader) return fail("not a file of kept writes");
+    const bool version1 = text.substr(0, kVersion1Header.size()) == kVersion1Header;
+    if (!version1 && text.substr(0, kKeptWritesFileHeader.size()) != kKeptWritesFileHeader)
+        return fail("not a file of kept writes");
     Reader in(text.substr(kKeptWritesFileHeader.size()));
-    const auto idLine = in.line();
-    const auto id = idLine && idLine->substr(0, kFileId.size()) == kFileId
-                        ? number<std::uint32_t>(idLine->substr(kFileId.size()))
-                        : std::nullopt;
+    std::optional<std::uint32_t> id;
+    if (version1) {
+        // Its id from its bytes: the same file always gets the same one.
+        id = std::max<std::uint32_t>(static_cast<std::uint32_t>(fnv1a(text) & kKeptWritesFileMaxId), 1);
+    } else {
+        const auto idLine = in.line();
+        if (idLine && idLine->substr(0, kFileId.size()) == kFileId) id = number<std::uint32_t>(idLine->substr(kFileId.size()));
+    }
     if (!id || !validId(*id)) return fail("a damaged file id");
     KeptWritesFile file;
     file.id = *id;
@@ -309,7 +344,7 @@ std::optional<KeptWritesFile> decodeKeptWrites(std::string_view text, std::strin
         }
         if (statements.size() >= kKeptWritesMaxStatements) return fail("too many statements");
         KeptStatement statement;
-        if (!readStatement(in, *head, file.id, statement, why)) return std::nullopt;
+        if (!readStatement(in, *head, version1, file.id, statement, why)) return std::nullopt;
         statements.push_back(std::move(statement));
     }
 }

@@ -11,6 +11,9 @@
 // known as applied and never applied twice. Each statement carried over from an earlier file
 // lists the files it was carried in, so that one read by a start that could not see the mark
 // is still dropped by the save that puts the writes in.
+//
+// A file of the previous release's version 1 (no id, the settings row and the level rows
+// whole) is read as well and applied once: its id is taken from its bytes.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -150,12 +150,18 @@ std::int64_t levelDataInteger(const KeptStatement::Value& value) {
     return number ? *number : -1;
 }
 
-// A field's write read back: a stage of the table and a row id.
-bool stageRow(const std::vector<KeptStatement::Value>& values) {
+// A stage of the table in the first two values and a row id at `idAt`.
+bool stageWithRowId(const std::vector<KeptStatement::Value>& values, std::size_t idAt) {
     const std::int64_t level = levelDataInteger(values.at(0)), sublevel = levelDataInteger(values.at(1));
     return level >= 0 && level < kProfileLevels && sublevel >= 0 && sublevel < kProfileVariants &&
-           levelDataInteger(values.at(2)) > 0;
+           levelDataInteger(values.at(idAt)) > 0;
 }
+
+// A field's write read back: a stage of the table and a row id.
+bool stageRow(const std::vector<KeptStatement::Value>& values) { return stageWithRowId(values, 2); }
+
+// A whole row's write read back: the same, the row id after the columns.
+bool stageWholeRow(const std::vector<KeptStatement::Value>& values) { return stageWithRowId(values, kColumnCount); }
 
 // The same with the way the field moved last.
 bool stageRowMoved(const std::vector<KeptStatement::Value>& values) {
@@ -279,6 +285,13 @@ std::vector<KeptShape> levelRowShapes() {
         shapes.push_back(std::move(shape));
     }
     return shapes;
+}
+
+KeptShape levelWholeRowShape() {
+    KeptShape shape{"level-row", levelDataUpdateSql(), "", stageWholeRow};
+    for (const auto& column : kLevelDataColumns) shape.values += fieldLetter(column.field);
+    shape.values += 'i';
+    return shape;
 }
 
 void saveLevelData() {

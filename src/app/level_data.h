@@ -38,3 +38,8 @@ void forgetStoredLevelRows();
 
 // The shapes of those writes.
 std::vector<KeptShape> levelRowShapes();
+
+// The shape of the whole row's write (writeLevelRows), named "level-row": a row as the previous
+// release kept it, read back from its files of kept writes (and carried on while it waits). The
+// game keeps no such write of its own.
+KeptShape levelWholeRowShape();

@@ -312,6 +312,12 @@ std::vector<KeptShape> settingsRowShapes() {
     return {change, {"play-time", kPlayTimeSql, "l", playTimeAdded}};
 }
 
+KeptShape settingsWholeRowShape() {
+    KeptShape shape{"settings-row", settingsStoreUpdateSql(), ""};
+    for (const auto& column : settingColumns()) shape.values += columnLetter(column.saved);
+    return shape;
+}
+
 void saveSettings() {
     buildAchievementString();
     oweSettingsRow();

@@ -43,6 +43,11 @@ std::optional<KeptStatement> addRunPlayTime(int sessionMinutes, int sessionSecon
 // The shapes of those writes.
 std::vector<KeptShape> settingsRowShapes();
 
+// The shape of settingsRowStatement, named "settings-row": the whole row as the previous release
+// kept it, read back from its files of kept writes (and carried on while it waits). The game
+// keeps no such write of its own.
+KeptShape settingsWholeRowShape();
+
 // `achievements` becomes the digits of achievementFlags 0 to 19.
 void buildAchievementString();
 

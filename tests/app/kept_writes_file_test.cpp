@@ -96,6 +96,25 @@ protected:
         loadLevelData();
     }
 
+    // The text put beside the save file is refused at the next start: nothing of it goes in, it
+    // is moved aside whole, and the player is told.
+    void expectRefusedAtStart(const std::string& text) {
+        std::string why;
+        ASSERT_TRUE(platform::writeFileWhole(sideFile(), text, why)) << why;
+        restart();
+        testing::internal::CaptureStderr();
+        takeKeptWritesFromLastRun();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("cannot be used (its check does not match)"), std::string::npos) << err;
+        EXPECT_FALSE(writesKept());
+        EXPECT_EQ(query("SELECT count(*) FROM scores") + query("SELECT count(*) FROM loggedScores") +
+                      query("SELECT playername FROM setupData WHERE id = 1"),
+                  "00");
+        EXPECT_FALSE(fs::exists(sideFile()));
+        std::ifstream aside(sideFile() + ".refused", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), text);
+    }
+
     std::string runInFile() const {
         return query("SELECT group_concat(score || ',' || level || ',' || perfect, ';') FROM scores") + "|" +
                query("SELECT group_concat(score, ';') FROM expertscores") + "|" +
@@ -196,6 +215,7 @@ std::string sealed(const std::string& body) {
 }
 
 const std::string kHead = "blorptide kept writes 2\nfile 7\n";
+const std::string kHead1 = "blorptide kept writes 1\n";
 
 struct DamagedCase {
     const char* name;
@@ -242,6 +262,12 @@ TEST_F(KeptWritesFileTest, ADamagedOrForeignFileIsRefusedWhole) {
         {"a negative text length", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\nt -1\n\ni 3\n"); }},
         {"a missing value letter", [&](const std::string&) { return sealed(kHead + "queue 3\ni 1\n0\ni 3\n"); }},
         {"a valid statement then a damaged one", [&](const std::string&) { return sealed(queue + "queue 3\ni 1\ni 0\n"); }},
+        {"version 1 with origins", [&](const std::string&) { return sealed(kHead1 + "queue 3 5\ni 1\ni 0\ni 3\n"); }},
+        {"version 1 with a statement of version 2", [&](const std::string&) { return sealed(kHead1 + "play-time 1\ni 60\n"); }},
+        {"version 1 with the settings change", [&](const std::string&) {
+             const std::string change = *encodeKeptWrites({settingsRowChange()}, 7);
+             return sealed(kHead1 + change.substr(kHead.size(), change.rfind("end ") - kHead.size()));
+         }},
     };
     for (const DamagedCase& c : cases) {
         std::string why;
@@ -310,18 +336,7 @@ TEST_F(KeptWritesFileTest, ADamagedFileAtStartIsAppliedInNoPartAndMovedAside) {
     }
     std::string text = readSide();
     text.replace(text.find("i 4321"), 6, "i 4322");
-    std::string why;
-    ASSERT_TRUE(platform::writeFileWhole(sideFile(), text, why)) << why;
-    restart();
-    testing::internal::CaptureStderr();
-    takeKeptWritesFromLastRun();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("cannot be used (its check does not match)"), std::string::npos) << err;
-    EXPECT_FALSE(writesKept());
-    EXPECT_EQ(query("SELECT count(*) FROM scores") + query("SELECT count(*) FROM loggedScores"), "00");
-    EXPECT_FALSE(fs::exists(sideFile()));
-    std::ifstream aside(sideFile() + ".refused", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), text);
+    expectRefusedAtStart(text);
 }
 
 // Each damaged file keeps a name of its own beside the save file: a later one never overwrites
@@ -408,4 +423,184 @@ INSTANTIATE_TEST_SUITE_P(KillPoints, KeptWritesKilledBeforeTheirFileIsRemoved,
                                            KillCase{"applied_by_a_later_save_then_shut_out", true, "BEGIN EXCLUSIVE"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A file of kept writes as the previous release wrote it when it quit while the save file was
+// held: a run's score rows and queued results, then the settings row and a level row (id 8, the
+// stage 4a) whole, with no id and no origins.
+const std::string kVersion1File = R"(blorptide kept writes 1
+score 4
+i 4321
+i 3
+i 1765900000
+i 1
+expertscore 4
+i 9223372036854775807
+i 0
+i 1765900000
+i 0
+queue 3
+i 0
+i 7
+i -5
+queue 3
+i 2
+i 0
+i 1
+unqueue 1
+i 12
+settings 47
+i 0
+r 0.10000000149011612
+r 1
+i 32
+i 1024
+i 768
+i 7
+i 3
+i 0
+i 2
+i 1
+t 4
+joyz
+t 4
+joyr
+t 4
+joyx
+t 4
+joyy
+i 0
+r 0.25
+i 87
+i 83
+i 65
+i 68
+i 0
+t 20
+10000000000000000001
+i 0
+i 1
+i 35
+i 1
+i 0
+i 1
+i 73
+i 75
+i 74
+i 76
+i 32
+i 0
+i 0
+i 0
+t 10
+Pat
+O'Neil
+i 0
+i 0
+i 0
+t 0
+
+t 0
+
+t 0
+
+i 0
+i 1
+i 0
+level 19
+i 3
+i 0
+t 5
+Lucky
+i 987654321012
+i 12
+i 1
+i 2
+i 0
+i 3
+i 4
+i 56
+i 1
+i 0
+i 2
+i 0
+i 0
+i 0
+i 0
+i 8
+end 7 8121825cc432ed71
+)";
+
+const std::string kVersion1Saved =
+    "4321,3,1|9223372036854775807|0,7,-5;2,0,1|987654321012,56,Lucky|Pat\nO'Neil,0.100,0:1:35,87";
+
+// Applied at the next start, or by a later save of a start that still found the save file held,
+// and never again: not when the file is found once more (a kill before its removal), whether it
+// is the file of version 1 itself or the one it was carried on in.
+class KeptWritesOfVersion1 : public KeptWritesFileTest, public ::testing::WithParamInterface<KillCase> {
+protected:
+    void start() {
+        startAgain();
+        decodeAchievementFlags();  // as the game's start does, so a save writes them back unchanged
+    }
+
+    // What the file of version 1 puts into the save file.
+    std::string inFile() const {
+        return query("SELECT group_concat(score || ',' || level || ',' || perfect, ';') FROM scores") + "|" +
+               query("SELECT group_concat(score, ';') FROM expertscores") + "|" +
+               query("SELECT group_concat(type || ',' || TID || ',' || score, ';') FROM loggedScores") + "|" +
+               query("SELECT score || ',' || secs || ',' || name FROM leveldata WHERE id = 8") + "|" +
+               query("SELECT playername || printf(',%.3f,', music) || hours || ':' || minutes || ':' || seconds || "
+                     "',' || upkey FROM setupData WHERE id = 1");
+    }
+};
+
+TEST_P(KeptWritesOfVersion1, AreWrittenOnce) {
+    ASSERT_EQ(query("SELECT level || sublevel FROM leveldata WHERE id = 8"), "30");
+    std::string why;
+    ASSERT_TRUE(platform::writeFileWhole(sideFile(), kVersion1File, why)) << why;
+    restart();
+    std::string left = kVersion1File;
+    if (GetParam().appliedByALaterSave) {
+        auto holder = holdFile();
+        start();
+        ASSERT_TRUE(writesKept());
+        left = readSide();
+        ASSERT_EQ(left.rfind("blorptide kept writes 2\n", 0), 0u) << "carried on in the current version";
+        holder.reset();
+        saveSettings();
+    } else {
+        start();
+    }
+    ASSERT_FALSE(writesKept());
+    ASSERT_FALSE(fs::exists(sideFile()));
+    EXPECT_EQ(inFile(), kVersion1Saved);
+    EXPECT_EQ(query("SELECT achievements FROM setupData WHERE id = 1"), "10000000000000000001");
+    ASSERT_TRUE(platform::writeFileWhole(sideFile(), left, why)) << why;  // the kill
+
+    restart();
+    std::unique_ptr<platform::Database> holder;
+    if (GetParam().holdAtTheStartAfter) {
+        stopWaitingForLocks();
+        holder = inspect();
+        ASSERT_TRUE(holder->execute(GetParam().holdAtTheStartAfter));
+    }
+    start();
+    holder.reset();
+    saveSettings();
+    EXPECT_FALSE(writesKept());
+    EXPECT_FALSE(fs::exists(sideFile()));
+    EXPECT_EQ(inFile(), kVersion1Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(KillPoints, KeptWritesOfVersion1,
+                         ::testing::Values(KillCase{"applied_at_start", false, nullptr},
+                                           KillCase{"applied_at_start_then_shut_out", false, "BEGIN EXCLUSIVE"},
+                                           KillCase{"applied_by_a_later_save", true, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged file of version 1 is applied in no part and moved aside, as one of this version.
+TEST_F(KeptWritesFileTest, ADamagedFileOfVersion1IsAppliedInNoPartAndMovedAside) {
+    std::string text = kVersion1File;
+    text.replace(text.find("i 4321"), 6, "i 4322");
+    expectRefusedAtStart(text);
+}
 }  // namespace
