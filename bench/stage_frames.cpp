@@ -35,7 +35,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +42,7 @@
 #include "app/startup_state.h"
 #include "app/settings.h"
 #include "bench_window.h"
+#include "stage_names.h"
 #include "fragment_counter.h"
 #include "layer_breakdown.h"
 #include "platform/backend.h"
@@ -160,20 +160,6 @@ struct Row {
     std::array<double, kParts> fragmentShare{};
 };
 
-std::vector<std::string> stageNames() {
-    if (const char* only = std::getenv("BLORPTIDE_BENCH_STAGES")) {
-        std::vector<std::string> names;
-        std::istringstream in(only);
-        for (std::string name; in >> name;) names.push_back(name);
-        return names;
-    }
-    std::vector<std::string> names = {"1a"};
-    for (int level = 2; level <= 15; ++level)
-        for (const char v : {'a', 'b', 'c'}) names.push_back(std::to_string(level) + v);
-    names.emplace_back("tutorial");
-    return names;
-}
-
 template <typename T>
 T median(std::vector<T> v) {
     std::sort(v.begin(), v.end());
@@ -284,7 +270,7 @@ void BM_StageFrames(benchmark::State& state) {
     for (auto _ : state) {
         rows.clear();
         const Clock::time_point start = Clock::now();
-        for (const std::string& name : stageNames()) {
+        for (const std::string& name : benchStageNames()) {
             if (std::optional<Row> row = measureStage(name)) rows.push_back(*row);
             else std::printf("%-8s did not reach its busy part\n", name.c_str());
         }

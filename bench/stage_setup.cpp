@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/resource_loading.h"
 #include "app/startup_state.h"
 #include "bench_window.h"
+#include "stage_names.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/window.h"
@@ -32,20 +32,6 @@
 #include "stages/stage_params.h"
 
 namespace {
-
-std::vector<std::string> stageNames() {
-    if (const char* only = std::getenv("BLORPTIDE_BENCH_STAGES")) {
-        std::vector<std::string> names;
-        std::istringstream in(only);
-        for (std::string name; in >> name;) names.push_back(name);
-        return names;
-    }
-    std::vector<std::string> names = {"1a"};
-    for (int level = 2; level <= 15; ++level)
-        for (const char v : {'a', 'b', 'c'}) names.push_back(std::to_string(level) + v);
-    names.emplace_back("tutorial");
-    return names;
-}
 
 int visits() {
     const char* n = std::getenv("BLORPTIDE_BENCH_VISITS");
@@ -94,7 +80,7 @@ void setUpEveryStage(benchmark::State& state, bool gl) {
     platform::useManualClock();
     std::vector<Row> rows;
     for (auto _ : state) {
-        for (const std::string& name : stageNames()) {
+        for (const std::string& name : benchStageNames()) {
             const std::optional<driver::StageId> stage = driver::stageFromName(name);
             if (!stage) continue;
             Row row{name, measure(*stage, 0, gl), std::nullopt};

@@ -96,6 +96,24 @@ protected:
         loadLevelData();
     }
 
+    // A kill after the writes went in and before their file was removed: `left` lies beside
+    // the save file again. Then the next start (`start`), while another program holds the file
+    // as `hold` says (nullptr: none does), and a save.
+    void startAfterTheKill(const std::string& left, const char* hold, const std::function<void()>& start) {
+        std::string why;
+        ASSERT_TRUE(platform::writeFileWhole(sideFile(), left, why)) << why;
+        restart();
+        std::unique_ptr<platform::Database> holder;
+        if (hold) {
+            stopWaitingForLocks();
+            holder = inspect();
+            ASSERT_TRUE(holder->execute(hold));
+        }
+        start();
+        holder.reset();
+        saveSettings();
+    }
+
     // The text put beside the save file is refused at the next start: nothing of it goes in, it
     // is moved aside whole, and the player is told.
     void expectRefusedAtStart(const std::string& text) {
@@ -394,19 +412,7 @@ TEST_P(KeptWritesKilledBeforeTheirFileIsRemoved, AreWrittenOnce) {
     ASSERT_NE(left.find("blorptide kept writes"), std::string::npos);
     ASSERT_FALSE(writesKept());
     ASSERT_FALSE(fs::exists(sideFile()));
-    std::string why;
-    ASSERT_TRUE(platform::writeFileWhole(sideFile(), left, why)) << why;  // the kill
-
-    restart();
-    std::unique_ptr<platform::Database> holder;
-    if (GetParam().holdAtTheStartAfter) {
-        stopWaitingForLocks();
-        holder = inspect();
-        ASSERT_TRUE(holder->execute(GetParam().holdAtTheStartAfter));
-    }
-    startAgain();
-    holder.reset();
-    saveSettings();
+    ASSERT_NO_FATAL_FAILURE(startAfterTheKill(left, GetParam().holdAtTheStartAfter, [this] { startAgain(); }));
     EXPECT_FALSE(writesKept());
     EXPECT_FALSE(fs::exists(sideFile()));
     EXPECT_EQ(runInFile(), runSaved());
@@ -574,18 +580,7 @@ TEST_P(KeptWritesOfVersion1, AreWrittenOnce) {
     ASSERT_FALSE(fs::exists(sideFile()));
     EXPECT_EQ(inFile(), kVersion1Saved);
     EXPECT_EQ(query("SELECT achievements FROM setupData WHERE id = 1"), "10000000000000000001");
-    ASSERT_TRUE(platform::writeFileWhole(sideFile(), left, why)) << why;  // the kill
-
-    restart();
-    std::unique_ptr<platform::Database> holder;
-    if (GetParam().holdAtTheStartAfter) {
-        stopWaitingForLocks();
-        holder = inspect();
-        ASSERT_TRUE(holder->execute(GetParam().holdAtTheStartAfter));
-    }
-    start();
-    holder.reset();
-    saveSettings();
+    ASSERT_NO_FATAL_FAILURE(startAfterTheKill(left, GetParam().holdAtTheStartAfter, [this] { start(); }));
     EXPECT_FALSE(writesKept());
     EXPECT_FALSE(fs::exists(sideFile()));
     EXPECT_EQ(inFile(), kVersion1Saved);

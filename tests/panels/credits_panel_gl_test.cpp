@@ -12,6 +12,7 @@
 #include "app/draw_helpers.h"
 #include "app/images.h"
 #include "app/startup_state.h"
+#include "game_images_window_fixture.h"
 #include "panels/credits_panel.h"
 #include "panels/settings_rows.h"
 #include "pixel_probe.h"
@@ -23,24 +24,8 @@
 
 namespace {
 
-class CreditsPanelGl : public testsupport::ScreenWindowTest {
+class CreditsPanelGl : public testsupport::GameImagesWindowTest {
 protected:
-    void SetUp() override {
-        ScreenWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
-        buildFonts();
-        // As the game loads its pictures: centred handles, black as the mask.
-        platform::setAutoMidHandle(true);
-        platform::setMaskColour(0, 0, 0);
-        loadSecondImages(resFolder);
-    }
-    void TearDown() override {
-        clearImageGlobals();
-        platform::setAutoMidHandle(false);
-        ScreenWindowTest::TearDown();
-    }
-
     // One 2D frame drawn by draw on black, as RGBA rows from the bottom up.
     static std::vector<std::uint8_t> frame(const std::function<void()>& draw) {
         platform::begin2DState();

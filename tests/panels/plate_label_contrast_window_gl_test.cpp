@@ -24,6 +24,7 @@
 #include "app/fonts.h"
 #include "app/images.h"
 #include "app/settings.h"
+#include "game_images_window_fixture.h"
 #include "panels/first_run_pages.h"
 #include "panels/help_panel.h"
 #include "panels/online_boards_panel.h"
@@ -68,23 +69,12 @@ double labelContrast(const CapturedFrame& frame, const platform::DrawRecord& r) 
     return testsupport::contrast(text, around);
 }
 
-class PlateLabelContrast : public testsupport::ScreenWindowTest {
+class PlateLabelContrast : public testsupport::GameImagesWindowTest {
 protected:
     void SetUp() override {
-        ScreenWindowTest::SetUp();
+        GameImagesWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(testsupport::registerGameFonts(std::string(BLORPTIDE_BUILD_DIR) + "/embedded"));
-        buildFonts();
-        // As the game loads its pictures: centred handles, black as the mask.
-        platform::setAutoMidHandle(true);
-        platform::setMaskColour(0, 0, 0);
-        loadSecondImages(resFolder);
         usejoy = 0;
-    }
-    void TearDown() override {
-        clearImageGlobals();
-        platform::setAutoMidHandle(false);
-        ScreenWindowTest::TearDown();
     }
 
     // Draws one frame on black and measures the first text drawn as `label`; 0 when none is.
